@@ -112,6 +112,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LuckyDraw.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/MysteryShop.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PlayerCards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
   ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp

@@ -376,6 +376,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
     data.roleLevels = RoleLevels::load(dataFolder);
+    data.shopRefreshPrice = MysteryShop::loadRefreshPrice(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {
         data.emblemTables.readItemRow(row);
         data.fairyTables.readItemRow(row);

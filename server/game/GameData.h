@@ -35,6 +35,7 @@
 #include "server/game/HeroTables.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
+#include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
@@ -170,6 +171,8 @@ struct GameData {
     PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
+    int32_t shopRefreshPrice = 0;
     // The role's levels of the served account table (RoleLevels::TABLE).
     RoleLevels roleLevels;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each

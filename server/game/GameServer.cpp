@@ -95,6 +95,7 @@
 #include "net/Socket/smshop/CCMD1232.h"
 #include "net/Socket/smshop/SCMD1231.h"
 #include "net/Socket/smshop/SCMD1233.h"
+#include "net/Socket/smshop/SCMD1234.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/taskCmd/CCMD1701.h"
@@ -340,6 +341,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(FREE_SUMMON_COUNTS, &GameServer::onFreeSummonCounts);
     handle(&GameServer::onShopList);
     handle(&GameServer::onShopBuy);
+    handleValue(SHOP_REFRESH, 4, &GameServer::onShopRefresh);
     handle(VIP_PACKS, &GameServer::onVipPacks);
     handleValue(VIP_BUY, 1, &GameServer::onVipBuy);
     handle(&GameServer::onItemPutOn);
@@ -1241,6 +1243,28 @@ void GameServer::onShopBuy(Session& session, const Socket::smshop::CCMD1232& req
     if (!bag->item_list.empty()) send(session, frameOf(bag));
     if (const auto* frames = answerOf(session, request.CMD))
         for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+}
+
+void GameServer::onShopRefresh(Session& session, int32_t sid) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    const auto goods = recordsAmong<Socket::smshop::SCMD1234>(answerOf(session, SHOP_REFRESH), mWallClock());
+    if (!purse || goods.empty()) return sendNoAnswer(session, SHOP_REFRESH);
+    // The data's goods come in turn, by the slot id each new one takes.
+    const int32_t newSid = mWorldIds.upcoming();
+    const auto done = shopOf(session).refresh(offeredGoods(session).get(), sid, *goods[size_t(newSid) % goods.size()],
+                                              newSid, mData.shopRefreshPrice, *purse);
+    if (done.code != 0) {
+        log(session.name() + ": mystery shop good " + std::to_string(sid) + " not refreshed: " + done.refused);
+        return sendError(session, done.code, done.refused);
+    }
+    mWorldIds.next();
+    log(session.name() + ": mystery shop good " + std::to_string(sid) + " refreshed for " +
+        std::to_string(mData.shopRefreshPrice) + " diamonds into good " + std::to_string(newSid));
+    send(session, frameOf(purse));
+    send(session, frameOf(done.reply));
 }
 
 std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Session& session, int32_t item,

@@ -278,6 +278,8 @@ public:
     // The free summons' moments and uses left (requests without a body).
     static constexpr int32_t FREE_SUMMON_TIMES = 1526;
     static constexpr int32_t FREE_SUMMON_COUNTS = 1528;
+    // A mystery shop good's refresh: its slot id, a bare integer.
+    static constexpr int32_t SHOP_REFRESH = 1234;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
@@ -473,6 +475,8 @@ private:
     MysteryShop& shopOf(const Session& session);
     std::shared_ptr<Socket::smshop::SCMD1231> offeredGoods(const Session& session);
     void onShopList(Session& session, const Socket::smshop::CCMD1231& request);
+    // A refresh (MysteryShop.h) answered with the new purse and the new good (1234).
+    void onShopRefresh(Session& session, int32_t sid);
     void onShopBuy(Session& session, const Socket::smshop::CCMD1232& request);
     // Items given to the account: the currency items into the purse, the rest into the
     // bag; the bag records made or changed, to send.

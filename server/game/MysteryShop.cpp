@@ -5,8 +5,14 @@
 #include "net/Socket/smshop/SCMD1231GoodsInfo.h"
 #include "net/Socket/smshop/SCMD1233.h"
 #include "net/Socket/smshop/SCMD1233Info.h"
+#include "net/Socket/smshop/SCMD1234.h"
 #include "net/Socket/MessageCodec.h"
+#include <filesystem>
+#include <pugixml.hpp>
+#include <stdexcept>
+
 #include "server/game/AccountState.h"
+#include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -64,6 +70,56 @@ MysteryShop::Purchase MysteryShop::buy(const Socket::smshop::SCMD1231* offered, 
     out.item = valueOf(good->c_itemId);
     out.count = std::max(1, valueOf(good->d_num));
     mBought.insert(sid);
+    return out;
+}
+
+int32_t MysteryShop::loadRefreshPrice(const std::string& dataFolder) {
+    const std::string path = (std::filesystem::path(dataFolder) / SYSTEM_TABLE).string();
+    pugi::xml_document doc;
+    if (!readServedTable(path, doc)) return 0;
+    for (const auto& item : doc.document_element().children("item"))
+        if (item.attribute("id").as_int() == SYS_REFRESH_PRICE) {
+            const int32_t price = item.attribute("value").as_int();
+            if (price < 0) throw std::runtime_error(path + ": the mystery shop's refresh price is below 0");
+            return price;
+        }
+    return 0;
+}
+
+MysteryShop::Refresh MysteryShop::refresh(const Socket::smshop::SCMD1231* offered, int32_t sid,
+                                          const Socket::smshop::SCMD1234& next, int32_t newSid, int32_t price,
+                                          Socket::economyCmd::SCMD2500& purse) {
+    Refresh out;
+    bool onOffer = false;
+    const auto goods = list(offered);
+    for (const auto& g : goods->goods) onOffer = onOffer || (g && valueOf(g->a_sid) == sid);
+    if (!onOffer) {
+        out.code = CODE_REFUSED;
+        out.refused = "该商品已经售出或不存在。";
+        return out;
+    }
+    if (purse.d_diamond < uint32_t(std::max(0, price))) {
+        out.code = CODE_NO_DIAMONDS;
+        out.refused = "钻石不足。";
+        return out;
+    }
+    purse.d_diamond -= uint32_t(std::max(0, price));
+    out.reply = std::make_shared<Socket::smshop::SCMD1234>(next);
+    out.reply->a_oldsid = Socket::Int32(sid);
+    out.reply->b_newsid = Socket::Int32(newSid);
+    auto good = std::make_shared<Socket::smshop::SCMD1231GoodsInfo>();
+    good->a_sid = out.reply->b_newsid;
+    good->b_goodsId = out.reply->c_goodsId;
+    good->c_itemId = out.reply->d_itemId;
+    good->d_num = out.reply->e_num;
+    good->e_itemName = out.reply->f_itemName;
+    good->f_itemDesc = out.reply->g_itemDesc;
+    good->g_newPrice = out.reply->h_newPrice;
+    good->h_oldPrice = out.reply->i_oldPrice;
+    good->i_lastTimes = out.reply->j_lastTimes;
+    mPushed.erase(sid);
+    mBought.insert(sid);
+    mPushed[newSid] = good;
     return out;
 }
 

@@ -175,6 +175,7 @@
 #include "net/Socket/smshop/SCMD1231.h"
 #include "net/Socket/smshop/SCMD1231GoodsInfo.h"
 #include "net/Socket/smshop/SCMD1233.h"
+#include "net/Socket/smshop/SCMD1234.h"
 #include "net/Socket/sysCmd/CCMD9010.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/sysCmd/SCMD9011.h"
@@ -1933,6 +1934,68 @@ TEST_F(GameServerTest, AMysteryShopPurchaseTakesItsDiamondsAndBringsItsItem) {
 
 // A won plunder fight's gold reaches the purse once, with its item award in the bag;
 // a rename costs 100 diamonds and is refused without them.
+// A refresh takes the served price (20 diamonds) and puts the data's next good in
+// the refreshed one's place under a new slot id, which is bought like any other.
+TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace) {
+    namespace shop = Socket::smshop;
+    socket->addCmdListener(1231, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+        got.push_back({1231, m});
+    }));
+    socket->addCmdListener(1234, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+        got.push_back({1234, m});
+    }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto goods = [this] {
+        std::vector<std::pair<int32_t, int32_t>> out;  // slot, item
+        if (auto list = ask<shop::SCMD1231>(1231, std::make_shared<shop::CCMD1231>(), 1231))
+            for (const auto& good : list->goods) out.emplace_back(good->a_sid->value, good->c_itemId->value);
+        return out;
+    };
+    auto refreshed = ask<shop::SCMD1234>(1234, Int32(1), 1234);
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(refreshed->a_oldsid->value, 1);
+    const int32_t sid = refreshed->b_newsid->value;
+    EXPECT_GE(sid, server::game::WorldIds::FIRST);
+    EXPECT_EQ(refreshed->d_itemId->value, 1005);  // the Forge Hammer
+    EXPECT_EQ(refreshed->j_lastTimes->value, int32_t(kNow) + 7200);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 280u);
+    EXPECT_EQ(goods(), (std::vector<std::pair<int32_t, int32_t>>{{3, 1003}, {2, 1002}, {4, 1004}, {sid, 1005}}));
+    auto buy = std::make_shared<shop::CCMD1232>();
+    buy->goodId = sid;
+    auto bag = ask<Socket::itemCmd::SCMD1200>(1232, buy, 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1005);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 220u);
+
+    struct Case {
+        std::string what;
+        int32_t sid;
+        uint32_t diamonds;
+        int32_t code;
+    };
+    for (const auto& c : std::vector<Case>{{"refreshed before", 1, 300, 9933},
+                                           {"bought", sid, 300, 9933},
+                                           {"not on offer", 77, 300, 9933},
+                                           {"diamonds short", 2, 19, 107}}) {
+        startServer("", {1234}, [&](GameData& data) { data.currencies->d_diamond = c.diamonds; });
+        ASSERT_TRUE(connect()) << c.what;
+        ASSERT_TRUE(login("player100001", "local-token-100001")) << c.what;
+        if (c.sid == 1 || c.sid == sid) {
+            ASSERT_TRUE(ask(1234, Int32(1), 1234)) << c.what;
+        }
+        if (c.sid == sid) {
+            ASSERT_TRUE(ask(1232, buy, 1200)) << c.what;
+        }
+        const size_t answers = countOf(1234), purses = countOf(2500);
+        auto error = errorAfter(1234, Int32(c.sid));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+        EXPECT_EQ(countOf(1234), answers) << c.what;
+        EXPECT_EQ(countOf(2500), purses) << c.what;
+    }
+}
+
 TEST_F(GameServerTest, PlunderGoldReachesThePurseOnceAndARenameCostsItsDiamonds) {
     namespace item = Socket::itemCmd;
     for (int32_t id : {1902, 1903})
