@@ -4,6 +4,8 @@
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "mainscreen/GameBase/role/view/UpgradeTip.h"
+#include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "mainscreen/Tour/BattleResultAsks.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* AUTO_BUTTON = "_N_bitmap_zd";
 constexpr const char* SKILL_SLOT = "_skill";
+constexpr const char* LEVEL_UP_OK = "_N_Button_ok_1";
 
 // Shown where a player could tap it: the skill bar parks its buttons below the stage.
 bool onScreen(engine::core::Engine& engine, DisplayObject* object) {
@@ -35,7 +38,8 @@ void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::functio
     mPlaying = result || scene;
     if (!result) mResultFrames = 0;
     // A tap pressed on the last frame is released whatever shows now.
-    DisplayObject* target = mPlaying ? alertButton(engine) : nullptr;
+    DisplayObject* target = mPlaying ? levelUpButton(engine) : nullptr;
+    if (!target && mPlaying) target = alertButton(engine);
     if (!target) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
     if (mTap.tapWhenSettled(engine, target) && target && !result && scene) mSlot = mSlot % 5 + 1;
 }
@@ -46,6 +50,14 @@ DisplayObject* HeadlessBattle::alertButton(engine::core::Engine& engine) {
     if (alerts.empty() || alerts.back()->buttons().empty()) return nullptr;
     DisplayObject* button = alerts.back()->buttons().front().get();
     return onScreen(engine, button) ? button : nullptr;
+}
+
+DisplayObject* HeadlessBattle::levelUpButton(engine::core::Engine& engine) {
+    // The prompt's mask takes every touch until its OK closes it.
+    auto prompt = GameBase::role::view::UpgradeView::existing();
+    if (!prompt || !prompt->shown() || !prompt->view() || !prompt->view()->content()) return nullptr;
+    DisplayObject* ok = tour::HeadlessTap::findNamed(prompt->view()->content(), LEVEL_UP_OK);
+    return onScreen(engine, ok) ? ok : nullptr;
 }
 
 DisplayObject* HeadlessBattle::skillChoice(engine::core::Engine& engine) {

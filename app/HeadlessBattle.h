@@ -1,7 +1,7 @@
 #pragma once
 // Plays the battles of a headless run as a player would, each step a
 // HeadlessTap: an alert the battle raises (the time-out) is answered with its
-// first button; while a battle offers its skill choice it taps the automatic-mode
+// first button, the role's level-up prompt a result brings with its OK; while a battle offers its skill choice it taps the automatic-mode
 // button once (the mode then stays on for the program run), or, when the
 // battle shows no such button, the first free skill slot; when the result
 // pop-up has settled it hands the screen to `shoot` as "result" (or
@@ -44,6 +44,7 @@ public:
 private:
     // What to tap this frame, if anything.
     engine::display::DisplayObject* alertButton(engine::core::Engine& engine);
+    engine::display::DisplayObject* levelUpButton(engine::core::Engine& engine);
     engine::display::DisplayObject* skillChoice(engine::core::Engine& engine);
     engine::display::DisplayObject* resultButton(engine::core::Engine& engine,
                                                  const std::function<void(const std::string&)>& shoot);

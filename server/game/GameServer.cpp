@@ -342,6 +342,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onShopList);
     handle(&GameServer::onShopBuy);
     handleValue(SHOP_REFRESH, 4, &GameServer::onShopRefresh);
+    handle(VIP_STATE, &GameServer::onVipState);
     handle(VIP_PACKS, &GameServer::onVipPacks);
     handleValue(VIP_BUY, 1, &GameServer::onVipBuy);
     handle(&GameServer::onItemPutOn);
@@ -1296,15 +1297,30 @@ void GameServer::onVipPacks(Session& session) {
     send(session, frameOf(vipPacksOf(session).packs()));
 }
 
+std::shared_ptr<Socket::vipCmd::SCMD500> GameServer::vipStateOf(const Session& session) {
+    const auto* data = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, VIP_STATE));
+    if (!data) return nullptr;
+    const auto bought = mStaminaBought.find(session.account);
+    return VipState::of(*data, bought == mStaminaBought.end() ? 0 : bought->second);
+}
+
+void GameServer::onVipState(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto state = vipStateOf(session);
+    if (!state) return sendNoAnswer(session, VIP_STATE);
+    log(session.name() + ": request " + std::to_string(VIP_STATE) + " answered from the account's VIP standing");
+    send(session, frameOf(state));
+}
+
 void GameServer::onVipBuy(Session& session, int32_t level) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, VIP_BUY);
-    const auto* state = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD));
+    const auto standing = vipStateOf(session);
     auto& packs = vipPacksOf(session);
-    const auto bought = packs.buy(level, state ? valueOf(state->a_vipLev) : 0, *purse);
+    const auto bought = packs.buy(level, standing ? valueOf(standing->a_vipLev) : 0, *purse);
     if (bought.code != 0) {
         log(session.name() + ": VIP pack of level " + std::to_string(level) + " not bought: " + bought.refused);
         return sendError(session, bought.code, bought.refused);
@@ -1322,11 +1338,13 @@ void GameServer::onVipBuy(Session& session, int32_t level) {
     // The data's answer in its order (the VIP state, a contact-form ask), the packs the account's.
     const auto* frames = answerOf(session, VIP_BUY);
     if (!frames || !firstReply<Socket::vipCmd::SCMD501>(frames)) {
-        if (state) send(session, frameOf(std::make_shared<Socket::vipCmd::SCMD500>(*state)));
+        if (standing) send(session, frameOf(standing));
         return send(session, frameOf(packs.packs()));
     }
     for (const auto& frame : *frames)
-        send(session, frame.id == VIP_PACKS ? frameOf(packs.packs()) : frame.at(mWallClock()));
+        send(session, frame.id == VIP_PACKS                ? frameOf(packs.packs())
+                      : frame.id == VIP_STATE && standing ? frameOf(standing)
+                                                          : frame.at(mWallClock()));
 }
 
 void GameServer::onCodexList(Session& session) {
@@ -1447,6 +1465,8 @@ void GameServer::onStaminaBuy(Session& session) {
         std::to_string(valueOf(purse->a_power)));
     send(session, frameOf(purse));
     send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
+    // The VIP window's count of purchases left follows.
+    if (auto standing = vipStateOf(session)) send(session, frameOf(standing));
 }
 
 void GameServer::onCurrencies(Session& session) {

@@ -43,6 +43,7 @@
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
 #include "server/game/VipPacks.h"
+#include "server/game/VipState.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
@@ -229,7 +230,7 @@ public:
     static constexpr int32_t PLUNDER_RESULT = 1903;
     static constexpr int32_t CURRENCIES = 2500;
     // The VIP gift packs (no body) and a pack's purchase (an Int8 VIP level).
-    static constexpr int32_t VIP_PACKS = 501, VIP_BUY = 502;
+    static constexpr int32_t VIP_STATE = 500, VIP_PACKS = 501, VIP_BUY = 502;
     // Items that stand for currencies in awards: gold, crystals, diamonds.
     static constexpr int32_t GOLD_ITEM = 530, CRYSTAL_ITEM = 531, DIAMOND_ITEM = 532;
     // The dungeon asks without a request class: the list, a dungeon's entry state
@@ -485,6 +486,9 @@ private:
     // the bag change, the VIP state and the packs.
     VipPacks& vipPacksOf(const Session& session);
     void onVipPacks(Session& session);
+    // The account's VIP standing (VipState.h); null without the data's.
+    std::shared_ptr<Socket::vipCmd::SCMD500> vipStateOf(const Session& session);
+    void onVipState(Session& session);
     void onVipBuy(Session& session, int32_t level);
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).

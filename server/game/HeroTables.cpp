@@ -90,6 +90,17 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
                                          " needs a defaultLvLimit above 0 and a lvGrap of 0 or more");
             tables.breakthroughs[star] = row;
         }
+    pugi::xml_document skills;
+    if (readServedTable((fs::path(dataFolder) / SKILL_TABLE).string(), skills))
+        for (const auto& item : skills.document_element().children("item")) {
+            auto& slots = tables.skillSlots[item.attribute("id").as_int()];
+            slots.clear();
+            for (int n = 1; n <= SKILL_SLOTS; ++n) {
+                const std::string suffix = std::to_string(n);
+                slots.push_back({item.attribute(("openLv" + suffix).c_str()).as_int(),
+                                 item.attribute(("skillId" + suffix).c_str()).as_int()});
+            }
+        }
     pugi::xml_document sys;
     if (readServedTable((fs::path(dataFolder) / SYSTEM_TABLE).string(), sys))
         for (const auto& item : sys.document_element().children("item"))
@@ -103,6 +114,14 @@ std::optional<HeroTables::Values> HeroTables::at(int32_t definition, int32_t lev
     const Growth& g = it->second;
     const double d = double(int64_t(level) - g.initLv);
     return Values{rounded(g.att + g.attFactor * d), rounded(g.def + g.defFactor * d), rounded(g.hp + g.hpFactor * d)};
+}
+
+std::vector<int32_t> HeroTables::skillsOpened(int32_t definition, int32_t fromLevel, int32_t toLevel) const {
+    std::vector<int32_t> out;
+    if (auto it = skillSlots.find(definition); it != skillSlots.end())
+        for (const auto& slot : it->second)
+            if (slot.skill > 0 && slot.opens > fromLevel && slot.opens <= toLevel) out.push_back(slot.skill);
+    return out;
 }
 
 int32_t HeroTables::starOf(int32_t definition) const {

@@ -4,11 +4,13 @@
 // there and their growth per level ("yl_att.cfg"), as the client computes a
 // hero's stats at a level; the experience that passes each level of a star and
 // that a hero of it gives as fodder ("yl_exp.xml"), the level cap of a star and
-// its breakthroughs ("yl_tp.xml"); and the price of each summon kind ("yl_zh.xml").
+// its breakthroughs ("yl_tp.xml"), the level each skill slot opens at
+// ("yl_skill.xml"); and the price of each summon kind ("yl_zh.xml").
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Socket::yinglingCmd {
 class SCMD1501Info;
@@ -22,6 +24,8 @@ struct HeroTables {
     static constexpr const char* SUMMON_TABLE = "res/Assets/Config/LoadJIT/yl_zh.xml";
     static constexpr const char* EXPERIENCE_TABLE = "res/Assets/Config/LoadJIT/yl_exp.xml";
     static constexpr const char* BREAKTHROUGH_TABLE = "res/Assets/Config/LoadJIT/yl_tp.xml";
+    static constexpr const char* SKILL_TABLE = "res/Assets/Config/LoadJIT/yl_skill.xml";
+    static constexpr int32_t SKILL_SLOTS = 4;
     // The system values; the value of SYS_ROSTER_CAP is the most heroes a roster holds.
     static constexpr const char* SYSTEM_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_ROSTER_CAP = 37;
@@ -65,6 +69,9 @@ struct HeroTables {
     };
     Rise rise(int32_t definition, int32_t level, int64_t exp, int32_t cap, int64_t gained) const;
 
+    // The skills of the definition's slots that open above `fromLevel` up to `toLevel`, in slot order.
+    std::vector<int32_t> skillsOpened(int32_t definition, int32_t fromLevel, int32_t toLevel) const;
+
     struct Experience {
         int32_t need = 0;  // passes the level
         int32_t fodder = 0;
@@ -76,6 +83,10 @@ struct HeroTables {
     std::map<int32_t, int32_t> stars;
     std::map<std::pair<int32_t, int32_t>, Experience> experience;  // by star and level
     std::map<int32_t, Breakthrough> breakthroughs;                  // by star
+    struct SkillSlot {
+        int32_t opens = 0, skill = 0;
+    };
+    std::map<int32_t, std::vector<SkillSlot>> skillSlots;  // by definition
     std::map<int32_t, Price> summonPrices;
     // The kinds with free summons and their free uses a day (0: no daily limit).
     std::map<int32_t, int32_t> freeSummons;

@@ -9,6 +9,8 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501Skill.h"
+#include "net/Socket/yinglingCmd/SCMD1501SkillLevel.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1511.h"
@@ -92,7 +94,7 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
     details->b_new_cfg = Socket::Int16(cfg);
     details->c_old_lv = Socket::Int16(oldLv);
     details->d_new_lv = Socket::Int16(newLv);
-    details->k_skills.clear();
+    details->k_skills = tables.skillsOpened(cfg, oldLv, newLv);
     // The record's values beyond the tables' (gear, talents) stay as they were.
     std::shared_ptr<msg::SCMD1501Info> record;
     for (const auto& r : stats.a_mercList)
@@ -102,6 +104,19 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
         details->g_old_def = record->i_def;
         details->i_old_hp = record->e_maxHp;
         tables.move(*record, cfg, oldLv, cfg, newLv);
+        // The skills the new level opens join the hero's, at their first level.
+        for (int32_t skill : details->k_skills) {
+            const bool held = std::any_of(record->o_skill.begin(), record->o_skill.end(),
+                                          [&](const auto& s) { return s && s->a_skillId && s->a_skillId->value == skill; });
+            if (held) continue;
+            auto entry = std::make_shared<msg::SCMD1501Skill>();
+            entry->a_skillId = Socket::Int16(skill);
+            record->o_skill.push_back(entry);
+            auto level = std::make_shared<msg::SCMD1501SkillLevel>();
+            level->a_skillId = Socket::Int16(skill);
+            level->b_level = Socket::Int16(1);
+            record->p_skills_level.push_back(level);
+        }
         details->f_new_att = record->h_att;
         details->h_new_def = record->i_def;
         details->j_new_hp = record->e_maxHp;

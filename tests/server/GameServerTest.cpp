@@ -1165,16 +1165,18 @@ TEST_F(GameServerTest, ALevelUpPassesTheLevelsTheFoddersExperienceCovers) {
         std::function<void(GameData&)> adjust;
         int32_t result, level, exp;
         bool fodderGone;
+        std::vector<int32_t> skills;  // opened by the rise
     };
     // The Guardian (star 3) at level 12 with none; the Sable Ranger (star 4, level 10) gives 800.
+    // The Guardian's fourth skill slot (skill 21) opens at level 20, its cap.
     const std::vector<Case> cases = {
-        {"short of a level", {}, 0, 12, 800, true},
-        {"several levels at once", levelsNeeding(3, 300), 0, 14, 200, true},
-        {"up to the cap and no further", levelsNeeding(3, 10), 0, 20, 0, true},
-        {"a locked fodder", [](GameData& data) { data.heroes->a_mercList[1]->h_lock = Int8(1); }, 3, 12, 0, false},
+        {"short of a level", {}, 0, 12, 800, true, {}},
+        {"several levels at once", levelsNeeding(3, 300), 0, 14, 200, true, {}},
+        {"up to the cap and no further", levelsNeeding(3, 10), 0, 20, 0, true, {21}},
+        {"a locked fodder", [](GameData& data) { data.heroes->a_mercList[1]->h_lock = Int8(1); }, 3, 12, 0, false, {}},
     };
     for (const auto& c : cases) {
-        startServer("", {1511, 1519}, c.adjust);
+        startServer("", {1501, 1511, 1519}, c.adjust);
         ASSERT_TRUE(connect()) << c.what;
         ASSERT_TRUE(login("player100001", "local-token-100001")) << c.what;
         auto request = std::make_shared<yl::CCMD1511>();
@@ -1195,6 +1197,14 @@ TEST_F(GameServerTest, ALevelUpPassesTheLevelsTheFoddersExperienceCovers) {
             ASSERT_TRUE(details) << c.what;
             EXPECT_EQ(std::pair(details->c_old_lv->value, details->d_new_lv->value), std::pair(12, c.level))
                 << c.what;
+            EXPECT_EQ(details->k_skills, c.skills) << c.what;
+            auto asked = std::make_shared<yl::CCMD1501>();
+            asked->a_mercList = {1};
+            auto stats = ask<yl::SCMD1501>(1501, asked, 1501);
+            ASSERT_TRUE(stats && stats->a_mercList.size() == 1) << c.what;
+            std::vector<int32_t> held;
+            for (const auto& skill : stats->a_mercList[0]->o_skill) held.push_back(skill->a_skillId->value);
+            for (int32_t skill : c.skills) EXPECT_NE(std::find(held.begin(), held.end(), skill), held.end()) << c.what;
         }
     }
 }
@@ -1633,21 +1643,31 @@ TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
         if (!testsupport::runLoopUntil([&] { return countOf(2503) + countOf(2502) > 0; })) return -1;
         return countOf(2503) ? 2503 : 2502;
     };
+    // The purchases the VIP standing counts as gone (its privilege 1), which the VIP window shows.
+    auto gone = [this] {
+        auto standing = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+        if (standing)
+            for (const auto& p : standing->d_curPrivilege)
+                if (p->a_type->value == 1) return p->c_gone;
+        return -1;
+    };
     // The veteran: 300 diamonds, a purchase costs 50; VIP 3 allows 4 a day, 1 gone, VIP 4 allows 5.
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_HAS_ENERGY), 0));
+    EXPECT_EQ(gone(), 1);
     struct Step {
         int32_t answer;
         uint32_t diamonds;
-        int32_t stamina;
+        int32_t stamina, gone;
     };
-    const Step steps[] = {{2503, 250, 120}, {2503, 200, 180}, {2503, 150, 240}, {2502, 150, 240}};
+    const Step steps[] = {{2503, 250, 120, 2}, {2503, 200, 180, 3}, {2503, 150, 240, 4}, {2502, 150, 240, 4}};
     for (const auto& step : steps) {
         EXPECT_EQ(buy(), step.answer);
         auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
         ASSERT_TRUE(purse);
         EXPECT_EQ(purse->d_diamond, step.diamonds);
         EXPECT_EQ(purse->a_power->value, step.stamina);
+        EXPECT_EQ(gone(), step.gone);
     }
     EXPECT_EQ(terms(), std::make_pair(int32_t(Terms::RESULT_NO_TIME_CAN_CHARGE), 1));
     // A new role has no diamonds: the terms send it to the recharge page and nothing is bought.
