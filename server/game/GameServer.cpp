@@ -1650,6 +1650,15 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
         purse->d_diamond = add(purse->d_diamond, result.f_diamond);
         purse->c_crystal = add(purse->c_crystal, result.g_crystal);
     }
+    // The items won join the bag before the result shows them.
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    for (const auto& good : result.k_goods) {
+        if (!good) continue;
+        auto changed = grant(session, valueOf(good->a_cfgId), std::clamp<int32_t>(good->b_num, 0, Bag::MAX_STACK));
+        bag->item_list.insert(bag->item_list.end(), changed.begin(), changed.end());
+    }
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
     const auto gain = mData.roleLevels.add(before, role.d_currExp, role.e_totalExp, result.h1_exp);
     role.c_level = Int16(static_cast<int16_t>(std::clamp(gain.level, 0, 32767)));
     role.d_currExp = static_cast<uint32_t>(std::clamp<int64_t>(gain.exp, 0, UINT32_MAX));
@@ -1721,6 +1730,11 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
     result->n_awardCopyId = Int16(static_cast<int16_t>(copy));
     result->o_power_cost = Int8(static_cast<int8_t>(std::clamp(stamina, 0, 127)));
     purse->a_power = Int16(static_cast<int16_t>(valueOf(purse->a_power) - stamina));
+    for (auto& good : result->k_goods) {
+        if (!good) continue;
+        good = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>(*good);
+        good->b_num = static_cast<int32_t>(std::clamp<int64_t>(int64_t(good->b_num) * times, 0, Bag::MAX_STACK));
+    }
     log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina");
     const int32_t levelBefore = awardRun(session, *result, true);
     send(session, frameOf(result));

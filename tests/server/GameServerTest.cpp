@@ -153,6 +153,8 @@
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/bosstest/CCMD2009.h"
+#include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
@@ -1499,6 +1501,55 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     ASSERT_TRUE(result);
     ASSERT_TRUE(result->h2_levAfterAward);
     EXPECT_EQ(result->h2_levAfterAward->value, 2);
+}
+
+// The items a run's result names join the bag (a sweep's times its count), and the
+// bag answer says so before the result shows them.
+TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
+    namespace fight = Socket::minorFightCmd;
+    startServer("", {2000, 2001, 2003}, [](GameData& data) {
+        for (auto& frame : data.answers.at(fight::CCMD2003::CMD)) {
+            const auto* shown = dynamic_cast<const fight::SCMD2003*>(frame.message.get());
+            if (!shown) continue;
+            auto result = std::make_shared<fight::SCMD2003>(*shown);
+            auto dust = std::make_shared<fight::SCMD2003AwardGet>();
+            dust->a_cfgId = Int16(6002);
+            dust->b_num = 2;
+            result->k_goods = {dust};
+            frame.bytes = server::game::frameOf(result);
+            frame.message = result;
+        }
+    });
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto dustHeld = [this] {
+        if (auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200))
+            for (const auto& i : bag->item_list)
+                if (i->b_cfg_id->value == 6002) return i->f_stack_num->value;
+        return -1;
+    };
+    ASSERT_EQ(dustHeld(), 2);
+    ASSERT_TRUE(ask(2001, Socket::MessageBody(), 2001));
+    auto walk = std::make_shared<fight::CCMD20000>();
+    walk->cpoyId = Int16(101);
+    walk->teamId = Int8(1);
+    ASSERT_TRUE(ask(2000, walk, 2000));
+    auto ask2003 = std::make_shared<fight::CCMD2003>();
+    ask2003->a_copyId = Int16(101);
+    const size_t bags = countOf(1200);
+    ASSERT_TRUE(ask(2003, ask2003, 2003));
+    EXPECT_EQ(countOf(1200), bags + 1);
+    EXPECT_EQ(dustHeld(), 4);
+    // Dungeon 102 is explored to the end: a sweep of three.
+    auto sweep = std::make_shared<Socket::bosstest::CCMD2009>();
+    sweep->a_sceneId = Int16(102);
+    sweep->b_groupId = Int8(0);
+    sweep->c_times = Int8(3);
+    auto swept = ask<fight::SCMD2003>(2009, sweep, 2003);
+    ASSERT_TRUE(swept);
+    ASSERT_EQ(swept->k_goods.size(), 1u);
+    EXPECT_EQ(swept->k_goods[0]->b_num, 6);
+    EXPECT_EQ(dustHeld(), 10);
 }
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
