@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
             // every background job (file reads, decoding) has delivered, so the
             // same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
+            runtime::NativeApplication::instance().setWakeForTimers(false);
             runtime::ManualClock* clock = &**headlessClock;
             backendHeadless->setWaitHook([clock](double ms) {
                 runtime::EventLoop& loop = runtime::EventLoop::instance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/utils/Clock.h"
@@ -18,8 +19,14 @@ void EventLoop::post(std::function<void()> fn) {
     {
         std::lock_guard<std::mutex> lock(mPostMutex);
         mPosted.push_back(std::move(fn));
+        if (mWake) mWake();
     }
     mPostSignal.notify_all();
+}
+
+void EventLoop::setWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(mPostMutex);
+    mWake = std::move(wake);
 }
 
 uint64_t EventLoop::backgroundStarted() {
@@ -31,9 +38,12 @@ void EventLoop::backgroundFinished(uint64_t generation) {
     if (generation == mGeneration && mBackground > 0) --mBackground;
 }
 
-bool EventLoop::waitForPost(int ms) {
+bool EventLoop::waitForPost(int ms) { return waitForPostMs(ms); }
+
+bool EventLoop::waitForPostMs(double ms) {
     std::unique_lock<std::mutex> lock(mPostMutex);
-    return mPostSignal.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return !mPosted.empty(); });
+    return mPostSignal.wait_for(lock, std::chrono::duration<double, std::milli>(std::max(0.0, ms)),
+                                [this] { return !mPosted.empty(); });
 }
 
 uint32_t EventLoop::setTimeout(std::function<void()> fn, double delayMs) {
@@ -120,6 +130,17 @@ size_t EventLoop::runPending() {
     due.clear();
     mSpareDue = std::move(due);
     return ran - polled;
+}
+
+double EventLoop::msToNextTimer(double nowMs) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& entry : mTimers) next = std::min(next, entry.second.due);
+    return std::max(0.0, next - nowMs);
+}
+
+bool EventLoop::hasPosted() {
+    std::lock_guard<std::mutex> lock(mPostMutex);
+    return !mPosted.empty();
 }
 
 size_t EventLoop::runUntilIdle(size_t maxTurns) {

@@ -45,8 +45,17 @@ public:
     size_t backgroundPending() const { return mBackground; }
     // Blocks until something is posted or `ms` pass; true when work is waiting.
     bool waitForPost(int ms);
+    bool waitForPostMs(double ms);
+    // Called (from the posting thread) on every post, so a backend sleeping in its
+    // own wait (a window's event wait) wakes for the work; empty to stop.
+    void setWake(std::function<void()> wake);
 
     size_t pendingTimers() const { return mTimers.size(); }
+    // Milliseconds from `nowMs` until the earliest timer is due (0 when one is
+    // due, infinity when none is set), and whether work is posted: the loop sleeps
+    // no longer than that, so a short timeout is not stretched to a whole frame.
+    double msToNextTimer(double nowMs) const;
+    bool hasPosted();
     // Drops every posted callback, timer and poller (tests).
     void reset();
 
@@ -60,6 +69,7 @@ private:
     std::mutex mPostMutex;
     std::condition_variable mPostSignal;
     std::vector<std::function<void()>> mPosted;
+    std::function<void()> mWake;  // under mPostMutex
     size_t mBackground = 0;
     uint64_t mGeneration = 1;  // reset() makes jobs started before it count for nothing
     std::vector<std::function<void()>> mSparePosted;

@@ -78,7 +78,14 @@ double NativeApplication::turn(Backend& backend) {
         guard("presenting", [&] { backend.present(s); });
         if (mAfterFrame) guard("a frame hook", [&] { mAfterFrame(mFrames); });
     }
-    return std::max(0.0, mNextFrame - clock().nowMs());
+    // The sleep ends early for a timer due before the frame (a 1 ms timeout is
+    // 1 ms, not a frame) and not at all when work was posted meanwhile.
+    const double after = clock().nowMs();
+    const double toFrame = std::max(0.0, mNextFrame - after);
+    if (!mWakeForTimers) return toFrame;
+    EventLoop& loop = EventLoop::instance();
+    if (loop.hasPosted()) return 0.0;
+    return std::min(toFrame, loop.msToNextTimer(after));
 }
 
 int NativeApplication::run(Backend& backend, uint64_t maxFrames) {
@@ -96,6 +103,7 @@ void NativeApplication::reset() {
     mFrames = 0;
     mNextFrame = -1;
     mAfterFrame = nullptr;
+    mWakeForTimers = true;
     mStage.reset();
     // Listeners of an earlier test would hear this one's events (and may point at its gone state).
     removeAllEventListeners();
@@ -105,7 +113,7 @@ void HeadlessBackend::waitFor(double ms) {
     if (mWaitHook)
         mWaitHook(ms);
     else
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int64_t>(ms * 1000)));
+        EventLoop::instance().waitForPostMs(ms);
 }
 
 void HeadlessBackend::poll(Stage& stage) {

@@ -56,6 +56,11 @@ public:
     // One turn: poll input, run the main-loop queue, and dispatch "enterFrame"
     // when a frame is due. Returns milliseconds until the next frame is due.
     double turn(Backend& backend);
+    // On (the default), the sleep between turns ends at the next timer or posted
+    // work. Off, a turn waits for the frame: a run on a stepped clock keeps every
+    // timer on a frame, so socket answers arriving in real time land on the same
+    // frame on every run.
+    void setWakeForTimers(bool on) { mWakeForTimers = on; }
     // Turns until exit() or until `maxFrames` frames ran (0: no limit).
     int run(Backend& backend, uint64_t maxFrames = 0);
     // Called after every frame's "enterFrame" (screenshots, scripted input).
@@ -73,6 +78,7 @@ private:
     std::string mIdleMode = "normal";
     std::shared_ptr<Stage> mStage;
     uint64_t mFrames = 0;
+    bool mWakeForTimers = true;
     double mNextFrame = -1;
     std::function<void(uint64_t)> mAfterFrame;
 };

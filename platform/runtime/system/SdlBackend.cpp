@@ -11,6 +11,7 @@
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
 
 namespace runtime {
 
@@ -83,9 +84,19 @@ SdlBackend::SdlBackend(int width, int height, const std::string& title) {
     mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
+    mWakeEvent = SDL_RegisterEvents(1);
+    if (mWakeEvent != static_cast<uint32_t>(-1)) {
+        EventLoop::instance().setWake([type = mWakeEvent, pending = mWakePending] {
+            if (pending->exchange(true)) return;
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
 }
 
 SdlBackend::~SdlBackend() {
+    EventLoop::instance().setWake(nullptr);
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -113,6 +124,7 @@ void SdlBackend::poll(Stage& stage) {
                       static_cast<int>(r.height)};
         SDL_SetTextInputRect(&rect);
     }
+    mWakePending->store(false);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) translate(ev, stage, NativeApplication::instance(), mPrimaryFinger);
 }

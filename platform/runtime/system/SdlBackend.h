@@ -2,6 +2,8 @@
 // The window backend: an SDL2 window whose events become the native stage's
 // mouse, touch, key, resize and mouse-leave events and the application's
 // activate/deactivate (minimised or hidden means background; focus does not).
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +54,10 @@ public:
 
 private:
     SDL_Window* mWindow = nullptr;
+    // Pushed when main-loop work is posted while the loop may sleep in SDL's wait;
+    // one at a time (the flag), so a burst of posts does not fill SDL's queue.
+    uint32_t mWakeEvent = 0;
+    std::shared_ptr<std::atomic<bool>> mWakePending = std::make_shared<std::atomic<bool>>(false);
     std::function<void(Stage&)> mPresentHook;
     int64_t mPrimaryFinger = -1;
 };

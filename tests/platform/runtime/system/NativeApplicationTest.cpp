@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,36 @@ TEST_F(NativeApplicationTest, FramesAtTheStageRateWithoutBursts) {
     app.turn(backend);
     app.turn(backend);
     EXPECT_EQ(frames, 3);
+}
+
+// A chain of 1 ms timeouts (the asset queue's steps) runs between frames instead
+// of one step a frame; posted work ends the sleep at once.
+TEST_F(NativeApplicationTest, TheLoopSleepsOnlyUntilTheNextTimerOrPost) {
+    auto& app = NativeApplication::instance();
+    HeadlessBackend backend;
+    int frames = 0;
+    int steps = 0;
+    app.stage().addEventListener(Event::ENTER_FRAME, Listener([&](Event*) { ++frames; }));
+    std::function<void()> step = [&] {
+        if (++steps < 10) setTimeout(step, 1);
+    };
+    EXPECT_NEAR(app.turn(backend), 1000.0 / 30, 1e-6);  // nothing set: the frame's wait
+    setTimeout(step, 1);
+    backend.setWaitHook([&](double ms) { clock->advance(ms); });
+    app.setAfterFrame([&](uint64_t n) { if (n == 2) app.exit(); });
+    app.run(backend);
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(frames, 2);
+
+    // Work posted during a turn (as a finished file read is) runs on the next, without a sleep.
+    EventLoop::instance().post([] { EventLoop::instance().post([] {}); });
+    EXPECT_EQ(app.turn(backend), 0.0);
+    EXPECT_GT(app.turn(backend), 0.0);
+
+    // A stepped-clock run keeps timers on frames.
+    app.setWakeForTimers(false);
+    setTimeout([] {}, 1);
+    EXPECT_GT(app.turn(backend), 1.0);
 }
 
 TEST_F(NativeApplicationTest, InjectedInputArrivesBeforeTheFrameAndErrorsDoNotStopTheLoop) {
