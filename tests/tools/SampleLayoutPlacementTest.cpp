@@ -123,6 +123,8 @@ TEST(SampleLayoutPlacement, LabelsKeepClearOfTheirButtons) {
         {"tools/samplebundle/data/VIP.xml", "_N_label_vip_right_2", "_N_cb_jtright"},
         {"tools/samplebundle/data/VIP.xml", "_N_label_vip_left", "_N_cb_jtleft"},
         {"tools/samplebundle/data/VIP.xml", "_N_label_vip_left_2", "_N_cb_jtleft"},
+        // A village combo's name fills the strip cell's first line: the info button stands below it.
+        {"features/village/sample/ui/village/village_build_combo_item.xml", "_N_label_info", "_N_btn_choose"},
     };
     constexpr double kGap = 4;
     for (const auto& c : cases) {
@@ -172,6 +174,25 @@ TEST(SampleLayoutPlacement, ScreenCoveringWindowsFillTheStage) {
         ASSERT_TRUE(layout.loaded()) << c.layout;
         const Box b = layout.box(c.backdrop);
         EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= 640 && b.bottom() >= 960) << c.layout;
+    }
+}
+
+// A pop-up that shows a result over the page it came from dims that page: its
+// shade fills the stage and lies under everything else of the pop-up.
+TEST(SampleLayoutPlacement, ResultPopUpsShadeThePageUnderThem) {
+    struct Case {
+        const char* layout;
+        const char* shade;
+    };
+    const Case cases[] = {{"features/arena/sample/ui/rob/rob_result.xml", "_N_canvas_shade"}};
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const pugi::xml_node shade = layout.find(c.shade);
+        ASSERT_TRUE(shade) << c.layout << " has no " << c.shade;
+        const Box b = layout.box(shade);
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= 640 && b.bottom() >= 960) << c.layout;
+        EXPECT_EQ(layout.root().first_child(), shade) << c.shade << " lies over part of " << c.layout;
     }
 }
 

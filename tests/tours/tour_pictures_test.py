@@ -249,15 +249,15 @@ MASKS = {
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
     # The grid's building under construction: its time left and its bar, under the choice too.
-    ("village", "village"): [(450, 440, 170, 52)],
-    ("village", "villageselect"): [(450, 440, 170, 52)],
-    ("village", "back"): [(450, 440, 170, 52)],
+    ("village", "village"): [(450, 370, 116, 34)],
+    ("village", "villageselect"): [(450, 370, 116, 34)],
+    ("village", "back"): [(450, 370, 116, 34)],
     # The expedition and tool pages' header: the production bonus's time left;
     # the running mine's time left at the top of the expedition page's end, and
     # its crew and digging clip, which walk on with the clock.
     ("village", "villageexp"): [VILLAGE_BONUS_LEFT, (327, 204, 272, 32), (160, 276, 250, 44)],
     ("village", "villagetool"): [VILLAGE_BONUS_LEFT],
-    ("village", "villagebuild"): [VILLAGE_BONUS_LEFT],
+    ("village", "villagebuild"): [(450, 370, 116, 34)],
     # The chosen mine's time left and its price, under the award window too.
     ("village", "villagedun"): [VILLAGE_BONUS_LEFT, (40, 222, 300, 72)],
     ("village", "villageaward"): [VILLAGE_BONUS_LEFT, (40, 222, 300, 72)],

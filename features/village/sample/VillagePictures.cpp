@@ -17,19 +17,21 @@ namespace {
 using namespace samplebundle;
 
 // A house seen from the front: walls, a roof and a door, standing on the bottom edge.
+// Even the three-floor house leaves the picture's top quarter empty: a slot shows
+// a running work's countdown and speed-up button there.
 Bytes building(uint32_t wall, uint32_t roof, int floors) {
-    constexpr int side = 128;
+    constexpr int side = 128, floorHeight = 20, roofHeight = 28;
     BitmapData pic(side, side, true, 0x00000000);
-    const int wallTop = side - 24 * floors - 12;
+    const int wallTop = side - floorHeight * floors - 12;
     pic.fillRect(Rectangle(20, wallTop, 88, side - wallTop), wall);
-    for (int row = 0; row < 36; ++row) {  // a gable roof over the walls
-        const int half = 8 + row * 56 / 36;
-        pic.fillRect(Rectangle(64 - half, wallTop - 36 + row, 2 * half, 1), roof);
+    for (int row = 0; row < roofHeight; ++row) {  // a gable roof over the walls
+        const int half = 8 + row * 56 / roofHeight;
+        pic.fillRect(Rectangle(64 - half, wallTop - roofHeight + row, 2 * half, 1), roof);
     }
     pic.fillRect(Rectangle(54, side - 30, 20, 30), 0xFF3A2410);
     for (int f = 0; f < floors; ++f) {
-        pic.fillRect(Rectangle(30, wallTop + 8 + 24 * f, 14, 12), 0xFFF0D890);
-        pic.fillRect(Rectangle(84, wallTop + 8 + 24 * f, 14, 12), 0xFFF0D890);
+        pic.fillRect(Rectangle(30, wallTop + 6 + floorHeight * f, 14, 11), 0xFFF0D890);
+        pic.fillRect(Rectangle(84, wallTop + 6 + floorHeight * f, 14, 11), 0xFFF0D890);
     }
     frame(pic, Rectangle(20, wallTop, 88, side - wallTop), 0xFF2A1A0A);
     return png(pic);
@@ -166,7 +168,9 @@ Files villagePictures() {
     files["Assets/GoodsIcon/building/2.png"] = building(0xFFC8A060, 0xFFD8C040, 1);  // the farm
     files["Assets/GoodsIcon/building/3.png"] = building(0xFF8A6038, 0xFF5A4030, 2);  // the sawmill
     addFiles(files, connectorClip("Assets/Ui/village/effect/hengdian", 48, 16), "village connectors");
-    addFiles(files, connectorClip("Assets/Ui/village/effect/shudian", 16, 40), "village connectors");
+    // The column connector stands in the gap between two rows, clear of the upper
+    // slot's name and the lower slot's countdown.
+    addFiles(files, connectorClip("Assets/Ui/village/effect/shudian", 16, 12), "village connectors");
     addFiles(files, positionClip("Assets/Ui/village/effect/frame"), "village highlight");
     addFiles(files, diggingClip("Assets/Ui/village/effect/chutou"), "village digging");
     for (int mine = 1; mine <= 7; ++mine)

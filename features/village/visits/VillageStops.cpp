@@ -5,7 +5,7 @@
 // which opens the building choice; "villagecombo", "villageexp" and
 // "villagetool" move to the combo, expedition and tool pages as their tabs do.
 // Once the village is in, "villagebuild" opens the information window of the
-// town hall; "villagedun" the crew choice of the mine with the largest crew, as
+// town hall over the grid page; "villagedun" the crew choice of the mine with the largest crew, as
 // a tap on its slot does; "villageaward" takes the award of the first mine
 // whose award waits, then every other (5003 with its id, then with 0), and has
 // come once the award window shows the two messages' mines.
@@ -183,6 +183,8 @@ void addTourStops() {
     tour::VisitStops::add({.name = "villagebuild",
                            .press =
                                [](engine::core::Engine&) {
+                                   // The town hall is tapped on the grid page: the building tab lit beneath.
+                                   toPage(0);
                                    auto village = VillageMgr::getInstance();
                                    auto hall = village->getMainBuildCfg();
                                    for (const auto& b : village->getBuildings())
@@ -193,8 +195,9 @@ void addTourStops() {
                            .reached =
                                [] {
                                    auto window = controller::VillageCtrl::getInstance()->buildInfoView();
+                                   auto village = mainWindow();
                                    return tour::windowShown(PopKey::VILLAGE_BUILD_INFO) && settled() && window &&
-                                          window->picturesShown();
+                                          window->picturesShown() && (!village || village->index() == 0);
                                }});
     tour::VisitStops::add({.name = "villagedun",
                            .press =

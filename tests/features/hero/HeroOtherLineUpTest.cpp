@@ -138,6 +138,9 @@ TEST_F(OtherLineUp, AnAnswerFillsTheModelAndOpensTheWindowWithItsBondsBlinking) 
     EXPECT_EQ(view->nameLabel()->text(), "Rival");
     EXPECT_FALSE(view->cost()->visible());
     EXPECT_EQ(view->cost()->text(), "25/40");
+    auto* costCaption = view->skin()->getChildByName(YLSeeOtherView::COST_CAPTION);
+    ASSERT_NE(costCaption, nullptr);
+    EXPECT_FALSE(costCaption->visible()) << "the cost's caption shows over no cost";
     std::vector<int32_t> ids;
     for (const auto& combo : view->combos()) ids.push_back(combo->id);
     EXPECT_EQ(ids, (std::vector<int32_t>{7, 9, 2}));

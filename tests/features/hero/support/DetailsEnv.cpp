@@ -26,7 +26,10 @@ namespace {
 // Styles the sample layouts name, on the fixture atlas's skins.
 const char* const kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0x3A2008" align="center"/>
-  <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Button">
+    <style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/>
+    <style name="ButtonDark" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/>
+  </component>
   <component name="Canvas">
     <canvas name="Canvas0" skin="CanvasSkin" rect=""/>
     <canvas name="Canvas2" skin="frame_untrimmed" rect="10,10,10,10"/>

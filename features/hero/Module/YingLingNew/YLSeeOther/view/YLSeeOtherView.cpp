@@ -30,6 +30,8 @@ void YLSeeOtherView::onInitView() {
     _name = find<engine::text::TextField>("_N_label_info_2");
     if (_name) _name->setFontName(NAME_FONT);
     if (_cost) _cost->setVisible(false);
+    // The hidden cost takes its caption with it: a caption over nothing reads as a missing value.
+    if (auto* caption = find<engine::text::TextField>(COST_CAPTION)) caption->setVisible(false);
     if (auto* select = find<::common::uiComponents::Scale9Button>("_N_btn_select")) {
         // The line-up is not this player's to change.
         select->setFontColor(LOCKED_BUTTON_COLOR);

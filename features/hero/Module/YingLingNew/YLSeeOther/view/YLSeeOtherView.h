@@ -13,6 +13,8 @@ class YLSeeOtherView : public YLMate::view::YLMateBaseView {
 public:
     static constexpr int32_t KEY = 112;
     static constexpr const char* NAME_FONT = "Verdana";
+    // The layout's caption of the team cost, which this view hides with the cost.
+    static constexpr const char* COST_CAPTION = "_N_label_cost_cap";
     static constexpr uint32_t LOCKED_BUTTON_COLOR = 0xAAAAAA;
 
     YLSeeOtherView();
