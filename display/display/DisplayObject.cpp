@@ -81,13 +81,15 @@ void DisplayObject::removeEventListeners(const std::string& type) {
     EventDispatcher::removeEventListeners(type);
     if (type.empty() || type == events::Event::ENTER_FRAME) {
         // A listener to compare with costs an allocation: made only when there is one to find.
-        if (EventDispatcher::hasEventListener(events::Event::ADDED_TO_STAGE))
+        // The types as strings made once: "removedFromStage" is too long to be built for free.
+        static const std::string kAdded = events::Event::ADDED_TO_STAGE;
+        static const std::string kRemoved = events::Event::REMOVED_FROM_STAGE;
+        if (EventDispatcher::hasEventListener(kAdded))
             EventDispatcher::removeEventListener(
-                events::Event::ADDED_TO_STAGE, events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
-        if (EventDispatcher::hasEventListener(events::Event::REMOVED_FROM_STAGE))
+                kAdded, events::EventListener(this, &DisplayObject::addEnterFrameListenerToStage));
+        if (EventDispatcher::hasEventListener(kRemoved))
             EventDispatcher::removeEventListener(
-                events::Event::REMOVED_FROM_STAGE,
-                events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
+                kRemoved, events::EventListener(this, &DisplayObject::removeEnterFrameListenerFromStage));
         removeEnterFrameListenerFromStage();
     }
 }

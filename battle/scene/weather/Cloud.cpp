@@ -2,6 +2,9 @@
 
 namespace scene::weather {
 
-void Cloud::init() { loadPicture(PICTURE); }
+void Cloud::init() {
+    static const std::string picture = PICTURE;
+    loadPicture(picture);
+}
 
 }  // namespace scene::weather

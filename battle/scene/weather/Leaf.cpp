@@ -5,7 +5,9 @@
 namespace scene::weather {
 
 void Leaf::init() {
-    loadPicture(std::string(PICTURE_DIR) + (WeatherRandom::next() > FIRST_PICTURE_ABOVE ? PICTURE_1 : PICTURE_2));
+    static const std::string first = std::string(PICTURE_DIR) + PICTURE_1;
+    static const std::string second = std::string(PICTURE_DIR) + PICTURE_2;
+    loadPicture(WeatherRandom::next() > FIRST_PICTURE_ABOVE ? first : second);
 }
 
 }  // namespace scene::weather

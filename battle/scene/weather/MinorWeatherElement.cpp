@@ -1,5 +1,7 @@
 #include "battle/scene/weather/MinorWeatherElement.h"
 
+#include <algorithm>
+
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
@@ -48,27 +50,49 @@ void MinorWeatherElement::pause() { stop(); }
 void MinorWeatherElement::onComplete() { dispatchEventWith(TWEEN_COMPLETE); }
 
 void MinorWeatherElement::loadPicture(const std::string& path) {
+    // A pooled element shows a picture it showed before without loading it again.
+    for (const Kept& kept : mKept)
+        if (kept.path == path && kept.picture) {
+            mPicture = kept.picture;
+            addChild(mPicture);
+            return;
+        }
+    if (mKept.size() >= MAX_KEPT && mKept.front().picture != mPicture) {
+        mKept.front().picture->dispose();
+        mKept.erase(mKept.begin());
+    }
     mPicture = std::make_shared<common::uiComponents::BitmapEx>();
     mPicture->setAutoSizeProperty(true);
     addChild(mPicture);
     auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
     std::weak_ptr<common::uiComponents::BitmapEx> picture = mPicture;
-    store->enqueue(runtime::Value(path))->setProgress(mLoad.bind([picture, path](double ratio) {
+    std::weak_ptr<MinorWeatherElement> self = std::static_pointer_cast<MinorWeatherElement>(shared_from_this());
+    store->enqueue(runtime::Value(path))->setProgress(mLoad.bind([self, picture, path](double ratio) {
         if (ratio != 1) return;
-        if (auto p = picture.lock()) p->autoSearchTexture(path, "");
+        auto p = picture.lock();
+        if (!p) return;
+        p->autoSearchTexture(path, "");
+        if (auto element = self.lock()) element->mKept.push_back(Kept{path, p});
     }));
     if (engine::core::Engine::context()) store->loadQueue();
 }
 
-void MinorWeatherElement::dispose() {
+void MinorWeatherElement::recycle() {
     mLoad.clear();
     tween.reset();
     if (mPicture) {
         mPicture->removeFromParent();
-        mPicture->dispose();
+        const bool kept = std::any_of(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.picture == mPicture; });
+        if (!kept) mPicture->dispose();
         mPicture.reset();
     }
     Sprite::dispose();
+}
+
+void MinorWeatherElement::dispose() {
+    recycle();
+    for (const Kept& kept : mKept) kept.picture->dispose();
+    mKept.clear();
 }
 
 }  // namespace scene::weather

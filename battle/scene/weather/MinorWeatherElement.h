@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -32,7 +33,11 @@ public:
     void stop();
     void pause();
     void onComplete();
-    // The picture is taken off, disposed and forgotten, then the sprite's own clean-up.
+    // Ready for the pool: the picture is taken off, then the sprite's own
+    // clean-up; a picture that showed is kept (with the store's texture) for the
+    // element's next use, which then loads nothing.
+    void recycle();
+    // The same, and the kept pictures are disposed.
     void dispose() override;
 
     std::shared_ptr<engine::animation::Tween> tween;
@@ -45,6 +50,17 @@ protected:
     // A picture with its own size, loaded through the store's queue.
     void loadPicture(const std::string& path);
     std::shared_ptr<common::uiComponents::BitmapEx> mPicture;
+
+private:
+    // The pictures this element has shown, by path (a leaf has two to pick from).
+    struct Kept {
+        std::string path;
+        std::shared_ptr<common::uiComponents::BitmapEx> picture;
+    };
+    static constexpr size_t MAX_KEPT = 2;
+    std::vector<Kept> mKept;
+
+protected:
     runtime::Subscriptions mLoad;  // last: cleared first on destruction
 };
 

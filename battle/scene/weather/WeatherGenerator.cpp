@@ -64,7 +64,7 @@ void WeatherGenerator::recycleElement(const std::shared_ptr<MinorWeatherElement>
     if (it != _elementList.end()) _elementList.erase(it);
     forget(*element);
     element->removeFromParent();
-    element->dispose();
+    element->recycle();
     toPool(element);
 }
 

@@ -37,7 +37,7 @@ public:
     // Counts the frame; the elapsed time is not used.
     void advanceTime(double) override;
 
-    // Takes the element out of the list and off its layer, disposes it and pools it.
+    // Takes the element out of the list and off its layer, recycles it and pools it.
     void recycleElement(const std::shared_ptr<MinorWeatherElement>& element);
 
     const std::vector<std::shared_ptr<MinorWeatherElement>>& elementList() const { return _elementList; }

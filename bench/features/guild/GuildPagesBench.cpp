@@ -219,9 +219,14 @@ void BM_GuildPageFrame(benchmark::State& state) {
         state.SkipWithError("the page did not come");
     } else {
         for (int i = 0; i < 120; ++i) stage.frame();
+        // The content area is not on the stage by itself: the page is shown as the main screen would show it.
+        const bool added = !held()->stage();
+        if (added) stage.engine->stage()->addChild(held());
+        for (int i = 0; i < 60; ++i) stage.frame();
         benchsupport::FrameCost cost;
         for (auto _ : state) cost.measure([&] { stage.frame(); });
         cost.report(state);
+        if (added) held()->removeFromParent(false);
         held()->splitBack();
         for (int i = 0; i < 60; ++i) stage.frame();
     }

@@ -4,9 +4,11 @@
 // (rewritten with VELMORA_UPDATE_GOLDEN=1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/scene/bullet/Bullet.h"
 #include "battle/scene/bullet/BulletTrack.h"
@@ -23,6 +25,7 @@
 #include "display/textures/TextureAtlas.h"
 #include "services/common/ObjectPool/ObjectPool.h"
 #include "tests/core/StoreWithEngine.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "tests/display/support/GoldenImage.h"
 
 namespace {
@@ -140,6 +143,41 @@ TEST_F(ScenePicture, CloudsLeavesAVolleyAndDamageNumbers) {
     EXPECT_GT(front->numChildren(), 0);
     EXPECT_GT(back->numChildren(), 0);
     testdisplay::expectMatchesGolden(*stage.drawToBitmapData(), "scene/demo.png", 2, 60);
+    weather.stop();
+    weather.clear();
+}
+
+// Leaves that fell go back to the pool with their pictures: a later top-up's
+// leaves from the pool show them at once, and only new leaves ask the store.
+TEST_F(ScenePicture, LeavesFromThePoolShowTheirPicturesWithoutLoadingThemAgain) {
+    auto front = std::make_shared<engine::display::Sprite>();
+    auto back = std::make_shared<engine::display::Sprite>();
+    engineInstance->stage()->addChild(front);
+    scene::weather::MinorWeather weather;
+    weather.setLayer(front, back);
+    weather.startGenerator(4);
+    frames(100);
+    ASSERT_TRUE(settle());
+    frames(350);  // ten seconds of fall: the first leaves are back in the pool
+    std::vector<const runtime::Object*> pooled, before;
+    for (const auto& leaf : ObjectPool::getPool<scene::weather::Leaf>()) pooled.push_back(leaf.get());
+    ASSERT_FALSE(pooled.empty());
+    for (int32_t i = 0; i < front->numChildren(); ++i) before.push_back(front->getChildAt(i));
+    const uint64_t asked = store().enqueueCalls();
+    frames(50);  // the top-up at frame 500
+    uint64_t reused = 0, made = 0;
+    for (int32_t i = 0; i < front->numChildren(); ++i) {
+        auto* leaf = dynamic_cast<engine::display::DisplayObjectContainer*>(front->getChildAt(i));
+        ASSERT_NE(leaf, nullptr);
+        if (std::find(before.begin(), before.end(), leaf) != before.end()) continue;
+        (std::find(pooled.begin(), pooled.end(), leaf) != pooled.end() ? reused : made) += 1;
+        ASSERT_EQ(leaf->numChildren(), 1) << i;
+        auto* picture = dynamic_cast<common::uiComponents::BitmapEx*>(leaf->getChildAt(0));
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_NE(picture->texture(), nullptr) << i;
+    }
+    EXPECT_GT(reused, 0u);
+    EXPECT_EQ(store().enqueueCalls() - asked, made);
     weather.stop();
     weather.clear();
 }

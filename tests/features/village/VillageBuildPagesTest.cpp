@@ -465,6 +465,54 @@ TEST_F(VillagePages, ASlotLitAgainKeepsItsLoopClip) {
     EXPECT_TRUE(view.slot(5)->effectPlaying());
 }
 
+// A slot whose highlight ends keeps its loop clip hidden; lit again, it shows
+// that clip from its first frame instead of making a new one.
+TEST_F(VillagePages, ASlotLitAfterAPauseShowsItsFormerClip) {
+    const auto atf = testsupport::atfBytes(5, 5, 1);
+    bundle.write(VillageBuildingItem::CIRCLE_EFFECT, std::string(atf->data().begin(), atf->data().end()));
+    std::string xml = VillageBuildingItem::CIRCLE_EFFECT;
+    bundle.write(xml.replace(xml.size() - 3, 3, "xml"),
+                 "<TextureAtlas><SubTexture name='f_00' x='0' y='0' width='16' height='16'/>"
+                 "<SubTexture name='f_01' x='16' y='0' width='16' height='16'/></TextureAtlas>");
+    setBuildings({{1, FARM1, 2}, {2, FARM1, 4}, {3, MILL1, 5}});
+    auto& view = grid();
+    ASSERT_EQ(model()._curCombos.size(), 2u);
+    model()._showComboIndex = 1;  // the next step shows all
+    auto movieOf = [&](int32_t pos) -> ::common::Display::EffectMovie* {
+        for (int32_t i = 0; i < view.slot(pos)->skin()->numChildren(); ++i)
+            if (auto* movie = dynamic_cast<::common::Display::EffectMovie*>(view.slot(pos)->skin()->getChildAt(i)))
+                return movie;
+        return nullptr;
+    };
+    auto step = [&] {
+        for (int i = 0; i < 91; ++i) view.updateFrame();
+    };
+    step();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(34);
+        runtime::EventLoop::instance().runPending();
+        return movieOf(2) && movieOf(2)->clip() && movieOf(4) && movieOf(4)->clip();
+    }));
+    ASSERT_EQ(model()._showComboIndex, -1);
+    step();  // the first combo alone: one farm goes dark
+    const int32_t dark = view.slot(2)->effectPlaying() ? 4 : 2;
+    ASSERT_FALSE(view.slot(dark)->effectPlaying());
+    auto* hidden = movieOf(dark);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->visible());
+    // Held, so a new clip could not take the address of the old one.
+    const std::shared_ptr<engine::display::MovieClip> before = hidden->clip();
+    engine().advanceTime(0.1);
+    step();  // the second combo: the dark farm glows again
+    ASSERT_EQ(model()._showComboIndex, 1);
+    EXPECT_TRUE(view.slot(dark)->effectPlaying());
+    ASSERT_EQ(movieOf(dark), hidden);
+    EXPECT_TRUE(hidden->visible());
+    EXPECT_EQ(hidden->clip(), before);
+    EXPECT_EQ(before->currentFrame(), 0);
+    EXPECT_EQ(view.slot(dark)->skin()->getChildIndex(hidden), view.slot(dark)->skin()->numChildren() - 1);
+}
+
 TEST_F(VillagePages, WithoutCombosTheIndexStaysAllAndNothingGlows) {
     setBuildings({{1, FARM1, 1}, {2, MILL1, 3}});
     auto& view = grid();

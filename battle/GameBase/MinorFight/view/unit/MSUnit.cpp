@@ -1,5 +1,7 @@
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
 
+#include <unordered_set>
+
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/model/mfconst/UnitType.h"
 #include "battle/GameBase/SkillMgr/Model/SkillMgr.h"
@@ -69,14 +71,22 @@ void MSUnit::setEffect(int32_t kind, const runtime::Value& name, bool loop, bool
         case UnitType::EFFECT: {
             const int32_t skillId = name.toInt();
             auto skill = SkillMgr::Model::SkillMgr::GetInstance()->getSkillMainVo(skillId);
+            // Every action of a skill without a row or a cell effect fails alike: told once a skill.
+            static std::unordered_set<int32_t> told;
             if (!skill) {
-                failLater("no skill row " + std::to_string(skillId));
+                if (told.insert(skillId).second)
+                    failLater("no skill row " + std::to_string(skillId));
+                else
+                    completeEmpty();
                 return;
             }
             const int32_t cell = isNewMap ? skill->cellEffect : skill->reversionCellKey();
             // A skill without a cell effect has nothing to show.
             if (cell < 1) {
-                failLater("skill " + std::to_string(skillId) + " has no cell effect");
+                if (told.insert(skillId).second)
+                    failLater("skill " + std::to_string(skillId) + " has no cell effect");
+                else
+                    completeEmpty();
                 return;
             }
             const std::string key = std::to_string(cell);
@@ -205,6 +215,10 @@ void MSUnit::creatMC(MovieClip::TextureList frames, const std::string& fileA, bo
 
 void MSUnit::failLater(const std::string& why) {
     Log::controller::SLOG::WARN("[MSUnit] " + why + "; the unit completes empty");
+    completeEmpty();
+}
+
+void MSUnit::completeEmpty() {
     mFailPending = true;
     restart();
 }

@@ -106,6 +106,8 @@ private:
     void creatMC(engine::display::MovieClip::TextureList frames, const std::string& fileA, bool loop, bool isNewMap);
     // No clip: logged, and "complete" on the next frame.
     void failLater(const std::string& why);
+    // Completes on the next frame with nothing shown.
+    void completeEmpty();
 
     std::shared_ptr<engine::display::MovieClip> _dynamic;
     std::shared_ptr<engine::animation::Tween> _tween;

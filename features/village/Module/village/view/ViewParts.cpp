@@ -120,4 +120,41 @@ void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
     ended->dispose();
 }
 
+void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
+              std::string_view path, double x, double y, runtime::Subscriptions& events,
+              const std::function<void()>& end, std::shared_ptr<::common::Display::EffectMovie>& spare) {
+    if (!clip && spare && spare->isPlaying() && spare->clip() && spare->path() == path &&
+        parent.contains(spare.get()) && events.activeCount() > 0) {
+        clip = std::move(spare);
+        clip->setX(x);
+        clip->setY(y);
+        clip->setVisible(true);
+        // On top, where a new clip would be added.
+        parent.setChildIndex(clip.get(), parent.numChildren() - 1);
+        clip->clip()->stop();
+        clip->clip()->play();
+        return;
+    }
+    if (spare) {
+        auto old = std::move(spare);
+        if (parent.contains(old.get())) old->removeFromParent();
+        old->dispose();
+    }
+    playLoop(clip, parent, std::string(path), x, y, events, end);
+}
+
+void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
+             const engine::display::DisplayObjectContainer* parent, runtime::Subscriptions& events,
+             std::shared_ptr<::common::Display::EffectMovie>& spare) {
+    // Nothing plays: a spare keeps its listener.
+    if (!clip) return;
+    if (!spare && clip && clip->isPlaying() && clip->clip() && parent && parent->contains(clip.get())) {
+        clip->clip()->stop();
+        clip->setVisible(false);
+        spare = std::move(clip);
+        return;
+    }
+    endLoop(clip, parent, events);
+}
+
 }  // namespace Module::village::view

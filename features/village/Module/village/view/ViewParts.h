@@ -93,5 +93,14 @@ void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::dis
 // Takes `clip` off `parent` when it is still there and disposes it.
 void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
              const engine::display::DisplayObjectContainer* parent, runtime::Subscriptions& events);
+// The same with a `spare`: an ended loop stays in `parent`, hidden and stopped
+// (its listener kept), and the next play of the same file shows it again from
+// its first frame, so highlights moving from slot to slot make no clip.
+void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
+              std::string_view path, double x, double y, runtime::Subscriptions& events,
+              const std::function<void()>& end, std::shared_ptr<::common::Display::EffectMovie>& spare);
+void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
+             const engine::display::DisplayObjectContainer* parent, runtime::Subscriptions& events,
+             std::shared_ptr<::common::Display::EffectMovie>& spare);
 
 }  // namespace Module::village::view

@@ -15,11 +15,11 @@ VillageBuildingEffect::~VillageBuildingEffect() = default;
 
 void VillageBuildingEffect::PlayEffect() {
     playLoop(_CircleEff, *_skin, _type == ROW ? ROW_EFFECT : COLUMN_EFFECT, 0, 0, mEffect,
-             [this] { OnCircleEffEnd(); });
+             [this] { OnCircleEffEnd(); }, mSpareEff);
 }
 
 bool VillageBuildingEffect::settled() const { return !_CircleEff || _CircleEff->IsLoaded(); }
 
-void VillageBuildingEffect::OnCircleEffEnd() { endLoop(_CircleEff, _skin.get(), mEffect); }
+void VillageBuildingEffect::OnCircleEffEnd() { endLoop(_CircleEff, _skin.get(), mEffect, mSpareEff); }
 
 }  // namespace Module::village::view

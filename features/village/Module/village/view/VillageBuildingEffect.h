@@ -39,6 +39,8 @@ private:
     std::shared_ptr<engine::display::Sprite> _skin;
     int32_t _type = ROW;
     std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    // The ended loop, hidden, shown again by the next play.
+    std::shared_ptr<::common::Display::EffectMovie> mSpareEff;
     runtime::Subscriptions mEffect;
 };
 

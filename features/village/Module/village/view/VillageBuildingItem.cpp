@@ -188,10 +188,10 @@ void VillageBuildingItem::setPicVis(bool shown) {
 
 void VillageBuildingItem::PlayEffect() {
     if (!skin()) return OnCircleEffEnd();
-    playLoop(_CircleEff, *skin(), CIRCLE_EFFECT, EFFECT_X, EFFECT_Y, mEffect, [this] { OnCircleEffEnd(); });
+    playLoop(_CircleEff, *skin(), CIRCLE_EFFECT, EFFECT_X, EFFECT_Y, mEffect, [this] { OnCircleEffEnd(); }, mSpareEff);
 }
 
-void VillageBuildingItem::OnCircleEffEnd() { endLoop(_CircleEff, skin().get(), mEffect); }
+void VillageBuildingItem::OnCircleEffEnd() { endLoop(_CircleEff, skin().get(), mEffect, mSpareEff); }
 
 void VillageBuildingItem::speedUp(engine::events::TouchEvent* event) {
     if (!event) return;

@@ -94,6 +94,8 @@ private:
     engine::display::DisplayObject* _speedBtn = nullptr;
     engine::text::TextField* _speedTxt = nullptr;
     std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
+    // The ended loop, hidden, shown again by the next play.
+    std::shared_ptr<::common::Display::EffectMovie> mSpareEff;
     // The picture asked for last; a late arrival of another one is not shown.
     std::string mWantedPic;
     std::string mPlacedPic;
