@@ -1,5 +1,7 @@
 #include "battle/scene/effect/NumTxt.h"
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "display/display/Image.h"
 #include "platform/runtime/lang/Convert.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 
@@ -31,6 +33,12 @@ void NumTxt::updateView() {
         addChild(image);
         _numList.push_back(image);
     }
+    // The atlas makes a new texture on every look-up: a picture that shows the
+    // character's texture from the atlas held now keeps it.
+    static const std::string atlasName = ATLAS;
+    auto atlas = GameBase::AssetsMgr::GAssetsMgr::getInstance()->heldTextureAtlas(atlasName);
+    const bool sameAtlas = atlas && atlas == mGlyphAtlas.lock();
+    mGlyphAtlas = atlas;
     std::string name;
     for (size_t i = 0; i < _numList.size(); ++i) {
         const auto& image = _numList[i];
@@ -42,7 +50,9 @@ void NumTxt::updateView() {
         const char c = text[i];
         name.assign(ICON_PREFIX).push_back(c);
         if (c >= '0' && c <= '9' && _num > 0) name += GAIN_SUFFIX;
-        image->autoSearchTexture(name, ATLAS);
+        const bool shown = sameAtlas && image->image() && image->image()->texture() && image->textureName() == name &&
+                           image->altasName() == atlasName;
+        if (!shown) image->autoSearchTexture(name, atlasName);
     }
     double x = 0;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -14,6 +14,9 @@
 namespace common::uiComponents {
 class BitmapEx;
 }
+namespace engine::textures {
+class TextureAtlas;
+}
 
 namespace scene::effect {
 
@@ -58,6 +61,8 @@ private:
     int32_t _bg = 0;
     std::shared_ptr<common::uiComponents::BitmapEx> _bgImage;
     std::shared_ptr<const runtime::Function> _ending;
+    // The atlas the characters' textures came from.
+    std::weak_ptr<engine::textures::TextureAtlas> mGlyphAtlas;
 };
 
 }  // namespace scene::effect

@@ -273,8 +273,12 @@ bool GAssetsMgr::hasTexture(const std::string& name) const {
     return !name.empty() && _engineAMgr->getTexture(getReflectName(name, false)) != nullptr;
 }
 
-bool GAssetsMgr::hasTextureAltas(const std::string& name) const {
-    return !name.empty() && _engineAMgr->getTextureAtlas(getReflectName(name, false)) != nullptr;
+bool GAssetsMgr::hasTextureAltas(const std::string& name) const { return heldTextureAtlas(name) != nullptr; }
+
+std::shared_ptr<TextureAtlas> GAssetsMgr::heldTextureAtlas(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    std::string scratch;
+    return _engineAMgr->getTextureAtlas(reflectName(name, false, scratch));
 }
 
 std::vector<std::shared_ptr<Texture>>& GAssetsMgr::getTextures(const std::string& prefix,

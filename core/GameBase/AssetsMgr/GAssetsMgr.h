@@ -112,6 +112,9 @@ public:
                                                                                  const std::string& prefix);
     bool hasTexture(const std::string& name) const;
     bool hasTextureAltas(const std::string& name) const;
+    // The atlas held under `name` (null when none), no reference taken: for a
+    // caller that checks the regions it kept still come from the atlas held now.
+    std::shared_ptr<engine::textures::TextureAtlas> heldTextureAtlas(const std::string& name) const;
     std::vector<std::shared_ptr<engine::textures::Texture>>& getTextures(
         const std::string& prefix, std::vector<std::shared_ptr<engine::textures::Texture>>& result);
     std::vector<std::string>& getTextureNames(const std::string& prefix, std::vector<std::string>& result);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/scene/effect/NumTxt.h"
+#include "display/textures/SubTexture.h"
+#include "display/textures/Texture.h"
 #include "tests/battle/support/SceneFixture.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 
@@ -107,6 +109,38 @@ TEST_F(DamageNumbers, BadgeIsPlacedAgainstTheCharactersShownWhenSet) {
 
     reused->setBg(NumTxt::STYLE_PLAIN);
     EXPECT_EQ(reused->bgImage()->parent(), nullptr);
+}
+
+// A number shown again keeps the textures of the characters it already shows;
+// once the atlas under the name is another one (a new scene loaded it), every
+// character takes its texture from the new atlas, never a stale one.
+TEST_F(DamageNumbers, CharactersKeepTheirTexturesWhileTheirAtlasIsHeld) {
+    auto txt = std::make_shared<NumTxt>();
+    auto textures = [&] {
+        std::vector<const engine::textures::Texture*> out;
+        for (const auto& image : txt->numList()) out.push_back(image->texture().get());
+        return out;
+    };
+    txt->setNum(-120);
+    const auto first = textures();
+    txt->setNum(-120);
+    EXPECT_EQ(textures(), first);
+    txt->setNum(-180);  // the 8 is new, the sign, 1 and 0 stay
+    const auto second = textures();
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_EQ(second[1], first[1]);
+    EXPECT_NE(second[2], first[2]);
+    EXPECT_EQ(second[3], first[3]);
+
+    store().removeTextureAtlas(NumTxt::ATLAS, false);
+    auto atlas = addAtlas(NumTxt::ATLAS, {{"fight_icon_-", 18, 10}, {"fight_icon_1", 20, 30}, {"fight_icon_8", 20, 30},
+                                          {"fight_icon_0", 20, 30}});
+    txt->setNum(-180);
+    for (const auto& image : txt->numList()) {
+        auto* sub = dynamic_cast<engine::textures::SubTexture*>(image->texture().get());
+        ASSERT_NE(sub, nullptr) << image->textureName();
+        EXPECT_EQ(sub->parent(), atlas->texture()) << image->textureName();
+    }
 }
 
 }  // namespace
