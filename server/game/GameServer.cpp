@@ -1095,6 +1095,31 @@ std::vector<std::shared_ptr<M>> recordsAmong(const ReplyFrames* frames, uint32_t
 
 }  // namespace
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> GameServer::newHero(Session& session, int32_t cfg) {
+    using namespace Socket::yinglingCmd;
+    // At the definition's first level, with the data's record of that definition
+    // (skills) where there is one and the tables' values.
+    const auto growth = mData.heroTables.growth.find(cfg);
+    const int32_t level = growth == mData.heroTables.growth.end() ? 1 : std::max(1, growth->second.initLv);
+    auto hero = std::make_shared<SCMD1500Info>();
+    hero->a_mercId = uint32_t(mWorldIds.next());
+    hero->b_mercCfgId = Socket::Int16(static_cast<int16_t>(cfg));
+    hero->c_lv = Socket::Int16(static_cast<int16_t>(level));
+    lineUpOf(session)->a_mercList.push_back(hero);
+    const Stats* known = startingStats(mData.heroStats.get(), cfg);
+    if (!known) known = startingStats(mData.newRoleHeroStats.get(), cfg);
+    auto record = known ? std::make_shared<Stats>(*known) : std::make_shared<Stats>();
+    record->a_mercId = hero->a_mercId;
+    record->b_mercCfgId = hero->b_mercCfgId;
+    if (const auto values = mData.heroTables.at(cfg, level)) {
+        record->h_att = values->att;
+        record->i_def = values->def;
+        record->d_hp = record->e_maxHp = values->hp;
+    }
+    statsOf(session)->a_mercList.push_back(record);
+    return record;
+}
+
 Summons& GameServer::summonsOf(const Session& session) {
     auto& summons = mSummons[session.account];
     if (!summons) summons = std::make_unique<Summons>(answerOf(session, Socket::yinglingCmd::CCMD1514::CMD));
@@ -1109,7 +1134,6 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, request.CMD);
     auto lineUp = lineUpOf(session);
-    auto stats = statsOf(session);
     const int32_t kind = valueOf(request.a_type);
     auto& free = freeSummonsOf(session);
     std::string notFree;
@@ -1136,27 +1160,7 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
             items.insert(items.end(), changed.begin(), changed.end());
             continue;
         }
-        for (int32_t n = 0; n < count; ++n) {
-            const auto growth = mData.heroTables.growth.find(cfg);
-            const int32_t level = growth == mData.heroTables.growth.end() ? 1 : std::max(1, growth->second.initLv);
-            auto hero = std::make_shared<SCMD1500Info>();
-            hero->a_mercId = uint32_t(mWorldIds.next());
-            hero->b_mercCfgId = Socket::Int16(static_cast<int16_t>(cfg));
-            hero->c_lv = Socket::Int16(static_cast<int16_t>(level));
-            lineUp->a_mercList.push_back(hero);
-            const Stats* known = startingStats(mData.heroStats.get(), cfg);
-            if (!known) known = startingStats(mData.newRoleHeroStats.get(), cfg);
-            auto record = known ? std::make_shared<Stats>(*known) : std::make_shared<Stats>();
-            record->a_mercId = hero->a_mercId;
-            record->b_mercCfgId = hero->b_mercCfgId;
-            if (const auto values = mData.heroTables.at(cfg, level)) {
-                record->h_att = values->att;
-                record->i_def = values->def;
-                record->d_hp = record->e_maxHp = values->hp;
-            }
-            stats->a_mercList.push_back(record);
-            newStats->a_mercList.push_back(record);
-        }
+        for (int32_t n = 0; n < count; ++n) newStats->a_mercList.push_back(newHero(session, cfg));
     }
     log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
@@ -1640,6 +1644,7 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
         // No walk of the dungeon led here: nothing is won.
         result.e_gold = result.f_diamond = result.g_crystal = result.h1_exp = 0;
         result.k_goods.clear();
+        result.j_yl.clear();
     }
     auto purse = purseOf(session);
     if (purse) {
@@ -1659,6 +1664,24 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
         bag->item_list.insert(bag->item_list.end(), changed.begin(), changed.end());
     }
     if (!bag->item_list.empty()) send(session, frameOf(bag));
+    // So do the heroes won, up to the roster's cap.
+    auto heroes = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    heroes->a_mercList.clear();
+    auto roster = lineUpOf(session);
+    for (const auto& won : result.j_yl) {
+        if (!won || !roster) continue;
+        for (int32_t n = 0; n < std::clamp<int32_t>(won->b_num, 0, Bag::MAX_STACK); ++n) {
+            if (mData.heroTables.rosterCap > 0 && roster->a_mercList.size() >= size_t(mData.heroTables.rosterCap)) {
+                log(session.name() + ": hero " + std::to_string(valueOf(won->a_cfgId)) + " won, the roster is full");
+                break;
+            }
+            heroes->a_mercList.push_back(newHero(session, valueOf(won->a_cfgId)));
+        }
+    }
+    if (!heroes->a_mercList.empty()) {
+        send(session, frameOf(heroes));
+        send(session, frameOf(roster));
+    }
     const auto gain = mData.roleLevels.add(before, role.d_currExp, role.e_totalExp, result.h1_exp);
     role.c_level = Int16(static_cast<int16_t>(std::clamp(gain.level, 0, 32767)));
     role.d_currExp = static_cast<uint32_t>(std::clamp<int64_t>(gain.exp, 0, UINT32_MAX));
@@ -1730,11 +1753,12 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
     result->n_awardCopyId = Int16(static_cast<int16_t>(copy));
     result->o_power_cost = Int8(static_cast<int8_t>(std::clamp(stamina, 0, 127)));
     purse->a_power = Int16(static_cast<int16_t>(valueOf(purse->a_power) - stamina));
-    for (auto& good : result->k_goods) {
-        if (!good) continue;
-        good = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>(*good);
-        good->b_num = static_cast<int32_t>(std::clamp<int64_t>(int64_t(good->b_num) * times, 0, Bag::MAX_STACK));
-    }
+    for (auto* won : {&result->k_goods, &result->j_yl})
+        for (auto& good : *won) {
+            if (!good) continue;
+            good = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>(*good);
+            good->b_num = static_cast<int32_t>(std::clamp<int64_t>(int64_t(good->b_num) * times, 0, Bag::MAX_STACK));
+        }
     log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina");
     const int32_t levelBefore = awardRun(session, *result, true);
     send(session, frameOf(result));

@@ -467,6 +467,8 @@ private:
     // roster, the bag change and the result.
     void onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request);
     Summons& summonsOf(const Session& session);
+    // A hero of the definition joins the account's roster and stats; its stats record.
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> newHero(Session& session, int32_t definition);
     // The account's free summons (FreeSummons.h): first the data's 1526 and 1528, a role made here's all ready.
     FreeSummons& freeSummonsOf(const Session& session);
     void onFreeSummonTimes(Session& session);

@@ -1503,11 +1503,11 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(result->h2_levAfterAward->value, 2);
 }
 
-// The items a run's result names join the bag (a sweep's times its count), and the
-// bag answer says so before the result shows them.
-TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
+// The items and heroes a run's result names join the bag and the roster (a sweep's
+// times its count), and their answers say so before the result shows them.
+TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     namespace fight = Socket::minorFightCmd;
-    startServer("", {2000, 2001, 2003}, [](GameData& data) {
+    startServer("", {1501, 2000, 2001, 2003}, [](GameData& data) {
         for (auto& frame : data.answers.at(fight::CCMD2003::CMD)) {
             const auto* shown = dynamic_cast<const fight::SCMD2003*>(frame.message.get());
             if (!shown) continue;
@@ -1516,6 +1516,10 @@ TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
             dust->a_cfgId = Int16(6002);
             dust->b_num = 2;
             result->k_goods = {dust};
+            auto sentinel = std::make_shared<fight::SCMD2003AwardGet>();
+            sentinel->a_cfgId = Int16(301);
+            sentinel->b_num = 1;
+            result->j_yl = {sentinel};
             frame.bytes = server::game::frameOf(result);
             frame.message = result;
         }
@@ -1528,7 +1532,14 @@ TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
                 if (i->b_cfg_id->value == 6002) return i->f_stack_num->value;
         return -1;
     };
+    auto sentinels = [this] {
+        int32_t n = 0;
+        if (auto roster = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500))
+            for (const auto& hero : roster->a_mercList) n += hero->b_mercCfgId->value == 301 ? 1 : 0;
+        return n;
+    };
     ASSERT_EQ(dustHeld(), 2);
+    ASSERT_EQ(sentinels(), 1);
     ASSERT_TRUE(ask(2001, Socket::MessageBody(), 2001));
     auto walk = std::make_shared<fight::CCMD20000>();
     walk->cpoyId = Int16(101);
@@ -1539,7 +1550,12 @@ TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
     const size_t bags = countOf(1200);
     ASSERT_TRUE(ask(2003, ask2003, 2003));
     EXPECT_EQ(countOf(1200), bags + 1);
+    auto joined = lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->a_mercList.size(), 1u);
+    EXPECT_EQ(joined->a_mercList[0]->b_mercCfgId->value, 301);
     EXPECT_EQ(dustHeld(), 4);
+    EXPECT_EQ(sentinels(), 2);
     // Dungeon 102 is explored to the end: a sweep of three.
     auto sweep = std::make_shared<Socket::bosstest::CCMD2009>();
     sweep->a_sceneId = Int16(102);
@@ -1550,6 +1566,7 @@ TEST_F(GameServerTest, TheItemsARunWinsJoinTheBag) {
     ASSERT_EQ(swept->k_goods.size(), 1u);
     EXPECT_EQ(swept->k_goods[0]->b_num, 6);
     EXPECT_EQ(dustHeld(), 10);
+    EXPECT_EQ(sentinels(), 5);
 }
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
