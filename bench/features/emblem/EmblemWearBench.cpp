@@ -64,11 +64,8 @@ using benchsupport::packedLayout;
 using benchsupport::packedTable;
 using benchsupport::writeFile;
 
-struct WearBundle {
-    std::filesystem::path root;
-
+struct WearBundle : benchsupport::BundleFolder {
     WearBundle() {
-        root = benchsupport::freshFolder();
         auto items = std::make_shared<runtime::Dictionary>();
         // Emblems 5001-5060 of every kind and quality, and other items 1-100.
         for (int id = 5001; id <= 5060; ++id)
@@ -96,19 +93,11 @@ struct WearBundle {
         for (const char* cell : {Module::emblem::wear::EmblemItem::LAYOUT, Module::emblem::wear::EmblemMer::LAYOUT})
             writeFile(root / (Config::ConfigManager::UI_FILE_PATH + cell), packedLayout(kCell));
     }
-    ~WearBundle() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
 };
 
 void BM_WearPageBagChange(benchmark::State& state) {
     static WearBundle bundle;
-    runtime::setTraceHandler([](const std::string&) {});
-    runtime::File::setApplicationRoot(bundle.root.string());
-    runtime::File::setUserRoot((bundle.root / "user").string());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+    benchsupport::readFromBundle(bundle.root);
     benchsupport::QuietSocket::install();
     auto engine = benchsupport::startRecordingEngine();
     // Files and stores another benchmark read are read again from this bundle.

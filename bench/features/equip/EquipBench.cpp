@@ -58,11 +58,8 @@ using benchsupport::packedLayout;
 using benchsupport::packedTable;
 using benchsupport::writeFile;
 
-struct EquipBundle {
-    std::filesystem::path root;
-
+struct EquipBundle : benchsupport::BundleFolder {
     EquipBundle() {
-        root = benchsupport::freshFolder();
         const int kinds[] = {1, 1, 1, 2, 3, 4, 5, 6, 8, 8};
         auto items = std::make_shared<runtime::Dictionary>();
         for (int id = 1; id <= kRows; ++id)
@@ -93,19 +90,11 @@ struct EquipBundle {
         writeFile(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip.ui"), packedLayout(kPanel));
         writeFile(root / (Config::ConfigManager::UI_FILE_PATH + "item/item_equip_item.ui"), packedLayout(kCell));
     }
-    ~EquipBundle() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
 };
 
 void BM_PanelRefreshAfterABagUpdate(benchmark::State& state) {
     static EquipBundle bundle;
-    runtime::setTraceHandler([](const std::string&) {});
-    runtime::File::setApplicationRoot(bundle.root.string());
-    runtime::File::setUserRoot((bundle.root / "user").string());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+    benchsupport::readFromBundle(bundle.root);
     benchsupport::QuietSocket::install();
     auto engine = benchsupport::startRecordingEngine();
 

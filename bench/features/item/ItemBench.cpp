@@ -38,11 +38,8 @@ constexpr int kRows = 10000;
 constexpr int kStacks = 2000;
 
 // A bundle with an item table of kRows rows of every category, made once.
-struct ItemBundle {
-    std::filesystem::path root;
-
+struct ItemBundle : benchsupport::BundleFolder {
     ItemBundle() {
-        root = benchsupport::freshFolder();
         const int kinds[] = {1, 1, 1, 2, 3, 4, 5, 6, 8, 8};
         auto rows = std::make_shared<runtime::Dictionary>();
         for (int id = 1; id <= kRows; ++id)
@@ -65,21 +62,13 @@ struct ItemBundle {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes.toString();
     }
-    ~ItemBundle() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
 };
 
 void useBundle() {
     static ItemBundle bundle;
     static bool ready = false;
     if (ready) return;
-    runtime::setTraceHandler([](const std::string&) {});
-    runtime::File::setApplicationRoot(bundle.root.string());
-    runtime::File::setUserRoot((bundle.root / "user").string());
-    Config::ConfigManager::RUN_TIME_HOME_DIR = Config::ConfigManager::localStoreFolder();
-    Config::ConfigManager::EXTERNAL_SD_CARD = Config::ConfigManager::dataFolder();
+    benchsupport::readFromBundle(bundle.root);
     benchsupport::QuietSocket::install();
     ready = true;
 }
