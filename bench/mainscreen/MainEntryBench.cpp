@@ -91,7 +91,7 @@ const std::vector<std::pair<const char*, std::vector<uint16_t>>> kStubRequests =
 class Entry {
 public:
     Entry() : mSaved(MainHooks::table()), mTrace(runtime::setTraceHandler([](const std::string&) {})) {
-        MVCBase::ISocket::setShared([this] { return mSocket; });
+        MVCBase::GivenConnection::provide(mSocket);
         for (MainStep step : MainHooks::missing()) MainHooks::install(step, [] {});
         for (const auto& [name, ids] : kStubRequests)
             MainHooks::install(GameBase::Main::controller::stepNamed(name).value(), [ids = &ids] {
@@ -102,13 +102,15 @@ public:
     ~Entry() {
         fresh();
         MainHooks::table() = mSaved;
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         runtime::setTraceHandler(mTrace);
     }
-    // No main-view controller and none of the controllers it makes.
+    // No main-view controller and none of the controllers it makes; the
+    // connection provided again after every provider was withdrawn.
     void fresh() {
         mainbench::endSingletons();
         mSocket->clear();
+        MVCBase::GivenConnection::provide(mSocket);
     }
     EncodingSocket& socket() { return *mSocket; }
 

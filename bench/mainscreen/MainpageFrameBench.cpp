@@ -97,7 +97,7 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     mainbench::endSingletons();
     engine->dispose();
     engine.reset();
-    MVCBase::ISocket::setShared(nullptr);
+    common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
     runtime::File::setApplicationRoot("");
     runtime::EventLoop::instance().reset();
     runtime::setTraceHandler(previousTrace);

@@ -49,7 +49,7 @@ void BM_VipQueries(benchmark::State& state) {
     auto root = writeBundle();
     runtime::File::setApplicationRoot(root.string());
     auto socket = std::make_shared<SilentSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    MVCBase::GivenConnection::provide(socket);
     auto vip = VipManager::getInstance();
 
     auto info = std::make_shared<Socket::vipCmd::SCMD500>();
@@ -83,7 +83,7 @@ void BM_VipQueries(benchmark::State& state) {
 
     vip.reset();
     mainbench::endSingletons();
-    MVCBase::ISocket::setShared(nullptr);
+    common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
     runtime::File::setApplicationRoot("");
     std::filesystem::remove_all(root);
 }

@@ -16,7 +16,7 @@ public:
     // Publishes a quiet connection as the shared one.
     static void install() {
         auto socket = std::make_shared<QuietSocket>();
-        MVCBase::ISocket::setShared([socket] { return socket; });
+        MVCBase::GivenConnection::provide(socket);
     }
 };
 

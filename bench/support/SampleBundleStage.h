@@ -41,7 +41,7 @@ public:
         Config::LanguageConfig::_langCfgDic =
             std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
         auto socket = std::make_shared<SilentSocket>();
-        MVCBase::ISocket::setShared([socket] { return socket; });
+        MVCBase::GivenConnection::provide(socket);
         engine = startRecordingEngine(mNativeStage, mStage3D, &mRecorder);
         StageManager::StageProxy::setGStage(engine->stage().get());
         GameBase::LayerMgr::LayerMgr::GetInstance();
@@ -60,7 +60,7 @@ public:
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();
         StageManager::StageProxy::setGStage(nullptr);
         engine->dispose();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         Config::LanguageConfig::_langCfgDic.reset();
         runtime::File::setApplicationRoot("");
         runtime::EventLoop::instance().reset();

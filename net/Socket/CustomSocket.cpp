@@ -23,11 +23,17 @@ CustomSocket& CustomSocket::getInstance() {
     return *gInstance;
 }
 
-void CustomSocket::installForControllers() {
-    // The connection lives for the process: the controllers share it without owning it.
-    MVCBase::ISocket::setShared([] {
+namespace {
+// The connection lives for the process: the controllers share it without owning it.
+struct ProcessConnection : MVCBase::ConnectionAsks {
+    std::shared_ptr<MVCBase::ISocket> connection() override {
         return std::shared_ptr<MVCBase::ISocket>(std::shared_ptr<void>(), &CustomSocket::getInstance());
-    });
+    }
+};
+}  // namespace
+
+void CustomSocket::installForControllers() {
+    common::Seams::Seam<MVCBase::ConnectionAsks>::provide(std::make_shared<ProcessConnection>());
 }
 
 CustomSocket::CustomSocket() {

@@ -5,17 +5,8 @@
 
 namespace MVCBase {
 
-namespace {
-std::function<std::shared_ptr<ISocket>()>& provider() {
-    static std::function<std::shared_ptr<ISocket>()> p;
-    return p;
-}
-}  // namespace
-
-void ISocket::setShared(std::function<std::shared_ptr<ISocket>()> p) { provider() = std::move(p); }
-
 std::shared_ptr<ISocket> ISocket::shared() {
-    std::shared_ptr<ISocket> socket = provider() ? provider()() : nullptr;
+    std::shared_ptr<ISocket> socket = common::Seams::Seam<ConnectionAsks>::ask().connection();
     if (!socket) throw runtime::IllegalOperationError("No server connection is installed for the controllers");
     return socket;
 }

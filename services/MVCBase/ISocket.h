@@ -1,6 +1,7 @@
 #pragma once
 // What the controllers use of the one server connection. The connection object
-// of the network layer implements it and publishes itself with setShared().
+// of the network layer implements it and provides itself through the seam
+// ConnectionAsks (a test provides its fake the same way).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/runtime/lang/Object.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/MessageBody.h"
+#include "services/common/Seams/Seam.h"
 
 namespace MVCBase {
 
@@ -129,9 +131,8 @@ public:
     // A frame without a body.
     void send(uint32_t id) { sendMessage(id); }
 
-    // Installs the function that gives the shared connection (creating it on first use).
-    static void setShared(std::function<std::shared_ptr<ISocket>()> provider);
-    // The shared connection; throws IllegalOperationError when none is installed.
+    // The shared connection (common::Seams::Seam<ConnectionAsks>); throws
+    // IllegalOperationError when none is provided.
     static std::shared_ptr<ISocket> shared();
 
 private:
@@ -157,6 +158,43 @@ private:
             }
         };
     }
+};
+
+// The controllers' one connection, asked of the network layer, which provides
+// it at start-up (Socket::CustomSocket::installForControllers).
+struct ConnectionAsks {
+    static constexpr const char* NAME = "ConnectionAsks";
+    virtual ~ConnectionAsks() = default;
+    // The connection, made on first use; null when there is none.
+    virtual std::shared_ptr<ISocket> connection() {
+        common::Seams::unanswered(NAME, "connection");
+        return nullptr;
+    }
+};
+
+// Answers with one given connection: one it keeps, or one its owner keeps
+// (none once the owner let it go).
+class GivenConnection : public ConnectionAsks {
+public:
+    static std::shared_ptr<GivenConnection> keeping(std::shared_ptr<ISocket> socket) {
+        auto given = std::make_shared<GivenConnection>();
+        given->mKept = std::move(socket);
+        return given;
+    }
+    static std::shared_ptr<GivenConnection> watching(std::weak_ptr<ISocket> socket) {
+        auto given = std::make_shared<GivenConnection>();
+        given->mWatched = std::move(socket);
+        return given;
+    }
+    // Provides `socket` as the shared connection, kept while it is provided.
+    static void provide(std::shared_ptr<ISocket> socket) {
+        common::Seams::Seam<ConnectionAsks>::provide(keeping(std::move(socket)));
+    }
+    std::shared_ptr<ISocket> connection() override { return mKept ? mKept : mWatched.lock(); }
+
+private:
+    std::shared_ptr<ISocket> mKept;
+    std::weak_ptr<ISocket> mWatched;
 };
 
 }  // namespace MVCBase

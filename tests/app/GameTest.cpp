@@ -105,7 +105,7 @@ protected:
         GameBase::Login::view::PlatFormLoginView::resetInstance();
         runtime::NativeApplication::instance().activate();
         Module::sysTips::SysController::resetInstance();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         common::Events::GlobalEventCenter::stopGlobalListeners();
         // What the boot services and the feature modules provided goes with the game.
         using common::Seams::Seam;

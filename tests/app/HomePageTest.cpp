@@ -129,7 +129,7 @@ protected:
         engineInstance.reset();
         Config::AccountInfo::level = 0;
         Config::AccountInfo::unReadMail = 0;
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         testsupport::leaveGameFolders();
         runtime::setTraceHandler(mTrace);
     }

@@ -113,7 +113,7 @@ protected:
         Socket::CustomSocket::getInstance().close();
         Socket::CustomSocket::getInstance().clearHungerList();
         runtime::EventLoop::instance().runPending();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         testsupport::leaveGameFolders();
     }
 

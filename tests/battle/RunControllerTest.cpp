@@ -287,7 +287,7 @@ protected:
         Config::AccountInfo::level = 0;
         socket.reset();
         runtime::EventLoop::instance().runPending();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         TipsManager::clear();
         GameBase::LayerMgr::LayerMgr::TipsLayer.reset();
         texts.reset();

@@ -124,7 +124,7 @@ protected:
         });
         testsupport::enterGameFolders(bundle, user);
         runtime::File::setApplicationRoot(kSampleBundle);
-        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        MVCBase::GivenConnection::provide(std::make_shared<SilentSocket>());
     }
     void TearDown() override {
         Module::YingLingNew::YLMate::controller::YLMateCtrl::resetInstance();
@@ -134,7 +134,7 @@ protected:
         MSSceneManger::resetInstance();
         SkillMgr::resetInstance();
         GameBase::Login::model::LoginProxy::resetInstance();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         testsupport::leaveGameFolders();
         runtime::setTraceHandler(mTrace);
         EXPECT_TRUE(unread.empty()) << unread.front();

@@ -803,13 +803,8 @@ bool chatLine(const uint8_t* data, size_t size) {
     const int32_t multiple = GameBase::MinorFight::controller::StepHandOut::multiple;
     Config::ConfigManager::OSType = Config::ConfigManager::OS_WINDOWS;
     // The developer panel's controller takes the connection; without the game's, a silent one.
-    bool silent = false;
-    try {
-        MVCBase::ISocket::shared();
-    } catch (const runtime::Error&) {
-        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
-        silent = true;
-    }
+    const bool silent = !common::Seams::Seam<MVCBase::ConnectionAsks>::provided();
+    if (silent) MVCBase::GivenConnection::provide(std::make_shared<SilentSocket>());
     size_t commands = 0;
     try {
         commands = features::typeIntoChat(textOf(data, size));
@@ -818,7 +813,7 @@ bool chatLine(const uint8_t* data, size_t size) {
     }
     common::SingletonRegistry::endAll(common::Lifetime::Account);
     if (features::developerPanelAlive()) fail("chat_line", "the developer panel outlived the account");
-    if (silent) MVCBase::ISocket::setShared(nullptr);
+    if (silent) common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
     while (top->numChildren() > 0) top->removeChildAt(0);
     Config::ConfigManager::OSType = osType;
     GameBase::MinorFight::controller::StepHandOut::multiple = multiple;

@@ -73,7 +73,7 @@ protected:
         bundle.write("Assets/Config/LoadJIT/local_notify.xml",
                      R"(<data><item id="1" type="1" hour="21" minute="30" notifyContent="raid"/>)"
                      R"(<item id="2" type="1" hour="23" minute="0" notifyContent="too late"/></data>)");
-        MVCBase::ISocket::setShared([this] { return socket; });
+        MVCBase::GivenConnection::provide(socket);
         Seam<NotifyClockAsks>::provide(std::make_shared<Clock>(now));
         ios::LocalNotifications::clear();
     }
@@ -84,7 +84,7 @@ protected:
         NotificationMgr::resetInstance();
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         ios::LocalNotifications::clear();
         runtime::Capabilities::setProfile(runtime::DeviceProfile::ios());
         runtime::File::setApplicationRoot("");

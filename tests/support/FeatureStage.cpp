@@ -138,7 +138,7 @@ void FeatureStage::SetUp() {
     for (const std::string& name : w.tips) TipsManager::regist<StandInTip>(name);
     if (!w.texts.empty()) useTexts(w.texts);
     if (w.silentSocket) {
-        MVCBase::ISocket::setShared([socket = std::make_shared<SilentSocket>()] { return socket; });
+        MVCBase::GivenConnection::provide(std::make_shared<SilentSocket>());
         mSocket = true;
     }
 }
@@ -151,7 +151,7 @@ void FeatureStage::TearDown() {
     velmora::testing::endAllSingletons();
     common::Seams::withdrawAll();
     endStatics();
-    if (mSocket) MVCBase::ISocket::setShared(nullptr);
+    if (mSocket) common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
     mSocket = false;
     mTexts.reset();
     if (mFont && engine::text::TextField::getBitmapFont(FONT)) engine::text::TextField::unregisterBitmapFont(FONT);

@@ -14,7 +14,7 @@ ServerSession::ServerSession() : mSocket(std::make_unique<Socket::CustomSocket>(
 ServerSession::~ServerSession() {
     mSocket.reset();
     runtime::EventLoop::instance().runPending();
-    MVCBase::ISocket::setShared(nullptr);
+    common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
 }
 
 bool ServerSession::connect() {

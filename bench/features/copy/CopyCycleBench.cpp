@@ -318,7 +318,7 @@ struct CopyWorld {
     CopyWorld() {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
         runtime::File::setApplicationRoot(VELMORA_SAMPLE_BUNDLE);
-        MVCBase::ISocket::setShared([weak = std::weak_ptr<ServerStandIn>(server)] { return weak.lock(); });
+        common::Seams::Seam<MVCBase::ConnectionAsks>::provide(MVCBase::GivenConnection::watching(server));
         engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) {
             failure = "no context";
@@ -359,7 +359,7 @@ struct CopyWorld {
         GameBase::AssetsMgr::GAssetsMgr::resetInstance();
         StageManager::StageProxy::setGStage(nullptr);
         if (engine) engine->dispose();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         runtime::File::setApplicationRoot("");
         runtime::EventLoop::instance().reset();
         runtime::setTraceHandler(previousTrace);

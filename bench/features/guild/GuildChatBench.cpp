@@ -42,7 +42,7 @@ std::shared_ptr<GuildController> startGuild() {
     Config::LanguageConfig::_langCfgDic =
         std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
     auto socket = std::make_shared<SilentSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    MVCBase::GivenConnection::provide(socket);
     GameBase::TimeMgr::TimeMgr::getInstance()->setServerTime(NOW * 1000.0);
     auto membership = std::make_shared<msg::SCMD1100>();
     membership->a_guildId = Socket::Int16(7);

@@ -44,7 +44,7 @@ void BM_BondsWindowOnHeroChange(benchmark::State& state) {
     Config::LanguageConfig::_langCfgDic =
         std::make_shared<Config::ConfigDictionary>(Config::ConfigDictionary::classOf<Config::LanguageCfg>());
     auto socket = std::make_shared<SilentSocket>();
-    MVCBase::ISocket::setShared([socket] { return socket; });
+    MVCBase::GivenConnection::provide(socket);
     auto engine = benchsupport::startRecordingEngine();
 
 

@@ -18,8 +18,7 @@ public:
 
     static std::shared_ptr<RecordingSocket> install() {
         auto socket = std::make_shared<RecordingSocket>();
-        std::weak_ptr<RecordingSocket> weak = socket;
-        MVCBase::ISocket::setShared([weak]() -> std::shared_ptr<MVCBase::ISocket> { return weak.lock(); });
+        common::Seams::Seam<MVCBase::ConnectionAsks>::provide(MVCBase::GivenConnection::watching(socket));
         return socket;
     }
 

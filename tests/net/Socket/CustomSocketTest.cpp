@@ -614,5 +614,5 @@ TEST_F(Connection, ControllersReachTheConnectionThroughTheirInterface) {
     peer.sendRaw(kErrorFrame);
     ASSERT_TRUE(runLoopUntil([&] { return sentinel == 1; }));
     EXPECT_EQ(codes.size(), 1u);
-    MVCBase::ISocket::setShared(nullptr);
+    common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
 }

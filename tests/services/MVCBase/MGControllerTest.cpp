@@ -11,6 +11,8 @@
 #include "services/MVCBase/MGManager.h"
 #include "services/common/Singleton/Singleton.h"
 
+using MVCBase::ConnectionAsks;
+using MVCBase::GivenConnection;
 using MVCBase::ISocket;
 using MVCBase::MGController;
 
@@ -73,9 +75,9 @@ class Controllers : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
-        ISocket::setShared([this] { return socket; });
+        GivenConnection::provide(socket);
     }
-    void TearDown() override { ISocket::setShared(nullptr); }
+    void TearDown() override { common::Seams::Seam<ConnectionAsks>::withdraw(); }
     std::shared_ptr<FakeSocket> socket = std::make_shared<FakeSocket>();
 };
 
@@ -144,10 +146,23 @@ TEST_F(Controllers, ADestroyedControllerLeavesTheList) {
 }
 
 TEST_F(Controllers, AControllerNeedsAnInstalledConnection) {
-    ISocket::setShared(nullptr);
+    common::Seams::Seam<ConnectionAsks>::withdraw();
     size_t before = MGController::mgCtrls().size();
     EXPECT_THROW(PlainController(), runtime::IllegalOperationError);
     EXPECT_EQ(MGController::mgCtrls().size(), before);
+}
+
+// A watched connection serves while its owner keeps it; the next controller
+// after the owner let it go finds none.
+TEST_F(Controllers, AWatchedConnectionEndsWithItsOwner) {
+    auto owned = std::make_shared<FakeSocket>();
+    common::Seams::Seam<ConnectionAsks>::provide(GivenConnection::watching(owned));
+    {
+        FeatureController first("first");
+        EXPECT_EQ(first.socket(), owned.get());
+    }
+    owned.reset();
+    EXPECT_THROW(PlainController(), runtime::IllegalOperationError);
 }
 
 // The first controller is made as its singleton's slot already exists, so the
@@ -159,7 +174,7 @@ TEST(ControllersAtExit, ASingletonControllerLeavesTheListAfterEverythingElseEnde
     EXPECT_EXIT(
         {
             auto socket = std::make_shared<FakeSocket>();
-            ISocket::setShared([socket] { return socket; });
+            GivenConnection::provide(socket);
             LastingController::getInstance();
             std::exit(0);
         },

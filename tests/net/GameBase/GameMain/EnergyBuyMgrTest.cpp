@@ -67,7 +67,7 @@ protected:
         mSubs += common::Events::GameDispatcher::addNotify(
             EnergyBuyMgr::EVENT_SHOW_RECHARGE,
             runtime::Listener([this](runtime::Event* e) { recharges.push_back(e->type()); }));
-        MVCBase::ISocket::setShared([this] { return socket; });
+        MVCBase::GivenConnection::provide(socket);
         struct Answers : GameBase::GameMain::Model::EnergyBuyMgrUiAsks, GameBase::GameMain::Model::EnergyBuyMgrVipAsks {
             explicit Answers(StaminaPurchase& test) : t(test) {}
             void showAlert(const std::string& text, int32_t flags, CloseHandler onClose, bool modal, double width,
@@ -94,7 +94,7 @@ protected:
         GameBase::GameMain::Model::EntryMgr::resetInstance();
         GameBase::LoadMgr::FileLoader::resetInstance();
         testsupport::quietLog();
-        MVCBase::ISocket::setShared(nullptr);
+        common::Seams::Seam<MVCBase::ConnectionAsks>::withdraw();
         mSubs.clear();
         common::Events::GameDispatcher::dispose();
         runtime::EventLoop::instance().reset();
