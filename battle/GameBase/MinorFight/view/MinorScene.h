@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/HitInfo.h"
+#include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/geom/Point.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Delegate.h"

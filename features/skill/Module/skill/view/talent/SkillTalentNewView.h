@@ -23,6 +23,9 @@ class TextField;
 namespace Module::Equip::view {
 class EquipMerList;
 }
+namespace Module::YingLingNew::Start::model::vo {
+class MercBaseInfo;
+}
 namespace Socket::yinglingCmd {
 class SCMD1544AttrInfo;
 class SCMD1544Info;
