@@ -16,9 +16,10 @@ set_tests_properties(layers.link_cycle PROPERTIES PASS_REGULAR_EXPRESSION
   "link cycle: velmora_feature_story -> velmora_feature_copy -> velmora_feature_guide -> velmora_feature_story")
 add_test(NAME layers.check COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/check_layers_test.py)
 add_test(NAME features.skeleton COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/new_feature_test.py)
-set_tests_properties(features.skeleton PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMAKE_CXX_COMPILER}")
+# Both skeleton tests are among the longest: they start first (tests/CMakeLists.txt, the end).
+set_tests_properties(features.skeleton PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMAKE_CXX_COMPILER}" COST 22)
 # A generated feature built into a scratch copy of the tree (ccache serves the rest).
 add_test(NAME features.skeleton_build
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/new_feature_build_test.py)
-set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800)
+set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 12)
 add_test(NAME partial.classes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/partial_classes_test.py)

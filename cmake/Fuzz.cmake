@@ -6,7 +6,8 @@
 #   executable velmora_fuzz_<entry>, run for a bounded time as CTest test
 #   fuzz.<entry> with the limits a hostile input must stay under.
 option(VELMORA_FUZZ "Build the libFuzzer targets (clang only)" OFF)
-set(VELMORA_FUZZ_SECONDS 12 CACHE STRING "Seconds each fuzz target runs in the bounded run")
+# CI's run of every target, two at once; long local runs configure more.
+set(VELMORA_FUZZ_SECONDS 6 CACHE STRING "Seconds each fuzz target runs in the bounded run")
 # CI's short runs gain less from faster inputs than the build loses optimising
 # instrumented code (-O1 costs about 40% more to compile); long local runs
 # configure -DVELMORA_FUZZ_OPT=-O1.

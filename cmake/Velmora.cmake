@@ -38,6 +38,15 @@ set(VELMORA_PCH_HEADERS
   <platform/runtime/lang/Error.h> <platform/runtime/lang/Object.h>
   <platform/runtime/lang/Value.h> <platform/runtime/lang/Delegate.h>)
 
+# velmora_test_code(<target>): in the test build the tests' and benchmarks' own
+# code compiles at -O0, a third faster than -O1 for the large test batches; what
+# they exercise, the libraries, keeps -O1.
+function(velmora_test_code target)
+  if(VELMORA_TEST_BUILD)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # The precompiled headers are built once per kind of target and reused by every
 # target of that kind, which has the same flags: libraries and features (lib),
 # test executables (tests, with GoogleTest), benchmarks (bench).
@@ -48,6 +57,9 @@ function(velmora_pch_kind kind)
   add_library(velmora_pch_${kind} STATIC ${source})
   target_link_libraries(velmora_pch_${kind} PRIVATE velmora_options ${ARG_LINK})
   target_precompile_headers(velmora_pch_${kind} PRIVATE ${VELMORA_PCH_HEADERS} ${ARG_HEADERS})
+  if(kind STREQUAL "tests" OR kind STREQUAL "bench")
+    velmora_test_code(velmora_pch_${kind})
+  endif()
   # ccache caches compilations with a clang precompiled header only without its timestamp.
   target_compile_options(velmora_pch_${kind} PUBLIC "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endfunction()
@@ -113,6 +125,9 @@ function(velmora_fast_sources target)
   else()
     target_sources(${target} PRIVATE ${sources})
   endif()
+  if(ARG_PCH STREQUAL "tests" OR ARG_PCH STREQUAL "bench")
+    velmora_test_code(${target})
+  endif()
   if(VELMORA_PCH)
     if(NOT ARG_PCH)
       set(ARG_PCH lib)
@@ -139,7 +154,8 @@ function(velmora_test_shards executable name)
       set(test ${name}.${shard})
     endif()
     add_test(NAME ${test} COMMAND ${executable} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT
+    # Label gtest: scripts/test runs these executables whole instead (its second pass).
+    set_tests_properties(${test} PROPERTIES LABELS gtest ENVIRONMENT
       "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${VELMORA_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:${PROJECT_BINARY_DIR}/test-results/${test}.xml")
   endforeach()
 endfunction()

@@ -30,9 +30,13 @@ def read(path):
 
 
 def write_bundle(folder, web_port):
-    """The sample bundle in folder, naming the server's web port."""
+    """The sample bundle in folder, naming the server's web port. The files are drawn once
+    and kept beside the generator while its inputs stay the same: drawing them took about
+    a third of a short tour."""
+    cache = os.path.join(os.path.dirname(os.path.abspath(ARGS.generator)), "tests-bundle-cache")
     subprocess.run([ARGS.generator, "--source", ARGS.source, "--features", ARGS.features, "--client", ROOT,
-                    "--bundle", folder, "--port", str(web_port)], check=True, stdout=subprocess.DEVNULL)
+                    "--bundle", folder, "--port", str(web_port), "--cache", cache], check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def client_env(root, answers):
