@@ -21,5 +21,11 @@ set_tests_properties(features.skeleton PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMA
 # A generated feature built into a scratch copy of the tree (ccache serves the rest).
 add_test(NAME features.skeleton_build
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/new_feature_build_test.py)
-set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 12)
+# It configures the copy with this build's warning flags, so ccache serves the rest.
+if(VELMORA_WERROR)
+  set(werror ON)
+else()
+  set(werror OFF)
+endif()
+set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 30 ENVIRONMENT "VELMORA_WERROR=${werror}")
 add_test(NAME partial.classes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/partial_classes_test.py)

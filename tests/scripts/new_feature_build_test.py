@@ -54,12 +54,15 @@ class NewFeatureInTheGame(unittest.TestCase):
         cls.generated = subprocess.run([sys.executable, os.path.join(cls.root, "scripts", "new-feature"),
                                         NAME, PACKAGE, REQUEST, REPLY], capture_output=True, text=True)
         cls.build = os.path.join(cls.root, "build")
+        # The flags of the build the test runs from (warnings as errors or not), so ccache
+        # serves every file the new feature leaves alone.
         configure = subprocess.run(["cmake", "-S", cls.root, "-B", cls.build, "-G", "Ninja",
-                                    "-DCMAKE_BUILD_TYPE=Release", "-DVELMORA_TEST_BUILD=ON", "-DVELMORA_BENCH=OFF"],
+                                    "-DCMAKE_BUILD_TYPE=Release", "-DVELMORA_TEST_BUILD=ON", "-DVELMORA_BENCH=OFF",
+                                    "-DVELMORA_WERROR=" + os.environ.get("VELMORA_WERROR", "OFF")],
                                    capture_output=True, text=True)
         cls.built = configure
         if configure.returncode == 0:
-            jobs = os.environ.get("VELMORA_JOBS", str(os.cpu_count() or 2))
+            jobs = os.environ.get("VELMORA_JOBS", str(len(os.sched_getaffinity(0)) or 2))
             cls.built = subprocess.run(["cmake", "--build", cls.build, "-j", jobs, "--target", *TARGETS],
                                        capture_output=True, text=True)
 
