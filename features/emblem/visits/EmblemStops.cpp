@@ -17,6 +17,7 @@
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
 #include "features/emblem/Module/emblem/wear/EmblemWearView.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"

@@ -23,6 +23,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
+#include "ui/common/uiComponents/LMList/LMList.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/BaseView.h"
 
