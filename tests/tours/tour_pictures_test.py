@@ -242,12 +242,12 @@ MASKS = {
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
     ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
-    ("worldboss", "worldboss"): [(175, 396, 110, 26), (36, 666, 80, 28)],
-    ("worldboss", "worldbossrank"): [(36, 666, 80, 28)],
-    ("worldboss", "worldbossaward"): [(36, 666, 80, 28)],
+    ("worldboss", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
+    ("worldboss", "worldbossrank"): [(92, 666, 72, 28)],
+    ("worldboss", "worldbossaward"): [(92, 666, 72, 28)],
     ("summon", "summonfree"): [(424, 552, 168, 30)],
     # The talent tree's training countdown and its finish-now price.
-    ("skills", "talent"): [(460, 690, 180, 30), (366, 720, 80, 30)],
+    ("skills", "talent"): [(460, 690, 180, 30), (452, 720, 80, 30)],
     # The grid's building under construction: its time left and its bar, under the choice too.
     ("village", "village"): [(450, 370, 116, 34)],
     ("village", "villageselect"): [(450, 370, 116, 34)],
