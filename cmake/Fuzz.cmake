@@ -102,6 +102,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/Bag.cpp
   ${PROJECT_SOURCE_DIR}/server/game/BossTrial.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/DungeonLevels.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp
   ${PROJECT_SOURCE_DIR}/server/game/FairyFeeding.cpp

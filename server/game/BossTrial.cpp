@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -16,14 +17,23 @@ TrialTable TrialTable::load(const std::string& dataFolder) {
     TrialTable table;
     pugi::xml_document doc;
     if (!readServedTable((std::filesystem::path(dataFolder) / TABLE).string(), doc)) return table;
-    for (const auto& boss : doc.document_element().children())
-        if (boss.type() == pugi::node_element && boss.attribute("mapId").as_int() > 0)
-            table.dungeons.insert(boss.attribute("mapId").as_int());
+    for (const auto& boss : doc.document_element().children()) {
+        if (boss.type() != pugi::node_element || boss.attribute("mapId").as_int() <= 0) continue;
+        table.dungeons.insert(boss.attribute("mapId").as_int());
+        if (boss.attribute("id").as_int() > 0)
+            table.bossOfDungeon.emplace(boss.attribute("mapId").as_int(), boss.attribute("id").as_int());
+    }
     return table;
 }
 
-BossTrial::BossTrial(const Socket::bosstest::SCMD2005* start) {
+BossTrial::BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& announced, bool anew) {
     if (!start) return;
+    if (!anew) {
+        for (const auto& boss : start->e_bossList)
+            if (boss && boss->a_bossId) mOpen.insert(boss->a_bossId->value);
+        mUnannounced = announced;
+        mOpen.insert(announced.begin(), announced.end());
+    }
     mTimes = std::max(0, valueOf(start->a_times));
     mTotal = valueOf(start->b_totalTimes);
     mFree = std::max(0, valueOf(start->c_freeTimes));
@@ -36,8 +46,19 @@ std::shared_ptr<Socket::bosstest::SCMD2005> BossTrial::state(const Socket::bosst
     out->b_totalTimes = Socket::Int32(mTotal);
     out->c_freeTimes = Socket::Int32(mFree);
     out->d_consume = Socket::Int32(mConsume);
+    out->e_bossList.clear();
+    for (auto boss = mOpen.rbegin(); boss != mOpen.rend(); ++boss) {
+        if (mUnannounced.count(*boss)) continue;
+        auto entry = std::make_shared<Socket::bosstest::SCMD2006>();
+        entry->a_bossId = Socket::Int16(static_cast<int16_t>(*boss));
+        out->e_bossList.push_back(entry);
+    }
     return out;
 }
+
+bool BossTrial::announce(int32_t boss) { return mUnannounced.erase(boss) > 0; }
+
+bool BossTrial::open(int32_t boss) { return mOpen.insert(boss).second; }
 
 BossTrial::Try BossTrial::fought(int64_t crystalsHeld, int64_t diamondsHeld) {
     Try done;
@@ -81,6 +102,8 @@ void BossTrial::save(StateWriter& out) const {
     out.number(mTotal);
     out.number(mFree);
     out.number(mConsume);
+    out.numbers(mOpen);
+    out.numbers(mUnannounced);
 }
 
 void BossTrial::load(StateReader& in) {
@@ -88,6 +111,10 @@ void BossTrial::load(StateReader& in) {
     mTotal = in.int32();
     mFree = in.int32();
     mConsume = in.int32();
+    // Kept since the open bosses were; an older database keeps the data's.
+    if (in.atEnd()) return;
+    mOpen = in.numbers();
+    mUnannounced = in.numbers();
 }
 
 }  // namespace server::game

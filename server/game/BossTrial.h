@@ -6,7 +6,10 @@
 // the dungeon chapters show, so the later of the two tells where a run started.
 // Its result counts a try: a free one first, else a paid one at the state's price,
 // taken from the crystals and then the diamonds; the new counters go out as 2007.
+// The open bosses are the role's: the data's for a listed role, none for a role
+// made here; a boss opens when a run of its dungeon ends (announced as 2006).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,14 +30,23 @@ struct TrialTable {
     // No rows without the file; throws std::runtime_error naming a file that is not XML.
     static TrialTable load(const std::string& dataFolder);
     std::set<int32_t> dungeons;
+    std::map<int32_t, int32_t> bossOfDungeon;  // dungeon id -> the boss (card id) fought in it
 };
 
 class BossTrial {
 public:
-    explicit BossTrial(const Socket::bosstest::SCMD2005* start);
+    // `start`: the data's trial state, whose bosses are open unless `anew`; `announced`:
+    // bosses the data's first-data answer announces as newly opened (2006).
+    BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& announced, bool anew);
 
-    // The data's state with the role's counters.
+    // The data's state with the role's counters and open bosses (highest id first);
+    // bosses still to be announced are left out until they are.
     std::shared_ptr<Socket::bosstest::SCMD2005> state(const Socket::bosstest::SCMD2005& data) const;
+    // Takes the boss out of those still to be announced: true when it was one.
+    bool announce(int32_t boss);
+    // Opens the boss; false when it was open already.
+    bool open(int32_t boss);
+    const std::set<int32_t>& openBosses() const { return mOpen; }
 
     struct Try {
         bool counted = false;
@@ -51,6 +63,7 @@ public:
 
 private:
     int32_t mTimes = 0, mTotal = 0, mFree = 0, mConsume = 0;
+    std::set<int32_t> mOpen, mUnannounced;
 };
 
 }  // namespace server::game

@@ -9,6 +9,8 @@
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2013.h"
+#include "net/Socket/minorFightCmd/SCMD2013Info.h"
 #include "server/game/AccountState.h"
 
 namespace server::game {
@@ -94,6 +96,28 @@ std::shared_ptr<msg::SCMD2003> Exploration::result(const msg::SCMD2003& data, in
     return result;
 }
 
+int32_t Exploration::runsLeft(int32_t copy, int32_t standard) const {
+    auto it = mRunsLeft.find(copy);
+    return it == mRunsLeft.end() ? std::clamp(standard, 0, 127) : it->second;
+}
+
+void Exploration::addRuns(int32_t copy, int32_t change, int32_t standard) {
+    mRunsLeft[copy] = std::clamp(runsLeft(copy, standard) + change, 0, 127);
+}
+
+std::shared_ptr<msg::SCMD2013> Exploration::runs(const msg::SCMD2013& data, const std::set<int32_t>& counted) const {
+    auto out = std::make_shared<msg::SCMD2013>(data);
+    out->d_list.clear();
+    const int32_t standard = data.c_tiems ? data.c_tiems->value : 0;
+    for (const int32_t copy : counted) {
+        auto entry = std::make_shared<msg::SCMD2013Info>();
+        entry->a_id = copy;
+        entry->b_times = Socket::Int8(static_cast<int8_t>(runsLeft(copy, standard)));
+        out->d_list.push_back(std::move(entry));
+    }
+    return out;
+}
+
 void Exploration::save(StateWriter& out) const {
     out.number(int64_t(mShares.size()));
     for (const auto& [copy, share] : mShares) {
@@ -101,6 +125,11 @@ void Exploration::save(StateWriter& out) const {
         out.number(share);
     }
     for (int32_t v : {mRun.copy, mRun.before, mRun.after, mRun.cost}) out.number(v);
+    out.number(int64_t(mRunsLeft.size()));
+    for (const auto& [copy, left] : mRunsLeft) {
+        out.number(copy);
+        out.number(left);
+    }
 }
 
 void Exploration::load(StateReader& in) {
@@ -110,6 +139,13 @@ void Exploration::load(StateReader& in) {
         mShares[copy] = in.int32();
     }
     for (int32_t* v : {&mRun.copy, &mRun.before, &mRun.after, &mRun.cost}) *v = in.int32();
+    // Kept since the runs left were; an older database has none.
+    mRunsLeft.clear();
+    if (in.atEnd()) return;
+    for (size_t n = in.count(); n > 0; --n) {
+        const int32_t copy = in.int32();
+        mRunsLeft[copy] = std::clamp(in.int32(), 0, 127);
+    }
 }
 
 }  // namespace server::game

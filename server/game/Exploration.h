@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Socket::minorFightCmd {
+class SCMD2013;
 class SCMD2001;
 class SCMD2002;
 class SCMD2003;
@@ -48,6 +50,15 @@ public:
     std::shared_ptr<Socket::minorFightCmd::SCMD2003> result(const Socket::minorFightCmd::SCMD2003& data,
                                                             int32_t copy);
 
+    // Runs left of a dungeon whose runs are counted; `standard`: the runs of one
+    // the role has not run (the data's run counts' default).
+    int32_t runsLeft(int32_t copy, int32_t standard) const;
+    // Runs taken (a result, a sweep) or bought; never below 0 nor above 127.
+    void addRuns(int32_t copy, int32_t change, int32_t standard);
+    // The data's run counts (2013) with the role's runs left of each counted dungeon.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2013> runs(const Socket::minorFightCmd::SCMD2013& data,
+                                                          const std::set<int32_t>& counted) const;
+
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;
     void load(StateReader& in);
@@ -57,6 +68,7 @@ private:
         int32_t copy = 0, before = 0, after = 0, cost = 0;
     };
     std::map<int32_t, int32_t> mShares;
+    std::map<int32_t, int32_t> mRunsLeft;  // counted dungeons run or bought for
     Run mRun;
 };
 

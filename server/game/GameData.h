@@ -27,6 +27,7 @@
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
+#include "server/game/DungeonLevels.h"
 #include "server/game/Emblems.h"
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
@@ -159,6 +160,7 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    DungeonLevels dungeonLevels;
     // The lucky draw's ticket item (LuckyDraw.h); 0: none.
     int32_t luckyTicket = 0;
     // The served emblem tables the strengthening answer follows.

@@ -23,6 +23,7 @@
 #include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
@@ -85,6 +86,8 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
+#include "net/Socket/minorFightCmd/SCMD2011.h"
+#include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
@@ -310,6 +313,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(COPY_LIST, &GameServer::onCopyList);
     handleValue(COPY_ENTRY, 2, &GameServer::onCopyEntry);
     handleValue(COPY_AWARD, 2, &GameServer::onCopyAward);
+    handle(COPY_LIMIT, &GameServer::onCopyLimit);
+    handle(COPY_RUNS, &GameServer::onCopyRuns);
+    handleValue(COPY_BUY_RUNS, 4, &GameServer::onBuyRuns);
     handle(&GameServer::onWalk);
     handle(&GameServer::onCopyResult);
     handle(&GameServer::onSweep);
@@ -1533,11 +1539,20 @@ void GameServer::sendBossTrial(Session& session, int32_t id) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "Log in first.");
     auto purse = purseOf(session);
     auto& trial = bossTrialOf(session);
-    sendAnswerWith<Socket::bosstest::SCMD2005>(session, id, [&](const Socket::bosstest::SCMD2005& state) {
-        auto shown = trial.state(state);
-        if (purse) shown->f_tiLi = Int32(valueOf(purse->a_power));
-        return shown;
-    });
+    const auto* frames = answerOf(session, id);
+    if (!frames) return sendNoAnswer(session, id);
+    for (const auto& frame : *frames) {
+        if (const auto* state = replyAs<Socket::bosstest::SCMD2005>(frame)) {
+            auto shown = trial.state(*state);
+            if (purse) shown->f_tiLi = Int32(valueOf(purse->a_power));
+            send(session, frameOf(shown));
+        } else if (const auto* opened = replyAs<Socket::bosstest::SCMD2006>(frame)) {
+            // The data's newly opened boss, once, to a role whose boss it is.
+            if (trial.announce(valueOf(opened->a_bossId))) send(session, frame.at(mWallClock()));
+        } else {
+            send(session, frame.at(mWallClock()));
+        }
+    }
 }
 
 BossTrial& GameServer::bossTrialOf(const Session& session) {
@@ -1545,7 +1560,13 @@ BossTrial& GameServer::bossTrialOf(const Session& session) {
     if (!trial) {
         const auto* start = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL));
         if (!start) start = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL_FIRST));
-        trial = std::make_unique<BossTrial>(start);
+        std::set<int32_t> announced;
+        if (const auto* first = answerOf(session, BOSS_TRIAL_FIRST))
+            for (const auto& frame : *first)
+                if (const auto* opened = replyAs<Socket::bosstest::SCMD2006>(frame)) announced.insert(valueOf(opened->a_bossId));
+        auto account = mData.accounts.find(session.account);
+        const bool anew = account != mData.accounts.end() && account->second.createdHere;
+        trial = std::make_unique<BossTrial>(start, announced, anew);
     }
     return *trial;
 }
@@ -1604,6 +1625,7 @@ void GameServer::pushWalk(Session& session, int32_t copy, const std::string& wha
 void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000& walk) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     if (!answerOf(session, walk.CMD)) return sendNoAnswer(session, walk.CMD);
+    if (!runsCover(session, valueOf(walk.cpoyId), 1)) return;
     const int32_t cost = chargeRun(session, walk);
     if (cost < 0) return;
     sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, walk.CMD, [&](const auto& steps) {
@@ -1633,6 +1655,78 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
+    openTrialBoss(session, copy);
+    if (mData.dungeonLevels.countedRuns.count(copy)) {
+        explorationOf(session).addRuns(copy, -1, standardRuns(session));
+        sendRuns(session);
+    }
+}
+
+void GameServer::onCopyLimit(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    const int32_t level = valueOf(account->second.role->c_level);
+    if (auto limit = mData.dungeonLevels.limitFor(level)) return send(session, frameOf(limit));
+    log(session.name() + ": no dungeon asks for more than level " + std::to_string(level));
+}
+
+int32_t GameServer::standardRuns(const Session& session) const {
+    const auto* data = firstReply<Socket::minorFightCmd::SCMD2013>(answerOf(session, COPY_RUNS));
+    return data ? valueOf(data->c_tiems) : 0;
+}
+
+void GameServer::sendRuns(Session& session) {
+    sendAnswerWith<Socket::minorFightCmd::SCMD2013>(session, COPY_RUNS, [&](const auto& data) {
+        return explorationOf(session).runs(data, mData.dungeonLevels.countedRuns);
+    });
+}
+
+void GameServer::onCopyRuns(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    sendRuns(session);
+}
+
+bool GameServer::runsCover(Session& session, int32_t copy, int32_t count) {
+    if (!mData.dungeonLevels.countedRuns.count(copy) || !answerOf(session, COPY_RUNS)) return true;
+    const int32_t left = explorationOf(session).runsLeft(copy, standardRuns(session));
+    if (left >= count) return true;
+    log(session.name() + ": dungeon " + std::to_string(copy) + " has " + std::to_string(left) + " runs left, " +
+        std::to_string(count) + " asked");
+    sendError(session, ERROR_NO_RUNS, "该副本的次数已用完。");
+    return false;
+}
+
+void GameServer::onBuyRuns(Session& session, int32_t copy) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto* terms = firstReply<Socket::minorFightCmd::SCMD2013>(answerOf(session, COPY_RUNS));
+    auto purse = purseOf(session);
+    if (!terms || !purse || !mData.dungeonLevels.countedRuns.count(copy)) {
+        log(session.name() + ": runs of dungeon " + std::to_string(copy) + " are not sold");
+        return sendError(session, ERROR_RUNS_NOT_SOLD, "该副本不能购买次数。");
+    }
+    const int64_t price = std::max(0, terms->a_diamond);
+    if (purse->d_diamond < price) {
+        log(session.name() + ": runs of dungeon " + std::to_string(copy) + " cost " + std::to_string(price) +
+            " diamonds, " + std::to_string(purse->d_diamond) + " held");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    purse->d_diamond -= static_cast<uint32_t>(price);
+    explorationOf(session).addRuns(copy, std::max(0, valueOf(terms->b_add_tiems)), standardRuns(session));
+    log(session.name() + ": runs of dungeon " + std::to_string(copy) + " bought for " + std::to_string(price) +
+        " diamonds");
+    send(session, frameOf(purse));
+    sendRuns(session);
+}
+
+void GameServer::openTrialBoss(Session& session, int32_t copy) {
+    const auto boss = mData.trialTable.bossOfDungeon.find(copy);
+    if (boss == mData.trialTable.bossOfDungeon.end() || !bossTrialOf(session).open(boss->second)) return;
+    auto opened = std::make_shared<Socket::bosstest::SCMD2006>();
+    opened->a_bossId = Int16(static_cast<int16_t>(boss->second));
+    send(session, frameOf(opened));
+    log(session.name() + ": boss " + std::to_string(boss->second) + " of the trial opened by dungeon " +
+        std::to_string(copy));
 }
 
 int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given) {
@@ -1739,6 +1833,8 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
             std::to_string(stamina));
         return sendError(session, ERROR_NO_STAMINA, "体力不足，无法扫荡。");
     }
+    if (!runsCover(session, copy, times)) return;
+    if (mData.dungeonLevels.countedRuns.count(copy)) explorationOf(session).addRuns(copy, -times, standardRuns(session));
     auto add = [](uint32_t held, int64_t more) { return static_cast<uint32_t>(std::min<int64_t>(int64_t(held) + more, UINT32_MAX)); };
     auto result = std::make_shared<Socket::minorFightCmd::SCMD2003>(*data);
     result->a_fightType = Int8(2);
@@ -1763,6 +1859,7 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
     const int32_t levelBefore = awardRun(session, *result, true);
     send(session, frameOf(result));
     followRole(session, levelBefore);
+    if (mData.dungeonLevels.countedRuns.count(copy)) sendRuns(session);
 }
 
 void GameServer::onCopyAward(Session& session, int32_t copy) {

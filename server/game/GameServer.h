@@ -238,6 +238,8 @@ public:
     static constexpr int32_t COPY_LIST = 2001;
     static constexpr int32_t COPY_ENTRY = 2002;
     static constexpr int32_t COPY_AWARD = 2004;
+    // The level limit of the dungeons and the runs left, asked without a body; runs bought (a dungeon id).
+    static constexpr int32_t COPY_LIMIT = 2011, COPY_RUNS = 2013, COPY_BUY_RUNS = 2014;
     // The stamina purchase: its terms (2502) and the purchase (2503), without bodies.
     static constexpr int32_t STAMINA_TERMS = 2502;
     static constexpr int32_t STAMINA_BUY = 2503;
@@ -293,6 +295,9 @@ public:
     // Gold short: the client offers its alchemy page.
     static constexpr int32_t ERROR_NO_GOLD = 106;
     static constexpr int32_t ERROR_SWEEP_REFUSED = 9937;  // a sweep of a dungeon not fully explored, or of no run
+    // No run of a counted dungeon left: the client offers to buy runs (2014).
+    static constexpr int32_t ERROR_NO_RUNS = 2006;
+    static constexpr int32_t ERROR_RUNS_NOT_SOLD = 9938;  // runs bought for a dungeon whose runs are not counted
     static constexpr int32_t MAX_SWEEPS = 10;
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
@@ -662,6 +667,18 @@ private:
     BossTrial& bossTrialOf(const Session& session);
     // A trial fight's result counts its try and sends the new counters (2007).
     void followTrial(Session& session, int32_t copy);
+    // A run of a trial boss's dungeon opens that boss (2006).
+    void openTrialBoss(Session& session, int32_t copy);
+    // The level limit the role meets next (2011); none once it reached every dungeon's level.
+    void onCopyLimit(Session& session);
+    // The runs left of the counted dungeons (2013): a result or a sweep takes runs, none left
+    // refuses with 2006, a purchase (2014) pays the data's price in diamonds for its runs.
+    void onCopyRuns(Session& session);
+    void onBuyRuns(Session& session, int32_t copy);
+    void sendRuns(Session& session);
+    // False (and the refusal sent) when a counted dungeon has fewer runs left than `count`.
+    bool runsCover(Session& session, int32_t copy, int32_t count);
+    int32_t standardRuns(const Session& session) const;
     void onStaminaBuy(Session& session);
     std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.

@@ -22,6 +22,7 @@
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
@@ -36,6 +37,9 @@
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2011.h"
+#include "net/Socket/minorFightCmd/SCMD2013.h"
+#include "net/Socket/minorFightCmd/SCMD2013Info.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Action.h"
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
@@ -65,6 +69,7 @@
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/BossTrial.h"
+#include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
 #include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
@@ -698,6 +703,110 @@ TEST_F(PlayTest, ATrialFightsResultSendsTheTrialsNewCountersAndADungeonRunDoesNo
     EXPECT_EQ(after->e_bossList.size(), before->e_bossList.size());
 }
 
+// The trial lists the bosses the role opened: a new role none, until it runs the dungeon a boss
+// is fought in (the sample table: boss 3 in dungeon 101), and the sample's first-data boss is
+// announced to the sample role alone, once.
+TEST_F(PlayTest, ATrialBossOpensWhenItsDungeonIsRunAndANewRoleStartsWithNone) {
+    const auto bosses = [](const Socket::bosstest::SCMD2005& state) {
+        std::vector<int32_t> out;
+        for (const auto& boss : state.e_bossList) out.push_back(boss->a_bossId->value);
+        return out;
+    };
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(newcomer);
+    ASSERT_TRUE(newcomer->ask(2010, Socket::MessageBody(), 2010));
+    EXPECT_EQ(newcomer->countOf(2006), 0u);
+    auto state = newcomer->ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(bosses(*state).empty());
+    ASSERT_TRUE(newcomer->ask(2001, Socket::MessageBody(), 2001));
+    ASSERT_TRUE(newcomer->ask(2000, walkAsk(101), 2000));
+    auto opened = newcomer->ask<Socket::bosstest::SCMD2006>(2003, resultAsk(101), 2006);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->a_bossId->value, 3);
+    state = newcomer->ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(bosses(*state), (std::vector<int32_t>{3}));
+    ASSERT_TRUE(newcomer->ask(2000, walkAsk(101), 2000));
+    ASSERT_TRUE(newcomer->ask(2003, resultAsk(101), 2003));
+    settle(*newcomer);
+    EXPECT_EQ(newcomer->countOf(2006), 1u) << "an open boss opens once";
+
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    for (size_t n = 0; n < 2; ++n) ASSERT_TRUE(player->ask(2010, Socket::MessageBody(), 2010));
+    EXPECT_EQ(player->countOf(2006), 1u);
+    EXPECT_EQ(bosses(*player->lastOf<Socket::bosstest::SCMD2005>(2005)), (std::vector<int32_t>{12, 7, 3}));
+}
+
+// The sample dungeon table asks for level 5 at 102 and 15 at 201; the data once said 102 at 15 to everyone.
+TEST_F(PlayTest, TheDungeonLevelLimitIsTheFirstDungeonAboveTheRolesLevel) {
+    struct Case {
+        const char* what;
+        Client* client;
+        int32_t copy, level;
+    };
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    Client* player = sample();
+    ASSERT_TRUE(newcomer && player);
+    for (const Case& c : {Case{"a new role at level 1", newcomer, 102, 5}, Case{"the sample role at 12", player, 201, 15}}) {
+        auto limit = c.client->ask<fight::SCMD2011>(2011, Socket::MessageBody(), 2011);
+        ASSERT_TRUE(limit) << c.what;
+        EXPECT_EQ(limit->a_limitCopyId, c.copy) << c.what;
+        EXPECT_EQ(limit->b_limitLev->value, c.level) << c.what;
+    }
+    // Past every dungeon's level no limit is sent.
+    server::game::DungeonLevels table;
+    table.levels = {{101, 1}, {102, 5}};
+    EXPECT_FALSE(table.limitFor(5));
+    EXPECT_EQ(table.limitFor(4)->a_limitCopyId, 102);
+}
+
+// The sample's counted dungeons (quality 2) are 102 and 202, three runs each; a purchase adds one for 20 diamonds.
+TEST_F(PlayTest, ACountedDungeonsRunsAreTakenByResultsRefusedAtNoneAndBought) {
+    const auto left = [](const Socket::Message* message, int32_t copy) {
+        const auto* runs = dynamic_cast<const fight::SCMD2013*>(message);
+        if (!runs) return -1;
+        for (const auto& entry : runs->d_list)
+            if (entry->a_id == copy) return int32_t(entry->b_times->value);
+        return -1;
+    };
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto runs = player->ask<fight::SCMD2013>(2013, Socket::MessageBody(), 2013);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(left(runs.get(), 102), 3);
+    EXPECT_EQ(left(runs.get(), 202), 3);
+    EXPECT_EQ(left(runs.get(), 101), -1) << "an ordinary dungeon is not counted";
+    for (int32_t n = 2; n >= 0; --n) {
+        ASSERT_TRUE(player->ask(2000, walkAsk(102), 2000)) << n;
+        auto after = player->ask<fight::SCMD2013>(2003, resultAsk(102), 2013);
+        ASSERT_TRUE(after) << n;
+        EXPECT_EQ(left(after.get(), 102), n);
+    }
+    const size_t walks = player->countOf(2000);
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(2000, walkAsk(102), 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, 2006) << "the client's offer to buy runs";
+    settle(*player);
+    EXPECT_EQ(player->countOf(2000), walks);
+
+    const uint32_t diamonds = player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond;
+    auto bought = player->ask<fight::SCMD2013>(2014, Socket::MessageBody(int32_t(102)), 2013);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(left(bought.get(), 102), 1);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 20);
+    ASSERT_TRUE(player->ask(2000, walkAsk(102), 2000));
+
+    auto notSold = player->ask<Socket::sysCmd::SCMD9002>(2014, Socket::MessageBody(int32_t(101)), 9002);
+    ASSERT_TRUE(notSold);
+    EXPECT_EQ(notSold->a_ErrCode->value, GameServer::ERROR_RUNS_NOT_SOLD);
+    for (uint32_t n = (diamonds - 20) / 20; n > 0; --n) ASSERT_TRUE(player->ask(2014, Socket::MessageBody(int32_t(202)), 2013));
+    auto poor = player->ask<Socket::sysCmd::SCMD9002>(2014, Socket::MessageBody(int32_t(202)), 9002);
+    ASSERT_TRUE(poor);
+    EXPECT_EQ(poor->a_ErrCode->value, 107);
+}
+
 TEST(BossTrialTest, ATryIsFreeFirstThenPaidFromCrystalsAndDiamondsWhileAnyIsLeft) {
     struct Case {
         const char* what;
@@ -721,7 +830,7 @@ TEST(BossTrialTest, ATryIsFreeFirstThenPaidFromCrystalsAndDiamondsWhileAnyIsLeft
         start.b_totalTimes = Socket::Int32(c.total);
         start.c_freeTimes = Socket::Int32(c.free);
         start.d_consume = Socket::Int32(c.consume);
-        server::game::BossTrial trial(&start);
+        server::game::BossTrial trial(&start, {}, false);
         const auto done = trial.fought(c.crystals, c.diamonds);
         EXPECT_EQ(done.counted, c.counted) << c.what;
         EXPECT_EQ(done.crystals, c.paidCrystals) << c.what;
@@ -787,9 +896,11 @@ std::shared_ptr<Socket::bosstest::CCMD2009> sweepAsk(int32_t copy, int32_t times
 }
 
 // Dungeon 102 is explored to 100% and costs 5 stamina; a result gives 250 gold and 10 crystals.
+// Its runs are counted (three): two bought make five, all of which the sweep takes.
 TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
     Client* player = sample();
     ASSERT_TRUE(player);
+    for (int n = 0; n < 2; ++n) ASSERT_TRUE(player->ask(2014, Socket::MessageBody(int32_t(102)), 2013));
     auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
     ASSERT_TRUE(purse);
     ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
@@ -812,6 +923,7 @@ TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
         {"a dungeon explored to 40%", 101, 1, GameServer::ERROR_SWEEP_REFUSED},
         {"no run", 102, 0, GameServer::ERROR_SWEEP_REFUSED},
         {"more stamina than is left", 102, 10, GameServer::ERROR_NO_STAMINA},
+        {"more runs than are left", 102, 1, GameServer::ERROR_NO_RUNS},
     };
     for (const Case& c : cases) {
         auto error = player->ask<Socket::sysCmd::SCMD9002>(2009, sweepAsk(c.copy, c.times), 9002);

@@ -1,0 +1,33 @@
+#pragma once
+// The level each dungeon of the served dungeon table asks for, from which the
+// level limit (2011) follows the role's level: the first dungeon of the chapters
+// (by id) whose level the role has not reached; and the dungeons whose runs are
+// counted (quality 2: the client shows their runs left).
+#include <cstdint>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+
+namespace Socket::minorFightCmd {
+class SCMD2011;
+}
+
+namespace server::game {
+
+struct DungeonLevels {
+    static constexpr const char* TABLE = "res/Assets/Config/BIN/LoadJIT/minorFight_scene.cfg";
+    // The dungeon types of the chapters: ordinary and key-maze dungeons.
+    static constexpr int32_t ORDINARY = 1, KEY_MAZE = 7;
+    static constexpr int32_t COUNTED_RUNS_QUALITY = 2;
+    // No rows without the file; throws std::runtime_error naming a file that does not read.
+    static DungeonLevels load(const std::string& dataFolder);
+
+    // The limit a role of `level` meets next; null when it has reached every dungeon's.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2011> limitFor(int32_t level) const;
+
+    std::map<int32_t, int32_t> levels;  // chapter dungeon id -> level asked for
+    std::set<int32_t> countedRuns;
+};
+
+}  // namespace server::game
