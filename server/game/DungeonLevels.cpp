@@ -35,9 +35,10 @@ DungeonLevels DungeonLevels::load(const std::string& dataFolder) {
     return table;
 }
 
-std::shared_ptr<Socket::minorFightCmd::SCMD2011> DungeonLevels::limitFor(int32_t level) const {
+std::shared_ptr<Socket::minorFightCmd::SCMD2011> DungeonLevels::limitFor(int32_t level,
+                                                                       const std::set<int32_t>& opened) const {
     for (const auto& [copy, needed] : levels) {
-        if (needed <= level) continue;
+        if (needed <= level || opened.count(copy)) continue;
         auto limit = std::make_shared<Socket::minorFightCmd::SCMD2011>();
         limit->a_limitCopyId = copy;
         limit->b_limitLev = Socket::Int16(static_cast<int16_t>(needed));

@@ -1,7 +1,7 @@
 #pragma once
 // The level each dungeon of the served dungeon table asks for, from which the
-// level limit (2011) follows the role's level: the first dungeon of the chapters
-// (by id) whose level the role has not reached; and the dungeons whose runs are
+// level limit (2011) follows the role's state: the first dungeon of the chapters
+// (by id) not open to the role whose level it has not reached; and the dungeons whose runs are
 // counted (quality 2: the client shows their runs left).
 #include <cstdint>
 #include <map>
@@ -23,8 +23,8 @@ struct DungeonLevels {
     // No rows without the file; throws std::runtime_error naming a file that does not read.
     static DungeonLevels load(const std::string& dataFolder);
 
-    // The limit a role of `level` meets next; null when it has reached every dungeon's.
-    std::shared_ptr<Socket::minorFightCmd::SCMD2011> limitFor(int32_t level) const;
+    // The limit a role of `level` with the `opened` dungeons meets next; null when none is left.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2011> limitFor(int32_t level, const std::set<int32_t>& opened) const;
 
     std::map<int32_t, int32_t> levels;  // chapter dungeon id -> level asked for
     std::set<int32_t> countedRuns;

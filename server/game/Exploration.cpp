@@ -37,6 +37,12 @@ int32_t Exploration::shareOf(int32_t copy) const {
     return it == mShares.end() ? 0 : it->second;
 }
 
+std::set<int32_t> Exploration::opened() const {
+    std::set<int32_t> out;
+    for (const auto& [copy, share] : mShares) out.insert(copy);
+    return out;
+}
+
 std::shared_ptr<msg::SCMD2001> Exploration::list(const msg::SCMD2001& data, int32_t only) const {
     auto list = std::make_shared<msg::SCMD2001>();
     list->a_copyList.clear();

@@ -32,6 +32,8 @@ public:
 
     // The share explored of a dungeon, in percent (0 for one never reported).
     int32_t shareOf(int32_t copy) const;
+    // The dungeons open to the role: those of the data's list and those it ran.
+    std::set<int32_t> opened() const;
     // The data's dungeon list with this role's shares. `only` (not 0): the list
     // names that dungeon alone, as after a claimed award.
     std::shared_ptr<Socket::minorFightCmd::SCMD2001> list(const Socket::minorFightCmd::SCMD2001& data,

@@ -1667,8 +1667,9 @@ void GameServer::onCopyLimit(Session& session) {
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
     const int32_t level = valueOf(account->second.role->c_level);
-    if (auto limit = mData.dungeonLevels.limitFor(level)) return send(session, frameOf(limit));
-    log(session.name() + ": no dungeon asks for more than level " + std::to_string(level));
+    if (auto limit = mData.dungeonLevels.limitFor(level, explorationOf(session).opened()))
+        return send(session, frameOf(limit));
+    log(session.name() + ": no closed dungeon asks for more than level " + std::to_string(level));
 }
 
 int32_t GameServer::standardRuns(const Session& session) const {

@@ -739,27 +739,35 @@ TEST_F(PlayTest, ATrialBossOpensWhenItsDungeonIsRunAndANewRoleStartsWithNone) {
     EXPECT_EQ(bosses(*player->lastOf<Socket::bosstest::SCMD2005>(2005)), (std::vector<int32_t>{12, 7, 3}));
 }
 
-// The sample dungeon table asks for level 5 at 102 and 15 at 201; the data once said 102 at 15 to everyone.
-TEST_F(PlayTest, TheDungeonLevelLimitIsTheFirstDungeonAboveTheRolesLevel) {
+// The level limit is the first dungeon not open to the role whose level it has not reached.
+// The sample role (level 12) has every dungeon of the table open, even 201 (level 15) and 207
+// (level 20): it meets no limit, where the data once said 102 at 15 to everyone.
+TEST_F(PlayTest, TheDungeonLevelLimitIsTheFirstClosedDungeonAboveTheRolesLevel) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    player->send(2011, Socket::MessageBody());
+    settle(*player);
+    EXPECT_EQ(player->countOf(2011), 0u);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("no closed dungeon asks for more than level 12") != std::string::npos;
+    }));
+
     struct Case {
         const char* what;
-        Client* client;
-        int32_t copy, level;
+        int32_t level;
+        std::set<int32_t> opened;
+        int32_t copy;  // 0: no limit
     };
-    Client* newcomer = join("stranger1", "any-token", "Brenna");
-    Client* player = sample();
-    ASSERT_TRUE(newcomer && player);
-    for (const Case& c : {Case{"a new role at level 1", newcomer, 102, 5}, Case{"the sample role at 12", player, 201, 15}}) {
-        auto limit = c.client->ask<fight::SCMD2011>(2011, Socket::MessageBody(), 2011);
-        ASSERT_TRUE(limit) << c.what;
-        EXPECT_EQ(limit->a_limitCopyId, c.copy) << c.what;
-        EXPECT_EQ(limit->b_limitLev->value, c.level) << c.what;
-    }
-    // Past every dungeon's level no limit is sent.
     server::game::DungeonLevels table;
-    table.levels = {{101, 1}, {102, 5}};
-    EXPECT_FALSE(table.limitFor(5));
-    EXPECT_EQ(table.limitFor(4)->a_limitCopyId, 102);
+    table.levels = {{101, 1}, {102, 5}, {201, 15}};
+    for (const Case& c : {Case{"a new role", 1, {101}, 102}, Case{"102 reached", 5, {101}, 201},
+                          Case{"102 open early", 1, {101, 102}, 201}, Case{"every level reached", 15, {101}, 0}}) {
+        auto limit = table.limitFor(c.level, c.opened);
+        EXPECT_EQ(limit ? limit->a_limitCopyId : 0, c.copy) << c.what;
+        if (limit) {
+            EXPECT_EQ(limit->b_limitLev->value, table.levels.at(c.copy)) << c.what;
+        }
+    }
 }
 
 // The sample's counted dungeons (quality 2) are 102 and 202, three runs each; a purchase adds one for 20 diamonds.
