@@ -135,6 +135,59 @@ TEST(SampleBundleTest, PicturesAtlasAndFontAreAcceptedByTheEngine) {
     for (char c : std::string("Az09!?")) EXPECT_TRUE(font.getChar(c)) << c;
 }
 
+// Canvas skins of the UI atlas, stretched to a canvas's size. A bar the screens
+// size by progress shows its width only when its skin is opaque to the edges
+// (a glow or an outline reads the same at any width); a clear skin stays clear
+// only when the pixels around it are clear too, as stretching blends them in.
+TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
+    auto sheet = picture("Assets/Ui/skin/uiTexture.png");
+    ASSERT_TRUE(sheet);
+    auto atlasXml = runtime::XML::parse(readFile("Assets/Ui/skin/uiTexture.xml"));
+    engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(sheet->width(), sheet->height()),
+                                         atlasXml.get());
+    pugi::xml_document css;
+    ASSERT_TRUE(css.load_string(readFile("Assets/Ui/skin/uiCss.xml").c_str()));
+    auto skinOf = [&](const std::string& style) {
+        return std::string(
+            css.select_node(("//component[@name='Canvas']/style[@name='" + style + "']").c_str()).node().attribute("skin").value());
+    };
+    // Runs `check` on the alpha of every pixel of a region grown by `grow` on each
+    // side, until it answers false.
+    auto alphaIn = [&](const runtime::Rectangle& r, int grow, auto&& check) {
+        for (int y = static_cast<int>(r.y) - grow; y < r.y + r.height + grow; ++y)
+            for (int x = static_cast<int>(r.x) - grow; x < r.x + r.width + grow; ++x) {
+                if (x < 0 || y < 0 || x >= sheet->width() || y >= sheet->height()) continue;
+                if (!check(sheet->getPixel32(x, y) >> 24, x, y)) return;
+            }
+    };
+    using common::uiComponents::manager::CreatePanel;
+    // Achievement row, the result's experience bar, the summon luck meter.
+    const std::pair<const char*, const char*> bars[] = {{"Assets/Ui/chengjiu/huadong.ui", "_N_canvas_line_green"},
+                                                        {"Assets/Ui/miningbill/miningbill.ui", "_N_canvas_bottom_5"},
+                                                        {"Assets/Ui/yingling/zhaohuan/call_main.ui", "_N_canvas_lucky_green"}};
+    for (const auto& [rel, name] : bars) {
+        auto layout = CreatePanel::parse(bytesOf(rel));
+        const pugi::xml_node bar =
+            layout->root().select_node((".//component[@name='" + std::string(name) + "']").c_str()).node();
+        ASSERT_TRUE(bar) << rel << " " << name;
+        const std::string skin = skinOf(bar.attribute("styleName").value());
+        const runtime::Rectangle* region = atlas.getRegion(skin);
+        ASSERT_TRUE(region) << rel << " " << name << " skin \"" << skin << "\"";
+        alphaIn(*region, 0, [&](uint32_t alpha, int x, int y) {
+            EXPECT_EQ(alpha, 255u) << rel << " " << name << " skin " << skin << " at " << x << "," << y;
+            return alpha == 255u;
+        });
+    }
+    for (const char* style : {"Canvas0", "clear"}) {
+        const runtime::Rectangle* region = atlas.getRegion(skinOf(style));
+        ASSERT_TRUE(region) << style;
+        alphaIn(*region, 1, [&](uint32_t alpha, int x, int y) {
+            EXPECT_EQ(alpha, 0u) << style << " at " << x << "," << y;
+            return alpha == 0u;
+        });
+    }
+}
+
 // The bitmap font draws no line into a label lower than its line height, so
 // such a label stays blank whatever text it is given.
 TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {

@@ -16,6 +16,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas_bar" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas50" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas51" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>

@@ -163,7 +163,9 @@ Files uiAtlas() {
                                          {"badge_rank", Rectangle(112, 16, 16, 16)},
                                          {"badge_rank2", Rectangle(64, 32, 16, 16)},
                                          {"arrow_up", Rectangle(80, 32, 16, 16)},
-                                         {"blank", Rectangle(96, 32, 16, 16)}};
+                                         // Hit areas' clear skin, kept off the arrow: stretched, a
+                                         // region's edge picks up its neighbour's colour.
+                                         {"blank", Rectangle(98, 34, 12, 12)}};
     BitmapData atlas(128, 256, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
@@ -178,6 +180,10 @@ Files uiAtlas() {
     // The hero cards' stars, lit and dark.
     regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
     regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
+    // The fill of bars sized by progress: opaque to its edges, so the bar's width shows.
+    const Rectangle barFill(4, 102, 16, 8);
+    regions.push_back({"bar_fill", barFill});
+    verticalGradient(atlas, barFill, 0xFF90F070, 0xFF2A9A30);
     // What a battle's collection gives, risen over the collector, and the confirm-spend
     // tip's currency icons: diamonds, gold, wood; large enough to stand beside a
     // line of text: the tip stands an icon on the bottom of its text's box, so the
