@@ -150,9 +150,20 @@ DisplayPtr makeButton(const pugi::xml_node& node) {
     return button;
 }
 
+// A picture takes its region from the view's atlas alone (a refill searches further):
+// one the loaded atlas lacks is missing even where another atlas holds the name.
+std::shared_ptr<engine::textures::Texture> pictureFromAtlas(const std::string& region) {
+    auto texture = fromAtlas(region);
+    if (texture || region.empty() || utils::TextureNames::isPlaceholder(region)) return texture;
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    if (store->hasTextureAltas(CreatePanel::atlsName()))
+        store->reportMissingTexture(region, "atlas " + CreatePanel::atlsName());
+    return texture;
+}
+
 void setPicture(BitmapEx& picture, const pugi::xml_node& node) {
     std::string name = attrText(node, "texture");
-    picture.setTexture(fromAtlas(name));
+    picture.setTexture(pictureFromAtlas(name));
     picture.setTextureName(name);
     picture.setName(attrText(node, "name"));
     picture.setVisible(attrFlag(node, "visible"));

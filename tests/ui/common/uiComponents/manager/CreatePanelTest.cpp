@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/Log/controller/Log.h"
 #include "display/display/Button.h"
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Error.h"
@@ -13,6 +14,8 @@
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Consts/TextFieldC.h"
+#include "tests/support/FakeTexture.h"
+#include "tests/support/LogLines.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/ButtonEx.h"
@@ -33,6 +36,7 @@ using common::uiComponents::Scale9Button;
 using common::uiComponents::manager::CreatePanel;
 using engine::display::DisplayObject;
 using engine::display::Sprite;
+using GameBase::Log::controller::Log;
 
 namespace {
 
@@ -55,8 +59,16 @@ protected:
         atlas->addRegion("Panel_backgroundSkin", runtime::Rectangle(0, 0, 30, 30));
         CreatePanel::resetAtlsName();
         previous = runtime::setTraceHandler([this](const std::string& line) { traces.push_back(line); });
+        logWasOn = Log::EnableLog;
+        logWasToFile = Log::IsToFile;
+        Log::EnableLog = true;
+        Log::IsToFile = true;
+        testsupport::logLinesTo(logLines);
     }
     void TearDown() override {
+        testsupport::quietLog();
+        Log::EnableLog = logWasOn;
+        Log::IsToFile = logWasToFile;
         runtime::setTraceHandler(previous);
         CreatePanel::resetAtlsName();
         UiFixture::TearDown();
@@ -64,8 +76,19 @@ protected:
 
     std::shared_ptr<Sprite> buildText(const std::string& xml) { return CreatePanel::build(compressed(xml)); }
 
+    // The asset store's warnings, from the game log.
+    std::vector<std::string> missingTextures() const {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines)
+            if (auto at = line.find("[GAssetsMgr] Missing texture"); at != std::string::npos) found.push_back(line.substr(at));
+        return found;
+    }
+
     runtime::TraceHandler previous;
     std::vector<std::string> traces;
+    std::vector<std::string> logLines;
+    bool logWasOn = false;
+    bool logWasToFile = false;
 };
 
 }  // namespace
@@ -144,6 +167,7 @@ TEST_F(CreatePanelTest, FixtureBuildsTheExpectedTree) {
 
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_NE(traces[0].find("\"Script\""), std::string::npos) << traces[0];
+    EXPECT_EQ(missingTextures(), std::vector<std::string>{"[GAssetsMgr] Missing texture: NoSuchRegion (atlas ui)"});
 }
 
 TEST_F(CreatePanelTest, AttributeConversions) {
@@ -190,6 +214,29 @@ TEST_F(CreatePanelTest, AtlasNameCarriesOverToLaterDescriptions) {
     auto view = buildText(R"(<r><component><component type="BitmapEx" name="p" texture="CanvasSkin"/></component></r>)");
     EXPECT_EQ(CreatePanel::atlsName(), "ui");
     EXPECT_NE(static_cast<BitmapEx*>(view->getChildAt(0))->image()->texture(), nullptr);
+}
+
+// A picture takes its region from the view's atlas alone: a name only another
+// atlas or a texture of its own holds leaves the picture empty, and says so.
+TEST_F(CreatePanelTest, APictureTheViewsAtlasLacksIsOneWarningPerName) {
+    auto other = std::make_shared<engine::textures::TextureAtlas>(std::make_shared<testdisplay::FakeTexture>(16, 16));
+    other->addRegion("emblem", runtime::Rectangle(0, 0, 8, 8));
+    store().addTextureAtlas("other", other);
+    const std::string xml = R"(<r textureAtlsName="ui"><component>
+        <component type="BitmapEx" name="found" texture="CanvasSkin"/>
+        <component type="BitmapEx" name="none" texture=""/>
+        <component type="BitmapEx" name="elsewhere" texture="emblem"/>
+        <component type="Bitmap9Ex" name="nowhere" texture="gone" scale9Rect="1,1,1,1"/>
+    </component></r>)";
+    for (int i = 0; i < 2; ++i) {
+        auto view = buildText(xml);
+        EXPECT_NE(static_cast<BitmapEx*>(view->getChildByName("found"))->image(), nullptr);
+        EXPECT_EQ(static_cast<BitmapEx*>(view->getChildByName("elsewhere"))->image(), nullptr);
+    }
+    // Before its atlas is loaded a view finds its pictures on refill: nothing is missing yet.
+    buildText(R"(<r textureAtlsName="later"><component><component type="BitmapEx" name="p" texture="x"/></component></r>)");
+    EXPECT_EQ(missingTextures(), (std::vector<std::string>{"[GAssetsMgr] Missing texture: emblem (atlas ui)",
+                                                           "[GAssetsMgr] Missing texture: gone (atlas ui)"}));
 }
 
 TEST_F(CreatePanelTest, RefusesBadDescriptions) {
