@@ -1016,7 +1016,8 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
-    for (const auto& frame : HeroGrowth::jobChange(*lineUpOf(session), request, note)) send(session, frame);
+    const auto frames = HeroGrowth::jobChange(*lineUpOf(session), *statsOf(session), mData.heroTables, request, note);
+    for (const auto& frame : frames) send(session, frame);
     for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
 }
@@ -1368,7 +1369,9 @@ void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
-    for (const auto& frame : HeroGrowth::compose(*lineUpOf(session), request, mData.composes, note)) send(session, frame);
+    const auto frames =
+        HeroGrowth::compose(*lineUpOf(session), *statsOf(session), mData.heroTables, request, mData.composes, note);
+    for (const auto& frame : frames) send(session, frame);
     for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
 }

@@ -165,6 +165,11 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
     listed->e_guildIcon = Socket::Int8(std::clamp(guildhall::num(request.d_icon), 1, 5));
     listed->h_member = Socket::Int8(0);
     listed->i_memberTotal = Socket::Int8(kind == 2 ? 50 : 30);
+    // Without honour yet, a new guild ranks after every other.
+    int32_t lastRank = 0;
+    for (const auto& info : mGuilds->a_list)
+        if (info) lastRank = std::max(lastRank, guildhall::num(info->g1_rank));
+    listed->g1_rank = Socket::Int16(lastRank + 1);
     mGuilds->a_list.push_back(listed);
     std::string joined;
     join(id, joined);

@@ -9,10 +9,13 @@
 #include "net/Socket/yinglingCmd/CCMD1564.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1502.h"
 #include "net/Socket/yinglingCmd/SCMD1517.h"
 #include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
+#include "server/game/HeroTables.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 
@@ -24,6 +27,23 @@ namespace {
 
 std::vector<uint8_t> heroList(msg::SCMD1500& heroes) {
     return frameOf(std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes));
+}
+
+// A hero taking another config keeps its level: its stats record follows the
+// tables from the old config to the new one, and goes out ahead of the hero list
+// (the hero store takes the list after the stats). No frame without a record.
+void moveStats(msg::SCMD1501& stats, const HeroTables& tables, const msg::SCMD1500Info& hero, int32_t fromCfg,
+               std::vector<std::vector<uint8_t>>& frames) {
+    for (const auto& record : stats.a_mercList) {
+        if (!record || record->a_mercId != hero.a_mercId) continue;
+        const int32_t level = valueOf(hero.c_lv);
+        tables.move(*record, fromCfg, level, valueOf(hero.b_mercCfgId), level);
+        record->b_mercCfgId = hero.b_mercCfgId;
+        auto changed = std::make_shared<msg::SCMD1501>();
+        changed->a_mercList = {record};
+        frames.push_back(frameOf(changed));
+        return;
+    }
 }
 
 }  // namespace
@@ -52,7 +72,8 @@ std::vector<std::vector<uint8_t>> HeroGrowth::breakthrough(msg::SCMD1500& heroes
     return {frameOf(removed), heroList(heroes), frameOf(result)};
 }
 
-std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, const msg::CCMD1564& request,
+std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, msg::SCMD1501& stats,
+                                                        const HeroTables& tables, const msg::CCMD1564& request,
                                                         std::string& note) {
     const int32_t heroId = request.a_worldId ? request.a_worldId->value : 0;
     const int32_t cfgId = request.b_mercCfgId ? request.b_mercCfgId->value : 0;
@@ -62,15 +83,21 @@ std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, c
                " to config " + std::to_string(cfgId) + " refused";
         return {};
     }
+    const int32_t before = valueOf(hero->b_mercCfgId);
     hero->b_mercCfgId = Socket::Int16(cfgId);
     note = "hero " + std::to_string(heroId) + " changed to config " + std::to_string(cfgId);
     auto answer = std::make_shared<msg::SCMD1564>();
     answer->a_worldId = Socket::Int32(heroId);
     answer->b_mercCfgId = Socket::Int16(cfgId);
-    return {heroList(heroes), frameOf(answer)};
+    std::vector<std::vector<uint8_t>> frames;
+    moveStats(stats, tables, *hero, before, frames);
+    frames.push_back(heroList(heroes));
+    frames.push_back(frameOf(answer));
+    return frames;
 }
 
-std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, const msg::CCMD1520& request,
+std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, msg::SCMD1501& stats,
+                                                      const HeroTables& tables, const msg::CCMD1520& request,
                                                       const std::map<int32_t, int32_t>& recipes, std::string& note) {
     auto result = std::make_shared<msg::SCMD1520>();
     result->is_success = 0;
@@ -85,7 +112,11 @@ std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, con
     note = "hero " + std::to_string(request.id) + " composed from config " + std::to_string(cfg) + " to " +
            std::to_string(recipe->second);
     result->is_success = 1;
-    return {heroList(heroes), frameOf(result)};
+    std::vector<std::vector<uint8_t>> frames;
+    moveStats(stats, tables, *hero, cfg, frames);
+    frames.push_back(heroList(heroes));
+    frames.push_back(frameOf(result));
+    return frames;
 }
 
 std::vector<std::vector<uint8_t>> HeroGrowth::deliver(msg::SCMD1500& heroes, const msg::CCMD1541& request,

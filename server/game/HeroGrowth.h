@@ -2,7 +2,8 @@
 // The breakthrough, job change, star-up and transfer answers of the local game
 // server, which change the account's heroes for the run: a breakthrough takes
 // its fodder and raises the hero's breakthrough count by one; a job change
-// gives the hero the asked config; a star-up gives it its recipe's config; a
+// gives the hero the asked config; a star-up gives it its recipe's config (both
+// move its stats record by the tables' difference between the two configs); a
 // transfer moves level, breakthroughs and advancement to the receiving hero.
 #include <cstdint>
 #include <map>
@@ -15,9 +16,12 @@ class CCMD1520;
 class CCMD1541;
 class CCMD1564;
 class SCMD1500;
+class SCMD1501;
 }  // namespace Socket::yinglingCmd
 
 namespace server::game {
+
+struct HeroTables;
 
 struct HeroGrowth {
     // Breakthrough results: refused, done.
@@ -31,14 +35,17 @@ struct HeroGrowth {
     static std::vector<std::vector<uint8_t>> breakthrough(Socket::yinglingCmd::SCMD1500& heroes,
                                                           const Socket::yinglingCmd::CCMD1517& request,
                                                           std::string& note);
-    // The hero list (1500) and the change (1564); nothing for an unknown hero or
-    // a config outside 1 to 32767.
+    // The hero's moved stats (1501, when it has a record), the hero list (1500)
+    // and the change (1564); nothing for an unknown hero or a config outside 1 to 32767.
     static std::vector<std::vector<uint8_t>> jobChange(Socket::yinglingCmd::SCMD1500& heroes,
+                                                       Socket::yinglingCmd::SCMD1501& stats, const HeroTables& tables,
                                                        const Socket::yinglingCmd::CCMD1564& request, std::string& note);
-    // The hero list (1500) with the hero on its recipe's config, then the result
-    // (1520, 1); an unknown hero or one without a recipe gets the result 0 alone.
-    // The materials stay with the account.
+    // The hero's moved stats (1501, when it has a record), the hero list (1500)
+    // with the hero on its recipe's config, then the result (1520, 1); an unknown
+    // hero or one without a recipe gets the result 0 alone. The materials stay
+    // with the account.
     static std::vector<std::vector<uint8_t>> compose(Socket::yinglingCmd::SCMD1500& heroes,
+                                                     Socket::yinglingCmd::SCMD1501& stats, const HeroTables& tables,
                                                      const Socket::yinglingCmd::CCMD1520& request,
                                                      const std::map<int32_t, int32_t>& recipes, std::string& note);
     // The hero list (1500). With the level flag the receiving hero takes the

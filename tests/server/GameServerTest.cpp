@@ -1212,7 +1212,7 @@ TEST_F(GameServerTest, ALevelUpPassesTheLevelsTheFoddersExperienceCovers) {
 }
 
 TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
-    for (int32_t id : {1502, 1517, 1564})
+    for (int32_t id : {1501, 1502, 1517, 1564})
         socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
@@ -1240,6 +1240,25 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
 
     auto change = std::make_shared<Socket::yinglingCmd::CCMD1564>();
     change->a_worldId = Socket::Int32(1);
+    // The level-12 Guardian (101) and back: its stats follow the tables of the config it takes.
+    struct Case {
+        int16_t cfg;
+        int32_t att, def, hp;
+    };
+    for (const Case& c : {Case{102, 168, 63, 608}, Case{101, 126, 105, 860}}) {
+        SCOPED_TRACE(c.cfg);
+        change->b_mercCfgId = Socket::Int16(c.cfg);
+        got.clear();
+        ASSERT_TRUE(ask<Socket::yinglingCmd::SCMD1564>(1564, change, 1564));
+        ASSERT_EQ(countOf(1501), 1u);
+        ASSERT_EQ(got.front().id, 1501) << "the stats go ahead of the hero list";
+        auto stats = lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+        ASSERT_EQ(stats->a_mercList.size(), 1u);
+        const auto& record = *stats->a_mercList[0];
+        EXPECT_EQ(record.b_mercCfgId->value, c.cfg);
+        EXPECT_EQ(std::tuple(record.h_att, record.i_def, record.d_hp, record.e_maxHp),
+                  std::tuple(c.att, c.def, c.hp, c.hp));
+    }
     change->b_mercCfgId = Socket::Int16(1002);
     auto changed = ask<Socket::yinglingCmd::SCMD1564>(1564, change, 1564);
     ASSERT_TRUE(changed);
@@ -1311,7 +1330,7 @@ TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndSummonedHeroesAreAnnounce
 }
 
 TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
-    for (int32_t id : {1500, 1520})
+    for (int32_t id : {1500, 1501, 1520})
         socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
@@ -1327,6 +1346,13 @@ TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
     ASSERT_TRUE(done);
     EXPECT_EQ(done->is_success, 1);
     EXPECT_EQ(heroOf(*lastOf<Socket::yinglingCmd::SCMD1500>(1500), 1)->b_mercCfgId->value, 301);
+    // The level-12 Guardian's stats (126, 105, 860) move to the Iron Sentinel's at that level.
+    auto stats = lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->a_mercList.size(), 1u);
+    const auto& record = *stats->a_mercList[0];
+    EXPECT_EQ(record.a_mercId, 1u);
+    EXPECT_EQ(std::tuple(record.h_att, record.i_def, record.d_hp, record.e_maxHp), std::tuple(189, 168, 1205, 1205));
     // 301 has no recipe; 42 is nobody.
     EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(1), 1520)->is_success, 0);
     EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(42), 1520)->is_success, 0);
@@ -2787,6 +2813,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
     EXPECT_EQ(info->d1_guildName.value_or(""), "Oak Hall");
     EXPECT_EQ(info->e_icon->value, 4);
+    EXPECT_EQ(info->h_rank->value, 10) << "after the served guilds' ranks 3, 5 and 9";
 
     // A donation once a day, its devote on the role and the guild, its notice first.
     const int32_t devote = lastOf<guild::SCMD1100>(1100)->i_myDevote->value;
