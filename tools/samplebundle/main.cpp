@@ -149,6 +149,29 @@ void pickerMarks(BitmapData& atlas, std::vector<Region>& regions) {
 // The UI atlas: two button states, a panel background, the home page's canvas
 // skins (hero frames by star, rank badges, advancement arrow, new mark), the
 // main window's VIP digits, count circle and clear patch, and the alert's back and button.
+// Attack, defence and hit-point icons beside an item's value: a sword, a shield
+// and a heart, 14 pixels in 16-pixel regions whose top row stays clear of the
+// gain icons above.
+void attributeIcons(BitmapData& atlas, std::vector<Region>& regions) {
+    const int top = 241;
+    regions.push_back({"attr_atk", Rectangle(0, 240, 16, 16)});
+    for (int i = 0; i < 10; ++i) atlas.fillRect(Rectangle(4 + i, top + 9 - i, 2, 2), 0xFFE8E8F0);  // blade
+    atlas.fillRect(Rectangle(2, top + 8, 6, 2), 0xFFE0A030);                                       // guard
+    atlas.fillRect(Rectangle(3, top + 10, 2, 3), 0xFF8A5020);                                      // grip
+    regions.push_back({"attr_def", Rectangle(18, 240, 16, 16)});
+    for (int y = 0; y < 13; ++y) {
+        const int half = y < 7 ? 6 : 12 - y;
+        atlas.fillRect(Rectangle(18 + 7 - half, top + y, 2 * half + 1, 1), 0xFF4A80D0);
+    }
+    regions.push_back({"attr_hp", Rectangle(36, 240, 16, 16)});
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x) {
+            const double u = (x - 6.5) / 5.5, v = (7.5 - y) / 6.5;  // the heart curve
+            const double f = u * u + v * v - 1;
+            if (f * f * f - u * u * v * v * v <= 0) atlas.setPixel32(37 + x, top + y, 0xFFE03040);
+        }
+}
+
 Files uiAtlas() {
     std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
@@ -173,6 +196,8 @@ Files uiAtlas() {
     regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
     // A dark strip under a name drawn over a card's picture.
     regions.push_back({"name_shade", Rectangle(116, 64, 4, 4)});
+    // A link's underline, in the link's green.
+    regions.push_back({"link_line", Rectangle(122, 64, 4, 4)});
     // The alert's back and its buttons, larger than the nine-slice grids the alert
     // puts on them (49,44 40x40 and 29,29 1x1).
     regions.push_back({"CanvasSkin79", Rectangle(0, 112, 96, 96)});
@@ -212,6 +237,7 @@ Files uiAtlas() {
             if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(72 + x, 64 + y, 0xFFD02828);
     atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
     atlas.fillRect(Rectangle(116, 64, 4, 4), 0xD0101018);
+    atlas.fillRect(Rectangle(121, 63, 6, 6), 0xFF40E040);
     verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
     frame(atlas, regions[0].rect, 0xFF5A3A10);
     verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
@@ -258,6 +284,7 @@ Files uiAtlas() {
         for (int x = 0; x < 24; ++x)
             if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
                 atlas.setPixel32(static_cast<int>(diamond.x) + x, static_cast<int>(diamond.y) + y, 0xFFE060E0);
+    attributeIcons(atlas, regions);
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
