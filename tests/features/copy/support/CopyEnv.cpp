@@ -67,6 +67,7 @@ constexpr const char* kCss = R"(<css>
   <component name="Canvas">
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="clear" skin="CanvasSkin" rect="0,0,0,0"/>
   </component>
