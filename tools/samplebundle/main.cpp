@@ -464,8 +464,8 @@ void emblemMarks(BitmapData& atlas, std::vector<Region>& regions) {
     for (int i = 0; i < 5; ++i) {
         const Rectangle r(i * 64, 512, 64, 64);
         regions.push_back({"icon_sp0" + std::to_string(i + 1), r});
+        // The tier's own mark and colour: its number stands beside it where one is shown.
         badge(atlas, r, 0xFFF0D080, tiers[i], i);
-        blockText(atlas, std::to_string(i + 1), static_cast<int>(r.x) + 26, 548, 2, 0xFFFFFFFF, 0xFF202020);
     }
     const uint32_t grades[] = {0xFF707880, 0xFF2A9090, 0xFFC89020};
     for (int i = 0; i < 3; ++i) {
