@@ -20,7 +20,7 @@ struct Rival {
     int32_t head;
 };
 
-// The players of the sample rankings; the player's own place is left free among them.
+// The players of the sample rankings; the player's own place is put among them.
 const Rival kRivals[] = {
     {200101, "玛拉", "铁橡林", 34, 2},   {200102, "托宾", "铁橡林", 31, 5},       {200103, "塞法", "灰烬之路", 29, 3},
     {200104, "奎尔", "灰烬之路", 27, 6}, {200105, "布兰诺克", "灰烬之路", 26, 1}, {200106, "伊尔莎", "铁橡林", 22, 7},
@@ -63,11 +63,9 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t user
         entry->g_specialVal = Socket::Int32(std::max(45 - 3 * rank, 1));
         return entry;
     };
-    // The player's place is left out of the list: the player's record ends the list
-    // once, and the client shows it in its own row.
     int32_t rank = 1;
     for (int32_t i = 0; i < rivalsOf(kind); ++i, ++rank) {
-        if (rank == mine) ++rank;
+        if (rank == mine) reply->c_rankList.push_back(node(rank++, userId, name, kOwnGuild, level, head));
         const Rival& r = kRivals[i];
         reply->c_rankList.push_back(node(rank, r.userId, r.name, r.guild, r.level, r.head));
     }

@@ -193,6 +193,14 @@ TEST(SampleLayoutPlacement, ResultPopUpsShadeThePageUnderThem) {
         const Box b = layout.box(shade);
         EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= 640 && b.bottom() >= 960) << c.layout;
         EXPECT_EQ(layout.root().first_child(), shade) << c.shade << " lies over part of " << c.layout;
+        // Each child is moved to its index in turn, so a sibling sharing the shade's
+        // index pushes the shade above it.
+        const int shadeIndex = shade.attribute("index").as_int();
+        for (auto sibling : shade.parent().children("component")) {
+            if (sibling == shade) continue;
+            EXPECT_GT(sibling.attribute("index").as_int(), shadeIndex)
+                << sibling.attribute("name").as_string() << " is drawn under " << c.shade;
+        }
     }
 }
 
