@@ -98,6 +98,15 @@ bool HeadlessVisit::duringBattle() const {
     return mStep == Step::Page ? stop->duringBattle : stop->pictureDuringBattle;
 }
 
+bool ServerPacedWait::spent(int32_t budget, bool awaitingServer, std::chrono::steady_clock::time_point now) {
+    if (awaitingServer) {
+        if (!mAwaitStart) mAwaitStart = now;
+        return mAwaited + (now - *mAwaitStart) > AWAIT_CAP;
+    }
+    if (mAwaitStart) mAwaited += now - *mAwaitStart, mAwaitStart.reset();
+    return ++mFrames > budget;
+}
+
 void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function<void(const std::string&)>& shoot) {
     if (!mBegun || done() || mFailed || !engine.stage()) return;
     const std::string& name = mStops[mNext];
@@ -109,7 +118,8 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
         return;
     }
     const VisitStop& stop = *found;
-    ++mFrames;
+    if (++mFrames == 1) mWait.restart();
+    const bool awaiting = Socket::CustomSocket::getInstance().isHungry();
     switch (mStep) {
         case Step::Tap: {
             if (mSwiping) {
@@ -151,8 +161,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             if (stop.reached()) mStep = Step::Picture, mFrames = 0, mStill = StillFrames();
             break;
         case Step::Picture: {
-            const bool busy =
-                common::uiComponents::Loading::isPlaying() || Socket::CustomSocket::getInstance().isHungry();
+            const bool busy = common::uiComponents::Loading::isPlaying() || awaiting;
             DisplayObject* tab = stop.tab && stop.button ? stop.button(*engine.stage()) : nullptr;
             const runtime::Rectangle place =
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
@@ -164,7 +173,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             return;
         }
     }
-    if (mFrames > stop.maxFrames) {
+    if (mWait.spent(stop.maxFrames, awaiting, std::chrono::steady_clock::now())) {
         std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(),
                      mStep == Step::Tap    ? "its button did not show"
                      : mStep == Step::Page ? "its screen did not come"

@@ -5,6 +5,7 @@
 // goes via, when that is not reached yet. A few frames after the
 // stop's screen has come (its pictures in) the screen is handed to `shoot`
 // under the stop's name.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +36,24 @@ private:
     int32_t mStill = 0;
     bool mPlaced = false;
     runtime::Rectangle mTabPlace;
+};
+
+// The frames a headless run gives a screen to come. A counted run does not
+// sleep, so frames spent awaiting the server's answer would run the budget out
+// on a loaded machine; they are not counted, up to a cap of real time, so a
+// server that never answers still ends the wait.
+class ServerPacedWait {
+public:
+    static constexpr std::chrono::seconds AWAIT_CAP{120};
+
+    void restart() { mFrames = 0, mAwaited = {}, mAwaitStart.reset(); }
+    // One frame more; true once more than `budget` frames were counted.
+    bool spent(int32_t budget, bool awaitingServer, std::chrono::steady_clock::time_point now);
+
+private:
+    int32_t mFrames = 0;
+    std::chrono::steady_clock::duration mAwaited{};
+    std::optional<std::chrono::steady_clock::time_point> mAwaitStart;
 };
 
 class HeadlessVisit {
@@ -85,6 +104,7 @@ private:
     size_t mNext = 0;
     Step mStep = Step::Tap;
     int32_t mFrames = 0;
+    ServerPacedWait mWait;  // restarted with mFrames
     bool mFailed = false;
     tour::HeadlessTap mTap;
     StillFrames mStill;

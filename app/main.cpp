@@ -7,6 +7,7 @@
 // headless runs write one of each new screen.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -42,6 +43,7 @@
 #include "display/events/Event.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
+#include "net/Socket/CustomSocket.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitWalk.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -331,7 +333,8 @@ int main(int argc, char** argv) {
         if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;
-    int32_t mainFrames = 0, mainWait = 0, gameFrames = 0, battleFrames = 0;
+    int32_t mainFrames = 0, gameFrames = 0, battleFrames = 0;
+    app::ServerPacedWait mainWait;
     std::shared_ptr<runtime::BitmapData> gameFrame;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
@@ -383,7 +386,8 @@ int main(int argc, char** argv) {
             if (mainFrames >= app::HeadlessVisit::PICTURE_FRAMES) {
                 mainShown = true;
                 shoot("main");
-            } else if (++mainWait > kMainScreenFrames) {
+            } else if (mainWait.spent(kMainScreenFrames, Socket::CustomSocket::getInstance().isHungry(),
+                                      std::chrono::steady_clock::now())) {
                 // A tour would wait for ever.
                 mainShown = true;
                 std::fprintf(stderr, "velmora: the main screen's home page did not come\n");

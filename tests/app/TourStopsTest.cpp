@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -287,4 +288,31 @@ TEST(TourStillFrames, AScreenIsStillOnlyOnceNothingIsBusyOrMovingForTheFramesAsk
     app::StillFrames still;
     for (size_t i = 0; i < frames.size(); ++i)
         EXPECT_EQ(still.count(frames[i].busy, frames[i].place, 3), frames[i].still) << "frame " << i;
+}
+
+// A counted run does not sleep: on a loaded machine a slow answer from the
+// server must not spend the frames a screen is given to come.
+TEST(TourServerPacedWait, FramesAwaitingTheServerAreNotCountedUpToACapOfRealTime) {
+    using namespace std::chrono_literals;
+    const auto start = std::chrono::steady_clock::time_point{};
+    struct Frame {
+        bool awaiting;
+        std::chrono::milliseconds at;
+        bool spent;
+    };
+    const std::vector<Frame> frames = {
+        {false, 0ms, false},   {false, 10ms, false},  // two of three frames
+        {true, 20ms, false},   {true, 5s, false},     // a slow answer: not counted
+        {false, 6s, false},    {false, 6010ms, true}, // the third frame, then one too many
+    };
+    app::ServerPacedWait wait;
+    for (size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(wait.spent(3, frames[i].awaiting, start + frames[i].at), frames[i].spent) << "frame " << i;
+
+    // A server that never answers ends the wait, counting every await of it.
+    wait.restart();
+    EXPECT_FALSE(wait.spent(3, true, start));
+    EXPECT_FALSE(wait.spent(3, false, start + app::ServerPacedWait::AWAIT_CAP - 1s));
+    EXPECT_FALSE(wait.spent(3, true, start + app::ServerPacedWait::AWAIT_CAP));
+    EXPECT_TRUE(wait.spent(3, true, start + app::ServerPacedWait::AWAIT_CAP + 2s));
 }
