@@ -1,5 +1,6 @@
 #include "platform/runtime/text/StageText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/display/BitmapData.h"
@@ -7,6 +8,7 @@
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/text/FontEngine.h"
 #include "platform/runtime/text/TextField.h"
 
 namespace runtime {
@@ -65,7 +67,8 @@ std::string StageText::fontPosture() const { return mField->defaultTextFormat().
     TextFormat f = mField->defaultTextFormat(); \
     assign;                                     \
     mField->setDefaultTextFormat(f);            \
-    mField->setTextFormat(f);
+    mField->setTextFormat(f);                   \
+    place();
 
 void StageText::setFontFamily(const std::string& v) { VELMORA_FORMAT_CHANGE(fontFamily(), f.font = v) }
 void StageText::setFontSize(int32_t v) { VELMORA_FORMAT_CHANGE(fontSize(), f.size = v) }
@@ -97,13 +100,25 @@ void StageText::setViewPort(const Rectangle* rect) {
     if (!rect || rect->width < 0 || rect->height < 0 || std::isnan(rect->width) || std::isnan(rect->height))
         throw RangeError("The Rectangle value is not valid.");
     mViewPort = *rect;
-    mField->setX(rect->x);
-    mField->setY(rect->y);
-    mField->setWidth(rect->width);
-    mField->setHeight(rect->height);
+    place();
     // The input method's window follows a focused field.
     if (Stage* s = mField->stage(); s && s->focus() == mField.get()) s->setTextEntry(true, *rect);
     dispatchCompleteIfPossible();
+}
+
+void StageText::place() {
+    // A single line sits in the middle of a taller view port, as the device's own
+    // fields draw it; lines of a multi-line field run from the top.
+    mLineTop = 0;
+    if (!mField->multiline()) {
+        const FontMetrics m = FontEngine::current().metrics(mField->defaultTextFormat());
+        const double line = m.ascent + m.descent + 2 * TextField::GUTTER;
+        mLineTop = std::max(0.0, std::floor((mViewPort.height - line) / 2));
+    }
+    mField->setX(mViewPort.x);
+    mField->setY(mViewPort.y + mLineTop);
+    mField->setWidth(mViewPort.width);
+    mField->setHeight(mViewPort.height - 2 * mLineTop);
 }
 
 void StageText::dispatchCompleteIfPossible() {
@@ -128,7 +143,8 @@ void StageText::drawViewPortToBitmapData(BitmapData* bitmap) const {
         throw ArgumentError("The bitmap's width or height is different from view port's width or height.");
     bool caret = mField->showsCaret();
     mField->setShowsCaret(false);
-    mField->drawInto(*bitmap, Matrix(), PixelBox{0, 0, bitmap->width(), bitmap->height()}, true);
+    mField->drawInto(*bitmap, Matrix(1, 0, 0, 1, 0, mLineTop), PixelBox{0, 0, bitmap->width(), bitmap->height()},
+                     true);
     mField->setShowsCaret(caret);
 }
 

@@ -102,9 +102,13 @@ private:
     void forward(Event* event);
     void dispatchCompleteIfPossible();
     void applyFormat();
+    // Places the field in the view port (after the view port or the font changed).
+    void place();
 
     std::shared_ptr<TextField> mField;
     Rectangle mViewPort;
+    // How far a single line's box lies below the view port's top.
+    double mLineTop = 0;
     bool mIsComplete = false;
     std::string mAutoCapitalize = "none";
     bool mAutoCorrect = false;

@@ -177,6 +177,46 @@ TEST_F(StageTextTest, DrawsItsViewPortIntoABitmapOfThatSize) {
     EXPECT_EQ(wide.getPixel32(30, 8), 0u);
 }
 
+// A single line sits in the middle of a taller view port, in the snapshot and in
+// the field shown while focused, also after the font grows; a multi-line
+// field's lines start at the top.
+TEST_F(StageTextTest, ASingleLineSitsInTheMiddleOfItsViewPort) {
+    struct Case {
+        bool multiline;
+        int32_t height, fontSize;
+        int32_t inkTop, inkBottom;  // first and last inked rows of the snapshot
+    } cases[] = {
+        {false, 40, 10, 15, 24},
+        {false, 40, 20, 10, 29},
+        {false, 14, 10, 2, 11},  // the line fills the view port
+        {true, 40, 10, 2, 11},
+    };
+    for (const auto& c : cases) {
+        StageText text(StageTextInitOptions{c.multiline});
+        text.setStage(stage.get());
+        text.setViewPort(Rectangle(5, 50, 40, c.height));
+        text.setFontSize(c.fontSize);
+        text.setText("ab");
+        BitmapData picture(40, c.height, true, 0);
+        text.drawViewPortToBitmapData(&picture);
+        int32_t top = -1, bottom = -1;
+        for (int32_t y = 0; y < c.height; ++y)
+            if (picture.getPixel32(3, y) != 0) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        EXPECT_EQ(top, c.inkTop) << c.multiline << " " << c.height << " " << c.fontSize;
+        EXPECT_EQ(bottom, c.inkBottom) << c.multiline << " " << c.height << " " << c.fontSize;
+        // The field itself, drawn where it stands on the native stage, puts its ink on the same rows.
+        BitmapData onStage(60, 100, true, 0);
+        text.field().drawInto(onStage, Matrix(1, 0, 0, 1, text.field().x(), text.field().y()),
+                              PixelBox{0, 0, 60, 100}, true);
+        EXPECT_NE(onStage.getPixel32(8, 50 + c.inkTop), 0u);
+        EXPECT_EQ(onStage.getPixel32(8, 50 + c.inkTop - 1), 0u);
+        text.setStage(nullptr);
+    }
+}
+
 // A key refused by the limit frames the focused field for a moment; a snapshot
 // of the field (no caret) never keeps the frame.
 TEST_F(StageTextTest, AKeyPastTheLimitFramesTheFieldForAMoment) {
