@@ -51,6 +51,7 @@
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/Random.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/URLLoader.h"
 #include "platform/runtime/system/AlertAnswers.h"
@@ -343,6 +344,9 @@ int main(int argc, char** argv) {
     app::HeadlessNotices notices;
     app::HeadlessVisit visit(options.visit, walk);
     const bool touring = headless && (!options.visit.empty() || walk);
+    // A tour or walk replays its draws (a new role's name and starting hero among
+    // them), so its pictures agree from run to run.
+    if (touring) runtime::Random::seed(walk ? walk->seed : 0);
     bool visitBegun = false;
     app.setAfterFrame([&](uint64_t frame) {
         lastFrame = frame;

@@ -211,9 +211,6 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 # The village pages' header line with the production bonus's time left.
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
-# The home page's first line-up slot and the team cost: a new role's starting hero, drawn at random.
-NEW_ROLE_HERO = (36, 373, 104, 104)
-NEW_ROLE_COST = (158, 504, 70, 28)
 MAIL_DATES = (390, 320, 220, 460)
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
@@ -290,8 +287,6 @@ MASKS = {
     ("invite", "invitereward"): [SWIPED_TAB_BAR],
     ("invite", "back"): [SWIPED_TAB_BAR],
     ("invite", "invitefriend"): [SWIPED_TAB_BAR],
-    # The new role's name again, as the leader of the guild it founded.
-    ("guild", "guildmain"): [(290, 306, 200, 30)],
     # The automatic run's looping battle clip, and the floor and points it has
     # reached, which go on by the run's pace.
     ("tower", "autoin"): [(300, 460, 110, 100), (240, 570, 160, 65)],
@@ -327,22 +322,12 @@ MASKS = {
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
-    # The new role's line-up shows the starting hero it drew.
-    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, NEW_ROLE_HERO, NEW_ROLE_COST],
+    ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The home page's pulses above the reward pop-up and its glow beside it.
-    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW, NEW_ROLE_HERO],
+    ("guide", "taskreward"): [SHOW_MORE, (300, 228, 220, 72), TOP_UP_GLOW],
     # The guide's looping hand over its target, and the dialog row's pulsing frame.
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
-}
-
-# Parts that change from run to run on every screen of a group: the name a new
-# role draws, in the header.
-GROUP_MASKS = {
-    "newrole": [(80, 8, 250, 28)],
-    "guild": [(80, 8, 250, 28)],
-    "arenacheer": [(80, 8, 250, 28)],
-    "guide": [(80, 8, 250, 28)],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
@@ -434,7 +419,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), []) + GROUP_MASKS.get(group, []):
+            for mask in MASKS.get((group, screen_name(name)), []):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)

@@ -12,6 +12,11 @@ std::function<double()>& installedSource() {
     return source;
 }
 
+std::mt19937_64& generator() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return engine;
+}
+
 }  // namespace
 
 double Random::next() {
@@ -22,10 +27,12 @@ double Random::next() {
         if (!(v >= 0)) return 0;
         return v < 1 ? v : std::nextafter(1.0, 0.0);
     }
-    static std::mt19937_64 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+    // The top 53 bits as a fraction: the same value for a seed with every library.
+    return static_cast<double>(generator()() >> 11) * 0x1.0p-53;
 }
 
 void Random::use(std::function<double()> source) { installedSource() = std::move(source); }
+
+void Random::seed(uint64_t seed) { generator().seed(seed); }
 
 }  // namespace runtime
