@@ -31,11 +31,20 @@ std::vector<std::string> splitMarkup(const std::string& text, char sep) {
     return parts;
 }
 
+// A space, or full-width punctuation, whose ink leaves part of its advance blank
+// ("贡献：", "（").
+bool blankBeside(char32_t c) {
+    return c == U' ' || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) ||
+           (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+}
+
 // How far a run's pen goes past its text bounds. Bounds may cover inked glyphs
-// only, so a run starting or ending with a space ("cost ", then "9/22") would
-// otherwise touch its neighbour; the advance is measured between two digits.
+// only, so a run starting or ending with a space or a full-width colon ("cost ",
+// "贡献：", then "9/22") would otherwise touch its neighbour; the advance is
+// measured between two digits.
 double spaceBeyondBounds(engine::text::TextField& run, const std::string& text) {
-    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return 0;
+    const std::u32string chars = runtime::utf8ToCodePoints(text);
+    if (chars.empty() || (!blankBeside(chars.front()) && !blankBeside(chars.back()))) return 0;
     auto probe = std::make_shared<engine::text::TextField>(kRunFieldWidth, kRunFieldHeight, "00", run.fontName(),
                                                            run.fontSize(), run.color(), run.bold());
     const double tight = probe->textBounds().width;

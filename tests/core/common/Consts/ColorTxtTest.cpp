@@ -9,9 +9,11 @@
 #include "display/text/BitmapFont.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/lang/XML.h"
 #include "platform/runtime/text/FontEngine.h"
 #include "services/common/Consts/ColorTxt2.h"
 #include "tests/display/support/EngineFixture.h"
+#include "tests/support/FakeTexture.h"
 
 using common::Consts::ColorTxt;
 using common::Consts::ColorTxt2;
@@ -228,4 +230,42 @@ TEST_F(ColorTxtTest, SpacesAtTheEndsOfARunKeepItsNeighbourApart) {
             EXPECT_LT(field(txt, 1).x(), touching + (c.spaces + (c.spaces > 0 ? 1 : 0)) * space + 0.01);
         }
     }
+}
+
+// A bitmap font's glyph boxes cover ink only: a full-width colon at a run's end,
+// or an opening bracket at its start, leaves part of its advance blank, and the
+// next run still starts where the pen stands, not against the colon.
+TEST_F(ColorTxtTest, FullWidthPunctuationKeepsItsBlankAtTheEndsOfARun) {
+    // Every glyph advances 10; "0" and "a" are inked over 1-9, "：" over 2-5, "（" over 6-9.
+    runtime::XML descriptor(R"(<font><info face="Wide" size="10"/><common lineHeight="12" base="9"/><chars>
+      <char id="48" x="0" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+      <char id="97" x="10" y="0" width="8" height="10" xoffset="1" yoffset="2" xadvance="10"/>
+      <char id="65306" x="20" y="0" width="3" height="10" xoffset="2" yoffset="2" xadvance="10"/>
+      <char id="65288" x="30" y="0" width="3" height="10" xoffset="6" yoffset="2" xadvance="10"/>
+    </chars></font>)");
+    TextField::registerBitmapFont(
+        std::make_shared<engine::text::BitmapFont>(std::make_shared<testdisplay::FakeTexture>(64, 64), &descriptor),
+        "Wide");
+    auto runs = [](std::initializer_list<const char*> texts) {
+        runtime::Array out;
+        for (const char* t : texts) out.push_back(runtime::Value::object({{"text", runtime::Value(t)}}));
+        return out;
+    };
+    struct Case {
+        std::initializer_list<const char*> texts;
+        double second;  // the second run's x
+    };
+    // "a" alone: its ink (8) is where the next run starts, as before.
+    const Case cases[] = {{{"a", "a"}, 8}, {{"a：", "a"}, 20}, {{"（a", "a"}, 20}};
+    ColorTxt txt;
+    txt._maxWidth = 1000;
+    txt.size = 10;  // the font's own size: one unit a pixel
+    txt.setFontName("Wide");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(*c.texts.begin()));
+        txt.setTxtArr(runs(c.texts));
+        ASSERT_EQ(txt.numChildren(), 2);
+        EXPECT_DOUBLE_EQ(field(txt, 1).x(), c.second);
+    }
+    TextField::unregisterBitmapFont("Wide", false);
 }
