@@ -187,7 +187,7 @@ TEST_F(CopyInfo, KeyMazeFloorRowsAndColours) {
     };
     progress({{kSecondA, 0}, {kSecondKey, 0}});
     auto page = open<YSCopyInfoView>(kSecondKey);
-    EXPECT_EQ(textOf(page.get(), "_N_jieshao_2"), "下一区域稍后开放");
+    EXPECT_EQ(textOf(page.get(), "_N_jieshao_2"), "暂无");
     for (const auto& c : cases) {
         keyMaze(2, kSecondKey, c.level);
         for (int32_t n = 1; n <= 7; ++n) {
