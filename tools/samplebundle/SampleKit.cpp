@@ -266,6 +266,7 @@ void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, i
                 atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
                                  d > radius - 4 ? rim : mix(fill, 0xFF000000, d / radius * 0.45));
         }
+    if (glyph == NO_GLYPH) return;
     const int s = static_cast<int>(r.width / 8), gx = static_cast<int>(cx), gy = static_cast<int>(cy);
     const uint32_t ink = 0xFFFFF4D8;
     switch (glyph % 6) {

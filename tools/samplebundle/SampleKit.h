@@ -47,7 +47,8 @@ void frame(BitmapData& bitmap, const Rectangle& r, uint32_t color);
 // Blocky capitals and digits: 5 x 7 cells of `cell` pixels with a shade.
 void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
                uint32_t shade);
-// A round badge with a pictogram of plain shapes (glyph 0-5).
+// A round badge with a pictogram of plain shapes (glyph 0-5), or none (NO_GLYPH) where a caption stands on it.
+constexpr int NO_GLYPH = -1;
 void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph);
 // A square picture with a frame and a plain mark, for icons the tables name.
 Bytes iconPicture(int side, uint32_t ground, int glyph);

@@ -268,8 +268,8 @@ Files uiAtlas() {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
             atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
         }
-    const uint32_t gainColours[] = {0xFF60C8F0, 0xFFF0C840, 0xFF9A6A3A};
-    for (int i = 0; i < 3; ++i) {
+    const uint32_t gainColours[] = {0xFF60C8F0, 0xFFF0C840};  // diamonds, gold
+    for (int i = 0; i < 2; ++i) {
         const Rectangle& r = gains[i].second;
         const double half = (r.width - 1) / 2.0;
         for (int y = 0; y < r.width; ++y)
@@ -277,6 +277,16 @@ Files uiAtlas() {
                 if (std::abs(x - half) + std::abs(y - half) <= half) atlas.setPixel32(r.x + x, r.y + y, gainColours[i]);
         frame(atlas, Rectangle(r.x + 9, r.y + 9, 8, 8), mix(gainColours[i], 0xFFFFFFFF, 0.5));
     }
+    // Wood: three stacked log ends, read as wood where a number stands beside it uncaptioned.
+    const Rectangle& wood = gains[2].second;
+    for (const auto& [lx, ly] : {std::pair{7.0, 18.0}, std::pair{19.0, 18.0}, std::pair{13.0, 8.0}})
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 26; ++x) {
+                const double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
+                if (d > 6.5) continue;
+                const uint32_t c = d > 5 ? 0xFF5A3418 : (d > 2.5 && d < 3.5 ? 0xFFA87038 : 0xFFE0B070);
+                atlas.setPixel32(static_cast<int>(wood.x) + x, static_cast<int>(wood.y) + y, c);
+            }
     // The diamond of the main atlas, for reward amounts in windows built on this atlas.
     const Rectangle diamond(100, 172, 24, 24);
     regions.push_back({"icon_diamond", diamond});
@@ -561,12 +571,15 @@ void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontE
     frame(atlas, Rectangle(card.x + 2, card.y + 2, card.width - 4, card.height - 4), 0xFF8A6020);
     const Rectangle invited(240, 720, 60, 60);
     regions.push_back({"invite_icon_czlq", invited});
-    badge(atlas, invited, 0xFFF0D080, 0xFFC04040, 4);
-    caption(Rectangle(invited.x + 6, invited.y + 20, 48, 20), "已领", 0xFFFFF4D8);
+    // Stamps whose caption is their mark: a plain disc, the caption as large as its inside allows.
+    badge(atlas, invited, 0xFFF0D080, 0xFFC04040, NO_GLYPH);
+    drawCaption(atlas, fonts, "Verdana", "已领", Rectangle(invited.x + 8, invited.y + 18, 44, 24), 20, 0xFFFFF4D8,
+                0xFF000000);
     const Rectangle doubled(304, 728, 48, 48);
     regions.push_back({"activity_icon_scfb", doubled});
-    badge(atlas, doubled, 0xFFFFE080, 0xFFE05020, 1);
-    caption(Rectangle(doubled.x + 4, doubled.y + 14, 40, 20), "翻倍", 0xFFFFFFFF);
+    badge(atlas, doubled, 0xFFFFE080, 0xFFE05020, NO_GLYPH);
+    drawCaption(atlas, fonts, "Verdana", "翻倍", Rectangle(doubled.x + 7, doubled.y + 13, 34, 22), 17, 0xFFFFFFFF,
+                0xFF000000);
     const Rectangle compose(352, 736, 96, 32);
     regions.push_back({"YL_icon_hcwz", compose});
     caption(compose, "合成", 0xFFFFF4D8);

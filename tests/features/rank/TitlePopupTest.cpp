@@ -187,6 +187,7 @@ TEST_F(TitlePopup, OwnTitlesWithTheirAttributesOrTheNoTitleText) {
     EXPECT_EQ(textsIn(lines[0]), (Strings{"英灵大师\xC2\xB7 ", "冠军"}));
     ASSERT_EQ(textsIn(lines[1]).size(), 2u);
     EXPECT_NE(textsIn(lines[1])[0].find("40"), std::string::npos) << "sorted by type: the type-1 title's attack first";
+    EXPECT_EQ(textsIn(lines[1])[1].rfind(TitleView::ATTR_GAP, 0), 0u) << "the second attribute stands apart from the first";
 }
 
 TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {

@@ -10,6 +10,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "display/display/Sprite.h"
@@ -289,6 +290,32 @@ TEST_F(SettingPage, HeadPicturesPickAndRevertSendTheirIds) {
     view->dispatchEventWith(SettingMainView::EXTEND_BTN_CLICK);
     EXPECT_EQ(view->mode(), SettingMainView::MODE_OTHER);
     EXPECT_EQ(view->btnStyle(), ContentBtnType::BTN_RETURN);
+}
+
+TEST_F(SettingPage, TheRenamePanelGivesTheHeadButtonBackItsChangeHeadRole) {
+    own(1, KNIGHT, 5);
+    own(4, SCOUT, 1);
+    open();
+    headsSent();
+    auto headButtonText = [&] {
+        auto* button = dynamic_cast<common::uiComponents::Scale9Button*>(named("_N_btn_ghtx"));
+        return button ? button->text() : std::string("<none>");
+    };
+    tap(named("_N_btn_ghtx"));
+    ASSERT_TRUE(until([&] { return view->selectPanel() && view->selectPanel()->skin() != nullptr; }));
+    EXPECT_EQ(headButtonText(), Config::LanguageConfig::Get(SettingMainView::TEXT_HEAD_BACK));
+    ASSERT_EQ(view->selectPanel()->shownDatas().size(), 2u);
+    const runtime::Value picked = view->selectPanel()->shownDatas()[1];
+    const int32_t pickedId = picked.get("resid").toInt();
+    view->selectPanel()->onHeadSelectedHandler(picked);
+    tap(named("_N_btn_ghnc"));
+    EXPECT_EQ(view->mode(), SettingMainView::MODE_RENAME);
+    EXPECT_EQ(headButtonText(), Config::LanguageConfig::Get(SettingMainView::TEXT_CHANGE_HEAD));
+    // Tapped again, it opens the head panel and keeps the picked head: no revert goes out.
+    tap(named("_N_btn_ghtx"));
+    EXPECT_EQ(view->mode(), SettingMainView::MODE_HEAD);
+    EXPECT_EQ(SettingManager::getInstance().headId(), pickedId);
+    EXPECT_EQ(headsSent(), (std::vector<int32_t>{pickedId}));
 }
 
 TEST_F(SettingPage, TheRenameChecksDiamondsAndTheNameBeforeItsRequest) {

@@ -104,7 +104,11 @@ void TitleView::updateMytitle() {
         else
             _titleColor->setTxt(LanguageConfig::Get(TEXT_NO_TITLE));
     }
-    if (_attrsColor) _attrsColor->setTxtArr(model->getMyAttrs());
+    if (!_attrsColor) return;
+    runtime::Array attrs = model->getMyAttrs();
+    for (size_t i = 1; i < attrs.size(); ++i)
+        if (attrs[i].isMap()) attrs[i].set("text", runtime::Value(ATTR_GAP + attrs[i].get("text").toString()));
+    _attrsColor->setTxtArr(attrs);
 }
 
 void TitleView::updateList() {

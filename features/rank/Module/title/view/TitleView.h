@@ -39,6 +39,8 @@ public:
     static constexpr int32_t TEXT_NONE = 1459;
     static constexpr int32_t TEXT_NO_TITLE = 1282;
     static constexpr int32_t TEXT_CLOSE = 1410;
+    // Between two titles' attributes on the one line, as between the records of one attribute text.
+    static constexpr const char* ATTR_GAP = "  ";
 
     TitleView();
     ~TitleView() override;

@@ -128,7 +128,15 @@ void SettingMainView::showNoticeTouchHandler() {
     ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::ENTER_GAME_NOTICE), runtime::Value::null());
 }
 
-void SettingMainView::showChangeNameTouchHandler() { showSelectHead(MODE_RENAME); }
+void SettingMainView::showChangeNameTouchHandler() {
+    // Leaving the head panel for the rename panel: the head button would still read and act as
+    // the head panel's revert, while that panel is hidden.
+    if (mHeadButtonReverts) {
+        setText("_N_btn_ghtx", LanguageConfig::Get(TEXT_CHANGE_HEAD));
+        mHeadButtonReverts = false;
+    }
+    showSelectHead(MODE_RENAME);
+}
 
 void SettingMainView::OnGetFromPool() {
     mStageTouch.cancel();
