@@ -189,10 +189,10 @@ std::vector<uint8_t> ImageCodec::encodePng(const BitmapData& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.width());
     image.height = static_cast<png_uint_32>(bitmap.height());
     image.format = PNG_FORMAT_ARGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr))
-        throw Error(std::string("PNG encoding failed: ") + image.message);
-    std::vector<uint8_t> out(size);
+    // Encoded once into a buffer of the largest size it can take (asking for the
+    // size first encodes the picture twice).
+    std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, straight.data(), 0, nullptr))
         throw Error(std::string("PNG encoding failed: ") + image.message);
     out.resize(size);
