@@ -43,6 +43,16 @@ Pollable::~Pollable() {
 }
 }  // namespace detail
 
+bool addSocketPolls(std::vector<pollfd>& fds) {
+    bool pending = false;
+    for (auto& [id, p] : registry().live) {
+        if (p->hasPendingEvent()) pending = true;
+        const int fd = p->pollFd();
+        if (fd >= 0) fds.push_back(pollfd{fd, p->pollEvents(), 0});
+    }
+    return pending;
+}
+
 int pumpSockets(int waitMs) {
     auto& r = registry();
     std::vector<uint64_t> ids = std::move(r.spareIds);

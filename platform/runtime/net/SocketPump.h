@@ -3,7 +3,10 @@
 // probe registers here. While any is registered, the main loop's EventLoop polls
 // them once per turn (a poller) and their events are delivered on the main
 // thread. Tests that wait for loopback traffic call pumpSockets() with a wait.
+#include <poll.h>
+
 #include <cstdint>
+#include <vector>
 
 namespace runtime {
 
@@ -30,5 +33,9 @@ private:
 // one to become ready, and delivers the events found. Returns how many objects
 // had something to deliver.
 int pumpSockets(int waitMs = 0);
+
+// Adds the descriptors pumpSockets() polls, with the events it asks for; true
+// when a socket has an event to deliver without waiting.
+bool addSocketPolls(std::vector<pollfd>& fds);
 
 }  // namespace runtime

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/net/SocketPump.h"
 
 namespace runtime {
 
@@ -105,6 +108,31 @@ public:
             if (!t->refused.empty()) refusedPending = true;
         if (refusedPending) return;
         curl_multi_poll(mMulti, nullptr, 0, ms, nullptr);
+    }
+
+    void sleep(double ms) {
+        EventLoop& loop = EventLoop::instance();
+        mSocketPolls.clear();
+        if (addSocketPolls(mSocketPolls)) return;
+        for (auto& [id, t] : mTransfers)
+            if (!t->refused.empty()) return;
+        if (!mMulti || (mSocketPolls.empty() && mTransfers.empty())) {
+            loop.waitForPostMs(ms);
+            return;
+        }
+        mWaits.clear();
+        for (const pollfd& p : mSocketPolls) {
+            curl_waitfd wait{p.fd, 0, 0};
+            if (p.events & POLLIN) wait.events |= CURL_WAIT_POLLIN;
+            if (p.events & POLLOUT) wait.events |= CURL_WAIT_POLLOUT;
+            mWaits.push_back(wait);
+        }
+        // Set before looking at the queue: work posted from now on ends the wait.
+        loop.setWake([multi = mMulti] { curl_multi_wakeup(multi); });
+        if (!loop.hasPosted())
+            curl_multi_poll(mMulti, mWaits.data(), static_cast<unsigned>(mWaits.size()),
+                            static_cast<int>(std::ceil(std::max(0.0, ms))), nullptr);
+        loop.setWake(nullptr);
     }
 
     void poll() {
@@ -249,6 +277,9 @@ private:
     int mPoller = 0;
     std::map<uint64_t, std::unique_ptr<Transfer>> mTransfers;
     uint64_t mNext = 1;
+    // Reused by every sleep: a steady frame allocates nothing.
+    std::vector<pollfd> mSocketPolls;
+    std::vector<curl_waitfd> mWaits;
 };
 
 }  // namespace
@@ -273,6 +304,8 @@ void URLLoader::close() {
 bool URLLoader::transfersRunning() { return CurlPump::instance().busy(); }
 
 void URLLoader::waitForNetwork(int ms) { CurlPump::instance().wait(ms); }
+
+void URLLoader::sleepUntilNetworkOrPost(double ms) { CurlPump::instance().sleep(ms); }
 
 void URLLoader::onOpen() {
     Event e(Event::OPEN);

@@ -48,6 +48,11 @@ public:
     // (tools and tests that turn the loop until an answer is in).
     static bool transfersRunning();
     static void waitForNetwork(int ms);
+    // The sleep of a loop on the real clock: at most `ms`, ended as soon as a
+    // socket or a web transfer has something to deliver or work is posted, so
+    // an answer is taken when it arrives rather than at the next frame. It owns
+    // the loop's wake (EventLoop::setWake) while it sleeps.
+    static void sleepUntilNetworkOrPost(double ms);
 
     // Internal: called by the transfer pump on the main thread.
     struct Result;

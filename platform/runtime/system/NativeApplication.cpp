@@ -11,6 +11,7 @@
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/net/URLLoader.h"
 
 namespace runtime {
 
@@ -113,7 +114,7 @@ void HeadlessBackend::waitFor(double ms) {
     if (mWaitHook)
         mWaitHook(ms);
     else
-        EventLoop::instance().waitForPostMs(ms);
+        URLLoader::sleepUntilNetworkOrPost(ms);
 }
 
 void HeadlessBackend::poll(Stage& stage) {

@@ -87,7 +87,9 @@ private:
 class HeadlessBackend : public Backend {
 public:
     void poll(Stage& stage) override;
-    // Sleeps for real unless a wait hook is set (tests step a manual clock there).
+    // Sleeps for real, waking for posted work and network news
+    // (URLLoader::sleepUntilNetworkOrPost), unless a wait hook is set (tests
+    // step a manual clock there).
     void waitFor(double ms) override;
     void setWaitHook(std::function<void(double)> hook) { mWaitHook = std::move(hook); }
     bool headless() const override { return true; }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/utils/Clock.h"
@@ -15,6 +21,8 @@
 #include "platform/runtime/text/TextField.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/system/SdlBackend.h"
+#include "platform/runtime/net/Socket.h"
+#include "tests/support/LoopWait.h"
 
 using namespace runtime;
 
@@ -75,6 +83,52 @@ TEST_F(NativeApplicationTest, TheLoopSleepsOnlyUntilTheNextTimerOrPost) {
     app.setWakeForTimers(false);
     setTimeout([] {}, 1);
     EXPECT_GT(app.turn(backend), 1.0);
+}
+
+// On the real clock the sleep between frames ends when the server's answer
+// arrives (or work is posted beside a connected socket), not at the next frame:
+// each round trip of the login waited a frame. The bound only guards against
+// the sleep running its whole course.
+TEST_F(NativeApplicationTest, TheRealClockSleepEndsWhenASocketHasDataOrWorkIsPosted) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    runtime::Socket client;
+    client.connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return client.connected(); }));
+    const int peer = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+
+    HeadlessBackend backend;
+    const auto sleptMs = [&](double ms) {
+        const auto start = std::chrono::steady_clock::now();
+        backend.waitFor(ms);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const uint8_t answer[] = {1, 2, 3};
+    ASSERT_EQ(::send(peer, answer, sizeof answer, 0), static_cast<ssize_t>(sizeof answer));
+    EXPECT_LT(sleptMs(20000), 10000) << "the answer waited for the end of the sleep";
+    EventLoop::instance().runPending();
+    std::vector<uint8_t> read;
+    client.readAll(read);
+    EXPECT_EQ(read.size(), sizeof answer);
+
+    std::thread poster([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EventLoop::instance().post([] {});
+    });
+    EXPECT_LT(sleptMs(20000), 10000) << "posted work waited for the end of the sleep";
+    poster.join();
+    EventLoop::instance().runPending();
+    client.close();
+    ::close(peer);
+    ::close(listener);
 }
 
 TEST_F(NativeApplicationTest, InjectedInputArrivesBeforeTheFrameAndErrorsDoNotStopTheLoop) {
