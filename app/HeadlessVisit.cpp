@@ -61,6 +61,10 @@ bool StillFrames::count(bool busy, const runtime::Rectangle& tabPlace, int32_t n
     return !busy && ++mStill >= needed;
 }
 
+bool StillFrames::busy() {
+    return common::uiComponents::Loading::isPlaying() || Socket::CustomSocket::getInstance().isHungry();
+}
+
 HeadlessVisit::HeadlessVisit(std::vector<std::string> stops, std::optional<tour::VisitWalk::Plan> walk)
     : mStops(std::move(stops)), mWalk(walk) {}
 

@@ -31,6 +31,8 @@ class StillFrames {
 public:
     // One frame; true once `needed` frames in a row were still.
     bool count(bool busy, const runtime::Rectangle& tabPlace, int32_t needed);
+    // The busy spinner is on or a request waits for its answer.
+    static bool busy();
 
 private:
     int32_t mStill = 0;

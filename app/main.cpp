@@ -9,16 +9,20 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +48,7 @@
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/view/PlatFormLoginView.h"
 #include "net/Socket/CustomSocket.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitWalk.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -134,9 +139,14 @@ bool blank(const runtime::BitmapData& frame) {
 }
 
 // Headless runs show nothing: each new screen is written as a picture and named.
+// The pictures are encoded and written in order on a thread of their own, so no
+// frame waits for them; the run waits for the last one before it ends.
 class ScreenShots {
 public:
     explicit ScreenShots(std::string folder) : mFolder(std::move(folder)) {}
+    ~ScreenShots() { finish(); }
+    ScreenShots(const ScreenShots&) = delete;
+    ScreenShots& operator=(const ScreenShots&) = delete;
 
     // Makes the folder, so a run that could not write its pictures ends before it starts;
     // false (said on standard error) when it cannot.
@@ -149,21 +159,67 @@ public:
         return false;
     }
 
-    // False when the picture could not be written (said on standard error).
-    bool shoot(const runtime::BitmapData& picture, const std::string& name) {
+    // Queues the picture; false once a picture could not be written (said on standard error).
+    bool shoot(std::shared_ptr<runtime::BitmapData> picture, const std::string& name) {
         if (mFolder.empty()) return true;
-        if (!prepare()) return false;
+        if (failed()) return false;
         char file[96];
         std::snprintf(file, sizeof file, "%02d-%s.png", ++mCount, name.c_str());
-        std::string path = (std::filesystem::path(mFolder) / file).string();
-        if (!writePicture(picture, path)) return false;
-        std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", name.c_str(), path.c_str());
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mQueue.push_back(Shot{std::move(picture), (std::filesystem::path(mFolder) / file).string(), name});
+            if (!mWorker.joinable()) mWorker = std::thread([this] { work(); });
+        }
+        mSignal.notify_one();
         return true;
     }
 
+    bool failed() const { return mFailed.load(); }
+
+    // Waits for the pictures under way; false when one could not be written.
+    bool finish() {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStopping = true;
+        }
+        mSignal.notify_one();
+        if (mWorker.joinable()) mWorker.join();
+        return !failed();
+    }
+
 private:
+    struct Shot {
+        std::shared_ptr<runtime::BitmapData> picture;
+        std::string path;
+        std::string name;
+    };
+
+    void work() {
+        for (;;) {
+            Shot shot;
+            {
+                std::unique_lock<std::mutex> lock(mMutex);
+                mSignal.wait(lock, [this] { return mStopping || !mQueue.empty(); });
+                if (mQueue.empty()) return;
+                shot = std::move(mQueue.front());
+                mQueue.pop_front();
+            }
+            // A folder removed meanwhile is made again, as a run's first picture would.
+            if (!failed() && prepare() && writePicture(*shot.picture, shot.path))
+                std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", shot.name.c_str(), shot.path.c_str());
+            else
+                mFailed = true;
+        }
+    }
+
     std::string mFolder;
     int mCount = 0;
+    std::mutex mMutex;
+    std::condition_variable mSignal;
+    std::deque<Shot> mQueue;
+    bool mStopping = false;
+    std::atomic<bool> mFailed{false};
+    std::thread mWorker;
 };
 
 }  // namespace
@@ -323,15 +379,15 @@ int main(int argc, char** argv) {
     bool pictureFailed = false;
     bool screenshotWritten = false;
     uint64_t lastFrame = 0;
-    auto shootFrame = [&](const runtime::BitmapData& picture, const std::string& name) {
-        if (screens.shoot(picture, name)) return;
+    auto shootFrame = [&](std::shared_ptr<runtime::BitmapData> picture, const std::string& name) {
+        if (screens.shoot(std::move(picture), name)) return;
         pictureFailed = true;
         app.exit(1);
     };
     // Made once: the frame's helpers take it by reference, so a frame builds no function.
     const std::function<void(const std::string&)> shoot = [&](const std::string& name) {
         engine::core::Engine* engine = currentEngine();
-        if (engine && writingScreens) shootFrame(*drawnFrame(*engine), name);
+        if (engine && writingScreens) shootFrame(drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;
     int32_t mainFrames = 0, gameFrames = 0, battleFrames = 0;
@@ -343,6 +399,11 @@ int main(int argc, char** argv) {
     app::HeadlessAlerts alerts;
     app::HeadlessNotices notices;
     app::HeadlessVisit visit(options.visit, walk);
+    // On the real clock a frame costs real time: taps and the main screen's picture
+    // wait for what they need, not for a number of frames (a counted run keeps its counts).
+    const bool realClock = headless && !headlessClock;
+    tour::HeadlessTap::setRealClock(realClock);
+    app::StillFrames mainStill;
     const bool touring = headless && (!options.visit.empty() || walk);
     // A tour or walk replays its draws (a new role's name and starting hero among
     // them), so its pictures agree from run to run.
@@ -351,6 +412,10 @@ int main(int argc, char** argv) {
     app.setAfterFrame([&](uint64_t frame) {
         lastFrame = frame;
         if (gInterrupted) app.exit(0);
+        if (screens.failed() && !pictureFailed) {
+            pictureFailed = true;
+            app.exit(1);
+        }
         engine::core::Engine* engine = currentEngine();
         if (!engine) return;
         auto update = bootEntry ? bootEntry->updateScreen() : nullptr;
@@ -368,7 +433,7 @@ int main(int argc, char** argv) {
             if (settled || ++gameFrames > 2 * app::HeadlessVisit::PICTURE_FRAMES) {
                 gameShown = true;
                 gameFrame.reset();
-                shootFrame(*frame, "game");
+                shootFrame(frame, "game");
             }
         }
         // A lost connection is answered whatever else is under way, which waits meanwhile.
@@ -386,8 +451,15 @@ int main(int argc, char** argv) {
             held = notices.afterFrame(*GameShell::TheOnlyEngine);
         // The main screen is written once its home page has stood a while, before any tour.
         if (!held && playLogin && headlessLogin.done() && !battles.playing() && !mainShown) {
-            mainFrames = tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE) ? mainFrames + 1 : 0;
-            if (mainFrames >= app::HeadlessVisit::PICTURE_FRAMES) {
+            const bool onPage = tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE);
+            mainFrames = onPage ? mainFrames + 1 : 0;
+            // Its pictures are in once no file or picture is being read and nothing is awaited.
+            const bool stood =
+                realClock ? mainStill.count(!onPage || app::StillFrames::busy() ||
+                                                runtime::EventLoop::instance().backgroundPending() > 0,
+                                            runtime::Rectangle(), tour::HeadlessTap::STILL_FRAMES)
+                          : mainFrames >= app::HeadlessVisit::PICTURE_FRAMES;
+            if (stood) {
                 mainShown = true;
                 shoot("main");
             } else if (mainWait.spent(kMainScreenFrames, Socket::CustomSocket::getInstance().isHungry(),
@@ -437,6 +509,7 @@ int main(int argc, char** argv) {
 
     int code = app.run(*backend, options.frames);
     app.setAfterFrame(nullptr);
+    if (!screens.finish()) pictureFailed = true;
     common::Seams::Seam<GameLoaderAsks>::withdraw();
     // The boot screens leave before the services they listen to go away.
     stage->removeChild(bootEntry);

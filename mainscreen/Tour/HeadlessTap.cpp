@@ -11,6 +11,13 @@ namespace tour {
 using engine::display::DisplayObject;
 using engine::display::DisplayObjectContainer;
 
+namespace {
+bool gRealClock = false;
+}  // namespace
+
+void HeadlessTap::setRealClock(bool realClock) { gRealClock = realClock; }
+bool HeadlessTap::realClock() { return gRealClock; }
+
 bool HeadlessTap::tapWhenSettled(engine::core::Engine& engine, bool targetShown, double x, double y) {
     auto* touches = engine.touchProcessor();
     if (!touches) return false;
@@ -24,7 +31,14 @@ bool HeadlessTap::tapWhenSettled(engine::core::Engine& engine, bool targetShown,
         mSettled = 0;
         return false;
     }
-    if (++mSettled < SETTLE_FRAMES) return false;
+    if (gRealClock) {
+        // Still: where it stood last frame (a panel sliding or scaling in moves its buttons).
+        if (mSettled > 0 && (x != mShownX || y != mShownY)) mSettled = 0;
+        mShownX = x, mShownY = y;
+        if (++mSettled < STILL_FRAMES) return false;
+    } else if (++mSettled < SETTLE_FRAMES) {
+        return false;
+    }
     // One finger: a tap of another player (the battle's beside the tour's) that is
     // down is let go first, or the two presses would make one touch that taps neither.
     if (touches->touchDown(0)) return false;

@@ -2,7 +2,9 @@
 // A player's tap for headless runs: once its target has stood shown for
 // SETTLE_FRAMES frames (the screen's fades end), it is pressed through the
 // engine's touch processor on one frame and released on the next, once no other
-// tap holds the touch down. The tour's
+// tap holds the touch down. A run on the real clock (setRealClock) taps as soon
+// as the target has stood shown in one place for STILL_FRAMES frames: frames
+// there cost real time, and a counted run keeps its frame counts. The tour's
 // stops find their buttons with its finders; the program's login, battles and
 // tour tap with it.
 #include <cstdint>
@@ -21,6 +23,10 @@ namespace tour {
 class HeadlessTap {
 public:
     static constexpr int32_t SETTLE_FRAMES = 10;
+    static constexpr int32_t STILL_FRAMES = 3;
+    // Process-wide: set once by a run that plays on the real clock.
+    static void setRealClock(bool realClock);
+    static bool realClock();
 
     // Called once a frame; true on the frame the tap is released.
     bool tapWhenSettled(engine::core::Engine& engine, bool targetShown, double x, double y);
@@ -41,6 +47,8 @@ public:
 private:
     int32_t mSettled = 0;
     bool mPressed = false;
+    double mShownX = 0;  // where the target stood last frame (real clock)
+    double mShownY = 0;
     int32_t mSwiped = -1;
     double mX = 0;
     double mY = 0;

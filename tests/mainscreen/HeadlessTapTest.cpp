@@ -71,3 +71,40 @@ TEST_F(HeadlessTapTest, ATouchHeldDownOutsideTheTapsHoldsThemBackUntilItEnds) {
     touches->advanceTime(1.0 / 60);
     EXPECT_EQ(taps, 1);
 }
+
+// A counted run presses after SETTLE_FRAMES shown frames whatever the target does
+// (its frames stay the same); on the real clock the press comes once the target
+// has stood in one place for STILL_FRAMES frames, so a panel still sliding in is
+// not tapped where its button was.
+TEST_F(HeadlessTapTest, OnTheRealClockATapWaitsForItsTargetToStandStillNotForTheFrameCount) {
+    using tour::HeadlessTap;
+    struct Case {
+        const char* what;
+        bool realClock;
+        int32_t movingFrames;  // frames the target moves one pixel each before it stops
+        int32_t pressedAfter;  // frames shown until the press
+    };
+    const Case cases[] = {
+        {"counted, still", false, 0, HeadlessTap::SETTLE_FRAMES},
+        {"counted, moving", false, 5, HeadlessTap::SETTLE_FRAMES},
+        {"real clock, still", true, 0, HeadlessTap::STILL_FRAMES},
+        {"real clock, moving", true, 5, 5 + HeadlessTap::STILL_FRAMES - 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessTap::setRealClock(c.realClock);
+        left->setX(20);
+        HeadlessTap tap;
+        int32_t pressedAfter = 0;
+        for (int32_t frame = 1; frame <= 3 * HeadlessTap::SETTLE_FRAMES && pressedAfter == 0; ++frame) {
+            if (frame <= c.movingFrames) left->setX(20 + frame);
+            engine().touchProcessor()->advanceTime(1.0 / 60);
+            tap.tapWhenSettled(engine(), left.get());
+            if (engine().touchProcessor()->touchDown(0)) pressedAfter = frame;
+        }
+        EXPECT_EQ(pressedAfter, c.pressedAfter) << c.what;
+        // The press is released on the next frame.
+        EXPECT_TRUE(tap.tapWhenSettled(engine(), left.get())) << c.what;
+        engine().touchProcessor()->advanceTime(1.0 / 60);
+    }
+    HeadlessTap::setRealClock(false);
+}
