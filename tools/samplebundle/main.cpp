@@ -4,7 +4,7 @@
 // repository.
 //
 //   velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR] [--port P]
-//                         [--cache DIR]
+//                         [--port-file FILE] [--cache DIR]
 //
 // --features: the features folder; each features/<name>/sample/ adds its
 //   layouts, tables, pictures and answers (FeatureSamples.h).
@@ -13,6 +13,9 @@
 //   does those of the data and the features.
 // --bundle: the application folder (Assets/..., main_.ver, main.ver), its
 //   configuration pointing at the local server on 127.0.0.1:P.
+// --port-file: P is read from FILE, waited for (up to 10 s) only when the
+//   configuration is written, so the server can start meanwhile and write it
+//   once it listens.
 // --cache: with --bundle alone, the bundle's files are kept there under a stamp
 //   of the inputs (this program, the source, features and client folders) and
 //   copied from there while the stamp is unchanged; only the configuration is
@@ -21,6 +24,7 @@
 //   res-update/ (one update: a changed tips table and a picture per system),
 //   servers.json (the server list) and game/ (the game server's accounts and
 //   answers, a feature's as game/answers/<name>.json).
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +37,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/lang/Dictionary.h"
@@ -1214,9 +1219,21 @@ std::map<std::string, Value> mapOf(const Files& files) {
 
 const char* const kUsage =
     "usage: velmora-sample-bundle --source DIR [--features DIR] [--client DIR] [--bundle DIR] [--web DIR]\n"
-    "                             [--port P] [--cache DIR]\n"
+    "                             [--port P] [--port-file FILE] [--cache DIR]\n"
     "  --client DIR  the repository: the bitmap font also draws the characters of the string\n"
     "                literals of its client folders (scripts/layers.txt)\n";
+
+// The port a starting server writes into `file` once it listens (renamed into
+// place whole); 0 when none came in time.
+int waitForPort(const fs::path& file) {
+    for (int waited = 0; waited < 10000; waited += 2) {
+        std::ifstream in(file);
+        int port = 0;
+        if (in >> port && port > 0 && port <= 65535) return port;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -1225,7 +1242,7 @@ const char* const kUsage =
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
-    fs::path source, features, bundle, web, cache;
+    fs::path source, features, bundle, web, cache, portFile;
     fs::path client;
     int port = 8080;
     for (int i = 1; i < argc; ++i) {
@@ -1247,6 +1264,8 @@ int main(int argc, char** argv) {
             web = value;
         } else if (arg == "--cache") {
             cache = value;
+        } else if (arg == "--port-file") {
+            portFile = value;
         } else if (arg == "--port") {
             port = std::atoi(value.c_str());
             if (port <= 0 || port > 65535) {
@@ -1262,6 +1281,12 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    // Asked for once the bundle is ready for its configuration.
+    auto configured = [&]() {
+        if (!portFile.empty() && (port = waitForPort(portFile)) == 0)
+            throw std::runtime_error("no port in " + portFile.string() + " within 10 s");
+        return configuration(port);
+    };
     try {
         std::string stamp;
         if (!cache.empty() && !bundle.empty() && web.empty()) {
@@ -1273,7 +1298,7 @@ int main(int argc, char** argv) {
             }
             stamp = inputStamp(inputs);
             if (restoreFromCache(cache, stamp, bundle)) {
-                writeFile(bundle / kConfig, configuration(port));
+                writeFile(bundle / kConfig, configured());
                 std::printf("velmora-sample-bundle: bundle %s copied from %s\n", stamp.c_str(), cache.c_str());
                 return 0;
             }
@@ -1294,7 +1319,7 @@ int main(int argc, char** argv) {
         std::map<std::string, Value> map = mapOf(files);
         if (!bundle.empty()) {
             Files app = files;
-            app[kConfig] = configuration(port);
+            app[kConfig] = configured();
             app["main_.ver"] = versionNumber(kBundleVersion);
             app["main.ver"] = versionMap(map);
             writeTree(bundle, app);
