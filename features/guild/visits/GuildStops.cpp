@@ -44,7 +44,7 @@ using model::GuildManager;
 using tour::HeadlessTap;
 
 // The name the tour types for its guild.
-constexpr const char* TOUR_GUILD_NAME = "Oak Hall";
+constexpr const char* TOUR_GUILD_NAME = "橡木厅";
 
 template <class Page>
 DisplayObject* childOf(const std::shared_ptr<Page>& page, int32_t key, const char* name) {
