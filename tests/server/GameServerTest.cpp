@@ -4209,7 +4209,8 @@ TEST_F(GameServerTest, AHostileClientCannotGrowOrCorruptTheDatabase) {
     uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (int round = 0; round < 300; ++round) {
-        if (server->openSessions() == 0) {
+        // The client may see the close before the server has ended the session.
+        if (server->openSessions() == 0 || !socket->mainSocket().connected()) {
             startServer(store);
             ASSERT_TRUE(connect());
             ASSERT_TRUE(login("player100001", "local-token-100001"));
