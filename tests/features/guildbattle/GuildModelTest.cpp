@@ -173,6 +173,38 @@ TEST_F(GuildModel, ListenersAreKeyedAndMayChangeTheClockDuringATick) {
     EXPECT_EQ(shown.size(), 2u) << "a screen going away leaves the clock";
 }
 
+// Each listener is handed its entry's own text, which stays between ticks and is
+// written again only when its second changes: a label may keep it, and two
+// listeners never share one.
+TEST_F(GuildModel, EachListenerKeepsItsOwnTextBetweenTicks) {
+    auto clock = GuildBossTimeCtrl::getInstance();
+    struct Probe {
+        const std::string* text = nullptr;
+        std::vector<std::string> shown;
+        void take(const std::string& t) {
+            text = &t;
+            shown.push_back(t);
+        }
+    } first, second;
+    clock->addFormatTimeListener(static_cast<double>(NOW + 5), GuildBossTimeCtrl::Listener(&first, &Probe::take),
+                                 GuildBossTimeCtrl::MM_SS);
+    clock->addFormatTimeListener(static_cast<double>(NOW + 65), GuildBossTimeCtrl::Listener(&second, &Probe::take),
+                                 GuildBossTimeCtrl::MM_SS);
+    clock->advanceTime(0.2);
+    const std::string* kept = first.text;
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept, second.text) << "each listener its own text";
+    EXPECT_EQ(*kept, "00:05") << "kept after the tick";
+    clock->advanceTime(0.2);
+    EXPECT_EQ(first.text, kept) << "the same second: the same text again";
+    setNow(NOW + 1);
+    clock->advanceTime(0.2);
+    EXPECT_EQ(first.text, kept);
+    EXPECT_EQ(*kept, "00:04") << "a new second writes the entry's text";
+    EXPECT_EQ(first.shown, (std::vector<std::string>{"00:05", "00:05", "00:04"}));
+    EXPECT_EQ(second.shown, (std::vector<std::string>{"01:05", "01:05", "01:04"}));
+}
+
 TEST_F(GuildModel, AClockThatIsNotStartedNeverTicks) {
     auto clock = GuildBossTimeCtrl::getInstance();
     int calls = 0;
