@@ -76,4 +76,18 @@ TEST_F(HeroStrips, OneCellAHeroSideBySide) {
     EXPECT_EQ(textOf(mer->levelText()), "Lv.20");
 }
 
+// A fade of the cell (a tween, its list) reaches the whole cell, not its level alone.
+TEST_F(HeroStrips, TheCellFadesWholeAndItsLevelAlphaFadesTheLevelAlone) {
+    auto list = strip<EmblemMerList>();
+    auto* mer = dynamic_cast<EmblemMer*>(list->getCells()[0].get());
+    ASSERT_TRUE(turnUntil([&] { return mer && mer->levelText(); }));
+    engine::display::DisplayObject& cell = *mer;
+    cell.setAlpha(0.5);
+    EXPECT_DOUBLE_EQ(mer->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(mer->levelText()->alpha(), 1.0);
+    mer->setLevelAlpha(0.25);
+    EXPECT_DOUBLE_EQ(mer->levelText()->alpha(), 0.25);
+    EXPECT_DOUBLE_EQ(mer->alpha(), 0.5);
+}
+
 }  // namespace

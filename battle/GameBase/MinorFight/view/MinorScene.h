@@ -90,6 +90,8 @@ namespace GameBase::MinorFight::view {
 
 class MinorScene : public WindowMgr::view::PopContainer {
 public:
+    // The scene's own setFilter (the grey step of a unit's picture) is an overload.
+    using PopContainer::setFilter;
     // Window keys: the scene, and the main view it stays open above.
     static constexpr int32_t KEY = 23;
     static constexpr int32_t PARENT_KEY = 1111;

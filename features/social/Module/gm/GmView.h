@@ -61,6 +61,8 @@ public:
     const std::shared_ptr<::common::uiComponents::help::ScrollPanelHelp>& scroll() const { return _scroll; }
 
 protected:
+    // The panel's own initView (its command list) is an overload.
+    using PopContainer::initView;
     void onInitView() override;
 
 private:

@@ -54,7 +54,7 @@ bool EmblemMer::marked() const {
     return std::find(picks.begin(), picks.end(), _vo->mercId) != picks.end();
 }
 
-void EmblemMer::setAlpha(double alpha) {
+void EmblemMer::setLevelAlpha(double alpha) {
     if (_lv) _lv->setAlpha(alpha);
 }
 

@@ -54,8 +54,9 @@ public:
 
     // Shows the record once the layout is built; the flag changes nothing shown.
     void setInfo(Merc vo, bool flag = false);
-    // The opacity of the level text alone.
-    void setAlpha(double alpha);
+    // The cell's `Alpha`: the opacity of the level text alone (setAlpha stays the
+    // whole cell's, which fades and lists set).
+    void setLevelAlpha(double alpha);
     // Kind 1 the success clip, any other the failure clip.
     void PlayEffect(int32_t kind);
     void OnCircleEffEnd();

@@ -59,6 +59,8 @@ public:
     const std::string& iconPath() const { return mIconPath; }
 
 protected:
+    // The pop-up's own initView (binding its fields) is an overload.
+    using PopContainer::initView;
     void onInitView() override;
 
 private:

@@ -34,7 +34,8 @@ protected:
 
 private:
     common::uiComponents::Scale9Button* _btn = nullptr;
-    engine::text::TextField* _txt = nullptr;
+    // Declared, never bound nor read.
+    [[maybe_unused]] engine::text::TextField* _txt = nullptr;
 };
 
 }  // namespace Module::GuildBattle::view

@@ -25,6 +25,8 @@ namespace Module::Welfare::subView {
 
 class MJView : public GameBase::Main::view::ContentView {
 public:
+    // The page's own setName (a made-up winner line) is an overload.
+    using ContentView::setName;
     static constexpr int32_t KEY = 38;
     static constexpr const char* LAYOUT = "welfare/welfare_mj.ui";
     static constexpr int32_t BACKGROUND = 2;

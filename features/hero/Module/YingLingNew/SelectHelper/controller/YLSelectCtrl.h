@@ -21,7 +21,7 @@ public:
     const std::shared_ptr<view::YLSelectView>& ylSelectView() const { return _ylSelectView.page(); }
 
     std::string className() const override { return "YLSelectCtrl"; }
-    void disposeViewResource();
+    void disposeViewResource() override;
     // Drops the singleton (the controllers' static teardown).
     void disposeStatic() override;
     // resetInstance(): the listener and window, then dispose().

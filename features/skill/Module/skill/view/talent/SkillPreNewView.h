@@ -50,6 +50,8 @@ public:
 
 class SkillPreNewView : public GameBase::Main::view::ContentView {
 public:
+    // The page's own show (of level rows) is an overload.
+    using ContentView::show;
     static constexpr const char* LAYOUT = "skill/skillview1.ui";
     static constexpr const char* GEM_DIR = "Assets/GoodsIcon/talent/";
     static constexpr int32_t ATTR_LEVELS = 10;
