@@ -51,6 +51,12 @@ protected:
     static TextField& field(const engine::display::Sprite& txt, int32_t i) {
         return *dynamic_cast<TextField*>(txt.getChildAt(i));
     }
+    // Runs of the given texts, each in the default colour and size.
+    static runtime::Array plainRuns(std::initializer_list<const char*> texts) {
+        runtime::Array out;
+        for (const char* t : texts) out.push_back(runtime::Value::object({{"text", runtime::Value(t)}}));
+        return out;
+    }
     static std::string repeat(const std::string& s, int n) {
         std::string out;
         for (int i = 0; i < n; ++i) out += s;
@@ -202,11 +208,6 @@ TEST_F(ColorTxtTest, ReadyMadeRunsStandOnLinesOfTheirOwn) {
 // Text bounds need not cover spaces at the ends of a run (a bitmap font's
 // cover inked glyphs only); the next run still starts one space further on.
 TEST_F(ColorTxtTest, SpacesAtTheEndsOfARunKeepItsNeighbourApart) {
-    auto runs = [](std::initializer_list<const char*> texts) {
-        runtime::Array out;
-        for (const char* t : texts) out.push_back(runtime::Value::object({{"text", runtime::Value(t)}}));
-        return out;
-    };
     struct Case {
         std::initializer_list<const char*> texts;
         double spaces;  // how far the second run moves from where "cost" and "9/22" touch
@@ -217,14 +218,14 @@ TEST_F(ColorTxtTest, SpacesAtTheEndsOfARunKeepItsNeighbourApart) {
         ColorTxt txt;
         txt._maxWidth = 1000;  // one line, nothing measured for wrapping
         txt.setFontName(font);
-        txt.setTxtArr(runs({"00", "0 0"}));
+        txt.setTxtArr(plainRuns({"00", "0 0"}));
         const double space = field(txt, 1).textBounds().width - field(txt, 0).textBounds().width;
         ASSERT_GT(space, 0);
-        txt.setTxtArr(runs({"cost", "9/22"}));
+        txt.setTxtArr(plainRuns({"cost", "9/22"}));
         const double touching = field(txt, 1).x();
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(*c.texts.begin()) + "|" + *(c.texts.begin() + 1));
-            txt.setTxtArr(runs(c.texts));
+            txt.setTxtArr(plainRuns(c.texts));
             // The pen also keeps the last glyph's own spacing: under one space more.
             EXPECT_GE(field(txt, 1).x(), touching + c.spaces * space - 0.01);
             EXPECT_LT(field(txt, 1).x(), touching + (c.spaces + (c.spaces > 0 ? 1 : 0)) * space + 0.01);
@@ -246,11 +247,6 @@ TEST_F(ColorTxtTest, FullWidthPunctuationKeepsItsBlankAtTheEndsOfARun) {
     TextField::registerBitmapFont(
         std::make_shared<engine::text::BitmapFont>(std::make_shared<testdisplay::FakeTexture>(64, 64), &descriptor),
         "Wide");
-    auto runs = [](std::initializer_list<const char*> texts) {
-        runtime::Array out;
-        for (const char* t : texts) out.push_back(runtime::Value::object({{"text", runtime::Value(t)}}));
-        return out;
-    };
     struct Case {
         std::initializer_list<const char*> texts;
         double second;  // the second run's x
@@ -263,7 +259,7 @@ TEST_F(ColorTxtTest, FullWidthPunctuationKeepsItsBlankAtTheEndsOfARun) {
     txt.setFontName("Wide");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(*c.texts.begin()));
-        txt.setTxtArr(runs(c.texts));
+        txt.setTxtArr(plainRuns(c.texts));
         ASSERT_EQ(txt.numChildren(), 2);
         EXPECT_DOUBLE_EQ(field(txt, 1).x(), c.second);
     }
