@@ -48,6 +48,7 @@
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
@@ -92,8 +93,10 @@
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
+#include "net/Socket/rankCmd/CCMD1301.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/smshop/CCMD1231.h"
 #include "net/Socket/smshop/CCMD1232.h"
 #include "net/Socket/smshop/SCMD1231.h"
@@ -385,6 +388,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(GUILD_CHAT, 1, &GameServer::onGuildChat);
     handleIdList(GUILD_ACCEPT, Guild::MAX_APPLICANTS, &GameServer::onGuildAccept);
     handleIdList(GUILD_REJECT, Guild::MAX_APPLICANTS, &GameServer::onGuildReject);
+    handle(&GameServer::onGuildMembers);
     handle(WORLD_CHAT, &GameServer::onWorldChat);
     handle(&GameServer::onWorldSay);
     handleValue(LUCKY_STATE, 1, &GameServer::onLuckyState);
@@ -2334,8 +2338,47 @@ Guild& GameServer::guildOf(const Session& session) {
     seed.shop = recordAmong<Socket::guildCmd::SCMD1151>(answer(Socket::guildCmd::SCMD1151::CMD), now);
     seed.notices = recordAmong<Socket::guildCmd::SCMD1155>(answer(Socket::guildCmd::SCMD1155::CMD), now);
     seed.chat = recordAmong<Socket::guildCmd::SCMD1130>(answer(GUILD_CHAT), now);
-    guild = std::make_unique<Guild>(seed, mData.guildTables, roleName(session.account));
+    seed.members = recordAmong<Socket::rankCmd::SCMD1301>(answer(Socket::rankCmd::SCMD1301::CMD), now);
+    guild = std::make_unique<Guild>(seed, mData.guildTables, roleName(session.account), speakerOf(session.account));
     return *guild;
+}
+
+Guild::Speaker GameServer::speakerOf(const std::string& account) const {
+    auto entry = mData.accounts.find(account);
+    if (entry == mData.accounts.end()) return {};
+    const int32_t level = entry->second.role ? valueOf(entry->second.role->c_level) : 0;
+    return {entry->second.userId, headIcon(account), level};
+}
+
+Guild* GameServer::hostOf(int32_t guildId) {
+    if (guildId < Guild::FIRST_FOUNDED_ID) return nullptr;
+    for (auto& [account, guild] : mGuilds)
+        if (guild && guild->guildId() == guildId && guild->founded()) return guild.get();
+    return nullptr;
+}
+
+std::string GameServer::accountOfRole(int32_t roleId) const {
+    for (const auto& [account, entry] : mData.accounts)
+        if (entry.role && entry.userId == roleId) return account;
+    return {};
+}
+
+void GameServer::sendToAccount(const std::string& account, const std::vector<uint8_t>& frame) {
+    for (auto& other : mSessions)
+        if (!other->closed && other->account == account) send(*other, frame);
+}
+
+void GameServer::onGuildMembers(Session& session, const Socket::rankCmd::CCMD1301& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& own = guildOf(session);
+    const int32_t asked = valueOf(request.a_guildId);
+    const int32_t id = asked != 0 ? asked : own.guildId();
+    const int32_t self = speakerOf(session.account).accountId;
+    if (Guild* host = hostOf(id)) return answerGuild(session, host->members(self), "");
+    if (own.member() && id == own.guildId()) return answerGuild(session, own.members(self), "");
+    const auto* frames = answerOf(session, Socket::rankCmd::SCMD1301::CMD);
+    if (!frames) return sendNoAnswer(session, Socket::rankCmd::SCMD1301::CMD);
+    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
 void GameServer::answerGuild(Session& session, const Guild::Frames& frames, const std::string& note) {
@@ -2356,13 +2399,32 @@ void GameServer::onGuildSay(Session& session, const std::string& text) {
 void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& accounts) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).answerApplications(accounts, true, note), note);
+    std::vector<int32_t> joined;
+    auto& guild = guildOf(session);
+    answerGuild(session, guild.answerApplications(accounts, true, mWallClock(), note, joined), note);
+    // A role of this server accepted belongs to the guild from now on.
+    for (const int32_t roleId : joined) {
+        const std::string account = accountOfRole(roleId);
+        if (account.empty() || account == session.account) continue;
+        Session other(*this, nullptr, 0);
+        other.closed = true;
+        other.account = account;
+        auto& theirs = guildOf(other);
+        if (theirs.member()) {
+            log(session.name() + ": accepted role " + std::to_string(roleId) + " has a guild already");
+            continue;
+        }
+        theirs.enter(guild.record(), Guild::MEMBER);
+        mAlsoChanged.insert(account);
+        for (const auto& frame : theirs.membership()) sendToAccount(account, frame);
+    }
 }
 
 void GameServer::onGuildReject(Session& session, const std::vector<int32_t>& accounts) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).answerApplications(accounts, false, note), note);
+    std::vector<int32_t> joined;
+    answerGuild(session, guildOf(session).answerApplications(accounts, false, mWallClock(), note, joined), note);
 }
 
 void GameServer::onGuildChat(Session& session, int32_t) {
@@ -2516,31 +2578,81 @@ void GameServer::onGuildState(Session& session) {
 void GameServer::onGuildInfo(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto& guild = guildOf(session);
+    // A member of a guild founded here sees the founder's record as it is now.
+    if (Guild* host = hostOf(guild.guildId()); host && host != &guild && guild.member())
+        return send(session, frameOf(std::make_shared<Socket::guildCmd::SCMD1110>(host->record())));
     answerGuild(session, guild.guildInfo(), guild.member() ? "" : "guild information asked without a guild");
 }
 
 void GameServer::onGuildSearch(Session& session, const Socket::guildCmd::CCMD1120& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    answerGuild(session, guildOf(session).search(request), "");
+    auto& own = guildOf(session);
+    std::vector<std::shared_ptr<Socket::guildCmd::SCMD1120Info>> others;
+    for (const auto& [account, guild] : mGuilds)
+        if (guild && guild.get() != &own)
+            if (auto listed = guild->founded()) others.push_back(listed);
+    answerGuild(session, own.search(request, others), "");
 }
 
 void GameServer::onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     const int32_t id = request.a_guildId.has_value() ? request.a_guildId->value : 0;
-    answerGuild(session, guildOf(session).join(id, note), note);
+    auto& own = guildOf(session);
+    Guild* host = hostOf(id);
+    if (!host || host == &own || own.member()) return answerGuild(session, own.join(id, mWallClock(), note), note);
+    // A guild founded here waits for its founder's answer; the application shows in the founder's chat.
+    bool taken = false;
+    auto frames = host->receiveApplication(speakerOf(session.account), roleName(session.account), mWallClock(),
+                                           note, taken);
+    if (!taken) return answerGuild(session, frames, note);
+    for (const auto& [account, guild] : mGuilds)
+        if (guild.get() == host) {
+            mAlsoChanged.insert(account);
+            for (const auto& frame : frames) sendToAccount(account, frame);
+        }
+    log(session.name() + ": " + note);
 }
 
 void GameServer::onGuildFound(Session& session, const Socket::guildCmd::CCMD1134& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).found(request, note), note);
+    // One id source for the guilds every role founds.
+    int32_t id = Guild::FIRST_FOUNDED_ID;
+    for (const auto& [account, guild] : mGuilds)
+        if (guild) id = std::max(id, guild->lastFoundedId() + 1);
+    answerGuild(session, guildOf(session).found(request, id, mWallClock(), note), note);
 }
 
 void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).leave(request, note), note);
+    auto& own = guildOf(session);
+    const int32_t guildId = own.guildId();
+    const bool wasMember = own.member();
+    answerGuild(session, own.leave(request, note), note);
+    if (!wasMember) return;
+    if (request.a_exit == 0) {
+        // Gone from the founder's list of a guild founded here.
+        if (Guild* host = hostOf(guildId); host && host != &own) {
+            host->dropMember(speakerOf(session.account).accountId);
+            for (const auto& [account, guild] : mGuilds)
+                if (guild.get() == host) mAlsoChanged.insert(account);
+        }
+        return;
+    }
+    // A removed member who is a role of this server leaves the guild.
+    const std::string removed = accountOfRole(request.a_exit);
+    auto theirs = mGuilds.find(removed);
+    if (removed.empty() || removed == session.account || theirs == mGuilds.end() || !theirs->second ||
+        theirs->second->guildId() != guildId || own.guildId() != guildId)
+        return;
+    Socket::guildCmd::CCMD1135 self;
+    self.a_exit = 0;
+    std::string gone;
+    theirs->second->leave(self, gone);
+    mAlsoChanged.insert(removed);
+    for (const auto& frame : theirs->second->membership()) sendToAccount(removed, frame);
 }
 
 void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD1150& request) {
@@ -3295,12 +3407,17 @@ void GameServer::openStore(const std::string& path) {
 }
 
 void GameServer::persist(Session& session) {
-    if (!mStore || session.account.empty() || !mData.accounts.count(session.account)) return;
-    const std::string account = session.account;
-    Parts parts = partsOf(account);
-    size_t total = 0;
-    for (const auto& [name, bytes] : parts) total += name.size() + bytes.size();
-    auto undo = [&](const std::string& why) {
+    std::vector<std::string> accounts;
+    if (!session.account.empty()) accounts.push_back(session.account);
+    for (const auto& other : mAlsoChanged)
+        if (other != session.account) accounts.push_back(other);
+    mAlsoChanged.clear();
+    if (!mStore) return;
+    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
+                                  [&](const std::string& a) { return !mData.accounts.count(a); }),
+                   accounts.end());
+    if (accounts.empty()) return;
+    auto undoAccount = [&](const std::string& account, const std::string& why) {
         log(session.name() + ": the change of account " + account + " is undone: " + why);
         dropAccountState(account);
         if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
@@ -3314,6 +3431,9 @@ void GameServer::persist(Session& session) {
             if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
             mData.accounts[account] = std::move(copy);
         }
+    };
+    auto undo = [&](const std::string& why) {
+        for (const auto& account : accounts) undoAccount(account, why);
         mRoleNames.clear();
         for (const auto& [name, entry] : mData.accounts)
             if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
@@ -3321,22 +3441,30 @@ void GameServer::persist(Session& session) {
     };
     std::vector<AccountStore::Change> changes;
     for (const auto& gone : mForgotten) changes.push_back({gone, "", nullptr});
-    const Parts& stored = mStored[account];
-    for (const auto& [name, bytes] : parts)
-        if (auto it = stored.find(name); it == stored.end() || it->second != bytes)
-            changes.push_back({account, name, &bytes});
+    std::map<std::string, Parts> written;
+    std::string tooLarge;
+    for (const auto& account : accounts) {
+        Parts& parts = written[account] = partsOf(account);
+        size_t total = 0;
+        for (const auto& [name, bytes] : parts) total += name.size() + bytes.size();
+        if (total > mStateLimit && tooLarge.empty())
+            tooLarge = std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
+                       " an account may keep";
+        const Parts& stored = mStored[account];
+        for (const auto& [name, bytes] : parts)
+            if (auto it = stored.find(name); it == stored.end() || it->second != bytes)
+                changes.push_back({account, name, &bytes});
+    }
     auto now = counters();
     if (changes.empty() && now == mStoredCounters) return;
-    if (total > mStateLimit)
-        return undo(std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
-                    " an account may keep");
+    if (!tooLarge.empty()) return undo(tooLarge);
     try {
         mStore->write(changes, now);
     } catch (const std::exception& e) {
         return undo(e.what());
     }
     mForgotten.clear();
-    mStored[account] = std::move(parts);
+    for (auto& [account, parts] : written) mStored[account] = std::move(parts);
     mStoredCounters = std::move(now);
 }
 

@@ -181,6 +181,7 @@ class CCMD4501;
 }
 
 namespace Socket::rankCmd {
+class CCMD1301;
 class CCMD1306;
 class CCMD1310;
 }  // namespace Socket::rankCmd
@@ -599,6 +600,16 @@ private:
     void onGuildNotices(Session& session, const Socket::guildCmd::CCMD1155& request);
     void onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request);
     Guild& guildOf(const Session& session);
+    // The guild founded by a role of this server with that id (its founder's); null for any other.
+    Guild* hostOf(int32_t guildId);
+    // The role of the account as its guild lines and member row show it.
+    Guild::Speaker speakerOf(const std::string& account) const;
+    // The account whose role has that id; empty for none.
+    std::string accountOfRole(int32_t roleId) const;
+    // Sends to every open connection of that account.
+    void sendToAccount(const std::string& account, const std::vector<uint8_t>& frame);
+    // The guild's member list (1301): a founded guild's from its founder, the role's own, else the data's.
+    void onGuildMembers(Session& session, const Socket::rankCmd::CCMD1301& request);
     // Sends the frames of a guild answer, logging its note.
     void onGuildSay(Session& session, const std::string& text);
     void onGuildChat(Session& session, int32_t);
@@ -692,6 +703,7 @@ private:
     std::map<std::string, AccountStore::Parts> mStored;  // what the database holds of each account
     std::map<std::string, int64_t> mStoredCounters;
     std::vector<std::string> mForgotten;  // accounts to take out of the database with the next write
+    std::set<std::string> mAlsoChanged;   // other accounts a request changed, written with the session's
     size_t mStateLimit = MAX_ACCOUNT_STATE_BYTES;
     // The ids of the items made here, for every account.
     WorldIds mWorldIds;

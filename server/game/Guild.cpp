@@ -25,6 +25,8 @@
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/rankCmd/SCMD1301.h"
+#include "net/Socket/rankCmd/SCMD1301Node.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -68,21 +70,26 @@ GuildTables GuildTables::load(const std::string& dataFolder) {
     return tables;
 }
 
-Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName)
+Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName, const Speaker& self)
     : mMembership(guildhall::copyOf(seed.membership)),
       mGuild(guildhall::copyOf(seed.guild)),
       mGuilds(guildhall::copyOf(seed.guilds)),
       mShop(guildhall::copyOf(seed.shop)),
       mNotices(guildhall::copyOf(seed.notices)),
       mChat(guildhall::copyOf(seed.chat)),
+      mMembers(guildhall::copyOf(seed.members)),
       mTables(tables),
-      mRoleName(std::move(roleName)) {
+      mRoleName(std::move(roleName)),
+      mSelf(self) {
     // Records are copied deep enough that one role's run never changes another's.
     for (auto& info : mShop->a_goodsList)
         if (info) info = std::make_shared<msg::SCMD1151Info>(*info);
     for (auto& info : mGuilds->a_list)
         if (info) info = std::make_shared<msg::SCMD1120Info>(*info);
     if (!member() || !seed.chat) mChat->a_chatList.clear();
+    for (auto& row : mMembers->d_rankList)
+        if (row) row = std::make_shared<Socket::rankCmd::SCMD1301Node>(*row);
+    if (!member() || !seed.members) mMembers->d_rankList.clear();
 }
 
 bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }
@@ -110,17 +117,90 @@ Guild::Frames Guild::guildInfo() const {
     return {frameOf(mGuild)};
 }
 
-Guild::Frames Guild::search(const msg::CCMD1120& request) const {
+Guild::Frames Guild::search(const msg::CCMD1120& request,
+                            const std::vector<std::shared_ptr<msg::SCMD1120Info>>& others) const {
     const std::string wanted = guildhall::text(request.a_search);
     auto reply = std::make_shared<msg::SCMD1120>();
     reply->a_list.clear();
-    for (const auto& info : mGuilds->a_list)
-        if (info && guildhall::text(info->d0_guildName).find(wanted) != std::string::npos)
-            reply->a_list.push_back(info);
+    auto take = [&](const std::shared_ptr<msg::SCMD1120Info>& info) {
+        if (!info || guildhall::text(info->d0_guildName).find(wanted) == std::string::npos) return;
+        for (const auto& listed : reply->a_list)
+            if (guildhall::num(listed->a_guildId) == guildhall::num(info->a_guildId)) return;
+        reply->a_list.push_back(info);
+    };
+    for (const auto& info : mGuilds->a_list) take(info);
+    for (const auto& info : others) take(info);
     return {frameOf(reply)};
 }
 
-Guild::Frames Guild::join(int32_t guildId, std::string& note) {
+int32_t Guild::guildId() const { return guildhall::num(mMembership->a_guildId); }
+
+int32_t Guild::lastFoundedId() const {
+    int32_t last = 0;
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::num(info->a_guildId) >= FIRST_FOUNDED_ID) last = std::max(last, guildhall::num(info->a_guildId));
+    return last;
+}
+
+std::shared_ptr<msg::SCMD1120Info> Guild::founded() const {
+    if (guildId() < FIRST_FOUNDED_ID || guildhall::num(mMembership->c_position) != LEADER) return nullptr;
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::num(info->a_guildId) == guildId()) {
+            auto out = std::make_shared<msg::SCMD1120Info>(*info);
+            out->h_member = mGuild->i_member;
+            out->d0_guildName = mGuild->d1_guildName;
+            return out;
+        }
+    return nullptr;
+}
+
+void Guild::addMember(int32_t accountId, const std::string& name, int32_t level, int32_t post, uint32_t seen) {
+    auto& rows = mMembers->d_rankList;
+    for (const auto& row : rows)
+        if (row && row->b_accountId == accountId) return;
+    auto row = std::make_shared<Socket::rankCmd::SCMD1301Node>();
+    row->a_rank = Socket::Int16(static_cast<int16_t>(rows.size() + 1));
+    row->b_accountId = accountId;
+    row->c_lev = Socket::Int8(static_cast<int8_t>(std::clamp(level, 0, 127)));
+    row->d_post = Socket::Int8(static_cast<int8_t>(post));
+    row->e_name = name;
+    row->f_bHelpNum = Socket::Int16(0);
+    row->g_helpNuM = Socket::Int16(0);
+    row->h_honour = 0;
+    row->i_explorationRate = 0;
+    row->j_last_login = static_cast<int32_t>(seen);
+    row->k_devote = 0;
+    rows.push_back(row);
+}
+
+void Guild::startMembers(int32_t leaderId, const std::string& leaderName, uint32_t now) {
+    mMembers = std::make_shared<Socket::rankCmd::SCMD1301>();
+    mMembers->d_rankList.clear();
+    if (leaderId != 0 && leaderId != mSelf.accountId) addMember(leaderId, leaderName, 0, LEADER, now);
+    addMember(mSelf.accountId, mRoleName, mSelf.level, guildhall::num(mMembership->c_position), now);
+}
+
+void Guild::dropMember(int32_t accountId) {
+    auto& rows = mMembers->d_rankList;
+    const size_t before = rows.size();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto& row) { return !row || row->b_accountId == accountId; }),
+               rows.end());
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->a_rank = Socket::Int16(static_cast<int16_t>(i + 1));
+    if (rows.size() < before && guildhall::num(mGuild->i_member) > 0)
+        mGuild->i_member = Socket::Int8(guildhall::num(mGuild->i_member) - 1);
+}
+
+Guild::Frames Guild::members(int32_t askerId) const {
+    auto reply = std::make_shared<Socket::rankCmd::SCMD1301>(*mMembers);
+    reply->a_currentPage = Socket::Int16(0);
+    reply->b_totalPage = Socket::Int16(1);
+    reply->c_myRank = 0;
+    for (const auto& row : reply->d_rankList)
+        if (row && row->b_accountId == askerId) reply->c_myRank = guildhall::num(row->a_rank);
+    return {frameOf(reply)};
+}
+
+Guild::Frames Guild::join(int32_t guildId, uint32_t now, std::string& note) {
     if (member()) return refused("你已经加入了公会。", note);
     auto found = std::find_if(mGuilds->a_list.begin(), mGuilds->a_list.end(),
                               [&](const auto& info) { return info && guildhall::num(info->a_guildId) == guildId; });
@@ -146,18 +226,57 @@ Guild::Frames Guild::join(int32_t guildId, std::string& note) {
     mGuild->k_guildDevote = Socket::Int32(0);
     mGuild->l_guildLv = Socket::Int32(1);
     mGuild->m_guildNotic = guild.d1_guildContent;
+    startMembers(static_cast<int32_t>(guild.b_bangzhuId), guildhall::text(guild.c_bangzhuName), now);
     note = "application to guild " + std::to_string(guildId) + " accepted";
     return membership();
 }
 
-Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
+void Guild::enter(const msg::SCMD1110& record, int32_t post) {
+    mGuild = std::make_shared<msg::SCMD1110>(record);
+    mMembership->a_guildId = record.a_guildId;
+    mMembership->b_guildName = record.d1_guildName;
+    mMembership->c_position = Socket::Int8(static_cast<int8_t>(post));
+    mChat->a_chatList.clear();
+    // The founder keeps the list its members see.
+    mMembers = std::make_shared<Socket::rankCmd::SCMD1301>();
+    mMembers->d_rankList.clear();
+}
+
+Guild::Frames Guild::receiveApplication(const Speaker& applicant, const std::string& name, uint32_t now,
+                                        std::string& note, bool& taken) {
+    taken = false;
+    for (const auto& line : mChat->a_chatList)
+        if (line && line->a_accountId == applicant.accountId && guildhall::num(line->c_type) == 1 &&
+            guildhall::num(line->e_param1) == APPLICATION_WAITING)
+            return refused("你已经申请过这个公会了。", note);
+    auto line = std::make_shared<msg::SCMD1131>();
+    line->a_accountId = applicant.accountId;
+    line->b0_name = name;
+    line->b1_post = Socket::Int8(0);
+    line->c_type = Socket::Int8(1);
+    line->d_content = "";
+    line->e_param1 = Socket::Int8(APPLICATION_WAITING);
+    line->f_param2 = Socket::Int8(0);
+    line->g_time = now;
+    line->h_iconId = Socket::Int16(static_cast<int16_t>(applicant.head));
+    line->i_lev = Socket::Int16(static_cast<int16_t>(applicant.level));
+    line->j_playerType = Socket::Int8(0);
+    line->k_faminlyId = Socket::Int16(0);
+    auto& lines = mChat->a_chatList;
+    lines.insert(lines.begin(), line);
+    if (lines.size() > MAX_CHAT_LINES) lines.resize(MAX_CHAT_LINES);
+    note = "application of " + std::to_string(applicant.accountId) + " to guild " + std::to_string(guildId());
+    taken = true;
+    return {frameOf(line)};
+}
+
+Guild::Frames Guild::found(const msg::CCMD1134& request, int32_t id, uint32_t now, std::string& note) {
     if (member()) return refused("你已经加入了公会。", note);
     const std::string name = guildhall::text(request.b_name);
     if (name.empty()) return refused("请输入公会名字。", note);
     for (const auto& info : mGuilds->a_list)
         if (info && guildhall::text(info->d0_guildName) == name) return refused("该名字已被使用。", note);
     const int32_t kind = guildhall::num(request.a_type) == 2 ? 2 : 1;
-    const int32_t id = FIRST_FOUNDED_ID + static_cast<int32_t>(mGuilds->a_list.size());
     auto listed = std::make_shared<msg::SCMD1120Info>();
     listed->a_guildId = Socket::Int16(id);
     listed->c_bangzhuName = mRoleName;
@@ -171,9 +290,11 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
         if (info) lastRank = std::max(lastRank, guildhall::num(info->g1_rank));
     listed->g1_rank = Socket::Int16(lastRank + 1);
     mGuilds->a_list.push_back(listed);
+    listed->b_bangzhuId = static_cast<uint32_t>(mSelf.accountId);
     std::string joined;
-    join(id, joined);
+    join(id, now, joined);
     mMembership->c_position = Socket::Int8(LEADER);
+    startMembers(0, "", now);
     mChat->a_chatList.clear();
     auto result = std::make_shared<msg::SCMD1134>();
     result->a_result = Socket::Int8(0);
@@ -184,8 +305,9 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, std::string& note) {
 Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     if (!member()) return notMember(note);
     if (request.a_exit != 0) {
-        // Removing a member: answered for a post that may; the served member list stays as it is.
+        // Removing a member: answered for a post that may.
         if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能移除成员。", note);
+        dropMember(request.a_exit);
         auto removed = std::make_shared<msg::SCMD1135>();
         removed->a_result = Socket::Int8(1);
         note = "removed member " + std::to_string(request.a_exit);
@@ -311,11 +433,12 @@ Guild::Frames Guild::chat() const {
     return {frameOf(none)};
 }
 
-Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bool accept, std::string& note) {
+Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bool accept, uint32_t now,
+                                        std::string& note, std::vector<int32_t>& joined) {
     if (!member()) return notMember(note);
     if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能处理申请。", note);
     Frames out;
-    int32_t joined = 0, closed = 0;
+    int32_t closed = 0;
     for (const int32_t account : accounts) {
         auto line = std::find_if(mChat->a_chatList.begin(), mChat->a_chatList.end(), [&](const auto& l) {
             return l && l->a_accountId == account && guildhall::num(l->c_type) == 1 &&
@@ -328,7 +451,8 @@ Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bo
             ++closed;
         } else if (accept) {
             mGuild->i_member = Socket::Int8(guildhall::num(mGuild->i_member) + 1);
-            ++joined;
+            addMember(account, guildhall::text((*line)->b0_name), guildhall::num((*line)->i_lev), MEMBER, now);
+            joined.push_back(account);
         }
         (*line)->e_param1 = Socket::Int8(outcome);
         auto answered = std::make_shared<msg::SCMD1133>();
@@ -337,14 +461,14 @@ Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bo
         out.push_back(frameOf(answered));
     }
     if (out.empty()) return refused("没有等待处理的申请。", note);
-    if (joined) {
+    if (!joined.empty()) {
         for (const auto& info : mGuilds->a_list)
             if (info && guildhall::num(info->a_guildId) == guildhall::num(mMembership->a_guildId))
                 info->h_member = mGuild->i_member;
         out.push_back(frameOf(mGuild));
     }
-    note = std::to_string(out.size() - (joined ? 1 : 0)) + " applications " + (accept ? "accepted" : "rejected");
-    if (joined) note += ", " + std::to_string(joined) + " joined";
+    note = std::to_string(out.size() - (joined.empty() ? 0 : 1)) + " applications " + (accept ? "accepted" : "rejected");
+    if (!joined.empty()) note += ", " + std::to_string(joined.size()) + " joined";
     if (closed) note += ", " + std::to_string(closed) + " closed: the guild is full";
     return out;
 }
@@ -356,6 +480,7 @@ void Guild::save(StateWriter& out) const {
     out.message(mShop);
     out.message(mNotices);
     out.message(mChat);
+    out.message(mMembers);
 }
 
 void Guild::load(StateReader& in) {
@@ -370,6 +495,9 @@ void Guild::load(StateReader& in) {
         mChat = std::make_shared<msg::SCMD1130>();
         mChat->a_chatList.clear();
     }
+    // Kept since the member list was; an older database keeps the seeded one.
+    if (!in.atEnd())
+        if (auto members = in.message<Socket::rankCmd::SCMD1301>()) mMembers = members;
 }
 
 }  // namespace server::game

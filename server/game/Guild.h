@@ -23,7 +23,11 @@ class SCMD1120;
 class SCMD1130;
 class SCMD1151;
 class SCMD1155;
+class SCMD1120Info;
 }  // namespace Socket::guildCmd
+namespace Socket::rankCmd {
+class SCMD1301;
+}
 
 namespace server::game {
 
@@ -73,6 +77,8 @@ public:
         std::shared_ptr<Socket::guildCmd::SCMD1151> shop;
         std::shared_ptr<Socket::guildCmd::SCMD1155> notices;
         std::shared_ptr<Socket::guildCmd::SCMD1130> chat;
+        // The member list (1301) of the guild the membership names.
+        std::shared_ptr<Socket::rankCmd::SCMD1301> members;
     };
     // What a chat line shows of the member who said it.
     struct Speaker {
@@ -81,14 +87,16 @@ public:
         int32_t level = 0;
     };
 
-    Guild(const Seed& seed, const GuildTables& tables, std::string roleName);
+    // The role, as its lines and member row show it.
+    Guild(const Seed& seed, const GuildTables& tables, std::string roleName, const Speaker& self);
 
     Frames membership() const;
     // The role's guild; nothing without one.
     Frames guildInfo() const;
-    Frames search(const Socket::guildCmd::CCMD1120& request) const;
-    Frames join(int32_t guildId, std::string& note);
-    Frames found(const Socket::guildCmd::CCMD1134& request, std::string& note);
+    // Joining a served guild: accepted at once.
+    Frames join(int32_t guildId, uint32_t now, std::string& note);
+    // `id`: the new guild's, unique among the guilds of every role.
+    Frames found(const Socket::guildCmd::CCMD1134& request, int32_t id, uint32_t now, std::string& note);
     Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note);
     Frames donate(int32_t kind, uint32_t now, std::string& note);
     Frames shop() const;
@@ -103,7 +111,30 @@ public:
     // Accepts (or rejects) the waiting join applications of these accounts: each
     // answered line's outcome (1133), then, when one joined, the guild's record.
     // An applicant of a full guild is closed without joining.
-    Frames answerApplications(const std::vector<int32_t>& accounts, bool accept, std::string& note);
+    // `joined` gets the accounts that joined.
+    Frames answerApplications(const std::vector<int32_t>& accounts, bool accept, uint32_t now, std::string& note,
+                              std::vector<int32_t>& joined);
+    // Another role's application to the guild this role founded and leads: a waiting line in front of
+    // the chat, pushed to this role as a new line (1131); refused when one of that role waits already.
+    // `taken`: the line was added (else the frames are the refusal).
+    Frames receiveApplication(const Speaker& applicant, const std::string& name, uint32_t now, std::string& note,
+                              bool& taken);
+    // Joined the guild of that record at the post (its founder, another role here, accepted the role).
+    void enter(const Socket::guildCmd::SCMD1110& record, int32_t post);
+    // A member gone from the member list (left or removed).
+    void dropMember(int32_t accountId);
+    // The member list of the role's guild (1301), with `askerId`'s place.
+    Frames members(int32_t askerId) const;
+
+    int32_t guildId() const;
+    // The highest guild id this role founded (its guild list keeps them); 0 for none.
+    int32_t lastFoundedId() const;
+    // The guild this role founded and still leads, as the guild list shows it; null otherwise.
+    std::shared_ptr<Socket::guildCmd::SCMD1120Info> founded() const;
+    const Socket::guildCmd::SCMD1110& record() const { return *mGuild; }
+    // The search (1120) also lists these guilds founded by other roles.
+    Frames search(const Socket::guildCmd::CCMD1120& request,
+                  const std::vector<std::shared_ptr<Socket::guildCmd::SCMD1120Info>>& others) const;
 
     bool member() const;
 
@@ -114,6 +145,9 @@ public:
 private:
     Frames refused(const std::string& why, std::string& note) const;
     Frames notMember(std::string& note) const;
+    // A fresh member list of the guild just joined: its leader (when another) and the role.
+    void startMembers(int32_t leaderId, const std::string& leaderName, uint32_t now);
+    void addMember(int32_t accountId, const std::string& name, int32_t level, int32_t post, uint32_t seen);
 
     std::shared_ptr<Socket::guildCmd::SCMD1100> mMembership;
     std::shared_ptr<Socket::guildCmd::SCMD1110> mGuild;
@@ -121,8 +155,10 @@ private:
     std::shared_ptr<Socket::guildCmd::SCMD1151> mShop;
     std::shared_ptr<Socket::guildCmd::SCMD1155> mNotices;
     std::shared_ptr<Socket::guildCmd::SCMD1130> mChat;
+    std::shared_ptr<Socket::rankCmd::SCMD1301> mMembers;
     const GuildTables& mTables;
     std::string mRoleName;
+    Speaker mSelf;
 };
 
 }  // namespace server::game

@@ -164,8 +164,10 @@
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "net/Socket/pvpCmd/SCMD1906.h"
+#include "net/Socket/rankCmd/CCMD1301.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
+#include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1303.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
@@ -2926,6 +2928,107 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     leave->a_exit = 0;
     ASSERT_TRUE(ask(1135, leave, 1135));
     EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, 612);
+}
+
+// A guild founded here takes applications from the other roles of this server: its
+// founder's answer, not the application, makes the applicant a member, who then
+// shows in the member list and stays in it across a restart.
+TEST_F(GameServerTest, ARoleAcceptedIntoAGuildFoundedByAnotherRoleBelongsToIt) {
+    namespace guild = Socket::guildCmd;
+    namespace rank = Socket::rankCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {1110, 1120, 1130, 1131, 1133, 1134, 1135, 1301};
+    startServer(store, more);
+    const auto accept = [](int32_t id) {
+        auto m = std::make_shared<guild::CCMD1122>();
+        m->a_agreeList.clear();
+        m->a_agreeList.emplace_back(id);
+        return m;
+    };
+    const auto apply = [](int32_t id) {
+        auto m = std::make_shared<guild::CCMD1121>();
+        m->a_guildId = Int16(id);
+        return m;
+    };
+    const auto found = [this](const std::string& name) {
+        auto m = std::make_shared<guild::CCMD1134>();
+        m->a_type = Int8(1);
+        m->b_name = name;
+        m->c_content = "";
+        m->d_icon = Int8(1);
+        if (!ask<guild::SCMD1134>(1134, m, 1134)) return 0;
+        return int32_t(lastOf<guild::SCMD1100>(1100)->a_guildId->value);
+    };
+    const auto memberList = [this](int32_t guildId) {
+        auto m = std::make_shared<rank::CCMD1301>();
+        m->a_guildId = Int16(guildId);
+        m->b_page = Int16(0);
+        std::string out;
+        auto list = ask<rank::SCMD1301>(1301, m, 1301);
+        if (!list) return std::string("no list");
+        for (const auto& row : list->d_rankList)
+            out += row->e_name.value_or("") + "/" + std::to_string(row->d_post->value) + " ";
+        return out + "me " + std::to_string(list->c_myRank);
+    };
+    const auto roleOf = [this](const std::string& account, const std::string& name) {
+        auto in = login(account, "t");
+        if (in && in->a_state->value == GameServer::LOGIN_NO_ROLE) createRole(name);
+        in = login(account, "t");
+        return in ? int32_t(in->b_userId->value) : 0;
+    };
+    ASSERT_TRUE(connect());
+    const int32_t founderId = roleOf("founder", "Founder");
+    const int32_t hall = found("Oak Hall");
+    ASSERT_GE(hall, server::game::Guild::FIRST_FOUNDED_ID);
+    EXPECT_EQ(memberList(0), "Founder/5 me 1");
+
+    const int32_t joinerId = roleOf("joiner", "Joiner");
+    ASSERT_NE(joinerId, founderId);
+    auto search = std::make_shared<guild::CCMD1120>();
+    search->a_search = "Oak";
+    auto listed = ask<guild::SCMD1120>(1120, search, 1120);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->a_list.size(), 1u) << "another role's guild is there to join";
+    EXPECT_EQ(listed->a_list[0]->a_guildId->value, hall);
+    socket->sendMessage(1121, apply(hall));
+    EXPECT_EQ(ask<guild::SCMD1100>(1100, Int8(0), 1100)->a_guildId->value, 0) << "it waits for the founder";
+    EXPECT_EQ(errorAfter(1121, apply(hall))->a_ErrCode->value, server::game::Guild::REFUSED)
+        << "one application waiting at a time";
+
+    ASSERT_EQ(roleOf("founder", ""), founderId);
+    auto lines = ask<guild::SCMD1130>(1130, Int8(0), 1130);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->a_chatList.size(), 1u);
+    EXPECT_EQ(lines->a_chatList[0]->a_accountId, joinerId);
+    EXPECT_EQ(lines->a_chatList[0]->c_type->value, 1);
+    EXPECT_EQ(lines->a_chatList[0]->b0_name.value_or(""), "Joiner");
+    auto info = ask<guild::SCMD1110>(1122, accept(joinerId), 1110);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->i_member->value, 2);
+    EXPECT_EQ(memberList(0), "Founder/5 Joiner/1 me 1");
+
+    // Another founder gets a guild id of its own.
+    roleOf("second", "Second");
+    EXPECT_GT(found("Elm Hall"), hall);
+
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    ASSERT_EQ(roleOf("founder", ""), founderId);
+    EXPECT_EQ(memberList(0), "Founder/5 Joiner/1 me 1");
+    ASSERT_EQ(roleOf("joiner", ""), joinerId);
+    auto membership = ask<guild::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(membership);
+    EXPECT_EQ(membership->a_guildId->value, hall);
+    EXPECT_EQ(membership->c_position->value, server::game::Guild::MEMBER);
+    EXPECT_EQ(memberList(0), "Founder/5 Joiner/1 me 2");
+    EXPECT_EQ(ask<guild::SCMD1110>(1110, Int8(0), 1110)->d1_guildName.value_or(""), "Oak Hall");
+
+    // Leaving takes the member off the founder's list.
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    ASSERT_TRUE(ask(1135, leave, 1135));
+    EXPECT_EQ(memberList(hall), "Founder/5 me 0");
 }
 
 }  // namespace
