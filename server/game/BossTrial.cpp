@@ -56,6 +56,11 @@ std::shared_ptr<Socket::bosstest::SCMD2005> BossTrial::state(const Socket::bosst
     return out;
 }
 
+void BossTrial::newDay(int32_t freeTries) {
+    mTimes = 0;
+    mFree = std::max(0, freeTries);
+}
+
 bool BossTrial::announce(int32_t boss) { return mUnannounced.erase(boss) > 0; }
 
 bool BossTrial::open(int32_t boss) { return mOpen.insert(boss).second; }

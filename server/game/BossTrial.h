@@ -56,6 +56,8 @@ public:
     // A trial fight ended: counts its try, paying from what the role holds.
     Try fought(int64_t crystalsHeld, int64_t diamondsHeld);
     std::shared_ptr<Socket::bosstest::SCMD2007> update(int32_t stamina) const;
+    // A new day: no paid try used, the day's free tries back.
+    void newDay(int32_t freeTries);
 
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;

@@ -57,6 +57,8 @@ public:
     int32_t runsLeft(int32_t copy, int32_t standard) const;
     // Runs taken (a result, a sweep) or bought; never below 0 nor above 127.
     void addRuns(int32_t copy, int32_t change, int32_t standard);
+    // A new day: every counted dungeon has its standard runs again.
+    void newDay() { mRunsLeft.clear(); }
     // The data's run counts (2013) with the role's runs left of each counted dungeon.
     std::shared_ptr<Socket::minorFightCmd::SCMD2013> runs(const Socket::minorFightCmd::SCMD2013& data,
                                                           const std::set<int32_t>& counted) const;

@@ -15,7 +15,7 @@ namespace msg = Socket::yinglingCmd;
 
 FreeSummons::FreeSummons(const std::map<int32_t, int32_t>& kinds, const msg::SCMD1526* moments,
                          const msg::SCMD1528* counts, int64_t now)
-    : mDay(now / DAY_SECONDS) {
+    : mDay(serverDayOf(now)) {
     for (const auto& [kind, perDay] : kinds) mKinds[kind] = Kind{std::max(0, perDay), 0, std::max(0, perDay)};
     if (moments)
         for (const auto& entry : moments->a_List)
@@ -30,7 +30,7 @@ FreeSummons::FreeSummons(const std::map<int32_t, int32_t>& kinds, const msg::SCM
 }
 
 void FreeSummons::renew(int64_t now) {
-    const int64_t day = now / DAY_SECONDS;
+    const int64_t day = serverDayOf(now);
     if (day == mDay) return;
     mDay = day;
     for (auto& [kind, state] : mKinds)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "server/game/ServerDay.h"
+
 namespace Socket::yinglingCmd {
 class SCMD1526;
 class SCMD1528;
@@ -26,7 +28,6 @@ public:
     static constexpr int32_t CODE_WAITING = 9950;  // the kind's next free use has not come yet
     static constexpr int32_t CODE_USED_UP = 9951;  // no free use of the kind left today
     static constexpr int64_t WAIT_SECONDS = 2 * 3600;
-    static constexpr int64_t DAY_SECONDS = 24 * 3600;
 
     // `kinds`: each kind with free summons and its free uses a day (0: no daily
     // limit). The state starts from the data's moments and counts where they

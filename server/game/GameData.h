@@ -41,6 +41,7 @@
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
 #include "server/game/Village.h"
+#include "server/game/VipState.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -161,6 +162,8 @@ struct GameData {
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
     DungeonLevels dungeonLevels;
+    // The VIP levels' privileges (VipState.h).
+    VipTable vipTable;
     // The lucky draw's ticket item (LuckyDraw.h); 0: none.
     int32_t luckyTicket = 0;
     // The served emblem tables the strengthening answer follows.

@@ -166,6 +166,7 @@
 #include "server/game/IdListReader.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
+#include "server/game/ServerDay.h"
 
 namespace server::game {
 
@@ -551,6 +552,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
+        renewDay(session);
         if (auto v = mValueHandlers.find(id); v != mValueHandlers.end()) {
             const auto [bytes, handler] = v->second;
             if (size != bytes)
@@ -1316,7 +1318,9 @@ std::shared_ptr<Socket::vipCmd::SCMD500> GameServer::vipStateOf(const Session& s
     const auto* data = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, VIP_STATE));
     if (!data) return nullptr;
     const auto bought = mStaminaBought.find(session.account);
-    return VipState::of(*data, bought == mStaminaBought.end() ? 0 : bought->second);
+    const auto day = mCounterDays.find(session.account);
+    return VipState::of(*data, mData.vipTable, bought == mStaminaBought.end() ? 0 : bought->second,
+                        day == mCounterDays.end() || !day->second.renewed);
 }
 
 void GameServer::onVipState(Session& session) {
@@ -1426,9 +1430,9 @@ std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Ses
     const auto* offer = firstReply<Terms>(answerOf(session, STAMINA_TERMS));
     if (!offer) return nullptr;
     auto terms = std::make_shared<Terms>(*offer);
-    // Purchases the VIP standing allows today, those gone before the run, and the next level's.
+    // Purchases the VIP standing allows today, those gone today, and the next level's.
     int32_t limit = 0, gone = 0, nextLimit = 0;
-    if (const auto* vip = firstReply<Socket::vipCmd::SCMD500>(answerOf(session, Socket::vipCmd::SCMD500::CMD))) {
+    if (const auto vip = vipStateOf(session)) {
         for (const auto& p : vip->d_curPrivilege)
             if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) {
                 limit = p->b_limit;
@@ -1437,7 +1441,6 @@ std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Ses
         for (const auto& p : vip->e_nextPrivilege)
             if (p && valueOf(p->a_type) == VIP_STAMINA_PURCHASES) nextLimit = p->b_limit;
     }
-    gone += mStaminaBought.count(session.account) ? mStaminaBought.at(session.account) : 0;
     auto purse = purseOf(session);
     const int64_t diamonds = purse ? purse->d_diamond : 0;
     const int32_t stamina = purse ? valueOf(purse->a_power) : 0;
@@ -1484,6 +1487,22 @@ void GameServer::onStaminaBuy(Session& session) {
     send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
     // The VIP window's count of purchases left follows.
     if (auto standing = vipStateOf(session)) send(session, frameOf(standing));
+}
+
+void GameServer::renewDay(Session& session) {
+    auto entry = mData.accounts.find(session.account);
+    if (entry == mData.accounts.end() || !entry->second.role) return;
+    const int64_t today = serverDayOf(mWallClock());
+    auto [it, first] = mCounterDays.try_emplace(session.account, CounterDay{today, false});
+    // A clock set back changes nothing.
+    if (first || it->second.day >= today) return;
+    it->second = {today, true};
+    mStaminaBought[session.account] = 0;
+    explorationOf(session).newDay();
+    const auto* trial = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL));
+    bossTrialOf(session).newDay(trial ? valueOf(trial->c_freeTimes) : 0);
+    guildOf(session).newDay();
+    log(session.name() + ": a new day: the daily counters come back");
 }
 
 void GameServer::onCurrencies(Session& session) {
@@ -3261,6 +3280,11 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
         parts["stamina"] = bytesOf([&](StateWriter& out) { out.number(it->second); });
+    if (auto it = mCounterDays.find(account); it != mCounterDays.end())
+        parts["day"] = bytesOf([&](StateWriter& out) {
+            out.number(it->second.day);
+            out.number(it->second.renewed ? 1 : 0);
+        });
     parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
     parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
     parts["worldChat"] = bytesOf([&](StateWriter& out) { mWorldChat.save(account, out); });
@@ -3276,6 +3300,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mPurses.erase(account);
     mChests.erase(account);
     mStaminaBought.erase(account);
+    mCounterDays.erase(account);
     mCodex.erase(account);
     mExplorations.erase(account);
     mVillages.erase(account);
@@ -3341,6 +3366,10 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
     read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });
+    read("day", [&](StateReader& in) {
+        const int64_t day = in.number();
+        mCounterDays[account] = {day, in.number() != 0};
+    });
     read("codex", [&](StateReader& in) { mCodex[account].load(in); });
     read("exploration", [&](StateReader& in) { explorationOf(session).load(in); });
     read("village", [&](StateReader& in) { villageOf(session).load(in); });

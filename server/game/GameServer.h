@@ -691,6 +691,8 @@ private:
     bool runsCover(Session& session, int32_t copy, int32_t count);
     int32_t standardRuns(const Session& session) const;
     void onStaminaBuy(Session& session);
+    // Before each request of a role: on a new day its daily counters come back.
+    void renewDay(Session& session);
     std::shared_ptr<Socket::economyCmd::SCMD2502> staminaTerms(const Session& session);
     // A walk takes the dungeon's stamina before the walk's answer and shows the new figure.
     // The stamina taken, or -1 when the stamina does not cover it: the walk is refused.
@@ -749,7 +751,14 @@ private:
     // Share reports (4205) by kind, counted for the run.
     std::map<int32_t, int32_t> mShareReports;
     std::map<std::string, std::shared_ptr<Socket::economyCmd::SCMD2500>> mPurses;
-    std::map<std::string, int32_t> mStaminaBought;  // purchases this run
+    std::map<std::string, int32_t> mStaminaBought;  // purchases today
+    // The day (ServerDay.h) each account's daily counters belong to; `renewed`: a day has
+    // changed since the account was first served, so the data's counts of uses are of an earlier day.
+    struct CounterDay {
+        int64_t day = 0;
+        bool renewed = false;
+    };
+    std::map<std::string, CounterDay> mCounterDays;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
     uint64_t mPayOrders = 0;

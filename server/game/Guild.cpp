@@ -94,6 +94,8 @@ Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName, 
 
 bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }
 
+void Guild::newDay() { mMembership->j_hasBuildGuild = Socket::Int8(0); }
+
 Guild::Frames Guild::refused(const std::string& why, std::string& note) const {
     note = "guild request refused: " + why;
     auto error = std::make_shared<Socket::sysCmd::SCMD9002>();

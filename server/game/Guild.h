@@ -137,6 +137,8 @@ public:
                   const std::vector<std::shared_ptr<Socket::guildCmd::SCMD1120Info>>& others) const;
 
     bool member() const;
+    // A new day: the day's donation may be made again.
+    void newDay();
 
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;

@@ -300,6 +300,13 @@ namespace msg = Socket::loginCmd;
 const std::string kData = VELMORA_SERVER_DATA;
 constexpr uint32_t kNow = 1500000000;
 
+// The limit of a VIP privilege type of the standing; -2 without that type.
+int32_t limitOf(const Socket::vipCmd::SCMD500& vip, int32_t type) {
+    for (const auto& p : vip.d_curPrivilege)
+        if (p && p->a_type->value == type) return p->b_limit;
+    return -2;
+}
+
 struct Got {
     int32_t id;
     std::shared_ptr<runtime::Object> message;
@@ -441,9 +448,8 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->a_vipLev->value, 3);
-    ASSERT_EQ(vip->d_curPrivilege.size(), 7u);
-    EXPECT_EQ(vip->d_curPrivilege[0]->b_limit, 4);
-    EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 130);  // the stamina limit of the VIP table's level 3
+    EXPECT_EQ(limitOf(*vip, 1), 4);
+    EXPECT_EQ(limitOf(*vip, 5), 130);  // the stamina limit of the VIP table's level 3
     auto award = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
     ASSERT_TRUE(award);
     EXPECT_EQ(award->a_activeDay->value, 3);
@@ -457,6 +463,47 @@ TEST_F(GameServerTest, LoginRoadWithTheFirstDataRequests) {
     ask(106, Int8(0), 106);
     EXPECT_EQ(countOf(106), 1u);
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+// The VIP standing carries the privileges of its level and the next from the VIP level table,
+// whose attributes limit other types than their numbers say ("type3" the free stamina 10,
+// "type6" 11, "type10" the team cost 12): the sample standing once gave type 10 the team
+// cost's 3 and types 11 and 12 nothing. The counts used stay the data's.
+TEST_F(GameServerTest, TheVipStandingCarriesItsLevelsPrivilegesFromTheVipTable) {
+    struct Case {
+        const char* what;
+        int32_t type, limit, gone, next;
+    };
+    const auto check = [](const Socket::vipCmd::SCMD500& vip, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(limitOf(vip, c.type), c.limit) << c.what;
+            int32_t gone = -2, next = -2;
+            for (const auto& p : vip.d_curPrivilege)
+                if (p->a_type->value == c.type) gone = p->c_gone;
+            for (const auto& p : vip.e_nextPrivilege)
+                if (p->a_type->value == c.type) next = p->b_limit;
+            EXPECT_EQ(gone, c.gone) << c.what;
+            EXPECT_EQ(next, c.next) << c.what;
+        }
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->a_vipLev->value, 3);
+    check(*vip, {{"stamina purchases", 1, 4, 1, 5},
+                 {"gold prayers", 2, 11, 3, 13},
+                 {"free stamina", 10, 75, -1, 80},
+                 {"second stamina cap", 11, 230, -1, 240},
+                 {"team cost", 12, 3, -1, 4},
+                 {"talents, not counted", 16, 2, -1, 3},
+                 {"daily welfare, the data's alone", 3, 75, -1, -2}});
+    ASSERT_TRUE(login("vip-newcomer", "t"));
+    ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
+    vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->a_vipLev->value, 0);
+    check(*vip, {{"new: stamina purchases", 1, 1, 0, 2}, {"new: free stamina", 10, 60, 0, 65}, {"new: team cost", 12, 0, -1, 1}});
 }
 
 TEST_F(GameServerTest, SettingsRequestsRenameRecordTheHeadAndKeepBugReportsOutOfTheLog) {
@@ -587,8 +634,7 @@ TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     auto vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->a_vipLev->value, 0);
-    ASSERT_EQ(vip->d_curPrivilege.size(), 5u);
-    EXPECT_EQ(vip->d_curPrivilege[3]->b_limit, 100);  // the stamina limit of the VIP table's level 0
+    EXPECT_EQ(limitOf(*vip, 5), 100);  // the stamina limit of the VIP table's level 0
     auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, Socket::MessageBody(), 1500);
     ASSERT_TRUE(heroes);
     ASSERT_EQ(heroes->a_mercList.size(), 1u);

@@ -19,12 +19,17 @@
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
+#include "net/Socket/guildCmd/CCMD1150.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
+#include "net/Socket/economyCmd/SCMD2502.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -1015,6 +1020,69 @@ TEST_F(PlayTest, ANewRoleHasNoTitlesOfTheSampleRole) {
         ASSERT_TRUE(titles) << c.what;
         EXPECT_EQ(titles->a_myTitleLis.size(), c.titles) << c.what;
     }
+}
+
+// The daily counters come back at the server's day boundary (midnight of its clock), also when
+// the server was stopped over it: stamina purchases (the VIP standing's count and the terms), a
+// counted dungeon's runs, the boss trial's paid tries and the guild's donation of the day.
+TEST_F(PlayTest, DailyCountersComeBackWithTheNextDay) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    const auto staminaGone = [](const Socket::vipCmd::SCMD500* vip) {
+        if (!vip) return -2;
+        for (const auto& p : vip->d_curPrivilege)
+            if (p->a_type->value == 1) return p->c_gone;
+        return -2;
+    };
+    const auto runsOf102 = [](const fight::SCMD2013* runs) {
+        if (runs)
+            for (const auto& entry : runs->d_list)
+                if (entry->a_id == 102) return int32_t(entry->b_times->value);
+        return -1;
+    };
+    auto donation = std::make_shared<Socket::guildCmd::CCMD1150>();
+    donation->a_type = Int8(2);
+    const uint32_t nextDay = (kNow / 86400 + 1) * 86400;
+
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->ask(2503, Socket::MessageBody(), 2503));
+    EXPECT_EQ(staminaGone(player->ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500).get()), 2)
+        << "one of the data's and one bought";
+    auto donated = player->ask<Socket::guildCmd::SCMD1100>(1150, donation, 1100);
+    ASSERT_TRUE(donated);
+    EXPECT_EQ(donated->j_hasBuildGuild->value, 1);
+    ASSERT_TRUE(player->ask(2000, walkAsk(102), 2000));
+    EXPECT_EQ(runsOf102(player->ask<fight::SCMD2013>(2003, resultAsk(102), 2013).get()), 2);
+    ASSERT_TRUE(player->ask(2005, Socket::MessageBody(), 2005));
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    auto tried = player->ask<Socket::bosstest::SCMD2007>(2003, resultAsk(101), 2007);
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(tried->a_times->value, 3);
+
+    now = nextDay - 1;
+    EXPECT_EQ(staminaGone(player->ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500).get()), 2)
+        << "the same day to its last second";
+
+    now = nextDay;
+    startServer(store);
+    player = sample();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(staminaGone(player->ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500).get()), 0);
+    auto terms = player->ask<Socket::economyCmd::SCMD2502>(2502, Socket::MessageBody(), 2502);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->a_ResultType->value, Socket::economyCmd::SCMD2502::RESULT_HAS_ENERGY);
+    EXPECT_EQ(runsOf102(player->ask<fight::SCMD2013>(2013, Socket::MessageBody(), 2013).get()), 3);
+    auto trial = player->ask<Socket::bosstest::SCMD2005>(2005, Socket::MessageBody(), 2005);
+    ASSERT_TRUE(trial);
+    EXPECT_EQ(trial->a_times->value, 0);
+    auto state = player->ask<Socket::guildCmd::SCMD1100>(1100, Int8(0), 1100);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->j_hasBuildGuild->value, 0);
+    donated = player->ask<Socket::guildCmd::SCMD1100>(1150, donation, 1100);
+    ASSERT_TRUE(donated);
+    EXPECT_EQ(donated->i_myDevote->value, state->i_myDevote->value + 30) << "the day's donation taken";
 }
 
 }  // namespace
