@@ -371,6 +371,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.trialTable = TrialTable::load(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
+    data.inviteTables = InviteTables::load(dataFolder);
     data.luckyTicket = LuckyTicket::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);

@@ -40,6 +40,7 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/Invitations.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -192,6 +193,7 @@ struct GameData {
     // The invitation data's body among the answers (107), where each role's
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
+    InviteTables inviteTables;
     // The players the answers list who are no roles here, for look-ups of them.
     PlayerCards players;
     // The bodies of the contents answers among the answers (1298) and of the files'

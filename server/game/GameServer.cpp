@@ -1301,6 +1301,14 @@ std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Se
     return changed;
 }
 
+void GameServer::grantAndShow(Session& session, int32_t item, int32_t count) {
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = item > 0 ? grant(session, item, count) : decltype(bag->item_list){};
+    if (auto purse = purseOf(session); purse && (item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM))
+        send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+}
+
 VipPacks& GameServer::vipPacksOf(const Session& session) {
     auto& packs = mVipPacks[session.account];
     if (!packs) packs = std::make_unique<VipPacks>(firstReply<Socket::vipCmd::SCMD501>(answerOf(session, VIP_PACKS)));
@@ -1917,19 +1925,56 @@ void GameServer::onInviteData(Session& session) {
     send(session, invitations->data());
 }
 
+std::string GameServer::accountOfInviteCode(const std::string& code) {
+    if (code.empty()) return {};
+    for (const auto& [account, entry] : mData.accounts) {
+        if (!entry.role) continue;
+        Session other(*this, nullptr, 0);
+        other.closed = true;
+        other.account = account;
+        if (auto* invitations = invitationsOf(other); invitations && invitations->code() == code) return account;
+    }
+    return {};
+}
+
 void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request) {
     auto* invitations = invitationsOf(session);
     if (!invitations) return;
+    const std::string code = request.a_inviteCode.value_or("");
+    invitations->note(code);
+    // What the player typed stays out of the log.
+    const std::string inviter = accountOfInviteCode(code);
+    std::string refused;
+    if (invitations->enteredCode())
+        refused = "你已经填写过好友的邀请码了。";
+    else if (inviter == session.account)
+        refused = "这是你的邀请码，请填写好友的邀请码。";
+    else if (inviter.empty())
+        refused = "邀请码不存在。";
+    if (!refused.empty()) {
+        log(session.name() + ": invitation code refused: " + refused);
+        return sendError(session, ERROR_INVITE_CODE_REFUSED, refused);
+    }
     std::string note;
-    for (const auto& frame : invitations->enterCode(request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    for (const auto& frame : invitations->takeCode(note)) send(session, frame);
+    auto& theirs = *mInvitations.at(inviter);
+    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    mAlsoChanged.insert(inviter);
+    sendToAccount(inviter, theirs.data());
+    log(session.name() + ": " + note + ", counted on account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
     auto* invitations = invitationsOf(session);
     if (!invitations) return;
     std::string note;
-    for (const auto& frame : invitations->claim(request, note)) send(session, frame);
+    Invitations::Reward reward;
+    const auto frames = invitations->claim(request, mData.inviteTables, reward, note);
+    if (reward.count > 0) {
+        grantAndShow(session, reward.item, reward.count);
+        note += ": " + std::to_string(reward.count) + " of item " + std::to_string(reward.item);
+    }
+    for (const auto& frame : frames) send(session, frame);
     log(session.name() + ": " + note);
 }
 
@@ -3122,13 +3167,9 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
     }
     // The chest's item, as many as it shows, joins the role's bag (or purse).
     const int32_t chestItem = valueOf(claimed->b_bagId), count = std::max(1, claimed->goodsNum());
-    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
-    bag->item_list = chestItem > 0 ? grant(session, chestItem, count) : decltype(bag->item_list){};
     log(session.name() + ": chest of " + std::to_string(need) + " points claimed: " + std::to_string(count) +
         " of item " + std::to_string(chestItem));
-    if (auto purse = purseOf(session); purse && (chestItem == GOLD_ITEM || chestItem == CRYSTAL_ITEM || chestItem == DIAMOND_ITEM))
-        send(session, frameOf(purse));
-    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    grantAndShow(session, chestItem, count);
     send(session, frameOf(chests));
 }
 
@@ -3171,11 +3212,7 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     }
     log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) +
         " claimed: " + std::to_string(count) + " of item " + std::to_string(item));
-    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
-    bag->item_list = item > 0 ? grant(session, item, count) : decltype(bag->item_list){};
-    if (auto purse = purseOf(session); purse && (item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM))
-        send(session, frameOf(purse));
-    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    grantAndShow(session, item, count);
     send(session, frameOf(rewards.progress(type)));
 }
 

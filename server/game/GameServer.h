@@ -299,6 +299,8 @@ public:
     // No run of a counted dungeon left: the client offers to buy runs (2014).
     static constexpr int32_t ERROR_NO_RUNS = 2006;
     static constexpr int32_t ERROR_RUNS_NOT_SOLD = 9938;  // runs bought for a dungeon whose runs are not counted
+    // A friend's code that is no role's here, the role's own, or a second one.
+    static constexpr int32_t ERROR_INVITE_CODE_REFUSED = 9939;
     static constexpr int32_t MAX_SWEEPS = 10;
     static constexpr int32_t ERROR_NOT_ALLOWED = 9909;   // a developer command outside the developer mode
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
@@ -490,6 +492,8 @@ private:
     // Items given to the account: the currency items into the purse, the rest into the
     // bag; the bag records made or changed, to send.
     std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> grant(Session& session, int32_t item, int32_t count);
+    // Grants them and shows the change: the purse (2500) for a currency, else the bag change (1200).
+    void grantAndShow(Session& session, int32_t item, int32_t count);
     // The VIP gift packs (VipPacks.h): the list and a purchase, answered with the purse,
     // the bag change, the VIP state and the packs.
     VipPacks& vipPacksOf(const Session& session);
@@ -628,6 +632,8 @@ private:
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
     void onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request);
+    // The role whose invitation code that is; empty for none.
+    std::string accountOfInviteCode(const std::string& code);
     void onShareReport(Session& session, const Socket::welfareCmd::CCMD4205& request);
     // The data's contents answer of the asked item and kind; without one, as any request without an answer.
     void onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request);

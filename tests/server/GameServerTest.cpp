@@ -2584,6 +2584,88 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
     EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
 }
 
+// A new role enters another role's invitation code: its code award becomes claimable and the
+// inviter's record counts it (one invited, the first tier reached, the invited player's diamonds
+// waiting), kept across a restart; the claims give what they name. Codes of nobody here, the
+// role's own and a second code are refused.
+TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {107};
+    startServer(store, more);
+    const auto code = [](const std::string& text) {
+        auto m = std::make_shared<msg::CCMD108>();
+        m->a_inviteCode = text;
+        return m;
+    };
+    const auto claim = [](int32_t kind, int32_t user, int32_t order) {
+        auto m = std::make_shared<msg::CCMD109>();
+        m->a_awardType = Int8(kind);
+        m->b_userId = common::BaseData::Int32(user);
+        m->c_awardOrder = Int8(order);
+        return m;
+    };
+    const auto diamonds = [this] {
+        auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+        return purse ? int64_t(purse->d_diamond) : -1;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("inviter", "t"));
+    ASSERT_EQ(createRole("Inviter"), GameServer::CREATE_DONE);
+    const int32_t inviterId = login("inviter", "t")->b_userId->value;
+    const std::string inviterCode = "VLM-" + std::to_string(inviterId);
+    ASSERT_TRUE(login("invitee", "t"));
+    ASSERT_EQ(createRole("Invitee"), GameServer::CREATE_DONE);
+    const int32_t inviteeId = login("invitee", "t")->b_userId->value;
+
+    struct Refusal {
+        const char* what;
+        std::string code;
+    };
+    for (const Refusal& r : {Refusal{"empty", ""}, Refusal{"nobody's here", "VLM-1"},
+                             Refusal{"the role's own", "VLM-" + std::to_string(inviteeId)}}) {
+        auto refused = errorAfter(108, code(r.code));
+        ASSERT_TRUE(refused) << r.what;
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_INVITE_CODE_REFUSED) << r.what;
+    }
+    auto taken = ask<msg::SCMD107>(108, code(inviterCode), 107);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->j_inviteCodeAwardState->value, server::game::Invitations::CLAIMABLE);
+    EXPECT_EQ(errorAfter(108, code(inviterCode))->a_ErrCode->value, GameServer::ERROR_INVITE_CODE_REFUSED)
+        << "one friend's code a role";
+    const int64_t before = diamonds();
+    auto awarded = ask<msg::SCMD107>(109, claim(22, inviteeId, 0), 107);
+    ASSERT_TRUE(awarded);
+    EXPECT_EQ(awarded->j_inviteCodeAwardState->value, server::game::Invitations::CLAIMED);
+    EXPECT_EQ(diamonds(), before + 50) << "the code award of the welfare table";
+
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("inviter", "t"));
+    auto record = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->b_InvitedNum->value, 1);
+    EXPECT_EQ(record->d_need_num->value, 1);
+    EXPECT_EQ(record->e_inviteAwardState->value, server::game::Invitations::CLAIMABLE) << "tier 1 asks for one";
+    EXPECT_EQ(record->f_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+    ASSERT_EQ(record->k_awardList.size(), 1u);
+    EXPECT_EQ(record->k_awardList[0]->a_userId->value, inviteeId);
+    EXPECT_EQ(record->k_awardList[0]->b_userName.value_or(""), "Invitee");
+    const int64_t held = diamonds();
+    record = ask<msg::SCMD107>(109, claim(11, inviteeId, 0), 107);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->k_awardList.empty());
+    EXPECT_EQ(diamonds(), held + server::game::Invitations::INVITED_DIAMONDS);
+    const size_t bags = countOf(1200);
+    record = ask<msg::SCMD107>(109, claim(12, inviterId, 1), 107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->e_inviteAwardState->value, server::game::Invitations::CLAIMED);
+    ASSERT_EQ(countOf(1200), bags + 1) << "the tier's gift pack joins the bag";
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 30001);
+}
+
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
     for (int32_t id : {107, 1298})
         socket->addCmdListener(id,
@@ -2636,15 +2718,11 @@ TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounte
         m->a_inviteCode = text;
         return m;
     };
-    data = ask<msg::SCMD107>(108, code("VLM-2608"), 107);  // the player's own code
-    EXPECT_EQ(shows(*data), "331110 100201,100203,");
-    data = ask<msg::SCMD107>(108, code("FRIEND-7"), 107);
-    EXPECT_EQ(shows(*data), "331112 100201,100203,");
+    // A code that is no role's here is refused (friends' codes between roles: below).
+    EXPECT_EQ(errorAfter(108, code("FRIEND-7"))->a_ErrCode->value, GameServer::ERROR_INVITE_CODE_REFUSED);
     EXPECT_FALSE(logged("FRIEND-7")) << "typed codes stay out of the log";
-    data = ask<msg::SCMD107>(109, claim(22, 100001, 0), 107);
-    EXPECT_EQ(shows(*data), "331113 100201,100203,");
     data = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
-    EXPECT_EQ(shows(*data), "331113 100201,100203,") << "the run keeps the changes";
+    EXPECT_EQ(shows(*data), "331110 100201,100203,") << "the run keeps the changes";
 
     // Share reports are counted and not answered; a gift pack's contents by item and kind.
     auto share = std::make_shared<Socket::welfareCmd::CCMD4205>(2);
@@ -2657,7 +2735,7 @@ TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounte
     EXPECT_EQ(contents->c_cfg->value, 30003);
     EXPECT_EQ(contents->a_list.size(), 4u);
     EXPECT_EQ(server->shareReports(2), 1);
-    EXPECT_EQ(countOf(107), 11u);
+    EXPECT_EQ(countOf(107), 8u);
     pack->a_id = Int16(30099);
     auto none = errorAfter(1298, pack);
     ASSERT_TRUE(none);
