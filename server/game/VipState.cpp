@@ -52,8 +52,9 @@ std::shared_ptr<Socket::vipCmd::SCMD500> VipState::of(const Socket::vipCmd::SCMD
             auto record = std::make_shared<Socket::vipCmd::SCMDVIPPrivilege>();
             record->a_type = Socket::Int8(static_cast<int8_t>(type));
             record->b_limit = limit;
+            // A type the data does not list is counted from 0, as the client's own table rows are.
             auto counted = gone.find(type);
-            record->c_gone = counted == gone.end() ? -1 : counted->second;
+            record->c_gone = counted == gone.end() ? 0 : counted->second;
             current.push_back(record);
         }
         // Types the table does not hold come from the data alone.

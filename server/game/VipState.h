@@ -3,7 +3,8 @@
 // them (a role made here: the new role's; the stand-in takes no payments), the
 // privileges of that level and the next from the served VIP level table (a level
 // the table lacks keeps the data's), and the uses the server counts added to the
-// data's counts: stamina purchases for privilege STAMINA_PURCHASES. A count of -1
+// data's counts (0 for a type the data does not list): stamina purchases for
+// privilege STAMINA_PURCHASES. A count of -1
 // (not counted) stays as it is; after a day has passed the data's counts are of an
 // earlier day and count 0.
 #include <cstdint>

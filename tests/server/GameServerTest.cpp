@@ -496,14 +496,14 @@ TEST_F(GameServerTest, TheVipStandingCarriesItsLevelsPrivilegesFromTheVipTable) 
                  {"free stamina", 10, 75, -1, 80},
                  {"second stamina cap", 11, 230, -1, 240},
                  {"team cost", 12, 3, -1, 4},
-                 {"talents, not counted", 16, 2, -1, 3},
+                 {"talents, not in the data: from 0", 16, 2, 0, 3},
                  {"daily welfare, the data's alone", 3, 75, -1, -2}});
     ASSERT_TRUE(login("vip-newcomer", "t"));
     ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
     vip = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->a_vipLev->value, 0);
-    check(*vip, {{"new: stamina purchases", 1, 1, 0, 2}, {"new: free stamina", 10, 60, 0, 65}, {"new: team cost", 12, 0, -1, 1}});
+    check(*vip, {{"new: stamina purchases", 1, 1, 0, 2}, {"new: free stamina", 10, 60, 0, 65}, {"new: team cost", 12, 0, 0, 1}});
 }
 
 TEST_F(GameServerTest, SettingsRequestsRenameRecordTheHeadAndKeepBugReportsOutOfTheLog) {
