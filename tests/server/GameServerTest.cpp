@@ -13,8 +13,10 @@
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sqlite3.h>
+#include <regex>
 #include <set>
+#include <sqlite3.h>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <tuple>
@@ -277,6 +279,7 @@
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
+#include "platform/runtime/lang/JSON.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/MessageData.h"
@@ -595,12 +598,47 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     EXPECT_EQ(countOf(9002), 0u);
 }
 
+// The players the data's answers name by id (rankings, friends, guild members, fights) are the
+// sample world's: a role made here takes an id none of them has. New ids once began at 200001,
+// the boss ranking's first row, whose look-ups then showed the new role.
+TEST_F(GameServerTest, ARoleMadeHereHasNoIdOfAPlayerTheDataNames) {
+    const std::regex idField("[a-z][0-9]?_(player|account|user|role)_?id", std::regex::icase);
+    std::set<int64_t> named;
+    std::function<void(const runtime::Value&, const std::string&)> walk = [&](const runtime::Value& v,
+                                                                            const std::string& key) {
+        if (v.isArray()) {
+            for (size_t n = 0; n < v.length(); ++n) walk(v.at(n), key);
+        } else if (v.isMap()) {
+            for (const auto& [name, field] : *v.getMap()) walk(field, name);
+        } else if ((v.type() == runtime::Value::Type::Int || v.type() == runtime::Value::Type::Uint ||
+                    v.type() == runtime::Value::Type::Number) &&
+                   std::regex_match(key, idField) && v.toNumber() > 0) {
+            named.insert(int64_t(v.toNumber()));
+        }
+    };
+    for (const auto& folder : {std::filesystem::path(kData) / "game", std::filesystem::path(kData) / "game" / "answers"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            walk(runtime::JSON::parse(text.str()), "");
+        }
+    ASSERT_GT(named.size(), 50u) << "the sample's rankings and lists";
+    ASSERT_TRUE(connect());
+    for (const std::string account : {"first-new", "second-new"}) {
+        auto made = login(account, "t");
+        ASSERT_TRUE(made);
+        EXPECT_EQ(named.count(made->b_userId->value), 0u) << made->b_userId->value;
+    }
+}
+
 TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
     ASSERT_TRUE(connect());
     auto first = login("walker", "any-token");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->a_state->value, GameServer::LOGIN_NO_ROLE);
-    EXPECT_EQ(first->b_userId->value, 200001);
+    EXPECT_EQ(first->b_userId->value, 400001);
     auto noRole = errorAfter(101, std::make_shared<msg::CCMD101>());
     ASSERT_TRUE(noRole);
     EXPECT_EQ(noRole->a_ErrCode->value, GameServer::ERROR_NO_ROLE);
