@@ -248,25 +248,10 @@ Guild::Frames Guild::receiveApplication(const Speaker& applicant, const std::str
                                         std::string& note, bool& taken) {
     taken = false;
     for (const auto& line : mChat->a_chatList)
-        if (line && line->a_accountId == applicant.accountId && guildhall::num(line->c_type) == 1 &&
+        if (line && line->a_accountId == applicant.accountId && guildhall::num(line->c_type) == LINE_APPLICATION &&
             guildhall::num(line->e_param1) == APPLICATION_WAITING)
             return refused("你已经申请过这个公会了。", note);
-    auto line = std::make_shared<msg::SCMD1131>();
-    line->a_accountId = applicant.accountId;
-    line->b0_name = name;
-    line->b1_post = Socket::Int8(0);
-    line->c_type = Socket::Int8(1);
-    line->d_content = "";
-    line->e_param1 = Socket::Int8(APPLICATION_WAITING);
-    line->f_param2 = Socket::Int8(0);
-    line->g_time = now;
-    line->h_iconId = Socket::Int16(static_cast<int16_t>(applicant.head));
-    line->i_lev = Socket::Int16(static_cast<int16_t>(applicant.level));
-    line->j_playerType = Socket::Int8(0);
-    line->k_faminlyId = Socket::Int16(0);
-    auto& lines = mChat->a_chatList;
-    lines.insert(lines.begin(), line);
-    if (lines.size() > MAX_CHAT_LINES) lines.resize(MAX_CHAT_LINES);
+    auto line = addLine(applicant, name, 0, LINE_APPLICATION, "", now);
     note = "application of " + std::to_string(applicant.accountId) + " to guild " + std::to_string(guildId());
     taken = true;
     return {frameOf(line)};
@@ -408,13 +393,20 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
 Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note) {
     if (!member()) return notMember(note);
     if (text.size() > MAX_LINE_BYTES) return refused("发言内容过长。", note);
+    auto line = addLine(speaker, mRoleName, guildhall::num(mMembership->c_position), LINE_SAID, text, now);
+    note = "said in the guild chat";
+    return {frameOf(line)};
+}
+
+std::shared_ptr<msg::SCMD1131> Guild::addLine(const Speaker& speaker, const std::string& name, int32_t post,
+                                              int32_t type, const std::string& text, uint32_t now) {
     auto line = std::make_shared<msg::SCMD1131>();
     line->a_accountId = speaker.accountId;
-    line->b0_name = mRoleName;
-    line->b1_post = Socket::Int8(guildhall::num(mMembership->c_position));
-    line->c_type = Socket::Int8(0);
+    line->b0_name = name;
+    line->b1_post = Socket::Int8(static_cast<int8_t>(post));
+    line->c_type = Socket::Int8(static_cast<int8_t>(type));
     line->d_content = text;
-    line->e_param1 = Socket::Int8(0);
+    line->e_param1 = Socket::Int8(APPLICATION_WAITING);
     line->f_param2 = Socket::Int8(0);
     line->g_time = now;
     line->h_iconId = Socket::Int16(static_cast<int16_t>(speaker.head));
@@ -424,8 +416,7 @@ Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32
     auto& lines = mChat->a_chatList;
     lines.insert(lines.begin(), line);
     if (lines.size() > MAX_CHAT_LINES) lines.resize(MAX_CHAT_LINES);
-    note = "said in the guild chat";
-    return {frameOf(line)};
+    return line;
 }
 
 Guild::Frames Guild::chat() const {
@@ -443,7 +434,7 @@ Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bo
     int32_t closed = 0;
     for (const int32_t account : accounts) {
         auto line = std::find_if(mChat->a_chatList.begin(), mChat->a_chatList.end(), [&](const auto& l) {
-            return l && l->a_accountId == account && guildhall::num(l->c_type) == 1 &&
+            return l && l->a_accountId == account && guildhall::num(l->c_type) == LINE_APPLICATION &&
                    guildhall::num(l->e_param1) == APPLICATION_WAITING;
         });
         if (line == mChat->a_chatList.end()) continue;

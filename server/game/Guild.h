@@ -24,6 +24,7 @@ class SCMD1130;
 class SCMD1151;
 class SCMD1155;
 class SCMD1120Info;
+class SCMD1131;
 }  // namespace Socket::guildCmd
 namespace Socket::rankCmd {
 class SCMD1301;
@@ -56,6 +57,8 @@ public:
     // What a join application's line says once answered (1133).
     static constexpr int32_t APPLICATION_WAITING = 0, APPLICATION_ACCEPTED = 1, APPLICATION_REJECTED = 2,
                              APPLICATION_CLOSED = 3;
+    // Kinds of chat line: said, a join application.
+    static constexpr int32_t LINE_SAID = 0, LINE_APPLICATION = 1;
     // At most this many account ids in one answer to applications.
     static constexpr size_t MAX_APPLICANTS = 100;
     // Founded guilds get ids from here on.
@@ -147,6 +150,9 @@ public:
 private:
     Frames refused(const std::string& why, std::string& note) const;
     Frames notMember(std::string& note) const;
+    // A line in front of the chat lines (the oldest beyond MAX_CHAT_LINES dropped).
+    std::shared_ptr<Socket::guildCmd::SCMD1131> addLine(const Speaker& speaker, const std::string& name, int32_t post,
+                                                        int32_t type, const std::string& text, uint32_t now);
     // A fresh member list of the guild just joined: its leader (when another) and the role.
     void startMembers(int32_t leaderId, const std::string& leaderName, uint32_t now);
     void addMember(int32_t accountId, const std::string& name, int32_t level, int32_t post, uint32_t seen);
