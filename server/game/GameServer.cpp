@@ -2475,6 +2475,8 @@ void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& acc
         other.account = account;
         auto& theirs = guildOf(other);
         if (theirs.member()) {
+            // It joined another guild meanwhile: not this one's member after all.
+            guild.dropMember(roleId);
             log(session.name() + ": accepted role " + std::to_string(roleId) + " has a guild already");
             continue;
         }

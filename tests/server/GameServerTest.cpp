@@ -3170,6 +3170,15 @@ TEST_F(GameServerTest, ARoleAcceptedIntoAGuildFoundedByAnotherRoleBelongsToIt) {
     EXPECT_EQ(info->i_member->value, 2);
     EXPECT_EQ(memberList(0), "Founder/5 Joiner/1 me 1");
 
+    // An applicant who joined a served guild meanwhile is not taken in.
+    const int32_t wandererId = roleOf("wanderer", "Wanderer");
+    socket->sendMessage(1121, apply(hall));
+    ASSERT_EQ(ask<guild::SCMD1100>(1121, apply(11), 1100)->a_guildId->value, 11);
+    ASSERT_EQ(roleOf("founder", ""), founderId);
+    ASSERT_TRUE(ask(1122, accept(wandererId), 1133));
+    EXPECT_EQ(memberList(0), "Founder/5 Joiner/1 me 1");
+    EXPECT_EQ(ask<guild::SCMD1110>(1110, Int8(0), 1110)->i_member->value, 2);
+
     // Another founder gets a guild id of its own.
     roleOf("second", "Second");
     EXPECT_GT(found("Elm Hall"), hall);
