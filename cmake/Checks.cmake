@@ -1,7 +1,7 @@
 # Checks that run as tests: the includes and library links of the whole tree
 # against the folder order of scripts/layers.txt, the check itself on small trees
-# of its own, a feature skeleton from scripts/new-feature, and the list of
-# partial classes.
+# of its own, a feature skeleton from scripts/new-feature, the header check's
+# groups, and the list of partial classes.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME layers.tree COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-layers
                                   --root ${PROJECT_SOURCE_DIR})
@@ -28,4 +28,6 @@ else()
   set(werror OFF)
 endif()
 set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 30 ENVIRONMENT "VELMORA_WERROR=${werror}")
+# The grouping of the header check (cmake/HeaderCheck.cmake) on small trees.
+add_test(NAME headers.groups COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/header_groups_test.py)
 add_test(NAME partial.classes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/partial_classes_test.py)
