@@ -2421,6 +2421,21 @@ Guild* GameServer::hostOf(int32_t guildId) {
     return nullptr;
 }
 
+Guild& GameServer::hallOf(Guild& own, bool changing) {
+    Guild* host = own.member() ? hostOf(own.guildId()) : nullptr;
+    if (!host || host == &own) return own;
+    if (changing)
+        for (const auto& [founder, guild] : mGuilds)
+            if (guild.get() == host) mAlsoChanged.insert(founder);
+    return *host;
+}
+
+void GameServer::toOtherMembers(int32_t guildId, const std::string& account, const Guild::Frames& frames) {
+    for (const auto& [other, guild] : mGuilds)
+        if (other != account && guild && guild->member() && guild->guildId() == guildId)
+            for (const auto& frame : frames) sendToAccount(other, frame);
+}
+
 std::string GameServer::accountOfRole(int32_t roleId) const {
     for (const auto& [account, entry] : mData.accounts)
         if (entry.role && entry.userId == roleId) return account;
@@ -2457,7 +2472,12 @@ void GameServer::onGuildSay(Session& session, const std::string& text) {
     const auto& role = *account->second.role;
     const Guild::Speaker speaker{account->second.userId, headIcon(session.account), valueOf(role.c_level)};
     std::string note;
-    answerGuild(session, guildOf(session).say(text, speaker, mWallClock(), note), note);
+    auto& own = guildOf(session);
+    bool said = false;
+    const auto frames = own.say(text, speaker, mWallClock(), note, hallOf(own, true), said);
+    answerGuild(session, frames, note);
+    // The line reaches the other members of a guild founded here.
+    if (said && hostOf(own.guildId())) toOtherMembers(own.guildId(), session.account, frames);
 }
 
 void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& accounts) {
@@ -2495,7 +2515,8 @@ void GameServer::onGuildReject(Session& session, const std::vector<int32_t>& acc
 
 void GameServer::onGuildChat(Session& session, int32_t) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    answerGuild(session, guildOf(session).chat(), "");
+    auto& own = guildOf(session);
+    answerGuild(session, hallOf(own, false).chat(), "");
 }
 
 void GameServer::onWorldChat(Session& session) {
@@ -2725,7 +2746,8 @@ void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD115
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
     const int32_t kind = request.a_type.has_value() ? request.a_type->value : 0;
-    answerGuild(session, guildOf(session).donate(kind, mWallClock(), note), note);
+    auto& own = guildOf(session);
+    answerGuild(session, own.donate(kind, mWallClock(), note, hallOf(own, true)), note);
 }
 
 void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&) {
@@ -2748,7 +2770,8 @@ void GameServer::onGuildNotice(Session& session, const Socket::guildCmd::CCMD115
 void GameServer::onGuildNotices(Session& session, const Socket::guildCmd::CCMD1155& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t count = request.a_showNoticNum.has_value() ? request.a_showNoticNum->value : 0;
-    answerGuild(session, guildOf(session).notices(count), "");
+    auto& own = guildOf(session);
+    answerGuild(session, hallOf(own, false).notices(count), "");
 }
 
 void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request) {

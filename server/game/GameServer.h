@@ -606,6 +606,11 @@ private:
     Guild& guildOf(const Session& session);
     // The guild founded by a role of this server with that id (its founder's); null for any other.
     Guild* hostOf(int32_t guildId);
+    // Where the chat lines, donation notices and record of `own`'s guild are kept: the founder's guild for a
+    // member of a guild founded here, else `own`. `changing`: the founder's account is marked changed.
+    Guild& hallOf(Guild& own, bool changing);
+    // The frames to every other role of this server in the guild `guildId` that is online.
+    void toOtherMembers(int32_t guildId, const std::string& account, const Guild::Frames& frames);
     // The role of the account as its guild lines and member row show it.
     Guild::Speaker speakerOf(const std::string& account) const;
     // The account whose role has that id; empty for none.

@@ -310,22 +310,24 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     return {frameOf(result), frameOf(mMembership)};
 }
 
-Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note) {
+Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild& hall) {
     if (!member()) return notMember(note);
     if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("每天只能捐献一次。", note);
     auto gain = mTables.donations.find(kind);
     if (gain == mTables.donations.end()) return refused("没有第" + std::to_string(kind) + "种捐献。", note);
     mMembership->j_hasBuildGuild = Socket::Int8(1);
     mMembership->i_myDevote = Socket::Int32(guildhall::num(mMembership->i_myDevote) + gain->second);
-    mGuild->k_guildDevote = Socket::Int32(guildhall::num(mGuild->k_guildDevote) + gain->second);
+    auto& record = *hall.mGuild;
+    record.k_guildDevote = Socket::Int32(guildhall::num(record.k_guildDevote) + gain->second);
     auto notice = std::make_shared<msg::SCMD1155Info>();
     notice->a_accountName = mRoleName;
     notice->b_devoteTime = Socket::Int32(static_cast<int32_t>(now));
     notice->c_devote = Socket::Int32(gain->second);
-    mNotices->a_guildNoticList.insert(mNotices->a_guildNoticList.begin(), notice);
-    if (mNotices->a_guildNoticList.size() > MAX_NOTICES) mNotices->a_guildNoticList.resize(MAX_NOTICES);
+    auto& notices = hall.mNotices->a_guildNoticList;
+    notices.insert(notices.begin(), notice);
+    if (notices.size() > MAX_NOTICES) notices.resize(MAX_NOTICES);
     note = "donation of kind " + std::to_string(kind) + ": " + std::to_string(gain->second) + " devote";
-    return {frameOf(mMembership), frameOf(mGuild), frameOf(mNotices)};
+    return {frameOf(mMembership), frameOf(hall.mGuild), frameOf(hall.mNotices)};
 }
 
 Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
@@ -390,11 +392,14 @@ Guild::Frames Guild::rename(const std::string& name, std::string& note) {
     return {frameOf(result), frameOf(mGuild)};
 }
 
-Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note) {
+Guild::Frames Guild::say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note,
+                         Guild& hall, bool& said) {
+    said = false;
     if (!member()) return notMember(note);
     if (text.size() > MAX_LINE_BYTES) return refused("发言内容过长。", note);
-    auto line = addLine(speaker, mRoleName, guildhall::num(mMembership->c_position), LINE_SAID, text, now);
+    auto line = hall.addLine(speaker, mRoleName, guildhall::num(mMembership->c_position), LINE_SAID, text, now);
     note = "said in the guild chat";
+    said = true;
     return {frameOf(line)};
 }
 

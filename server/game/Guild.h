@@ -101,14 +101,18 @@ public:
     // `id`: the new guild's, unique among the guilds of every role.
     Frames found(const Socket::guildCmd::CCMD1134& request, int32_t id, uint32_t now, std::string& note);
     Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note);
-    Frames donate(int32_t kind, uint32_t now, std::string& note);
+    // `hall`: the guild whose record and donation notices take the donation (this one, or the founder's of the
+    // guild founded here that this role is a member of).
+    Frames donate(int32_t kind, uint32_t now, std::string& note, Guild& hall);
     Frames shop() const;
     Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note);
     Frames notices(int32_t count) const;
     Frames setNotice(const std::string& text, std::string& note);
     Frames rename(const std::string& name, std::string& note);
-    // A line said in the guild chat, kept in front of the chat lines and pushed back as a new line (1131).
-    Frames say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note);
+    // A line said in the guild chat, kept in front of `hall`'s chat lines and pushed back as a new line (1131).
+    // `said`: the line was taken (else the frames are the refusal).
+    Frames say(const std::string& text, const Speaker& speaker, uint32_t now, std::string& note, Guild& hall,
+               bool& said);
     // The chat lines of the role's guild (1130); none without a guild.
     Frames chat() const;
     // Accepts (or rejects) the waiting join applications of these accounts: each

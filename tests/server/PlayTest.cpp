@@ -22,6 +22,14 @@
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1122.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1154.h"
+#include "net/Socket/guildCmd/CCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
@@ -76,6 +84,7 @@
 #include "server/game/BossTrial.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
+#include "server/game/Guild.h"
 #include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -332,6 +341,101 @@ TEST_F(PlayTest, AGuildLineIsInTheListTheClientAsksForNext) {
     auto refused = loner->ask<Socket::sysCmd::SCMD9002>(1136, std::string("有人吗"), 9002);
     ASSERT_TRUE(refused);
     EXPECT_EQ(loner->countOf(1131), 0u);
+}
+
+// The said lines of a client's guild chat (1130), newest first, as "name:text".
+std::string saidLinesOf(Client& client) {
+    auto lines = client.ask<Socket::guildCmd::SCMD1130>(1130, Int8(0), 1130);
+    if (!lines) return "no lines";
+    std::string out;
+    for (const auto& line : lines->a_chatList)
+        if (line && line->c_type->value == server::game::Guild::LINE_SAID)
+            out += line->b0_name.value_or("") + ":" + line->d_content.value_or("") + " ";
+    return out;
+}
+
+// The donation notices a client's guild shows (1155), as "name+devote".
+std::string donationsOf(Client& client) {
+    auto asked = std::make_shared<Socket::guildCmd::CCMD1155>();
+    asked->a_showNoticNum = Int16(10);
+    auto notices = client.ask<Socket::guildCmd::SCMD1155>(1155, asked, 1155);
+    if (!notices) return "no notices";
+    std::string out;
+    for (const auto& notice : notices->a_guildNoticList)
+        out += notice->a_accountName.value_or("") + "+" + std::to_string(notice->c_devote->value) + " ";
+    return out;
+}
+
+// Chat lines, notice and donations of a guild founded here are the guild's, not each member's.
+TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
+    namespace guild = Socket::guildCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    Client* founder = join("founder", "t", "Founder");
+    ASSERT_TRUE(founder);
+    auto founding = std::make_shared<guild::CCMD1134>();
+    founding->a_type = Int8(1);
+    founding->b_name = "Oak Hall";
+    founding->c_content = "";
+    founding->d_icon = Int8(1);
+    auto membership = founder->ask<guild::SCMD1100>(1134, founding, 1100);
+    ASSERT_TRUE(membership);
+    const int32_t hall = membership->a_guildId->value;
+    Client* member = join("joiner", "t", "Joiner");
+    ASSERT_TRUE(member);
+    auto apply = std::make_shared<guild::CCMD1121>();
+    apply->a_guildId = Int16(hall);
+    member->send(1121, apply);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return founder->countOf(1131) == 1; }))
+        << "the application reaches the founder";
+    const int32_t joinerId = founder->lastOf<guild::SCMD1131>(1131)->a_accountId;
+    auto accept = std::make_shared<guild::CCMD1122>();
+    accept->a_agreeList.clear();
+    accept->a_agreeList.emplace_back(joinerId);
+    ASSERT_TRUE(founder->ask(1122, accept, 1133));
+    ASSERT_TRUE(testsupport::runLoopUntil(
+        [&] { return member->countOf(1100) > 0 && member->lastOf<guild::SCMD1100>(1100)->a_guildId->value == hall; }));
+
+    // A member's line is pushed to the founder, the founder's to the member; both read the same chat.
+    const size_t founderLines = founder->countOf(1131);
+    ASSERT_TRUE(member->ask(1136, std::string("Hi all"), 1131));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return founder->countOf(1131) == founderLines + 1; }));
+    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Hi all");
+    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->b0_name.value_or(""), "Joiner");
+    const size_t memberLines = member->countOf(1131);
+    ASSERT_TRUE(founder->ask(1136, std::string("Welcome"), 1131));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return member->countOf(1131) == memberLines + 1; }));
+    EXPECT_EQ(member->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Welcome");
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
+    EXPECT_EQ(saidLinesOf(*founder), "Founder:Welcome Joiner:Hi all ");
+
+    // The founder's notice is what the member reads; the member's donation counts on the guild's record.
+    auto notice = std::make_shared<guild::CCMD1154>();
+    notice->a_contenStr = "Meet at dawn";
+    auto record = founder->ask<guild::SCMD1110>(1154, notice, 1110);
+    ASSERT_TRUE(record);
+    const int32_t devote = record->k_guildDevote->value;
+    auto donate = std::make_shared<guild::CCMD1150>();
+    donate->a_type = Int8(2);
+    auto donated = member->ask<guild::SCMD1110>(1150, donate, 1110);
+    ASSERT_TRUE(donated);
+    EXPECT_EQ(donated->k_guildDevote->value, devote + 30);
+    EXPECT_EQ(donated->m_guildNotic.value_or(""), "Meet at dawn");
+    EXPECT_EQ(founder->ask<guild::SCMD1110>(1110, Int8(0), 1110)->k_guildDevote->value, devote + 30);
+    EXPECT_EQ(donationsOf(*founder), "Joiner+30 ");
+    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+
+    // All of it is the guild's after a restart; the member comes back first.
+    startServer(store);
+    member = join("joiner", "t");
+    ASSERT_TRUE(member);
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
+    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+    auto info = member->ask<guild::SCMD1110>(1110, Int8(0), 1110);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->k_guildDevote->value, devote + 30);
+    EXPECT_EQ(info->m_guildNotic.value_or(""), "Meet at dawn");
 }
 
 std::shared_ptr<Socket::welfareCmd::CCMD4016> luckyRun(int32_t pool, int32_t times) {
