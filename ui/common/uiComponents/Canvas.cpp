@@ -14,6 +14,14 @@ namespace {
 
 bool hasGrid(const runtime::Rectangle& rect) { return !(rect.width == 0 && rect.height == 0); }
 
+// The canvas's place in its view: the names from the outermost named container down.
+std::string placeOf(const engine::display::DisplayObject& canvas) {
+    std::string place = canvas.name().empty() ? canvas.className() : canvas.name();
+    for (const engine::display::DisplayObject* up = canvas.parent(); up; up = up->parent())
+        if (!up->name().empty()) place = up->name() + "/" + place;
+    return place;
+}
+
 }  // namespace
 
 Canvas::Canvas() {
@@ -40,8 +48,10 @@ void Canvas::setStyle(const std::string& name) {
         _currentStyle = {canvas->name, canvas->skin, canvas->rect};
     else if (auto panel = std::dynamic_pointer_cast<manager::style::PanelStyle>(record))
         _currentStyle = {panel->name, panel->skin, panel->rect};
-    else
+    else {
+        if (name != defaultStyle().name) manager::CssManager::reportMissing(name, [&] { return placeOf(*this); });
         _currentStyle = defaultStyle();
+    }
     drawBackground();
 }
 

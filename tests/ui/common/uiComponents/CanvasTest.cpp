@@ -2,10 +2,15 @@
 // demands; the panel's close button raises "close" only when a touch ends.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "display/display/Button.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
+#include "core/GameBase/Log/controller/Log.h"
+#include "tests/support/LogLines.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Panel.h"
@@ -56,6 +61,45 @@ TEST_F(CanvasTest, RestylesKeepOrReplaceTheBackground) {
     EXPECT_EQ(canvas.background()->width(), 30) << "a new plain image has its texture's size";
     EXPECT_EQ(canvas.getChildIndex(canvas.background().get()), 0);
     EXPECT_EQ(canvas.getChildIndex(label.get()), 1);
+}
+
+TEST_F(CanvasTest, AStyleTheSheetLacksIsOneWarningPerName) {
+    using GameBase::Log::controller::Log;
+    const bool enabled = Log::EnableLog, toFile = Log::IsToFile;
+    Log::EnableLog = true;
+    Log::IsToFile = true;
+    std::vector<std::string> lines;
+    testsupport::logLinesTo(lines);
+
+    auto view = std::make_shared<engine::display::Sprite>();
+    view->setName("cave_fight");
+    auto card = std::make_shared<engine::display::Sprite>();
+    card->setName("_N_mc_monItem1");
+    view->addChild(card);
+    auto frame = std::make_shared<Canvas>();
+    frame->setName("_N_canvas_tab");
+    card->addChild(frame);
+    auto other = std::make_shared<Canvas>();
+    auto panel = std::make_shared<Panel>();
+
+    frame->setStyle("Canvas47");
+    other->setStyle("Canvas47");  // the same name from another canvas
+    frame->setStyle("CanvasNo");  // the default's own name is no fault
+    frame->setStyle("Canvas47");
+    other->setStyle("PanelNo");   // held by the sheet
+    panel->setStyle("Canvas103");
+    EXPECT_EQ(frame->currentStyle().name, "CanvasNo") << "a missing style still gives the default";
+
+    std::vector<std::string> warnings;
+    for (const std::string& line : lines)
+        if (line.find("[UIStyle]") != std::string::npos) warnings.push_back(line.substr(line.find("[UIStyle]")));
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "[UIStyle] Missing style: Canvas47 (cave_fight/_N_mc_monItem1/_N_canvas_tab)",
+                            "[UIStyle] Missing style: Canvas103 (Panel)"}));
+
+    testsupport::quietLog();
+    Log::EnableLog = enabled;
+    Log::IsToFile = toFile;
 }
 
 TEST_F(CanvasTest, PanelCloseButton) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/text/TextFormat.h"
@@ -174,5 +175,9 @@ void CssManager::addCss(const std::string& name, std::shared_ptr<runtime::Object
 }
 
 void CssManager::delCss(const std::string& name) { instance().styleNames.erase(name); }
+
+void CssManager::warnMissing(const std::string& name, const std::string& where) {
+    GameBase::Log::controller::SLOG::WARN("[UIStyle] Missing style: " + name + (where.empty() ? "" : " (" + where + ")"));
+}
 
 }  // namespace common::uiComponents::manager

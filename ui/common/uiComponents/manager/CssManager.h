@@ -5,6 +5,7 @@
 // replaces an earlier one of any kind.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/runtime/lang/Object.h"
@@ -51,10 +52,19 @@ public:
     static void addCss(const std::string& name, std::shared_ptr<runtime::Object> style);
     static void delCss(const std::string& name);
 
+    // A style a layout or a view names that the sheet lacks is a fault of the
+    // bundle: one warning per name, `where` built only for the first.
+    template <class Where>
+    static void reportMissing(const std::string& name, Where&& where) {
+        if (!name.empty() && instance().missingNames.insert(name).second) warnMissing(name, where());
+    }
+
 private:
     std::shared_ptr<runtime::Object> find(const std::string& name) const;
+    static void warnMissing(const std::string& name, const std::string& where);
 
     std::map<std::string, std::shared_ptr<runtime::Object>> styleNames;
+    std::set<std::string> missingNames;
 };
 
 }  // namespace common::uiComponents::manager
