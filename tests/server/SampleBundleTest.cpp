@@ -22,7 +22,10 @@
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "services/common/Consts/Color.h"
+#include "services/common/Consts/Global.h"
 #include "tests/support/FakeTexture.h"
+#include "ui/Module/sysTips/tips/TextTip.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 
 namespace {
@@ -161,10 +164,20 @@ TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
             }
     };
     using common::uiComponents::manager::CreatePanel;
-    // Achievement row, the result's experience bar, the summon luck meter.
-    const std::pair<const char*, const char*> bars[] = {{"Assets/Ui/chengjiu/huadong.ui", "_N_canvas_line_green"},
-                                                        {"Assets/Ui/miningbill/miningbill.ui", "_N_canvas_bottom_5"},
-                                                        {"Assets/Ui/yingling/zhaohuan/call_main.ui", "_N_canvas_lucky_green"}};
+    // Achievement row, the result's experience bar, the summon luck meter, treasure
+    // strengthening, spirit and hero level-up, a village building's work, the cave's
+    // hit points (and the trail a hit leaves) and anger.
+    const std::pair<const char*, const char*> bars[] = {
+        {"Assets/Ui/chengjiu/huadong.ui", "_N_canvas_line_green"},
+        {"Assets/Ui/miningbill/miningbill.ui", "_N_canvas_bottom_5"},
+        {"Assets/Ui/yingling/zhaohuan/call_main.ui", "_N_canvas_lucky_green"},
+        {"Assets/Ui/item/item_treasure.ui", "_N_canvas_line"},
+        {"Assets/Ui/fairy/fairy_lvup.ui", "_N_lv_bar"},
+        {"Assets/Ui/yingling/yingling_mer.ui", "_bar"},
+        {"Assets/Ui/village/village_building.ui", "_bar"},
+        {"Assets/Ui/cave/cave_main.ui", "_greenline"},
+        {"Assets/Ui/cave/cave_main.ui", "_bg"},
+        {"Assets/Ui/cave/cave_main.ui", "_N_bitmapex_bot_1"}};
     for (const auto& [rel, name] : bars) {
         auto layout = CreatePanel::parse(bytesOf(rel));
         const pugi::xml_node bar =
@@ -175,6 +188,15 @@ TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
         ASSERT_TRUE(region) << rel << " " << name << " skin \"" << skin << "\"";
         alphaIn(*region, 0, [&](uint32_t alpha, int x, int y) {
             EXPECT_EQ(alpha, 255u) << rel << " " << name << " skin " << skin << " at " << x << "," << y;
+            return alpha == 255u;
+        });
+    }
+    // The styles the views give those bars while they run: now and previewed.
+    for (const char* style : {"Canvas11", "Canvas12"}) {
+        const runtime::Rectangle* region = atlas.getRegion(skinOf(style));
+        ASSERT_TRUE(region) << style;
+        alphaIn(*region, 0, [&](uint32_t alpha, int x, int y) {
+            EXPECT_EQ(alpha, 255u) << style << " at " << x << "," << y;
             return alpha == 255u;
         });
     }
@@ -190,6 +212,37 @@ TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
 
 // The bitmap font draws no line into a label lower than its line height, so
 // such a label stays blank whatever text it is given.
+// A style the client names in code and the sheet lacks would fall back to the
+// default skin: the grade tables, the advancement marks, stars, rank badges,
+// attribute kinds, career icons and the text tip's background are all in the
+// sample sheet with a skin of the UI atlas.
+TEST(SampleBundleTest, EveryCanvasStyleTheClientNamesIsInTheSheet) {
+    using common::Consts::Color;
+    std::set<std::string> names = {Color::star(), Color::darkStar(), Color::moon(), Color::rankStytle(1),
+                                   Color::rankStytle(2), Module::sysTips::tips::TextTip::BACKGROUND};
+    for (int grade = -1; grade <= 26; ++grade)
+        names.insert({Color::StarHeadTab(grade), Color::StarRankTab(grade), Color::StarFightTab(grade),
+                      Color::StarTab(grade)});
+    for (int level = 0; level <= 10; ++level) names.insert({Color::getAdvanUp(level), Color::getAdvanDown(level)});
+    for (int kind = 0; kind <= 3; ++kind) names.insert(Color::attStyle(kind));
+    for (const auto& icon : common::Consts::Global::CAREER_ICON())
+        if (icon) names.insert(*icon);
+
+    pugi::xml_document css;
+    ASSERT_TRUE(css.load_string(readFile("Assets/Ui/skin/uiCss.xml").c_str()));
+    auto sheet = picture("Assets/Ui/skin/uiTexture.png");
+    ASSERT_TRUE(sheet);
+    auto atlasXml = runtime::XML::parse(readFile("Assets/Ui/skin/uiTexture.xml"));
+    engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(sheet->width(), sheet->height()),
+                                         atlasXml.get());
+    for (const std::string& name : names) {
+        const pugi::xml_node style =
+            css.select_node(("//component[@name='Canvas']/style[@name='" + name + "']").c_str()).node();
+        ASSERT_TRUE(style) << name;
+        EXPECT_TRUE(atlas.getRegion(style.attribute("skin").value())) << name << " skin " << style.attribute("skin").value();
+    }
+}
+
 TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {
     using common::uiComponents::manager::CreatePanel;
     auto fontXml = runtime::XML::parse(readFile("Assets/font/QV_Font.fnt"));
@@ -210,6 +263,28 @@ TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {
         }
     }
     EXPECT_GT(labels, 100);
+}
+
+// A boss's hit-point trough is stretched along its bar: a rim inside its region
+// would widen into a lighter block at the bar's end, so each row is one colour.
+TEST(SampleBundleTest, BossBarTroughsAreOneColourAlongTheBar) {
+    for (const std::string name : {"worldboss", "bossAttack"}) {
+        const std::string folder = "Assets/Ui/" + name + "/" + name;
+        runtime::AtfImage image = runtime::AtfDecoder::decode(bytesOf(folder + ".atf"));
+        ASSERT_GT(image.width, 0) << name;
+        auto xml = runtime::XML::parse(readFile(folder + ".xml"));
+        engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(image.width, image.height),
+                                             xml.get());
+        const runtime::Rectangle* trough = atlas.getRegion(name + "_trough");
+        ASSERT_TRUE(trough) << name;
+        const std::vector<uint32_t>& pixels = image.level(0, 0);
+        for (int y = static_cast<int>(trough->y); y < trough->y + trough->height; ++y)
+            for (int x = static_cast<int>(trough->x); x < trough->x + trough->width; ++x) {
+                const uint32_t first = pixels[static_cast<size_t>(y * image.width + trough->x)];
+                const uint32_t here = pixels[static_cast<size_t>(y * image.width + x)];
+                ASSERT_EQ(here, first) << name << " trough at " << x << "," << y;
+            }
+    }
 }
 
 // Files the screens ask for by fixed names, and the children their code takes

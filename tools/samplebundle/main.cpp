@@ -177,6 +177,36 @@ void attributeIcons(BitmapData& atlas, std::vector<Region>& regions) {
         }
 }
 
+// The career icons the client names by vocation (11 kinds): round badges of their
+// own colour and mark, 24 wide, in the band below the attribute icons.
+void careerIcons(BitmapData& atlas, std::vector<Region>& regions) {
+    const uint32_t fills[] = {0xFFC04830, 0xFF3070C0, 0xFF40A050, 0xFF9050C0, 0xFFD0A030, 0xFF30A0A0,
+                              0xFFC06090, 0xFF708090, 0xFF906030, 0xFF5060D0, 0xFFA0A030};
+    for (int i = 0; i < 11; ++i) {
+        const Rectangle r((i % 5) * 26, 258 + (i / 5) * 26, 24, 24);
+        regions.push_back({"career_" + std::to_string(i + 1), r});
+        badge(atlas, r, 0xFFF8E0A0, fills[i], i);
+    }
+}
+
+// The rings of the six grades (white, green, cyan, magenta, orange, red) that hero
+// cards and battle unit items show beside their frame: 24 wide, open in the middle.
+void gradeRings(BitmapData& atlas, std::vector<Region>& regions) {
+    const uint32_t colours[] = {0xFFE8E8E8, 0xFF40D040, 0xFF40D0D0, 0xFFD040D0, 0xFFEB6100, 0xFFE03030};
+    for (int i = 0; i < 6; ++i) {
+        const int slot = i + 1;  // after the last career icon
+        const Rectangle r(slot % 5 * 26, 310 + slot / 5 * 26, 24, 24);
+        regions.push_back({"ring_" + std::to_string(i + 1), r});
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const double d = std::hypot(x + 0.5 - 12, y + 0.5 - 12);
+                if (d <= 11 && d >= 7.5)
+                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
+                                     d > 10 || d < 8.5 ? mix(colours[i], 0xFF000000, 0.45) : colours[i]);
+            }
+    }
+}
+
 Files uiAtlas() {
     std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
@@ -194,7 +224,7 @@ Files uiAtlas() {
                                          // Hit areas' clear skin, kept off the arrow: stretched, a
                                          // region's edge picks up its neighbour's colour.
                                          {"blank", Rectangle(98, 34, 12, 12)}};
-    BitmapData atlas(128, 256, true, 0x00000000);
+    BitmapData atlas(128, 362, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
@@ -210,10 +240,19 @@ Files uiAtlas() {
     // The hero cards' stars, lit and dark.
     regions.push_back({"star_on", Rectangle(96, 144, 16, 16)});
     regions.push_back({"star_off", Rectangle(112, 144, 16, 16)});
-    // The fill of bars sized by progress: opaque to its edges, so the bar's width shows.
-    const Rectangle barFill(4, 102, 16, 8);
-    regions.push_back({"bar_fill", barFill});
-    verticalGradient(atlas, barFill, 0xFF90F070, 0xFF2A9A30);
+    // The fills of bars sized by progress: opaque to their edges, so a bar's width shows.
+    // Green for the value now, gold for a previewed value, red for anger, and a pale
+    // red for the trail a falling hit-point bar leaves behind for a moment.
+    const std::pair<const char*, std::pair<uint32_t, uint32_t>> fills[] = {
+        {"bar_fill", {0xFF90F070, 0xFF2A9A30}},
+        {"bar_fill_after", {0xFFFFE890, 0xFFD09020}},
+        {"bar_fill_anger", {0xFFFF9060, 0xFFC02818}},
+        {"bar_fill_trail", {0xFFF8D0C8, 0xFFD08878}}};
+    for (int i = 0; i < 4; ++i) {
+        const Rectangle fill(4 + i * 20, 102, 16, 8);
+        regions.push_back({fills[i].first, fill});
+        verticalGradient(atlas, fill, fills[i].second.first, fills[i].second.second);
+    }
     // What a battle's collection gives, risen over the collector, and the confirm-spend
     // tip's currency icons: diamonds, gold, wood; large enough to stand beside a
     // line of text: the tip stands an icon on the bottom of its text's box, so the
@@ -300,6 +339,8 @@ Files uiAtlas() {
             if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
                 atlas.setPixel32(static_cast<int>(diamond.x) + x, static_cast<int>(diamond.y) + y, 0xFFE060E0);
     attributeIcons(atlas, regions);
+    careerIcons(atlas, regions);
+    gradeRings(atlas, regions);
     pickerMarks(atlas, regions);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
@@ -967,7 +1008,9 @@ Files battleAssets(const fs::path& source) {
                                    {"fight_bar_anger", Rectangle(128, 96, 64, 8)},
                                    {"fight_btn", Rectangle(192, 96, 48, 48)},
                                    {"fight_head", Rectangle(0, 104, 64, 64)},
-                                   {"bn_sd", Rectangle(184, 32, 64, 32)}};
+                                   {"bn_sd", Rectangle(184, 32, 64, 32)},
+                                   // The full anger bar's glow: a gold rim, cut in nine.
+                                   {"fight_bar_glow", Rectangle(68, 108, 16, 16)}};
     BitmapData atlas(256, 384, true, 0x00000000);
     for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
@@ -998,6 +1041,9 @@ Files battleAssets(const fs::path& source) {
                     0xFF301808);
     }
     frame(atlas, Rectangle(1, 105, 62, 62), 0xFF8A6020);
+    frame(atlas, regions[17].rect, 0xFFFFE070);
+    frame(atlas, Rectangle(69, 109, 14, 14), 0xFFFFF0A0);
+    frame(atlas, Rectangle(70, 110, 12, 12), 0xC0E09020);
     // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
     const char* digits = "0123456789";
     for (int d = 0; d <= 10; ++d) {

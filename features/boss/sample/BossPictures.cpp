@@ -26,7 +26,9 @@ void bossModeAtlas(Files& files, const std::string& name) {
     files[folder + name + ".atf"] = compressedTexture(sheet);
     files[folder + name + ".xml"] =
         atlasXml((name + ".atf").c_str(), {{name + "_bar", Rectangle(4, 4, 24, 8)},
-                                           {name + "_trough", Rectangle(0, 16, 32, 16)},
+                                           // Inside the trough's rim: stretched along a bar, a rim
+                                           // column would draw a lighter block at its end.
+                                           {name + "_trough", Rectangle(4, 20, 24, 8)},
                                            {name + "_box", Rectangle(32, 0, 32, 32)},
                                            {name + "_tick", Rectangle(64, 0, 32, 32)},
                                            {"mainpage_icon_tsboss", Rectangle(96, 0, 32, 32)}});
