@@ -163,6 +163,16 @@ TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
                 if (!check(sheet->getPixel32(x, y) >> 24, x, y)) return;
             }
     };
+    // Every pixel of the style's skin, grown by `grow` on each side, has the alpha `want`.
+    auto skinAlpha = [&](const std::string& what, const std::string& style, int grow, uint32_t want) {
+        const std::string skin = skinOf(style);
+        const runtime::Rectangle* region = atlas.getRegion(skin);
+        ASSERT_TRUE(region) << what << " skin \"" << skin << "\"";
+        alphaIn(*region, grow, [&](uint32_t alpha, int x, int y) {
+            EXPECT_EQ(alpha, want) << what << " skin " << skin << " at " << x << "," << y;
+            return alpha == want;
+        });
+    };
     using common::uiComponents::manager::CreatePanel;
     // Achievement row, the result's experience bar, the summon luck meter, treasure
     // strengthening, spirit and hero level-up, a village building's work, the cave's
@@ -183,35 +193,13 @@ TEST(SampleBundleTest, CanvasSkinsDrawTheirBarsFilledAndTheirClearSkinsEmpty) {
         const pugi::xml_node bar =
             layout->root().select_node((".//component[@name='" + std::string(name) + "']").c_str()).node();
         ASSERT_TRUE(bar) << rel << " " << name;
-        const std::string skin = skinOf(bar.attribute("styleName").value());
-        const runtime::Rectangle* region = atlas.getRegion(skin);
-        ASSERT_TRUE(region) << rel << " " << name << " skin \"" << skin << "\"";
-        alphaIn(*region, 0, [&](uint32_t alpha, int x, int y) {
-            EXPECT_EQ(alpha, 255u) << rel << " " << name << " skin " << skin << " at " << x << "," << y;
-            return alpha == 255u;
-        });
+        skinAlpha(std::string(rel) + " " + name, bar.attribute("styleName").value(), 0, 255u);
     }
     // The styles the views give those bars while they run: now and previewed.
-    for (const char* style : {"Canvas11", "Canvas12"}) {
-        const runtime::Rectangle* region = atlas.getRegion(skinOf(style));
-        ASSERT_TRUE(region) << style;
-        alphaIn(*region, 0, [&](uint32_t alpha, int x, int y) {
-            EXPECT_EQ(alpha, 255u) << style << " at " << x << "," << y;
-            return alpha == 255u;
-        });
-    }
-    for (const char* style : {"Canvas0", "clear"}) {
-        const runtime::Rectangle* region = atlas.getRegion(skinOf(style));
-        ASSERT_TRUE(region) << style;
-        alphaIn(*region, 1, [&](uint32_t alpha, int x, int y) {
-            EXPECT_EQ(alpha, 0u) << style << " at " << x << "," << y;
-            return alpha == 0u;
-        });
-    }
+    for (const char* style : {"Canvas11", "Canvas12"}) skinAlpha(style, style, 0, 255u);
+    for (const char* style : {"Canvas0", "clear"}) skinAlpha(style, style, 1, 0u);
 }
 
-// The bitmap font draws no line into a label lower than its line height, so
-// such a label stays blank whatever text it is given.
 // A style the client names in code and the sheet lacks would fall back to the
 // default skin: the grade tables, the advancement marks, stars, rank badges,
 // attribute kinds, career icons and the text tip's background are all in the

@@ -15,8 +15,12 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas9" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_frame3" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas_bar" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas_bar_anger" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas_bar_trail" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas50" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas51" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>

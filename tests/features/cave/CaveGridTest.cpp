@@ -58,12 +58,12 @@ const char* const kCss = R"(<css>
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_frame3" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas62" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas62" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_trail" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas102" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas102" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_anger" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
   </component>
 </css>)";

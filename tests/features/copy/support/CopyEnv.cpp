@@ -65,8 +65,8 @@ constexpr const char* kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas">
-    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/>
+    <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/><style name="Canvas_frame3" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
     <style name="panel" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="clear" skin="CanvasSkin" rect="0,0,0,0"/>

@@ -33,8 +33,8 @@ const char* const kCss = R"(<css>
   <component name="Canvas">
     <canvas name="Canvas0" skin="CanvasSkin" rect=""/>
     <canvas name="Canvas2" skin="frame_untrimmed" rect="10,10,10,10"/>
-    <canvas name="Canvas11" skin="Canvas48" rect=""/>
-    <canvas name="Canvas12" skin="frame_untrimmed" rect="10,10,10,10"/>
+    <canvas name="Canvas11" skin="Canvas48" rect=""/><canvas name="Canvas_frame5" skin="Canvas48" rect=""/>
+    <canvas name="Canvas12" skin="frame_untrimmed" rect="10,10,10,10"/><canvas name="Canvas_frame3" skin="frame_untrimmed" rect="10,10,10,10"/>
     <canvas name="Canvas59" skin="Canvas48" rect=""/>
   </component>
 </css>)";

@@ -52,7 +52,7 @@ const char* const kCss = R"(<css>
   <component name="Canvas">
     <canvas name="Canvas0" skin="CanvasSkin" rect=""/>
     <canvas name="Canvas2" skin="frame_untrimmed" rect="10,10,10,10"/>
-    <canvas name="Canvas11" skin="Canvas48" rect=""/>
+    <canvas name="Canvas11" skin="Canvas48" rect=""/><canvas name="Canvas_frame5" skin="Canvas48" rect=""/>
     <canvas name="Canvas81" skin="Canvas48" rect=""/>
   </component>
 </css>)";

@@ -25,7 +25,7 @@ RewardsEnv::World RewardsEnv::world() const {
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/>
     <style name="Canvas2" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas0" skin="CanvasSkin" rect="0,0,0,0"/>
-    <style name="Canvas11" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas48" skin="CanvasSkin" rect="0,0,0,0"/>
+    <style name="Canvas11" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas_frame5" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas48" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas_bar" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="Canvas_new" skin="CanvasSkin" rect="0,0,0,0"/><style name="Canvas_circle" skin="CanvasSkin" rect="0,0,0,0"/>
     <style name="clear" skin="CanvasSkin" rect="0,0,0,0"/>

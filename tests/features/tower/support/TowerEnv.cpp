@@ -45,7 +45,7 @@ std::string floorRow(int32_t id, int32_t bigLev, int32_t secondLev) {
 constexpr const char* kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/><style name="ButtonDark" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
-  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas0" skin="CanvasSkin"/><style name="Canvas2" skin="CanvasSkin"/><style name="Canvas11" skin="CanvasSkin"/><style name="Canvas12" skin="CanvasSkin"/><style name="Canvas_check" skin="CanvasSkin"/><style name="Canvas48" skin="CanvasSkin"/><style name="Canvas81" skin="CanvasSkin"/></component>
+  <component name="Canvas"><style name="panel" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas79" skin="CanvasSkin" rect="10,10,10,10"/><style name="Canvas0" skin="CanvasSkin"/><style name="Canvas2" skin="CanvasSkin"/><style name="Canvas11" skin="CanvasSkin"/><style name="Canvas_frame5" skin="CanvasSkin"/><style name="Canvas12" skin="CanvasSkin"/><style name="Canvas_frame3" skin="CanvasSkin"/><style name="Canvas_check" skin="CanvasSkin"/><style name="Canvas48" skin="CanvasSkin"/><style name="Canvas81" skin="CanvasSkin"/></component>
 </css>)";
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/events/Event.h"
-#include "core/GameBase/Log/controller/Log.h"
 #include "tests/support/LogLines.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/Canvas.h"
@@ -64,13 +63,7 @@ TEST_F(CanvasTest, RestylesKeepOrReplaceTheBackground) {
 }
 
 TEST_F(CanvasTest, AStyleTheSheetLacksIsOneWarningPerName) {
-    using GameBase::Log::controller::Log;
-    const bool enabled = Log::EnableLog, toFile = Log::IsToFile;
-    Log::EnableLog = true;
-    Log::IsToFile = true;
-    std::vector<std::string> lines;
-    testsupport::logLinesTo(lines);
-
+    testsupport::LoggedLines log;
     auto view = std::make_shared<engine::display::Sprite>();
     view->setName("cave_fight");
     auto card = std::make_shared<engine::display::Sprite>();
@@ -91,15 +84,11 @@ TEST_F(CanvasTest, AStyleTheSheetLacksIsOneWarningPerName) {
     EXPECT_EQ(frame->currentStyle().name, "CanvasNo") << "a missing style still gives the default";
 
     std::vector<std::string> warnings;
-    for (const std::string& line : lines)
+    for (const std::string& line : log.lines)
         if (line.find("[UIStyle]") != std::string::npos) warnings.push_back(line.substr(line.find("[UIStyle]")));
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "[UIStyle] Missing style: Canvas47 (cave_fight/_N_mc_monItem1/_N_canvas_tab)",
                             "[UIStyle] Missing style: Canvas103 (Panel)"}));
-
-    testsupport::quietLog();
-    Log::EnableLog = enabled;
-    Log::IsToFile = toFile;
 }
 
 TEST_F(CanvasTest, PanelCloseButton) {

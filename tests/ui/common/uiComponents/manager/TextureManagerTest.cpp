@@ -88,12 +88,7 @@ TEST_F(TextureManagerTest, UiAtlasIsSetOnlyFromARegisteredName) {
 }
 
 TEST_F(TextureManagerTest, ASkinTheUiAtlasLacksIsOneWarningPerName) {
-    using GameBase::Log::controller::Log;
-    const bool enabled = Log::EnableLog, toFile = Log::IsToFile;
-    Log::EnableLog = true;
-    Log::IsToFile = true;
-    std::vector<std::string> lines;
-    testsupport::logLinesTo(lines);
+    testsupport::LoggedLines log;
     GameBase::AssetsMgr::GAssetsMgr::resetInstance();
 
     Atlas ui("a");
@@ -102,12 +97,9 @@ TEST_F(TextureManagerTest, ASkinTheUiAtlasLacksIsOneWarningPerName) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(registry().getUiTexture("CanvasSkin35"), nullptr);
     EXPECT_NE(registry().getUiTexture("a"), nullptr);
     size_t warnings = 0;
-    for (const std::string& line : lines)
+    for (const std::string& line : log.lines)
         warnings += line.find("[GAssetsMgr] Missing texture: CanvasSkin35 (UI atlas)") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
 
     GameBase::AssetsMgr::GAssetsMgr::resetInstance();
-    testsupport::quietLog();
-    Log::EnableLog = enabled;
-    Log::IsToFile = toFile;
 }
