@@ -2926,7 +2926,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     auto state = ask<guild::SCMD1100>(1100, Int8(0), 1100);
     ASSERT_TRUE(state);
     EXPECT_EQ(state->a_guildId->value, 7);
-    EXPECT_EQ(state->c_position->value, 5);
+    EXPECT_EQ(state->c_position->value, 4);
 
     auto leave = std::make_shared<guild::CCMD1135>();
     leave->a_exit = 0;
