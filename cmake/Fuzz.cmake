@@ -111,6 +111,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/HeroTables.cpp
   ${PROJECT_SOURCE_DIR}/server/game/IdListReader.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Invitations.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/LuckyDraw.cpp
   ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
@@ -118,6 +119,7 @@ add_library(velmora_fuzz_entries STATIC
   ${PROJECT_SOURCE_DIR}/server/game/PlayerCards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
   ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/VipState.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
