@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/text/TextField.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/herogrowth/Module/vocationAwake/model/VocationAwakeMgr.h"
@@ -24,8 +27,11 @@
 #include "net/Socket/vocationAwake/SCMD1560.h"
 #include "net/Socket/vocationAwake/SCMD1560Info.h"
 #include "net/Socket/vocationAwake/SCMD1561.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/lang/XML.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
+#include "ui/common/uiComponents/ButtonEx.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 using namespace growthtest;
@@ -144,6 +150,34 @@ TEST_F(AwakePages, StripCareersTabsAndActivation) {
     EXPECT_EQ(page->activeMark(), 2);
     tap(page->activeButton());
     EXPECT_TRUE(sent().empty());
+}
+
+// The tab pictures come from the asset store's "main" atlas (the UI texture
+// manager holds only the skin): the shown page's tab is lit, the others not.
+TEST_F(AwakePages, TheShownTabIsLit) {
+    auto pixels = std::make_shared<runtime::BitmapData>(12, 4, true, 0xFF808080);
+    auto xml = runtime::XML::parse(std::string(R"(<TextureAtlas imagePath="main.png"><SubTexture name=")") +
+                                   VocationAwakeView::TAB_ON + R"(" x="0" y="0" width="4" height="4"/><SubTexture name=")" +
+                                   VocationAwakeView::TAB_OFF + R"(" x="4" y="0" width="8" height="4"/></TextureAtlas>)");
+    testsupport::FeatureStage::store().addTextureAtlas(VocationAwakeView::ATLAS, std::make_shared<engine::textures::TextureAtlas>(
+                                                          engine::textures::Texture::fromBitmapData(pixels, false),
+                                                          xml.get()));
+    build();
+    // Lit tab: the 4-wide picture; unlit: the 8-wide one, up and down alike.
+    auto lit = [this](int n) {
+        auto* button = dynamic_cast<common::uiComponents::ButtonEx*>(page->tab(n));
+        if (!button || !button->upState() || !button->downState()) return -1;
+        const double up = button->upState()->width(), down = button->downState()->width();
+        return up == 4 && down == 4 ? 1 : up == 8 && down == 8 ? 0 : -1;
+    };
+    const struct {
+        int select;
+        std::vector<int> lit;
+    } cases[] = {{0, {-1, 1, 0, 0}}, {2, {-1, 0, 1, 0}}, {3, {-1, 0, 0, 1}}, {7, {-1, 1, 0, 0}}};
+    for (const auto& c : cases) {
+        if (c.select) page->setSelectAwakeId(c.select);
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(lit(n), c.lit[n]) << "select " << c.select << ", tab " << n;
+    }
 }
 
 TEST_F(AwakePages, RedrawsOnAStateChangeOnlyWhileTaken) {

@@ -39,8 +39,9 @@ std::string label(const std::string& name, int x, int y) {
            std::to_string(x) + R"(" y=")" + std::to_string(y) + R"(" size="14" color="0xFFFFFF" visible="true"/>)";
 }
 
-std::string button(const std::string& name, int x, int y) {
-    return R"(<component type="Button" name=")" + name + R"(" styleName="button" x=")" + std::to_string(x) +
+// A button of the sliced style, or of the plain one (a single picture, swappable).
+std::string button(const std::string& name, int x, int y, const char* style = "button") {
+    return R"(<component type="Button" name=")" + name + R"(" styleName=")" + style + R"(" x=")" + std::to_string(x) +
            R"(" y=")" + std::to_string(y) +
            R"(" width="120" height="50" scaleX="1" scaleY="1" visible="true" enabled="true" size="14" text=""/>)";
 }
@@ -58,7 +59,8 @@ std::string sprite(const std::string& name, int x, int y, const std::string& bod
 
 const char* const kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
-  <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
+  <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/>
+    <style name="plain" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="0,0,0,0" textFormat="normal"/></component>
   <component name="Canvas">
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/><style name="Canvas_frame3" skin="Canvas48" rect="0,0,0,0"/>
@@ -316,7 +318,7 @@ void GrowthEnv::writeGrowthLayouts() {
                         canvas("_N_canvas_hide", 0, 0, 280, 110) + button("_btn_skill_learn", 440, 30)));
     std::string tabs;
     for (int i = 1; i <= 3; ++i)
-        tabs += button("_N_btn_select" + std::to_string(i), 40 + 140 * (i - 1), 160) +
+        tabs += button("_N_btn_select" + std::to_string(i), 40 + 140 * (i - 1), 160, "plain") +
                 label("_N_label_name" + std::to_string(i), 40 + 140 * (i - 1), 170) +
                 canvas("_N_bitmap_active" + std::to_string(i), 140 + 140 * (i - 1), 160, 20, 20);
     bundle.write(ui + "vocationAwake/zhiye_juexing.ui",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/display/Sprite.h"
 #include "display/events/Tap.h"
@@ -29,7 +30,6 @@
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/SimpleScroller.h"
-#include "ui/common/uiComponents/manager/TextureManager.h"
 
 namespace Module::vocationAwake::view {
 
@@ -164,11 +164,12 @@ void VocationAwakeView::selectTab(const std::string& buttonName) {
 
 void VocationAwakeView::setSelectAwakeId(int32_t value) {
     _selectAwakeId = value == 2 || value == 3 ? value : 1;
-    auto& textures = ::common::uiComponents::manager::TextureManager::instance();
+    // The tab pictures live in the asset store's "main" atlas, which the UI's texture manager does not hold.
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
     for (int32_t n = 1; n <= TABS; ++n) {
         const bool on = n == _selectAwakeId;
         if (auto* button = dynamic_cast<::common::uiComponents::ButtonEx*>(_tabs[n])) {
-            if (auto texture = textures.getTexture(ATLAS, on ? TAB_ON : TAB_OFF)) {
+            if (auto texture = store->getTextureFromAtlas(ATLAS, on ? TAB_ON : TAB_OFF)) {
                 button->setUpState(texture);
                 button->setDownState(texture);
             }
