@@ -48,8 +48,10 @@ size_t Juggler::size() const {
 void Juggler::release(Slot& slot) {
     if (slot.entry) slot.entry->juggler = nullptr;
     // A pooled tween that leaves this juggler no longer reports to it.
-    if (auto* tween = dynamic_cast<Tween*>(slot.object.get()); tween && tween->mPoolJuggler == this)
-        tween->mPoolJuggler = nullptr;
+    if (auto* tween = dynamic_cast<Tween*>(slot.object.get())) {
+        if (tween->mPoolJuggler == this) tween->mPoolJuggler = nullptr;
+        if (tween->mHolder == this) tween->mHolder = nullptr;
+    }
     slot.entry.reset();
     slot.object.reset();
 }
@@ -57,7 +59,9 @@ void Juggler::release(Slot& slot) {
 runtime::Subscription Juggler::add(std::shared_ptr<IAnimatable> object) {
     if (!object) return {};
     if (Slot* held = find(object.get())) return runtime::Subscription(held->entry);
-    if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
+    if (auto* tween = dynamic_cast<Tween*>(object.get()); tween && !tween->mHolder)
+        tween->mHolder = this;
+    else if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
         mListening += dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
     auto entry = std::make_shared<Entry>(this, object.get());
     mObjects.push_back(Slot{std::move(object), entry});
@@ -169,6 +173,12 @@ void Juggler::onPooledTweenFinished(Tween& tween) {
         addPooled(std::move(next));
     else
         add(std::move(next));
+}
+
+void Juggler::onHeldTweenRemoved(Tween& tween) {
+    std::shared_ptr<Tween> next = tween.isComplete() ? tween.nextTween() : nullptr;
+    remove(&tween);
+    add(std::move(next));
 }
 
 void Juggler::onRemove(events::Event* event) {

@@ -75,6 +75,8 @@ private:
     // A tween of this juggler's pool finished: back to the pool, out of the juggler.
     void onPooledTweenFinished(Tween& tween);
     void onRemove(events::Event* event);
+    // A tween this juggler holds (Tween::mHolder) dispatched "removeFromJuggler".
+    void onHeldTweenRemoved(Tween& tween);
     // Empties a slot; an advance in progress squeezes it out.
     void release(Slot& slot);
     Slot* find(const IAnimatable* object);

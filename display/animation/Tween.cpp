@@ -296,6 +296,26 @@ bool Tween::assignProperty(const std::string& name, const runtime::Value& value)
     return true;
 }
 
+void Tween::tellHolder(const std::string& type) {
+    if (!mHolder || type != tweenRemoveFromJuggler()) return;
+    std::shared_ptr<runtime::Object> keepAlive = weak_from_this().lock();  // the juggler may hold the last reference
+    mHolder->onHeldTweenRemoved(*this);
+}
+
+void Tween::dispatchEvent(events::Event* event) {
+    events::EventDispatcher::dispatchEvent(event);
+    tellHolder(event->type());
+}
+
+void Tween::dispatchEventWith(const std::string& type, bool bubbles, const runtime::Value& data) {
+    // Without listeners the base dispatches nothing; the holder is still told.
+    if (!bubbles && !hasEventListener(type)) {
+        tellHolder(type);
+        return;
+    }
+    events::EventDispatcher::dispatchEventWith(type, bubbles, data);
+}
+
 std::shared_ptr<Tween> Tween::fromPool(std::shared_ptr<runtime::Object> target, double time,
                                        const std::string& transition) {
     auto& pool = tweenPool();

@@ -39,6 +39,12 @@ public:
     // Does nothing while the tween has no transition function.
     void advanceTime(double time) override;
 
+    // "removeFromJuggler" also reaches the juggler holding the tween (see mHolder).
+    using events::EventDispatcher::dispatchEvent;
+    void dispatchEvent(events::Event* event) override;
+    void dispatchEventWith(const std::string& type, bool bubbles = false,
+                           const runtime::Value& data = runtime::Value::null()) override;
+
     double getEndValue(const std::string& property) const;
     bool isComplete() const { return mCurrentTime >= mTotalTime && mRepeatCount == 1; }
     std::shared_ptr<runtime::Object> target() const { return mTarget.lock(); }
@@ -64,19 +70,21 @@ public:
     bool roundToInt() const { return mRoundToInt; }
     void setRoundToInt(bool value) { mRoundToInt = value; }
 
+    using FunctionRef = std::shared_ptr<const runtime::Function>;
     // Callbacks and their argument lists; a callback may reset or pool the tween
     // while it runs, so each is kept alive for the length of its call.
     const runtime::Function& onStart() const { return get(mOnStart); }
     void setOnStart(runtime::Function value) { mOnStart = hold(std::move(value)); }
     const runtime::Function& onUpdate() const { return get(mOnUpdate); }
     void setOnUpdate(runtime::Function value) { mOnUpdate = hold(std::move(value)); }
+    // Kept by the caller and handed to many tweens, without a copy per tween.
+    void setSharedOnUpdate(FunctionRef value) { mOnUpdate = std::move(value); }
     const runtime::Function& onRepeat() const { return get(mOnRepeat); }
     void setOnRepeat(runtime::Function value) { mOnRepeat = hold(std::move(value)); }
     const runtime::Function& onComplete() const { return get(mOnComplete); }
     void setOnComplete(runtime::Function value) { mOnComplete = hold(std::move(value)); }
     // A completion callback the caller keeps and hands to many tweens (a pooled
     // object's own ending): held as it is, without a copy per tween.
-    using FunctionRef = std::shared_ptr<const runtime::Function>;
     void setSharedOnComplete(FunctionRef value) { mOnComplete = std::move(value); }
     const runtime::Array& onStartArgs() const { return get(mOnStartArgs); }
     void setOnStartArgs(runtime::Array value) { mOnStartArgs = hold(std::move(value)); }
@@ -116,6 +124,7 @@ private:
               std::shared_ptr<runtime::Object>& self);
 
     void resetState(std::shared_ptr<runtime::Object> target, double time);
+    void tellHolder(const std::string& type);
     void clearCallbacks();
 
     std::weak_ptr<runtime::Object> mTarget;
@@ -145,6 +154,9 @@ private:
     // tween would allocate, and nobody else can reach a pooled tween to listen.
     friend class Juggler;
     Juggler* mPoolJuggler = nullptr;  // cleared by the juggler when the tween leaves it or the juggler goes
+    // The juggler that holds this tween through add(), told the same way: a listener
+    // per added tween would allocate on every start. A second juggler listens.
+    Juggler* mHolder = nullptr;
     bool mFromPool = false;  // made by fromPool: may go back to the pool after a pooled predecessor
 };
 

@@ -433,3 +433,42 @@ TEST(Juggler, AChainOfPooledTweensRunsInOrderAndEveryLinkReturnsToThePool) {
     }
     for (auto& t : warm) Tween::toPool(t);
 }
+
+// A tween the juggler holds hears no listener of its own: its "removeFromJuggler"
+// reaches the juggler all the same, whether it finishes or someone else sends the
+// event (with or without listeners of their own), and a second juggler holding it too.
+TEST(Juggler, AHeldTweenLeavesEveryJugglerOnRemoveFromJuggler) {
+    struct Case {
+        const char* name;
+        bool finish, otherListener, secondJuggler;
+    };
+    for (const Case& k : {Case{"finishes", true, false, false}, Case{"sent from outside", false, false, false},
+                          Case{"sent, listened to", false, true, false}, Case{"finishes, two jugglers", true, false, true},
+                          Case{"sent, two jugglers", false, false, true}}) {
+        Juggler juggler, second;
+        auto box = std::make_shared<TweenTarget>();
+        auto tween = std::make_shared<Tween>(box, 1.0);
+        tween->animate("x", 10);
+        auto next = std::make_shared<Tween>(box, 1.0);
+        tween->setNextTween(next);
+        int heard = 0;
+        if (k.otherListener)
+            tween->addEventListener(Event::REMOVE_FROM_JUGGLER, EventListener([&heard] { ++heard; }));
+        juggler.add(tween);
+        if (k.secondJuggler) second.add(tween);
+        if (k.finish)
+            juggler.advanceTime(1.0);
+        else
+            tween->dispatchEventWith(Event::REMOVE_FROM_JUGGLER);
+        EXPECT_FALSE(juggler.contains(tween)) << k.name;
+        EXPECT_FALSE(second.contains(tween)) << k.name;
+        EXPECT_EQ(heard, k.otherListener ? 1 : 0) << k.name;
+        // Only a finished tween hands over to its successor.
+        EXPECT_EQ(juggler.contains(next), k.finish) << k.name;
+        EXPECT_EQ(second.contains(next), k.finish && k.secondJuggler) << k.name;
+        // Added again, it is held again.
+        juggler.add(tween);
+        tween->dispatchEventWith(Event::REMOVE_FROM_JUGGLER);
+        EXPECT_FALSE(juggler.contains(tween)) << k.name;
+    }
+}
