@@ -184,6 +184,63 @@ TEST_F(SceneUnit, AUnitWithoutClipCompletesOnTheNextFrame) {
     EXPECT_EQ(odd->textRecordName(), "");
 }
 
+// The battle reuses a skill effect from action to action: whatever the unit was
+// doing, recycled it is as new (off the juggler and its parent, at the origin,
+// no clip, file, load, failure or sound left) and keeps its own listener.
+TEST_F(SceneUnit, ARecycledUnitStartsClean) {
+    const std::string clip = kBase + std::string("common/old/winX.atf");
+    writeAtlas(clip, 2, 10, 10);
+    struct Case {
+        const char* what;
+        int kind;
+        Value name;
+        bool settled;
+    };
+    for (const Case& c : std::vector<Case>{{"a clip playing with its sound", 10, Value("winX"), true},
+                                           {"its load pending", 10, Value("winX"), false},
+                                           {"its failure pending", 6, Value(77), true}}) {
+        SCOPED_TRACE(c.what);
+        completes = 0;
+        auto u = std::make_shared<MSUnit>();
+        listen(*u);
+        auto layer = std::make_shared<engine::display::Sprite>();
+        layer->addChild(u);
+        u->setX(50);
+        u->setY(60);
+        u->setEffect(c.kind, c.name, true, false, false);
+        if (c.settled) {
+            ASSERT_TRUE(settle());
+        }
+        const bool wasOnJuggler = u->onJuggler();
+        u->recycle();
+        EXPECT_EQ(u->onJuggler(), wasOnJuggler);  // idle there until stopped
+        EXPECT_FALSE(u->dynamic());
+        EXPECT_EQ(u->parent(), nullptr);
+        EXPECT_EQ(u->x(), 0);
+        EXPECT_EQ(u->y(), 0);
+        EXPECT_EQ(u->textRecordName(), "");
+        EXPECT_TRUE(u->musicId().isNullish());
+        EXPECT_TRUE(u->mcPngMap().empty());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(store().getRerenceCount(clip), 0);
+        frame(0.01);
+        EXPECT_EQ(completes, 0) << "nothing of its last use completes it";
+
+        u->setEffect(4, Value(kPlain), false, false, false);  // a skill without a cell effect
+        EXPECT_TRUE(u->musicId().isNullish());
+        frame(0.01);
+        EXPECT_EQ(completes, 1);
+        u->recycle();
+        u->setEffect(10, Value("winX"), false, false, false);
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(u->dynamic());
+        EXPECT_EQ(u->dynamic()->numFrames(), 2);
+        EXPECT_EQ(store().getRerenceCount(clip), 1);
+        u->dispose();
+        EXPECT_FALSE(u->onJuggler());
+    }
+}
+
 class GainPopUp : public SceneUnit {
 protected:
     void SetUp() override {

@@ -419,6 +419,9 @@ private:
     std::shared_ptr<engine::display::Sprite> _reportContainer;
     // Battle overlay.
     struct AttackContext;
+    // The last attack's context, taken again by the next attack once nothing else holds it.
+    std::shared_ptr<AttackContext> mSpareAttack;
+    std::shared_ptr<AttackContext> takeAttackContext();
     engine::display::Sprite* itemOf(int32_t battleId) const;
     void setFilter(engine::display::Sprite* item, int32_t hp, int32_t battleId);
     void showRole(const std::weak_ptr<engine::display::DisplayObject>& picture, const std::string& url, bool place);

@@ -99,7 +99,26 @@ struct MinorScene::AttackContext {
     std::shared_ptr<SkillMgr::Model::vo::BaseSkillMainVo> skill;
     std::vector<std::shared_ptr<scene::bullet::BulletTrack>> tracks;
     bool aoyiEnded = false;
+    // As new, keeping the lists' room.
+    void clear() {
+        auto keptHits = std::move(hits);
+        auto keptTracks = std::move(tracks);
+        *this = AttackContext{};
+        keptHits.clear();
+        keptTracks.clear();
+        hits = std::move(keptHits);
+        tracks = std::move(keptTracks);
+    }
 };
+
+std::shared_ptr<MinorScene::AttackContext> MinorScene::takeAttackContext() {
+    if (mSpareAttack && mSpareAttack.use_count() == 1) {
+        mSpareAttack->clear();
+        return mSpareAttack;
+    }
+    mSpareAttack = std::make_shared<AttackContext>();
+    return mSpareAttack;
+}
 
 int32_t MinorScene::setting(const char* key) const {
     return ::common::Seams::Seam<MinorSceneSettingsAsks>::ask().settingValue(key);
@@ -117,6 +136,8 @@ void MinorScene::restoreAoyiSpeed() {
 
 void MinorScene::endBattleStaging() {
     mBattleLife.clear();
+    // What the last attack held (its movie, rows) goes with the battle.
+    if (mSpareAttack && mSpareAttack.use_count() == 1) mSpareAttack->clear();
     for (const auto& movie : mSpareHitMovies) movie->dispose();
     mSpareHitMovies.clear();
     mShownRoles.clear();
@@ -154,10 +175,10 @@ void MinorScene::endBattleStaging() {
 // ---- attacks ----
 
 void MinorScene::playAttackEffect(int32_t attackerId, int32_t skillId, const std::vector<model::HitInfo>& hits) {
-    auto context = std::make_shared<AttackContext>();
+    auto context = takeAttackContext();
     context->attackerId = attackerId;
     context->skillId = skillId;
-    context->hits = hits;
+    context->hits.assign(hits.begin(), hits.end());
     Sprite* item = nullptr;
     if (auto it = _mercItemDic.find(attackerId); it != _mercItemDic.end() && it->second) {
         item = it->second;

@@ -95,6 +95,7 @@ MinorViewEventCenter::MinorViewEventCenter() {
 
 MinorViewEventCenter::~MinorViewEventCenter() {
     mListeners.clear();
+    mSkillUnitListeners.clear();
     stopPlayback();
 }
 

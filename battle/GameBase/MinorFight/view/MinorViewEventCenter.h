@@ -31,6 +31,12 @@ class MinorDispatcher;
 namespace engine::display {
 class DisplayObject;
 }
+namespace engine::events {
+class Event;
+}
+namespace GameBase::MinorFight::view::unit {
+class MSUnit;
+}
 namespace GameBase::MinorFight::model {
 class BattleAction;
 class BuffDamage;
@@ -147,6 +153,10 @@ private:
     void collectStep(const std::shared_ptr<Collect>& collect,
                      const std::shared_ptr<engine::display::DisplayObject>& raised);
     void later(double ms, void (MinorViewEventCenter::*step)());
+    // Skill effects are reused from action to action, each with its one listener.
+    std::shared_ptr<unit::MSUnit> takeSkillUnit();
+    void giveBackSkillUnit(std::shared_ptr<unit::MSUnit> unit);
+    void onSkillUnitComplete(engine::events::Event* event);
     bool handTurnFollows() const;
 
     // The action chain.
@@ -195,6 +205,10 @@ private:
     std::shared_ptr<BattleRun> mRun;
     std::shared_ptr<Collect> mCollect;
     runtime::Subscriptions mWalkEnd;  // walk-end effects still playing
+    static constexpr size_t MAX_SPARE_SKILL_UNITS = 4;
+    std::vector<std::shared_ptr<unit::MSUnit>> mSpareSkillUnits;
+    void (MinorViewEventCenter::*mStep)() = nullptr;  // what the run's step timer calls
+    runtime::Subscriptions mSkillUnitListeners;
     runtime::Subscriptions mListeners;  // the dispatcher's, for the life of the instance
 };
 

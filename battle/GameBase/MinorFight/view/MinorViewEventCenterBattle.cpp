@@ -34,7 +34,6 @@ using unit::MSUnit;
 
 struct MinorViewEventCenter::BattleRun {
     std::vector<std::shared_ptr<model::BattleAction>> actions;
-    std::vector<std::shared_ptr<MSUnit>> effects;
     size_t next = 0;
     std::shared_ptr<MSUnit> roleUnit;
     std::shared_ptr<MSUnit> fogEffect;
@@ -47,7 +46,8 @@ struct MinorViewEventCenter::BattleRun {
     model::BattleConditionMgr::Units liveMonsters;
     bool actionOpen = false;
     bool awaitAttack = false;
-    runtime::Subscription endAttack, endHit, endAoyi, skillDone, effectDone;
+    runtime::Subscription endAttack, endHit, endAoyi, effectDone;
+    uint32_t stepTimer = 0;  // the step waiting in later()
     // Timers and the alert's answer.
     runtime::Subscriptions life;
 };
@@ -67,7 +67,44 @@ double MinorViewEventCenter::atkIntervalConvert(int32_t multiple) {
 
 void MinorViewEventCenter::later(double ms, void (MinorViewEventCenter::*step)()) {
     if (!mRun) return;
-    runtime::setTimeout(mRun->life.bind([this, step] { (this->*step)(); }), ms);
+    // One step waits at a time (a new one replaces it) and its timer goes with the
+    // run, so the callback holds only `this` and allocates nothing per action.
+    runtime::clearTimeout(mRun->stepTimer);
+    mStep = step;
+    mRun->stepTimer = runtime::setTimeout(
+        [this] {
+            if (!mRun) return;
+            mRun->stepTimer = 0;
+            (this->*mStep)();
+        },
+        ms);
+}
+
+std::shared_ptr<MSUnit> MinorViewEventCenter::takeSkillUnit() {
+    if (!mSpareSkillUnits.empty()) {
+        auto unit = std::move(mSpareSkillUnits.back());
+        mSpareSkillUnits.pop_back();
+        return unit;
+    }
+    auto unit = std::make_shared<MSUnit>();
+    mSkillUnitListeners += unit->addEventListener(
+        MSUnit::EVENT_COMPLETE, engine::events::EventListener(this, &MinorViewEventCenter::onSkillUnitComplete));
+    return unit;
+}
+
+void MinorViewEventCenter::giveBackSkillUnit(std::shared_ptr<MSUnit> unit) {
+    if (!unit) return;
+    if (mSpareSkillUnits.size() >= MAX_SPARE_SKILL_UNITS) {
+        retire(unit);
+        return;
+    }
+    unit->recycle();
+    mSpareSkillUnits.push_back(std::move(unit));
+}
+
+void MinorViewEventCenter::onSkillUnitComplete(engine::events::Event* event) {
+    // Only the running action's effect counts; a spare one is silent.
+    if (mRun && mRun->skillEffect && event && event->target() == mRun->skillEffect.get()) unitCompleteHandler(true);
 }
 
 bool MinorViewEventCenter::handTurnFollows() const {
@@ -88,8 +125,6 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
     run->endAoyi =
         _dispatcher->addEventListener(SceneEvent::END_A_AOYI, runtime::Listener([this] { endAHitHandler(false); }));
     run->actions = _conditionMgr->getBattleVectorCopy();
-    run->effects.reserve(run->actions.size());
-    for (size_t i = 0; i < run->actions.size(); ++i) run->effects.push_back(std::make_shared<MSUnit>());
     auto& s = scene();
     run->roleUnit = s.getUnit(0, MinorScene::ROLE);
     if (run->roleUnit) run->roleUnit->setVisible(false);
@@ -117,7 +152,7 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
 void MinorViewEventCenter::playNext() {
     auto run = mRun;
     if (!run || run->next >= run->actions.size()) return;
-    run->skillEffect = std::move(run->effects[run->next]);
+    run->skillEffect = takeSkillUnit();
     run->currentAction = run->actions[run->next];
     ++run->next;
     const auto& action = *run->currentAction;
@@ -131,7 +166,6 @@ void MinorViewEventCenter::playNext() {
     auto& s = scene();
     s.addEffect(run->skillEffect, action.setTo);
     run->skillEffect->setEffect(KIND_SKILL, action.skillId, false, action.isReversion, s.isNewMap());
-    run->skillDone = onComplete(*run->skillEffect, [this] { unitCompleteHandler(true); });
     makeBattlefield(action);
     makeBattleNotify(action);
     // Both halves are marked as playing before the attack starts: the overlay may
@@ -188,9 +222,8 @@ void MinorViewEventCenter::unitCompleteHandler(bool skillDone) {
     if (_lock || _unitPlay) return;
     run->actionOpen = false;
     ++mActionsEnded;
-    run->skillDone.cancel();
     auto& s = scene();
-    retire(run->skillEffect);
+    giveBackSkillUnit(std::move(run->skillEffect));
     run->skillEffect.reset();
     makeLaterBuffDamage(*run->currentAction);
     if (run->next < run->actions.size()) {
@@ -313,9 +346,12 @@ void MinorViewEventCenter::endRun(bool touchScene) {
     mRun.reset();
     _lock = false;
     _unitPlay = false;
+    // Spare skill effects idle on the juggler only while a run may take them.
+    for (const auto& unit : mSpareSkillUnits) unit->stop();
     if (!run) return;
     run->life.clear();
-    for (auto* token : {&run->endAttack, &run->endHit, &run->endAoyi, &run->skillDone, &run->effectDone})
+    runtime::clearTimeout(run->stepTimer);
+    for (auto* token : {&run->endAttack, &run->endHit, &run->endAoyi, &run->effectDone})
         token->cancel();
     if (!touchScene || !MinorScene::hasInstance()) return;
     for (const auto* effect :

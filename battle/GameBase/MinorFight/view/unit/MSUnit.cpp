@@ -51,7 +51,9 @@ MSUnit::~MSUnit() = default;
 void MSUnit::setEffect(int32_t kind, const runtime::Value& name, bool loop, bool reversion, bool isNewMap) {
     if (_dynamic) dispose();
     const std::string folder = isNewMap ? NEW_FOLDER : OLD_FOLDER;
-    const std::string base = BASE_PATH;
+    // Made only where a path is: a skill without a cell effect builds none.
+    std::string base;
+    if (kind != UnitType::EFFECT) base = BASE_PATH;
     std::string fileA, fileB;
     MovieClip::TextureList frames;
     switch (kind) {
@@ -90,6 +92,7 @@ void MSUnit::setEffect(int32_t kind, const runtime::Value& name, bool loop, bool
                 return;
             }
             const std::string key = std::to_string(cell);
+            base = BASE_PATH;
             fileA = base + SKILL_FOLDER + folder + key + ATF;
             fileB = base + SKILL_FOLDER + folder + key + XML;
             _musicId = skill->musicId;
@@ -279,6 +282,21 @@ void MSUnit::dipsopMc() {
     if (_dynamic->parent() == this) removeChild(_dynamic.get());
     _dynamic->dispose();
     _dynamic.reset();
+}
+
+void MSUnit::recycle() {
+    dipsopMc();
+    mLoad.clear();
+    mFailPending = false;
+    _tween.reset();
+    _musicId = runtime::Value();
+    _textRecordName.clear();
+    _reversion = false;
+    removeFromParent();
+    setX(0);
+    setY(0);
+    setVisible(true);
+    setAlpha(1);
 }
 
 void MSUnit::dispose() {

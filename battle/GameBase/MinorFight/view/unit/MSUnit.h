@@ -86,6 +86,10 @@ public:
     void stop();
     bool onJuggler() const { return mInJuggler.active(); }
     void dipsopMc();
+    // Ready for another setEffect, as a new unit: off its parent, without clip,
+    // load, pending completion, tween, sound or place; its own listeners stay, and
+    // it stays on the juggler (idle: nothing to advance) until stopped.
+    void recycle();
     void dispose() override;
 
     // Introspection.
