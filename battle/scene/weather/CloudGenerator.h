@@ -7,12 +7,6 @@
 
 #include "battle/scene/weather/WeatherGenerator.h"
 #include "battle/scene/weather/WeatherType.h"
-#include "display/events/EventDispatcher.h"
-#include "platform/runtime/lang/Value.h"
-
-namespace engine::events {
-class Event;
-}
 
 namespace scene::weather {
 
@@ -28,25 +22,20 @@ public:
     static constexpr double END_X = 640;
     static constexpr double MIN_SCALE = 0.3;
 
-    CloudGenerator();
-    // Takes its listener off the clouds that outlive it.
-    ~CloudGenerator() override;
+    // Where a new cloud starts.
+    struct Start {
+        double x = 0, y = 0, alpha = 1, scale = 1;
+    };
 
     uint32_t weatherType() const override { return WeatherType::CLOUD; }
-    // Makes, starts and lists a cloud; the caller puts it on a layer.
-    std::shared_ptr<Cloud> createElement(const runtime::Value& from, const runtime::Value& to, double time);
+    // Makes, starts and lists a cloud flying to END_X; the caller puts it on a layer.
+    std::shared_ptr<Cloud> createElement(const Start& from, double time);
 
     std::string className() const override { return "CloudGenerator"; }
 
 protected:
     void topUp(int32_t onForeground, int32_t onBackground) override;
     void toPool(const std::shared_ptr<MinorWeatherElement>& element) override;
-    void forget(MinorWeatherElement& element) override;
-
-private:
-    void onTweenComplete(engine::events::Event* event);
-
-    engine::events::EventListener mOnTweenComplete;
 };
 
 }  // namespace scene::weather

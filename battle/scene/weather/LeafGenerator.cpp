@@ -2,7 +2,6 @@
 
 #include "battle/scene/weather/Leaf.h"
 #include "battle/scene/weather/WeatherRandom.h"
-#include "display/animation/Transitions.h"
 #include "display/animation/Tween.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
@@ -13,7 +12,6 @@
 namespace scene::weather {
 
 using common::ObjectPool::ObjectPool;
-using runtime::Value;
 
 namespace {
 
@@ -30,40 +28,26 @@ void LeafGenerator::topUp(int32_t onForeground, int32_t) {
         int32_t x0 = runtime::toInt32(WeatherRandom::next() * stageWidth());
         double y0 = WeatherRandom::next();
         int32_t x1 = runtime::toInt32(x0 + (2 * WeatherRandom::next() - 1) * SWAY);
-        Value from = Value::object({{"x", Value(x0)},
-                                    {"y", Value(y0)},
-                                    {"alpha", Value(1.0)},
-                                    {"scaleX", Value(SCALE)},
-                                    {"scaleY", Value(SCALE)}});
-        show(createElement(from, Value::object({{"x", Value(x1)}, {"y", Value(END_Y)}}), FALL_SECONDS),
-             _foregroundLayer);
+        show(createElement(runtime::Point(x0, y0), x1, FALL_SECONDS), _foregroundLayer);
     }
 }
 
-std::shared_ptr<Leaf> LeafGenerator::createElement(const Value& from, const Value& to, double time) {
+std::shared_ptr<Leaf> LeafGenerator::createElement(const runtime::Point& from, double toX, double time) {
     auto leaf = ObjectPool::getObject<Leaf>();
     leaf->init();
+    leaf->setX(from.x);
+    leaf->setY(from.y);
+    leaf->setAlpha(1);
+    leaf->setScaleX(SCALE);
+    leaf->setScaleY(SCALE);
     const double width = stageWidth();
-    const runtime::Point p0(from.get("x").toNumber(), from.get("y").toNumber());
-    const runtime::Point p2(to.get("x").toNumber(), END_Y);
+    const runtime::Point p2(toX, END_Y);
     const runtime::Point p1((runtime::toInt32(width) >> 1) - width + 2 * width * WeatherRandom::next(),
                             CONTROL_HEIGHT * WeatherRandom::next());
-    auto tween = std::make_shared<engine::animation::Tween>(leaf, time, engine::animation::Transitions::LINEAR);
-    tween->animate("rotation", engine::utils::deg2rad(360 * WeatherRandom::next()));
-    std::weak_ptr<engine::animation::Tween> weakTween = tween;
-    std::weak_ptr<Leaf> weakLeaf = leaf;
-    tween->setOnUpdate(runtime::Function([weakTween, weakLeaf, p0, p1, p2] {
-        auto t = weakTween.lock();
-        auto l = weakLeaf.lock();
-        if (t && l) onImageUpdate(*t, *l, p0, p1, p2);
-    }));
-    std::weak_ptr<runtime::Object> weakSelf = weak_from_this();
-    tween->setOnComplete(runtime::Function([weakSelf, weakLeaf] {
-        auto self = std::static_pointer_cast<LeafGenerator>(weakSelf.lock());
-        auto l = weakLeaf.lock();
-        if (self && l) self->recycleElement(l);
-    }));
-    leaf->reset(from, to, time, tween);
+    const double rotation = engine::utils::deg2rad(360 * WeatherRandom::next());
+    leaf->time = time;
+    leaf->tween = leaf->fall(from, p1, p2, time, rotation);
+    leaf->setOwner(std::static_pointer_cast<WeatherGenerator>(shared_from_this()));
     leaf->start();
     _elementList.push_back(leaf);
     return leaf;

@@ -8,7 +8,6 @@
 #include "battle/scene/weather/WeatherGenerator.h"
 #include "battle/scene/weather/WeatherType.h"
 #include "platform/runtime/geom/Point.h"
-#include "platform/runtime/lang/Value.h"
 
 namespace engine::animation {
 class Tween;
@@ -34,8 +33,8 @@ public:
 
     uint32_t weatherType() const override { return WeatherType::LEAF; }
     void clear() override;
-    // Makes, starts and lists a leaf; the caller puts it on a layer.
-    std::shared_ptr<Leaf> createElement(const runtime::Value& from, const runtime::Value& to, double time);
+    // Makes, starts and lists a leaf falling from `from` to (toX, END_Y); the caller puts it on a layer.
+    std::shared_ptr<Leaf> createElement(const runtime::Point& from, double toX, double time);
     // Puts the target on the curve P0-P1-P2 at the tween's share of its time.
     static void onImageUpdate(const engine::animation::Tween& tween, engine::display::DisplayObject& target,
                               const runtime::Point& p0, const runtime::Point& p1, const runtime::Point& p2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/scene/weather/WeatherGenerator.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/animation/Tween.h"
@@ -12,28 +13,27 @@ namespace scene::weather {
 
 using engine::animation::Juggler;
 
-void MinorWeatherElement::reset(const runtime::Value& from, const runtime::Value& to, double time_,
-                                std::shared_ptr<engine::animation::Tween> tween_) {
-    if (auto fields = from.getMap())
-        for (const auto& [name, value] : *fields)
-            if (hasProperty(name)) setProperty(name, value.toNumber());
-    targetProperties = to.getMap() ? to : runtime::Value::object();
-    if (!targetProperties.has(KEY_ON_COMPLETE)) {
-        auto self = std::static_pointer_cast<MinorWeatherElement>(shared_from_this());
-        targetProperties.set(KEY_ON_COMPLETE,
-                             runtime::Value::box(runtime::Function::weak(self, &MinorWeatherElement::onComplete)));
-    }
-    time = time_;
-    tween = std::move(tween_);
-}
-
 void MinorWeatherElement::start() {
     Juggler* juggler = engine::core::Engine::juggler();
     if (!juggler) return;
-    if (tween)
+    if (tween) {
         juggler->add(tween);
-    else
-        juggler->tween(shared_from_this(), time, targetProperties);
+        return;
+    }
+    auto flight = engine::animation::Tween::fromPool(shared_from_this(), time);
+    flight->animate("x", endX);
+    flight->setSharedOnComplete(completion());
+    juggler->addPooled(std::move(flight));
+}
+
+const std::shared_ptr<const runtime::Function>& MinorWeatherElement::completion() {
+    if (!mCompletion) {
+        std::weak_ptr<MinorWeatherElement> self = std::static_pointer_cast<MinorWeatherElement>(shared_from_this());
+        mCompletion = std::make_shared<const runtime::Function>([self] {
+            if (auto element = self.lock()) element->onComplete();
+        });
+    }
+    return mCompletion;
 }
 
 void MinorWeatherElement::stop() {
@@ -47,7 +47,11 @@ void MinorWeatherElement::stop() {
 
 void MinorWeatherElement::pause() { stop(); }
 
-void MinorWeatherElement::onComplete() { dispatchEventWith(TWEEN_COMPLETE); }
+void MinorWeatherElement::onComplete() {
+    auto self = std::static_pointer_cast<MinorWeatherElement>(shared_from_this());  // recycling may drop the last owner
+    dispatchEventWith(TWEEN_COMPLETE);
+    if (auto owner = mOwner.lock()) owner->recycleElement(self);
+}
 
 void MinorWeatherElement::loadPicture(const std::string& path) {
     // A pooled element shows a picture it showed before without loading it again.
@@ -80,6 +84,7 @@ void MinorWeatherElement::loadPicture(const std::string& path) {
 void MinorWeatherElement::recycle() {
     mLoad.clear();
     tween.reset();
+    mOwner.reset();
     if (mPicture) {
         mPicture->removeFromParent();
         const bool kept = std::any_of(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.picture == mPicture; });

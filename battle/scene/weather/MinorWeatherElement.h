@@ -1,7 +1,7 @@
 #pragma once
-// One weather picture: a sprite moved by a tween, either its own tween towards
-// `targetProperties` over `time` seconds (made anew at each start) or a tween
-// supplied from outside (which keeps its progress across a pause).
+// One weather picture: a sprite moved by a tween, either a pooled tween towards
+// `endX` over `time` seconds (made anew at each start) or a tween of its own
+// (which keeps its progress across a pause). At the end its owner recycles it.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -20,18 +20,18 @@ class BitmapEx;
 
 namespace scene::weather {
 
+class WeatherGenerator;
+
 class MinorWeatherElement : public engine::display::Sprite {
 public:
     static constexpr const char* TWEEN_COMPLETE = "TWEEN_COMPLETE";
-    static constexpr const char* KEY_ON_COMPLETE = "onComplete";
 
-    // Copies the properties of `from` the element has; `to` (or an empty object)
-    // gets the element's onComplete unless it names one.
-    void reset(const runtime::Value& from, const runtime::Value& to, double time,
-               std::shared_ptr<engine::animation::Tween> tween = nullptr);
+    // The generator that recycles the element when its tween ends (held weakly).
+    void setOwner(const std::shared_ptr<WeatherGenerator>& owner) { mOwner = owner; }
     void start();
     void stop();
     void pause();
+    // "TWEEN_COMPLETE", then the owner (while there is one) recycles the element.
     void onComplete();
     // Ready for the pool: the picture is taken off, then the sprite's own
     // clean-up; a picture that showed is kept (with the store's texture) for the
@@ -41,7 +41,7 @@ public:
     void dispose() override;
 
     std::shared_ptr<engine::animation::Tween> tween;
-    runtime::Value targetProperties;
+    double endX = std::nan("");
     double time = std::nan("");
 
     std::string className() const override { return "MinorWeatherElement"; }
@@ -49,6 +49,9 @@ public:
 protected:
     // A picture with its own size, loaded through the store's queue.
     void loadPicture(const std::string& path);
+    // Calls onComplete while the element lives; made once, kept through the pool,
+    // so a start allocates no callback.
+    const std::shared_ptr<const runtime::Function>& completion();
     std::shared_ptr<common::uiComponents::BitmapEx> mPicture;
 
 private:
@@ -59,6 +62,8 @@ private:
     };
     static constexpr size_t MAX_KEPT = 2;
     std::vector<Kept> mKept;
+    std::weak_ptr<WeatherGenerator> mOwner;
+    std::shared_ptr<const runtime::Function> mCompletion;
 
 protected:
     runtime::Subscriptions mLoad;  // last: cleared first on destruction

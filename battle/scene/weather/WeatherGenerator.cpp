@@ -37,7 +37,6 @@ void WeatherGenerator::clear() {
     while (!_elementList.empty()) {
         std::shared_ptr<MinorWeatherElement> element = _elementList.front();
         _elementList.erase(_elementList.begin());
-        forget(*element);
         element->stop();
         element->removeFromParent();
         element->dispose();
@@ -62,7 +61,6 @@ void WeatherGenerator::recycleElement(const std::shared_ptr<MinorWeatherElement>
     if (!element) return;
     auto it = std::find(_elementList.begin(), _elementList.end(), element);
     if (it != _elementList.end()) _elementList.erase(it);
-    forget(*element);
     element->removeFromParent();
     element->recycle();
     toPool(element);

@@ -47,8 +47,6 @@ protected:
     // Runs on every TOP_UP_FRAMES-th frame, given the elements on each layer.
     virtual void topUp(int32_t onForeground, int32_t onBackground) = 0;
     virtual void toPool(const std::shared_ptr<MinorWeatherElement>& element) = 0;
-    // Takes the generator's own listener off the element.
-    virtual void forget(MinorWeatherElement& element) {}
     bool hasRoom() const { return _elementList.size() < MAX_ELEMENTS; }
     // Puts the element on the layer when the layer is still there.
     static void show(const std::shared_ptr<MinorWeatherElement>& element,

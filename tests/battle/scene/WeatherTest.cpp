@@ -12,6 +12,7 @@
 #include "battle/scene/weather/WeatherRandom.h"
 #include "battle/scene/weather/WeatherRandomAsks.h"
 #include "display/display/Sprite.h"
+#include "display/utils/deg2rad.h"
 #include "tests/battle/support/SceneFixture.h"
 
 namespace {
@@ -142,6 +143,45 @@ TEST_F(WeatherScenes, LeavesFallAlongTheirCurveAndGoBackToThePool) {
     EXPECT_TRUE(leaves().elementList().empty());
     EXPECT_EQ(front->numChildren(), 0);
     EXPECT_EQ(ObjectPool::getPoolSize<Leaf>(), 10);
+}
+
+// Leaves and clouds keep their tweens and callbacks through the pool: one taken
+// again starts where it is told, goes its new way for its whole new time and
+// goes back to the pool once.
+TEST_F(WeatherScenes, ElementsFromThePoolGoTheirNewWayForTheirWholeTime) {
+    auto& leafGenerator = dynamic_cast<LeafGenerator&>(leaves());
+    auto first = leafGenerator.createElement(runtime::Point(100, 0), 100, 1.0);
+    frames(31);
+    ASSERT_EQ(ObjectPool::getPoolSize<Leaf>(), 1);
+    script = {0.9, 0.5, 0.5, 0.25};  // picture, control point (320, 300), a quarter turn
+    auto leaf = leafGenerator.createElement(runtime::Point(200, 10), 300, 2.0);
+    EXPECT_EQ(leaf.get(), first.get());
+    EXPECT_EQ(ObjectPool::getPoolSize<Leaf>(), 0);
+    EXPECT_EQ(leaf->x(), 200);
+    EXPECT_EQ(leaf->y(), 10);
+    frames(30);  // half of its two seconds, past the whole first fall
+    EXPECT_EQ(ObjectPool::getPoolSize<Leaf>(), 0);
+    EXPECT_NEAR(leaf->x(), 0.25 * 200 + 0.5 * 320 + 0.25 * 300, 1e-3);
+    EXPECT_NEAR(leaf->y(), 0.25 * 10 + 0.5 * 300 + 0.25 * 520, 1e-3);
+    frames(31);
+    EXPECT_NEAR(leaf->rotation(), engine::utils::deg2rad(90), 1e-9);
+    EXPECT_EQ(ObjectPool::getPoolSize<Leaf>(), 1);
+    EXPECT_TRUE(leaves().elementList().empty());
+
+    auto& cloudGenerator = dynamic_cast<CloudGenerator&>(clouds());
+    auto firstCloud = cloudGenerator.createElement({-100, 50, 0.5, 1}, 1.0);
+    frames(31);
+    ASSERT_EQ(ObjectPool::getPoolSize<Cloud>(), 1);
+    auto cloud = cloudGenerator.createElement({-200, 60, 0.8, 1.2}, 2.0);
+    EXPECT_EQ(cloud.get(), firstCloud.get());
+    EXPECT_EQ(cloud->x(), -200);
+    EXPECT_DOUBLE_EQ(cloud->scaleX(), 1.2);
+    frames(30);
+    EXPECT_EQ(ObjectPool::getPoolSize<Cloud>(), 0);
+    EXPECT_NEAR(cloud->x(), -200 + (CloudGenerator::END_X + 200) / 2, 1e-3);
+    frames(31);
+    EXPECT_EQ(ObjectPool::getPoolSize<Cloud>(), 1);
+    EXPECT_TRUE(clouds().elementList().empty());
 }
 
 TEST_F(WeatherScenes, APausedCloudTakesItsFullTimeForTheRestOfTheWay) {
