@@ -32,6 +32,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/core/Engine.h"
+#include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
@@ -55,6 +56,7 @@
 #include "services/common/ObjectPool/ObjectPool.h"
 #include "support/AllocCounter.h"
 #include "support/AppFolder.h"
+#include "support/FrameCost.h"
 #include "support/RecordingEngine.h"
 #include "tests/support/AtfBytes.h"
 
@@ -171,11 +173,23 @@ struct BattleWorld {
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
     runtime::TraceHandler previousTrace;
 
-    explicit BattleWorld(bool sceneEffects = false) : files(sceneEffects) {
+    // `gles`: OpenGL ES on the machine's software rasteriser instead of the
+    // recording context, under a picture filling the stage as a map would.
+    explicit BattleWorld(bool sceneEffects = false, bool gles = false) : files(sceneEffects) {
         previousTrace = runtime::setTraceHandler([](const std::string&) {});
         Config::LanguageConfig::_langCfgDic.reset();
-        engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
+        if (gles) {
+            engine = std::make_unique<Engine>(Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
+                                              std::nullopt, stage3D, "auto", "baseline");
+            runtime::EventLoop::instance().runUntilIdle();
+            engine->start();
+        } else {
+            engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
+        }
         if (!Engine::context()) return;
+        if (gles)
+            engine->stage()->addChildAt(
+                std::make_shared<engine::display::Image>(engine::textures::Texture::fromColor(640, 960, 0xFF2E4A2E)), 0);
         scene = MinorScene::getInstance();
         if (!turnUntil([this] { return scene->skinLoaded; })) {
             scene.reset();
@@ -224,6 +238,11 @@ struct BattleWorld {
         clock->advance(33);
         runtime::EventLoop::instance().runPending();
         nativeStage->dispatchEvent(enterFrame);
+        if (!recorder) {
+            uint32_t pixel = 0;
+            Engine::context()->drawToPixels(&pixel, 1, 1);  // waits until the frame's pixels exist
+            return 0;
+        }
         const size_t draws = recorder->draws().size();
         recorder->clearRecords();
         return draws;
@@ -268,14 +287,14 @@ void BM_OverlayAction(benchmark::State& state) {
 // Parts of the action: 1 the attack, 2 the hits, 4 the numbers.
 BENCHMARK(BM_OverlayAction)->ArgName("parts")->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMicrosecond);
 
-void BM_PlaybackBattle(benchmark::State& state) {
+void playBattles(benchmark::State& state, bool missing, bool gles) {
     namespace mf = Socket::minorFightCmd;
     using GameBase::MinorFight::view::MinorViewEventCenter;
     using GameBase::MinorFight::event::MinorDispatcher;
-    BattleWorld world(true);
+    BattleWorld world(true, gles);
     if (!world.scene) return state.SkipWithError("no scene");
-    // 1: the text table and the skill's effect movie are missing.
-    if (state.range(0) == 1) {
+    // The text table and the skill's effect movie are missing.
+    if (missing) {
         world.files.remove(std::string(Config::ConfigManager::CONFIG_BIN_PATH) + "lang.cfg");
         world.files.remove(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.atf");
         world.files.remove(std::string(MinorScene::FIGHT_EFFECT_DIR) + "5.xml");
@@ -325,6 +344,9 @@ void BM_PlaybackBattle(benchmark::State& state) {
     uint64_t allocs = 0;
     size_t poolBefore = 0, poolAfter = 0;
     size_t reportsLeft = 0;
+    // The frames alone: what a steady frame of a battle playing costs (the battle's
+    // start, its dispatch of the record, is outside them).
+    benchsupport::FrameCost cost;
     const uint64_t readsBefore = runtime::FileStream::readsTried();
     for (auto _ : state) {
         BattleConditionMgr::getIntance().setBattleProcess(record());
@@ -334,7 +356,7 @@ void BM_PlaybackBattle(benchmark::State& state) {
         MinorDispatcher::getInstance()->simpleDispatch(GameBase::MinorFight::event::StepEvent::BATTLE);
         for (int i = 0; i < 20000 && completes == 0; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            world.frame();
+            cost.measure([&] { world.frame(); });
             logicNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
             ++frames;
         }
@@ -353,9 +375,15 @@ void BM_PlaybackBattle(benchmark::State& state) {
     state.counters["numbers pooled after"] = static_cast<double>(poolAfter);
     state.counters["report lines left"] = static_cast<double>(reportsLeft);
     state.counters["file reads/battle"] = static_cast<double>(runtime::FileStream::readsTried() - readsBefore) / runs;
+    cost.report(state);
     subs.clear();
 }
+void BM_PlaybackBattle(benchmark::State& state) { playBattles(state, state.range(0) == 1, false); }
+// On the software rasteriser: "median us/frame" is a frame's wall time with its pixels drawn.
+void BM_PlaybackBattleOnGles(benchmark::State& state) { playBattles(state, false, true); }
+
 // Three battles in the same scene per run: the later ones find the movies held.
 BENCHMARK(BM_PlaybackBattle)->ArgName("missing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlaybackBattleOnGles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
