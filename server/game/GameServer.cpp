@@ -2708,7 +2708,24 @@ void GameServer::onGuildFound(Session& session, const Socket::guildCmd::CCMD1134
     int32_t id = Guild::FIRST_FOUNDED_ID;
     for (const auto& [account, guild] : mGuilds)
         if (guild) id = std::max(id, guild->lastFoundedId() + 1);
-    answerGuild(session, guildOf(session).found(request, id, mWallClock(), note), note);
+    // The client checks no balance: kind 1 costs gold, kind 2 diamonds.
+    auto purse = purseOf(session);
+    const bool withGold = !(request.a_type.has_value() && request.a_type->value == 2);
+    const uint32_t price = uint32_t(withGold ? mData.guildTables.foundingGold : mData.guildTables.foundingDiamonds);
+    if (purse && (withGold ? purse->b_gold : purse->d_diamond) < price) {
+        log(session.name() + ": founding a guild refused: " + std::to_string(withGold ? purse->b_gold : purse->d_diamond) +
+            (withGold ? " gold" : " diamonds"));
+        return withGold ? sendError(session, ERROR_NO_GOLD, "金币不足，无法创建公会。")
+                        : sendError(session, ERROR_NO_DIAMONDS, "钻石不足，无法创建公会。");
+    }
+    Guild& guild = guildOf(session);
+    const bool wasMember = guild.member();
+    const Guild::Frames frames = guild.found(request, id, mWallClock(), note);
+    if (purse && !wasMember && guild.member()) {
+        (withGold ? purse->b_gold : purse->d_diamond) -= price;
+        send(session, frameOf(purse));
+    }
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135& request) {
@@ -2777,7 +2794,20 @@ void GameServer::onGuildNotices(Session& session, const Socket::guildCmd::CCMD11
 void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD1165& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).rename(request.a_newGuildName.value_or(""), note), note);
+    auto purse = purseOf(session);
+    const uint32_t price = uint32_t(mData.guildTables.renameDiamonds);
+    if (purse && purse->d_diamond < price) {
+        log(session.name() + ": guild rename refused: " + std::to_string(purse->d_diamond) + " diamonds");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足，无法修改公会名字。");
+    }
+    Guild& guild = guildOf(session);
+    const std::string before = guild.name();
+    const Guild::Frames frames = guild.rename(request.a_newGuildName.value_or(""), note);
+    if (purse && guild.name() != before) {
+        purse->d_diamond -= price;
+        send(session, frameOf(purse));
+    }
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onVillageBuildings(Session& session) {

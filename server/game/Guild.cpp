@@ -67,6 +67,12 @@ GuildTables GuildTables::load(const std::string& dataFolder) {
     guildhall::readTable(fs::path(dataFolder) / BUILD_TABLE, "id", "devote", tables.donations);
     guildhall::readTable(fs::path(dataFolder) / NORMAL_SHOP_TABLE, "id", "costDevote", tables.prices);
     guildhall::readTable(fs::path(dataFolder) / SPECIAL_SHOP_TABLE, "id", "costDevote", tables.prices);
+    std::map<int32_t, int32_t> values;
+    guildhall::readTable(fs::path(dataFolder) / SYSTEM_VALUES, "id", "value", values);
+    auto value = [&values](int32_t id) { return std::max(0, values.count(id) ? values.at(id) : 0); };
+    tables.foundingGold = value(FOUNDING_GOLD_VALUE);
+    tables.foundingDiamonds = value(FOUNDING_DIAMONDS_VALUE);
+    tables.renameDiamonds = value(RENAME_DIAMONDS_VALUE);
     return tables;
 }
 
@@ -134,6 +140,8 @@ Guild::Frames Guild::search(const msg::CCMD1120& request,
     for (const auto& info : others) take(info);
     return {frameOf(reply)};
 }
+
+std::string Guild::name() const { return member() ? guildhall::text(mGuild->d1_guildName) : std::string(); }
 
 int32_t Guild::guildId() const { return guildhall::num(mMembership->a_guildId); }
 

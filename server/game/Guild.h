@@ -40,11 +40,16 @@ struct GuildTables {
     static constexpr const char* BUILD_TABLE = "res/Assets/Config/LoadJIT/guild_build_cost.xml";
     static constexpr const char* NORMAL_SHOP_TABLE = "res/Assets/Config/LoadJIT/guild_normal_shop.xml";
     static constexpr const char* SPECIAL_SHOP_TABLE = "res/Assets/Config/LoadJIT/guild_special_shop.xml";
+    static constexpr const char* SYSTEM_VALUES = "res/Assets/Config/LoadJIT/sys.xml";
+    // The system values of the founding prices (gold, diamonds) and of the rename price (diamonds).
+    static constexpr int32_t FOUNDING_GOLD_VALUE = 16, FOUNDING_DIAMONDS_VALUE = 17, RENAME_DIAMONDS_VALUE = 193;
     // Throws std::runtime_error naming a table that is not XML; a missing table gives no rows.
     static GuildTables load(const std::string& dataFolder);
 
     std::map<int32_t, int32_t> donations;  // kind -> devote gained
     std::map<int32_t, int32_t> prices;     // goods id -> devote it costs
+    // Founding a guild of kind 1 costs gold, of kind 2 diamonds; renaming costs diamonds.
+    int32_t foundingGold = 0, foundingDiamonds = 0, renameDiamonds = 0;
 };
 
 class Guild {
@@ -134,6 +139,8 @@ public:
     Frames members(int32_t askerId) const;
 
     int32_t guildId() const;
+    // The name of the role's guild (empty without one).
+    std::string name() const;
     // The highest guild id this role founded (its guild list keeps them); 0 for none.
     int32_t lastFoundedId() const;
     // The guild this role founded and still leads, as the guild list shows it; null otherwise.

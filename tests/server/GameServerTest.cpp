@@ -2959,11 +2959,16 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
 
     ask<guild::SCMD1135>(1135, leave, 1135);
     auto founding = std::make_shared<guild::CCMD1134>();
-    founding->a_type = Int8(2);
     founding->b_name = "Oak Hall";
     founding->c_content = "";
     founding->d_icon = Int8(4);
+    // The founding prices of the data's system values 16 (gold) and 17 (diamonds); 300 diamonds held.
+    const uint32_t gold = lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold;
+    founding->a_type = Int8(2);
+    EXPECT_EQ(errorAfter(1134, founding)->a_ErrCode->value, 107) << "500 diamonds";
+    founding->a_type = Int8(1);
     ASSERT_TRUE(ask<guild::SCMD1134>(1134, founding, 1134));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 1000);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1100>(1100)->c_position->value == 5; }));
     info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
     EXPECT_EQ(info->d1_guildName.value_or(""), "Oak Hall");
@@ -3001,6 +3006,9 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     auto renamed = ask<guild::SCMD1165>(1165, name, 1165);
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->a_type->value, 1);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 0u) << "system value 193: 300 diamonds";
+    name->a_newGuildName = "Ember";
+    EXPECT_EQ(errorAfter(1165, name)->a_ErrCode->value, 107) << "no diamonds left for another";
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1110>(1110)->d1_guildName == "Ash"; }));
     EXPECT_EQ(lastOf<guild::SCMD1110>(1110)->m_guildNotic.value_or(""), "Meet");
 }
