@@ -6,6 +6,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import threading
 
 ARGS = None
@@ -39,10 +40,19 @@ def write_bundle(folder, web_port):
                    stdout=subprocess.DEVNULL)
 
 
+def midday_zone():
+    """A time zone in which it is now past noon and before one o'clock: the local server's
+    answers place the day's activities hours around its clock, and the client cuts them at
+    its calendar day's ends, so pictures would change in the last and first hours of a day."""
+    now = time.gmtime()
+    ahead = 12 - now.tm_hour  # hours east of UTC
+    return "VELMORA%d" % -ahead  # POSIX offsets count west
+
+
 def client_env(root, answers):
     """The client's environment for a run whose bundle and user folder are below root."""
     return dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user", VELMORA_NO_BROWSER="1",
-                VELMORA_ALERT_ANSWERS=answers)
+                VELMORA_ALERT_ANSWERS=answers, TZ=midday_zone())
 
 
 class Run:
