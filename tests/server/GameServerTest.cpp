@@ -2963,9 +2963,13 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     founding->c_content = "";
     founding->d_icon = Int8(4);
     // The founding prices of the data's system values 16 (gold) and 17 (diamonds); 300 diamonds held.
-    const uint32_t gold = lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold;
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold;
     founding->a_type = Int8(2);
-    EXPECT_EQ(errorAfter(1134, founding)->a_ErrCode->value, 107) << "500 diamonds";
+    auto short_ = errorAfter(1134, founding);
+    ASSERT_TRUE(short_);
+    EXPECT_EQ(short_->a_ErrCode->value, 107) << "500 diamonds";
     founding->a_type = Int8(1);
     ASSERT_TRUE(ask<guild::SCMD1134>(1134, founding, 1134));
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 1000);
@@ -3008,7 +3012,9 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(renamed->a_type->value, 1);
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 0u) << "system value 193: 300 diamonds";
     name->a_newGuildName = "Ember";
-    EXPECT_EQ(errorAfter(1165, name)->a_ErrCode->value, 107) << "no diamonds left for another";
+    auto noDiamonds = errorAfter(1165, name);
+    ASSERT_TRUE(noDiamonds);
+    EXPECT_EQ(noDiamonds->a_ErrCode->value, 107) << "no diamonds left for another";
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1110>(1110)->d1_guildName == "Ash"; }));
     EXPECT_EQ(lastOf<guild::SCMD1110>(1110)->m_guildNotic.value_or(""), "Meet");
 }
