@@ -165,11 +165,10 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             if (stop.reached()) mStep = Step::Picture, mFrames = 0, mStill = StillFrames();
             break;
         case Step::Picture: {
-            const bool busy = common::uiComponents::Loading::isPlaying() || awaiting;
             DisplayObject* tab = stop.tab && stop.button ? stop.button(*engine.stage()) : nullptr;
             const runtime::Rectangle place =
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
-            if (!mStill.count(busy, place, PICTURE_FRAMES)) break;
+            if (!mStill.count(StillFrames::busy(), place, PICTURE_FRAMES)) break;
             shoot(name);
             ++mNext;
             mStep = Step::Tap;

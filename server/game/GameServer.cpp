@@ -2424,10 +2424,14 @@ Guild* GameServer::hostOf(int32_t guildId) {
 Guild& GameServer::hallOf(Guild& own, bool changing) {
     Guild* host = own.member() ? hostOf(own.guildId()) : nullptr;
     if (!host || host == &own) return own;
-    if (changing)
-        for (const auto& [founder, guild] : mGuilds)
-            if (guild.get() == host) mAlsoChanged.insert(founder);
+    if (changing) mAlsoChanged.insert(founderOf(*host));
     return *host;
+}
+
+std::string GameServer::founderOf(const Guild& host) const {
+    for (const auto& [account, guild] : mGuilds)
+        if (guild.get() == &host) return account;
+    return {};
 }
 
 void GameServer::toOtherMembers(int32_t guildId, const std::string& account, const Guild::Frames& frames) {
@@ -2693,11 +2697,9 @@ void GameServer::onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121&
     auto frames = host->receiveApplication(speakerOf(session.account), roleName(session.account), mWallClock(),
                                            note, taken);
     if (!taken) return answerGuild(session, frames, note);
-    for (const auto& [account, guild] : mGuilds)
-        if (guild.get() == host) {
-            mAlsoChanged.insert(account);
-            for (const auto& frame : frames) sendToAccount(account, frame);
-        }
+    const std::string founder = founderOf(*host);
+    mAlsoChanged.insert(founder);
+    for (const auto& frame : frames) sendToAccount(founder, frame);
     log(session.name() + ": " + note);
 }
 
@@ -2740,8 +2742,7 @@ void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135
         // Gone from the founder's list of a guild founded here.
         if (Guild* host = hostOf(guildId); host && host != &own) {
             host->dropMember(speakerOf(session.account).accountId);
-            for (const auto& [account, guild] : mGuilds)
-                if (guild.get() == host) mAlsoChanged.insert(account);
+            mAlsoChanged.insert(founderOf(*host));
         }
         return;
     }

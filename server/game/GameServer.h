@@ -609,6 +609,8 @@ private:
     // Where the chat lines, donation notices and record of `own`'s guild are kept: the founder's guild for a
     // member of a guild founded here, else `own`. `changing`: the founder's account is marked changed.
     Guild& hallOf(Guild& own, bool changing);
+    // The account whose guild record `host` is (empty for none).
+    std::string founderOf(const Guild& host) const;
     // The frames to every other role of this server in the guild `guildId` that is online.
     void toOtherMembers(int32_t guildId, const std::string& account, const Guild::Frames& frames);
     // The role of the account as its guild lines and member row show it.
