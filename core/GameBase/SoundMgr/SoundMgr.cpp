@@ -1,6 +1,7 @@
 #include "core/GameBase/SoundMgr/SoundMgr.h"
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundMgrDungeonAsks.h"
@@ -36,11 +37,12 @@ public:
     }
 };
 
-// The tables come with the bundle: one that is missing or broken is logged and the
-// sound asked for stays silent (the next request tries to read them again).
-// Every request asks again (the tables may come later), but an outage is
-// logged once: each tap asks for its click.
-SoundXMLDataProxy* tables(bool& reported) {
+// The tables come with the bundle: one that is missing or broken is logged once and
+// the sound asked for stays silent; they are read again only after the file store
+// changed (a reload), so a tap's click does not re-read a missing file.
+SoundXMLDataProxy* tables(bool& reported, uint64_t& failedAt) {
+    const uint64_t generation = LoadMgr::FileLoader::storageGeneration();
+    if (reported && failedAt == generation) return nullptr;
     try {
         SoundXMLDataProxy* found = &SoundXMLDataProxy::getInstance();
         reported = false;
@@ -48,6 +50,7 @@ SoundXMLDataProxy* tables(bool& reported) {
     } catch (const std::exception& e) {
         if (!reported) Log::controller::SLOG::WARN(std::string(SoundMgr::TABLES_UNREADABLE) + e.what());
         reported = true;
+        failedAt = generation;
         return nullptr;
     }
 }
@@ -177,7 +180,7 @@ void SoundMgr::playGapSound(const std::shared_ptr<runtime::Sound>& sound) {
 void SoundMgr::playBgMusic(int32_t group) { playRandomBg(group); }
 
 void SoundMgr::playRandomBg(int32_t group) {
-    SoundXMLDataProxy* music = tables(mTablesReported);
+    SoundXMLDataProxy* music = tables(mTablesReported, mTablesGeneration);
     if (!music) return;
     std::shared_ptr<MusicInfo> info = music->getRandomMusic(group);
     if (!info) return;
@@ -192,7 +195,7 @@ void SoundMgr::_playBgMusic(int32_t musicId) {
     if (musicId == _bgSceneId && _bgSoundChannel) return;
     _bgSceneId = musicId;
     if (!_bgMusicEnable) return;
-    SoundXMLDataProxy* music = tables(mTablesReported);
+    SoundXMLDataProxy* music = tables(mTablesReported, mTablesGeneration);
     if (!music) return;
     _bgMusicInfo = music->getMusicInfoById(_bgSceneId);
     if (_bgMusicInfo) loadMusic({_bgMusicInfo->musicName}, &SoundMgr::_palyBgMusic);
@@ -229,7 +232,7 @@ void SoundMgr::soundChannelPlayCompletedHandler(runtime::Event* event) {
 }
 
 void SoundMgr::checkBgEffect(double x, double y) {
-    SoundXMLDataProxy* music = tables(mTablesReported);
+    SoundXMLDataProxy* music = tables(mTablesReported, mTablesGeneration);
     if (!music) return;
     int32_t id = music->getTouchMusicId(_bgSceneId, x, y);
     if (id == -1) {
@@ -260,7 +263,7 @@ void SoundMgr::_playBgEffect(double progress) {
 
 void SoundMgr::playEffect(const runtime::Value& key) {
     if (!_effectMusicEnble) return;
-    SoundXMLDataProxy* music = tables(mTablesReported);
+    SoundXMLDataProxy* music = tables(mTablesReported, mTablesGeneration);
     if (!music) return;
     std::shared_ptr<MusicInfo> info;
     if (key.isString())

@@ -113,7 +113,10 @@ private:
     std::vector<Waiting> _waitForLoop;
     bool _bgMusicEnable = true;
     bool _effectMusicEnble = true;
-    bool mTablesReported = false;  // the tables' outage is logged
+    // The tables' outage: logged once, and looked for again only once the file
+    // store has changed (each tap asks for its click).
+    bool mTablesReported = false;
+    uint64_t mTablesGeneration = 0;
     std::shared_ptr<runtime::Timer> _gapTimer;
     double _bgVolume = 1.0;
     runtime::Subscriptions mGapTick;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/MusicInfo.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
@@ -264,7 +265,7 @@ TEST_F(SoundMgrTest, MusicTables) {
     EXPECT_TRUE(tables.getMapMusicArr(4).empty());
 }
 
-TEST_F(SoundMgrTest, AMissingTableIsLoggedOnceAndEveryRequestStaysSilentUntilItComes) {
+TEST_F(SoundMgrTest, AMissingTableIsLoggedOnceAndLookedForAgainOnlyAfterAReload) {
     std::vector<std::string> lines;
     auto log = std::make_unique<common::Seams::ScopedProvider<GameBase::Log::controller::LogFileAsks>>(
         std::make_shared<testsupport::LogLinesTo>(lines));
@@ -281,7 +282,11 @@ TEST_F(SoundMgrTest, AMissingTableIsLoggedOnceAndEveryRequestStaysSilentUntilItC
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(SoundMgr::TABLES_UNREADABLE), std::string::npos) << lines[0];
 
+    // Every request does not read the missing file again; a reload of the file store does.
     table("musicinfo.xml", R"(<r><i id="1" musicName="theme"/></r>)");
+    mgr.playBgMusic(1);
+    EXPECT_EQ(theme->plays, 0);
+    GameBase::LoadMgr::FileLoader::getInstance()->clearAllFileStorage();
     mgr.playBgMusic(1);
     EXPECT_EQ(theme->plays, 1);
 }
