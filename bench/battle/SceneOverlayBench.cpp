@@ -218,6 +218,9 @@ struct BattleWorld {
     }
     ~BattleWorld() {
         battlebench::endSingletons();
+        // Pooled numbers keep vertex buffers of this world's context: the next
+        // world's engine makes its own.
+        common::ObjectPool::ObjectPool::getPool<scene::effect::NumTxt>().clear();
         Config::LanguageConfig::_langCfgDic.reset();
         if (engine) engine->dispose();
         runtime::EventLoop::instance().reset();
@@ -347,6 +350,9 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     // The frames alone: what a steady frame of a battle playing costs (the battle's
     // start, its dispatch of the record, is outside them).
     benchsupport::FrameCost cost;
+    // The frames of the later battles alone: the first one has loaded the files.
+    benchsupport::FrameCost steady;
+    int battle = 0;
     const uint64_t readsBefore = runtime::FileStream::readsTried();
     for (auto _ : state) {
         BattleConditionMgr::getIntance().setBattleProcess(record());
@@ -356,7 +362,10 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
         MinorDispatcher::getInstance()->simpleDispatch(GameBase::MinorFight::event::StepEvent::BATTLE);
         for (int i = 0; i < 20000 && completes == 0; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            cost.measure([&] { world.frame(); });
+            if (battle > 0)
+                steady.measure([&] { cost.measure([&] { world.frame(); }); });
+            else
+                cost.measure([&] { world.frame(); });
             logicNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
             ++frames;
         }
@@ -365,6 +374,7 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
         poolAfter = common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>();
         reportsLeft = centre->reports().size();
         if (completes != 1) return state.SkipWithError("the battle did not complete");
+        ++battle;
     }
     const double runs = static_cast<double>(state.iterations());
     // Whole frames on the recording context: the playback's logic and the overlay's staging.
@@ -376,6 +386,7 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     state.counters["report lines left"] = static_cast<double>(reportsLeft);
     state.counters["file reads/battle"] = static_cast<double>(runtime::FileStream::readsTried() - readsBefore) / runs;
     cost.report(state);
+    steady.report(state, "steady ");
     subs.clear();
 }
 void BM_PlaybackBattle(benchmark::State& state) { playBattles(state, state.range(0) == 1, false); }

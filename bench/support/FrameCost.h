@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/AllocCounter.h"
@@ -27,11 +28,13 @@ public:
         if (mMicros.size() < mMicros.capacity()) mMicros.push_back(us);
         ++mFrames;
     }
-    void report(benchmark::State& state) {
-        state.counters["allocs/frame"] = mFrames ? static_cast<double>(mAllocations) / static_cast<double>(mFrames) : 0;
+    // `prefix` names the counters of a second cost of the same run (its steady part).
+    void report(benchmark::State& state, const std::string& prefix = "") {
+        state.counters[prefix + "allocs/frame"] =
+            mFrames ? static_cast<double>(mAllocations) / static_cast<double>(mFrames) : 0;
         if (mMicros.empty()) return;
         std::nth_element(mMicros.begin(), mMicros.begin() + static_cast<std::ptrdiff_t>(mMicros.size() / 2), mMicros.end());
-        state.counters["median us/frame"] = mMicros[mMicros.size() / 2];
+        state.counters[prefix + "median us/frame"] = mMicros[mMicros.size() / 2];
     }
 
 private:
