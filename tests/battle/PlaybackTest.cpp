@@ -433,6 +433,28 @@ TEST_F(Playback, BattlesInARowWithTheSceneMoviesEachComplete) {
     }
 }
 
+// The fog and result movies stay with the scene from battle to battle, held
+// and not loaded again, and are given back when the scene is emptied.
+TEST_F(Playback, TheSceneMoviesStayHeldFromBattleToBattleUntilTheSceneIsEmptied) {
+    const std::string common = std::string(GameBase::MinorFight::view::unit::MSUnit::BASE_PATH) + "common/";
+    for (const char* folder : {"old/", "new/"})
+        for (const char* movie : {"fog", "win0"}) writeAtlas(common + folder + movie + ".atf", 2, 20, 20);
+    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
+    const std::string folder = scene->isNewMap() ? "new/" : "old/";
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        battle().setBattleProcess(record(8, {unit(31, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}}}}));
+        dispatcher()->simpleDispatch(StepEvent::BATTLE);
+        run(5000);
+        EXPECT_EQ(stepCompletes.size(), static_cast<size_t>(round));
+        EXPECT_EQ(scene->effectLayer()->numChildren(), 0);
+        for (const char* movie : {"fog", "win0"})
+            EXPECT_EQ(store().getRerenceCount(common + folder + movie + ".atf"), 1) << movie;
+    }
+    scene->dispose();
+    for (const char* movie : {"fog", "win0"}) EXPECT_EQ(store().getRerenceCount(common + folder + movie + ".atf"), 0);
+}
+
 TEST_F(Playback, EmptyingTheSceneEndsTheRunWithoutCompletingIt) {
     startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
     battle().setBattleProcess(record(9, {unit(31, kWolf, 500)},

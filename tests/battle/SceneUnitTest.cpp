@@ -241,6 +241,82 @@ TEST_F(SceneUnit, ARecycledUnitStartsClean) {
     }
 }
 
+// The battle keeps its named effects from battle to battle: a kept clip waits
+// off the stage with its file held, then plays again as a new unit of that file
+// would (its frames, rate, timing, end and sound), also at another speed; any
+// other effect gives the file back.
+TEST_F(SceneUnit, AKeptClipPlaysAgainAsANewUnitOfItsFileWould) {
+    const std::string clip = kBase + std::string("common/old/winK.atf");
+    const std::string other = kBase + std::string("common/old/other.atf");
+    writeAtlas(clip, 3, 10, 10);
+    writeAtlas(other, 2, 10, 10);
+    struct Case {
+        const char* what;
+        bool looping;    // how it played before it was kept
+        double played;   // for how long
+        int speedAfter;  // the speed it plays again at
+    };
+    for (const Case& c : std::vector<Case>{{"after its end", false, 1.0, 2},
+                                           {"cut short while looping", true, 0.03, 2},
+                                           {"at another speed", false, 1.0, 1}}) {
+        SCOPED_TRACE(c.what);
+        StepHandOut::multiple = 2;
+        completes = 0;
+        auto u = std::make_shared<MSUnit>();
+        listen(*u);
+        auto layer = std::make_shared<engine::display::Sprite>();
+        layer->addChild(u);
+        u->setEffect(10, Value("winK"), c.looping, false, false);
+        ASSERT_TRUE(settle());
+        frame(c.played);
+        u->recycle(true);
+        EXPECT_TRUE(u->holdsKeptClip());
+        EXPECT_EQ(u->parent(), nullptr);
+        EXPECT_EQ(u->numChildren(), 0) << "nothing of it shows";
+        EXPECT_EQ(store().getRerenceCount(clip), 1);
+        const int ended = completes;
+        frame(1);
+        EXPECT_EQ(completes, ended) << "a kept clip does not play";
+
+        StepHandOut::multiple = c.speedAfter;
+        auto fresh = std::make_shared<MSUnit>();
+        int freshCompletes = 0;
+        fresh->addEventListener(MSUnit::EVENT_COMPLETE,
+                                engine::events::EventListener([&](engine::events::Event*) { ++freshCompletes; }));
+        fresh->setEffect(10, Value("winK"), false, false, false);
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(u->replayKept(false));
+        EXPECT_FALSE(u->holdsKeptClip());
+        EXPECT_FALSE(u->replayKept(false)) << "kept once, played once";
+        EXPECT_EQ(store().getRerenceCount(clip), 2);
+        const auto& mine = u->dynamic();
+        const auto& theirs = fresh->dynamic();
+        ASSERT_TRUE(mine && theirs);
+        EXPECT_EQ(mine->parent(), u.get());
+        EXPECT_EQ(u->textRecordName(), fresh->textRecordName());
+        EXPECT_EQ(u->musicId().toString(), fresh->musicId().toString());
+        EXPECT_EQ(mine->x(), theirs->x());
+        EXPECT_EQ(mine->y(), theirs->y());
+        ASSERT_EQ(mine->numFrames(), theirs->numFrames());
+        for (int i = 0; i < mine->numFrames(); ++i) EXPECT_EQ(mine->getFrameDuration(i), theirs->getFrameDuration(i));
+        for (int step = 0; step < 40; ++step) {
+            EXPECT_EQ(mine->currentFrame(), theirs->currentFrame()) << step;
+            EXPECT_EQ(completes - ended, freshCompletes) << step;
+            frame(0.007);
+        }
+        EXPECT_EQ(freshCompletes, 1);
+
+        u->recycle(true);
+        u->setEffect(10, Value("other"), false, false, false);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(store().getRerenceCount(clip), 1) << "only the new unit's";
+        fresh->dispose();
+        u->dispose();
+        EXPECT_EQ(store().getRerenceCount(clip), 0);
+        EXPECT_EQ(store().getRerenceCount(other), 0);
+    }
+}
+
 class GainPopUp : public SceneUnit {
 protected:
     void SetUp() override {

@@ -216,6 +216,9 @@ void MinorViewEventCenter::endIsEndHandler(runtime::Event*) {
 
 void MinorViewEventCenter::stopPlayback() {
     endRun(false);
+    // Spare skill effects idle on the juggler while the scene may play a battle.
+    for (const auto& unit : mSpareSkillUnits) unit->stop();
+    dropNamedUnits();
     if (mCollect) {
         mCollect->life.clear();
         mCollect.reset();

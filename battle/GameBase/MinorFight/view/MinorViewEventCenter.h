@@ -157,6 +157,15 @@ private:
     std::shared_ptr<unit::MSUnit> takeSkillUnit();
     void giveBackSkillUnit(std::shared_ptr<unit::MSUnit> unit);
     void onSkillUnitComplete(engine::events::Event* event);
+    // The run's named effects (fog, result, time-out, level-up), one unit each,
+    // kept with its clip for the scene's life: a battle shows the movie the last
+    // one loaded again. Given back to the scene when it is emptied.
+    enum NamedSlot { FOG_SLOT, RESULT_SLOT, TIME_OUT_SLOT, LEVEL_UP_SLOT, NAMED_SLOTS };
+    std::shared_ptr<unit::MSUnit> takeNamedUnit(NamedSlot slot, const std::string& name, bool loop, bool isNewMap);
+    // Off the scene and the juggler, its clip kept; nothing when it is not a slot's.
+    void giveBackNamedUnit(const std::shared_ptr<unit::MSUnit>& unit);
+    void onNamedUnitComplete(engine::events::Event* event);
+    void dropNamedUnits();
     bool handTurnFollows() const;
 
     // The action chain.
@@ -209,6 +218,13 @@ private:
     std::vector<std::shared_ptr<unit::MSUnit>> mSpareSkillUnits;
     void (MinorViewEventCenter::*mStep)() = nullptr;  // what the run's step timer calls
     runtime::Subscriptions mSkillUnitListeners;
+    struct NamedUnit {
+        std::shared_ptr<unit::MSUnit> unit;
+        std::string name;  // what it last showed
+        bool isNewMap = false;
+        runtime::Subscription complete;
+    };
+    NamedUnit mNamedUnits[NAMED_SLOTS];
     runtime::Subscriptions mListeners;  // the dispatcher's, for the life of the instance
 };
 

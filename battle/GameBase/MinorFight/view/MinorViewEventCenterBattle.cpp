@@ -46,20 +46,11 @@ struct MinorViewEventCenter::BattleRun {
     model::BattleConditionMgr::Units liveMonsters;
     bool actionOpen = false;
     bool awaitAttack = false;
-    runtime::Subscription endAttack, endHit, endAoyi, effectDone;
+    runtime::Subscription endAttack, endHit, endAoyi;
     uint32_t stepTimer = 0;  // the step waiting in later()
     // Timers and the alert's answer.
     runtime::Subscriptions life;
 };
-
-namespace {
-
-runtime::Subscription onComplete(MSUnit& unit, std::function<void()> fn) {
-    return unit.addEventListener(MSUnit::EVENT_COMPLETE,
-                                 engine::events::EventListener([fn = std::move(fn)] { fn(); }));
-}
-
-}  // namespace
 
 double MinorViewEventCenter::atkIntervalConvert(int32_t multiple) {
     return multiple > 4 ? std::trunc(multiple * 1.5) : multiple;
@@ -107,6 +98,55 @@ void MinorViewEventCenter::onSkillUnitComplete(engine::events::Event* event) {
     if (mRun && mRun->skillEffect && event && event->target() == mRun->skillEffect.get()) unitCompleteHandler(true);
 }
 
+std::shared_ptr<MSUnit> MinorViewEventCenter::takeNamedUnit(NamedSlot slot, const std::string& name, bool loop,
+                                                            bool isNewMap) {
+    auto& held = mNamedUnits[slot];
+    if (!held.unit) {
+        held.unit = std::make_shared<MSUnit>();
+        held.complete = held.unit->addEventListener(
+            MSUnit::EVENT_COMPLETE, engine::events::EventListener(this, &MinorViewEventCenter::onNamedUnitComplete));
+    }
+    auto& unit = *held.unit;
+    unit.recycle(held.name == name && held.isNewMap == isNewMap);
+    if (!unit.replayKept(loop)) unit.setEffect(KIND_NAMED, name, loop, false, isNewMap);
+    held.name = name;
+    held.isNewMap = isNewMap;
+    return held.unit;
+}
+
+void MinorViewEventCenter::giveBackNamedUnit(const std::shared_ptr<MSUnit>& unit) {
+    if (!unit) return;
+    for (auto& held : mNamedUnits)
+        if (held.unit == unit) {
+            // Idle on the juggler (nothing to advance) until the scene is emptied.
+            unit->recycle(true);
+            return;
+        }
+}
+
+void MinorViewEventCenter::onNamedUnitComplete(engine::events::Event* event) {
+    auto run = mRun;
+    if (!run || !event) return;
+    const auto* unit = event->target();
+    if (unit == run->resultEffect.get())
+        resultEffectComplete();
+    else if (unit == run->timeoutEffect.get())
+        dumiaoEffectComplete();
+    else if (unit == run->levUpEffect.get())
+        battleCompleted();
+}
+
+void MinorViewEventCenter::dropNamedUnits() {
+    for (auto& held : mNamedUnits) {
+        held.complete.cancel();
+        if (held.unit) {
+            held.unit->removeFromParent();
+            held.unit->dispose();
+        }
+        held = NamedUnit{};
+    }
+}
+
 bool MinorViewEventCenter::handTurnFollows() const {
     return _conditionMgr->_battleType == model::BattleConditionMgr::TYPE_HAND && _conditionMgr->_nextTurn != -1;
 }
@@ -136,8 +176,7 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
     else if (!run->liveMonsters.empty())
         s.initMonsterBlood(run->liveMonsters);
     if (!run->actions.empty()) {
-        run->fogEffect = std::make_shared<MSUnit>();
-        run->fogEffect->setEffect(KIND_NAMED, FOG, true, false, s.isNewMap());
+        run->fogEffect = takeNamedUnit(FOG_SLOT, FOG, true, s.isNewMap());
         s.addEffect(run->fogEffect);
         later(static_cast<double>(FIRST_ACTION) / StepHandOut::speed(), &MinorViewEventCenter::playNext);
     } else if (!handTurnFollows()) {
@@ -237,26 +276,21 @@ void MinorViewEventCenter::unitCompleteHandler(bool skillDone) {
         return;
     }
     makeRestBuffDamage();
-    retire(run->fogEffect);
+    giveBackNamedUnit(run->fogEffect);
     run->fogEffect.reset();
-    run->resultEffect = std::make_shared<MSUnit>();
-    run->effectDone = onComplete(*run->resultEffect, [this] { resultEffectComplete(); });
-    run->resultEffect->setEffect(
-        KIND_NAMED, getMSUnitKeyByCreateCfgId(_conditionMgr->isWin() ? WIN : LOSE, Config::AccountInfo::creat_cfg),
-        false, false, s.isNewMap());
+    run->resultEffect = takeNamedUnit(
+        RESULT_SLOT, getMSUnitKeyByCreateCfgId(_conditionMgr->isWin() ? WIN : LOSE, Config::AccountInfo::creat_cfg),
+        false, s.isNewMap());
     s.addEffect(run->resultEffect);
 }
 
 void MinorViewEventCenter::resultEffectComplete() {
     auto run = mRun;
     if (!run) return;
-    run->effectDone.cancel();
     auto& s = scene();
-    retire(run->resultEffect);
+    giveBackNamedUnit(run->resultEffect);
     if (_conditionMgr->isOverTime() && !run->timeoutEffect) {
-        run->timeoutEffect = std::make_shared<MSUnit>();
-        run->effectDone = onComplete(*run->timeoutEffect, [this] { dumiaoEffectComplete(); });
-        run->timeoutEffect->setEffect(KIND_NAMED, TIME_OUT, false, false, s.isNewMap());
+        run->timeoutEffect = takeNamedUnit(TIME_OUT_SLOT, TIME_OUT, false, s.isNewMap());
         s.addEffect(run->timeoutEffect, runtime::Point(TIME_OUT_X, TIME_OUT_Y));
         return;
     }
@@ -269,8 +303,7 @@ void MinorViewEventCenter::resultEffectComplete() {
 void MinorViewEventCenter::dumiaoEffectComplete() {
     auto run = mRun;
     if (!run) return;
-    run->effectDone.cancel();
-    retire(run->timeoutEffect);
+    giveBackNamedUnit(run->timeoutEffect);
     auto answer = run->life.bind([this] {
         if (_conditionMgr->hasLevUp())
             levUpHandler();
@@ -285,10 +318,8 @@ void MinorViewEventCenter::levUpHandler() {
     auto run = mRun;
     if (!run) return;
     auto& s = scene();
-    run->levUpEffect = std::make_shared<MSUnit>();
-    run->effectDone = onComplete(*run->levUpEffect, [this] { battleCompleted(); });
-    run->levUpEffect->setEffect(KIND_NAMED, getMSUnitKeyByCreateCfgId(LEVEL_UP, Config::AccountInfo::creat_cfg),
-                                false, false, s.isNewMap());
+    run->levUpEffect = takeNamedUnit(
+        LEVEL_UP_SLOT, getMSUnitKeyByCreateCfgId(LEVEL_UP, Config::AccountInfo::creat_cfg), false, s.isNewMap());
     s.addEffect(run->levUpEffect);
     for (int32_t id : _conditionMgr->levups()) s.playMercLevUpEffect(id);
     resetBloods();
@@ -308,7 +339,7 @@ void MinorViewEventCenter::battleCompleted() {
     auto run = mRun;
     auto& s = scene();
     s.exitFight();
-    if (run) retire(run->levUpEffect);
+    if (run) giveBackNamedUnit(run->levUpEffect);
     if (StepHandOut::extraStep > 0) {
         model::MSSceneManger::getInstance()->actionPower -= StepHandOut::extraStep;
         StepHandOut::extraStep = 0;
@@ -346,17 +377,14 @@ void MinorViewEventCenter::endRun(bool touchScene) {
     mRun.reset();
     _lock = false;
     _unitPlay = false;
-    // Spare skill effects idle on the juggler only while a run may take them.
-    for (const auto& unit : mSpareSkillUnits) unit->stop();
     if (!run) return;
     run->life.clear();
     runtime::clearTimeout(run->stepTimer);
-    for (auto* token : {&run->endAttack, &run->endHit, &run->endAoyi, &run->effectDone})
-        token->cancel();
+    for (auto* token : {&run->endAttack, &run->endHit, &run->endAoyi}) token->cancel();
     if (!touchScene || !MinorScene::hasInstance()) return;
-    for (const auto* effect :
-         {&run->fogEffect, &run->skillEffect, &run->resultEffect, &run->timeoutEffect, &run->levUpEffect})
-        retire(*effect);
+    retire(run->skillEffect);
+    for (const auto* effect : {&run->fogEffect, &run->resultEffect, &run->timeoutEffect, &run->levUpEffect})
+        giveBackNamedUnit(*effect);
 }
 
 }  // namespace GameBase::MinorFight::view

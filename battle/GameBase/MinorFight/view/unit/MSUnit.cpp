@@ -49,6 +49,7 @@ MSUnit::MSUnit() = default;
 MSUnit::~MSUnit() = default;
 
 void MSUnit::setEffect(int32_t kind, const runtime::Value& name, bool loop, bool reversion, bool isNewMap) {
+    if (mKept) dropKept();
     if (_dynamic) dispose();
     const std::string folder = isNewMap ? NEW_FOLDER : OLD_FOLDER;
     // Made only where a path is: a skill without a cell effect builds none.
@@ -243,6 +244,7 @@ void MSUnit::setLoop(bool value) {
 }
 
 void MSUnit::advanceTime(double time) {
+    if (mKept) return;  // the kept clip waits, at its rate, for replayKept
     auto self = shared_from_this();  // a "complete" listener may drop the unit
     bool complete = false;
     if (mFailPending) {
@@ -284,8 +286,17 @@ void MSUnit::dipsopMc() {
     _dynamic.reset();
 }
 
-void MSUnit::recycle() {
-    dipsopMc();
+void MSUnit::recycle(bool keepClip) {
+    if (keepClip && _dynamic && !mKept) {
+        mKept = true;
+        mKeptFile = _textRecordName;
+        mKeptMusic = _musicId;
+        _dynamic->stop();
+        if (_dynamic->parent() == this) removeChild(_dynamic.get());
+    } else if (!keepClip) {
+        dropKept();
+        dipsopMc();
+    }
     mLoad.clear();
     mFailPending = false;
     _tween.reset();
@@ -299,7 +310,48 @@ void MSUnit::recycle() {
     setAlpha(1);
 }
 
+bool MSUnit::replayKept(bool loop) {
+    if (!mKept || !_dynamic) return false;
+    mKept = false;
+    _textRecordName = std::move(mKeptFile);
+    mKeptFile.clear();
+    _musicId = std::move(mKeptMusic);
+    mKeptMusic = runtime::Value();
+    if (mClipFps != StepHandOut::fps()) {
+        // A clip made at this rate, not one rescaled to it: its frames end where a new one's would.
+        MovieClip::TextureList frames;
+        frames.reserve(static_cast<size_t>(_dynamic->numFrames()));
+        for (int32_t i = 0; i < _dynamic->numFrames(); ++i) frames.push_back(_dynamic->getFrameTexture(i));
+        const double x = _dynamic->x(), y = _dynamic->y();
+        auto old = _mcPngMap.extract(_dynamic.get());
+        _dynamic->dispose();
+        mClipFps = StepHandOut::fps();
+        _dynamic = std::make_shared<MovieClip>(frames, mClipFps);
+        _dynamic->setX(x);
+        _dynamic->setY(y);
+        if (!old.empty()) {
+            old.key() = _dynamic.get();
+            _mcPngMap.insert(std::move(old));
+        }
+    }
+    _dynamic->setLoop(loop);
+    _dynamic->play();
+    addChild(_dynamic);
+    if (!_musicId.isNullish()) SoundMgr::SoundMgr::getInstance().playEffect(_musicId);
+    restart();
+    return true;
+}
+
+void MSUnit::dropKept() {
+    if (!mKept) return;
+    mKept = false;
+    mKeptFile.clear();
+    mKeptMusic = runtime::Value();
+    dipsopMc();
+}
+
 void MSUnit::dispose() {
+    dropKept();
     stop();
     dipsopMc();
     mLoad.clear();

@@ -89,7 +89,14 @@ public:
     // Ready for another setEffect, as a new unit: off its parent, without clip,
     // load, pending completion, tween, sound or place; its own listeners stay, and
     // it stays on the juggler (idle: nothing to advance) until stopped.
-    void recycle();
+    // `keepClip`: a loaded clip is kept off the stage with its file held, for
+    // replayKept(); any other setEffect gives it back first.
+    void recycle(bool keepClip = false);
+    // Shows the kept clip again as setEffect of its file would: from its first
+    // frame, at the speed's rate, with its sound, on the juggler. False (nothing
+    // done) without a kept clip.
+    bool replayKept(bool loop);
+    bool holdsKeptClip() const { return mKept; }
     void dispose() override;
 
     // Introspection.
@@ -112,6 +119,8 @@ private:
     void failLater(const std::string& why);
     // Completes on the next frame with nothing shown.
     void completeEmpty();
+    // Gives back the clip recycle(true) kept.
+    void dropKept();
 
     std::shared_ptr<engine::display::MovieClip> _dynamic;
     std::shared_ptr<engine::animation::Tween> _tween;
@@ -121,6 +130,10 @@ private:
     bool _reversion = false;
     int32_t mClipFps = 0;
     bool mFailPending = false;
+    // A clip kept by recycle(true): its file and sound.
+    bool mKept = false;
+    std::string mKeptFile;
+    runtime::Value mKeptMusic;
     runtime::Subscription mInJuggler;
     // The pending load's callbacks; dropped when the unit is disposed.
     runtime::Subscriptions mLoad;
