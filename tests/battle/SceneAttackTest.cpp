@@ -112,6 +112,28 @@ TEST_P(Staging, AnUltimatePlaysAtNormalSpeedAndGivesTheSpeedBack) {
     EXPECT_EQ(attacker->y(), homeY);
 }
 
+// Hits on one item that overlap each shake and end on their own; the item
+// stands at home after them, and the next hit shakes again.
+TEST_P(Staging, OverlappingHitsOnOneItemEachEnd) {
+    auto* target = item("_N_mc_monItem1");
+    const double homeX = target->x(), homeY = target->y();
+    scene->playHitEffect(31, -120, kPlain, false);
+    advance(0.05 / m());
+    scene->playHitEffect(31, -120, kPlain, false);
+    advance(0.3 / m() + 0.02);
+    EXPECT_EQ(takeSignals(), (Signals{kEndHit, kEndHit}));
+    EXPECT_EQ(target->x(), homeX);
+    EXPECT_EQ(target->y(), homeY);
+    EXPECT_EQ(target->alpha(), 1);
+    EXPECT_EQ(target->scaleX(), 1);
+    scene->playHitEffect(31, -120, kPlain, false);
+    advance(0.1 / m());
+    EXPECT_NE(target->alpha(), 1);  // squeezed
+    advance(0.1 / m() + 0.02);
+    EXPECT_EQ(takeSignals(), Signals{kEndHit});
+    EXPECT_EQ(target->x(), homeX);
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, Staging, ::testing::Values(2, 4));
 
 class StagingEdges : public Staging {};
@@ -220,6 +242,51 @@ TEST_P(StagingEdges, HitEffectsOfOneFilePlayAgainOnOneMovieAndEndEachTime) {
     EXPECT_EQ(movies[2], movies[0]);
     scene->dispose();
     EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/1"), 0);
+}
+
+// Attacks of one effect file play again on the movie of the last one once it
+// ended, standing as a new one would: a monster's movie turned over is upright
+// again for a hero's attack. The atlas is held once and given back with the scene.
+TEST_P(StagingEdges, AttackEffectsOfOneFilePlayAgainOnOneMovieStandingAsNew) {
+    writeAtlas("Assets/Effects/Battle/fight/5.atf", 2, 20, 20);
+    struct Case {
+        const char* what;
+        int attacker;
+        int skill;
+        const char* item;
+        double scaleY;
+    };
+    std::vector<std::shared_ptr<runtime::Object>> movies;
+    double heroY = 0;
+    for (const Case& c : std::vector<Case>{{"a hero's", 11, kPlain, "_N_mc_mercItem1", 1},
+                                           {"a monster's, turned over", 31, kTurned, "_N_mc_monItem1", -1},
+                                           {"a hero's after it", 11, kPlain, "_N_mc_mercItem1", 1}}) {
+        SCOPED_TRACE(c.what);
+        auto* attacker = item(c.item);
+        const int children = attacker->numChildren();
+        scene->playAttackEffect(c.attacker, c.skill, {hit(c.attacker == 11 ? 31 : 11, -5)});
+        load();
+        ASSERT_EQ(attacker->numChildren(), children + 1);
+        auto* movie = dynamic_cast<common::Display::EffectMovie*>(attacker->getChildAt(children));
+        ASSERT_NE(movie, nullptr);
+        ASSERT_NE(movie->clip(), nullptr);
+        EXPECT_EQ(movie->scaleY(), c.scaleY);
+        if (movies.empty()) heroY = movie->y();
+        if (c.scaleY == 1) {
+            EXPECT_EQ(movie->y(), heroY);
+        }
+        EXPECT_EQ(movie->clip()->currentFrame(), 0);
+        EXPECT_TRUE(movie->isPlaying());
+        movies.push_back(movie->shared_from_this());
+        EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/5"), 1);
+        advance(1);
+        EXPECT_EQ(attacker->numChildren(), children);
+        EXPECT_EQ(takeSignals(), Signals{kEndAttack});
+    }
+    EXPECT_EQ(movies[1], movies[0]);
+    EXPECT_EQ(movies[2], movies[0]);
+    scene->dispose();
+    EXPECT_EQ(store().getRerenceCount("Assets/Effects/Battle/fight/5"), 0);
 }
 
 // A hit effect whose file cannot be read is asked for once: later hits ask the

@@ -81,7 +81,8 @@ void BattleEnv::SetUp() {
         amf3Table({row({{"id", kPlain}, {"type", 1}, {"attackId", 5}, {"showId", 1}}),
                    row({{"id", kBullet}, {"type", 1}, {"attackId", 5}, {"bulletId", 7}}),
                    row({{"id", kAoyi}, {"type", 2}, {"aoyiEffect", 1}, {"attackId", 6}, {"isShowName", 2}}),
-                   row({{"id", kAoyi2}, {"type", 2}, {"aoyiEffect", 2}, {"cellEffect", 7}, {"cellEffect2", 9}})},
+                   row({{"id", kAoyi2}, {"type", 2}, {"aoyiEffect", 2}, {"cellEffect", 7}, {"cellEffect2", 9}}),
+                   row({{"id", kTurned}, {"type", 1}, {"attackId", 5}, {"isTurn", 1}})},
                   "id"));
     bundle.write(
         bin + SkillMgr::SKILL_FILE,

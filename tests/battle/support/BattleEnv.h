@@ -27,6 +27,7 @@ constexpr int32_t kPlain = 1;
 constexpr int32_t kBullet = 2;
 constexpr int32_t kAoyi = 3;
 constexpr int32_t kAoyi2 = 4;
+constexpr int32_t kTurned = 5;  // a plain attack whose movie a monster turns over
 
 class BattleEnv : public ::testing::Test {
 protected:

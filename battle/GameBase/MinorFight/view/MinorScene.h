@@ -486,10 +486,22 @@ private:
     int32_t _aoyiNameImgId = 0;
     // Timers and tween callbacks of the battle; cleared when the scene is emptied.
     runtime::Subscriptions mBattleLife;
-    // Hit effects whose play ended, kept to play the same file again (their
-    // "complete" listeners live in mBattleLife, so they go with it).
-    std::vector<std::shared_ptr<common::Display::EffectMovie>> mSpareHitMovies;
-    static constexpr size_t MAX_SPARE_HIT_MOVIES = 16;
+    // Hit and attack effects whose play ended, kept to play the same file again
+    // (their "complete" listeners live in mBattleLife, so they go with it). Room
+    // for the movies of every target of the last few actions at the highest speed.
+    using SpareMovies = std::vector<std::shared_ptr<common::Display::EffectMovie>>;
+    SpareMovies mSpareHitMovies;
+    SpareMovies mSpareAttackMovies;
+    static constexpr size_t MAX_SPARE_HIT_MOVIES = 32;
+    static constexpr size_t MAX_SPARE_ATTACK_MOVIES = 8;
+    // Plays the movie of `path` on `parent` at (x, y): a spare of that file from
+    // the start again, or a new one whose end calls `onEnd`.
+    std::shared_ptr<common::Display::EffectMovie> playEffectMovie(SpareMovies& spares, const std::string& path,
+                                                                  engine::display::Sprite* parent, double x, double y,
+                                                                  void (MinorScene::*onEnd)(engine::events::Event*));
+    // Off its parent; kept among `spares` while there is room, else disposed.
+    void keepOrDispose(SpareMovies& spares, size_t room, engine::events::Event* event);
+    void onAttackEffectEnd(engine::events::Event* event);
     // The head picture each item was last asked to show: asked again only on a change.
     struct ShownRole {
         std::weak_ptr<engine::display::DisplayObject> picture;
@@ -505,6 +517,18 @@ private:
         int32_t battleId = 0;
     };
     std::unordered_map<const engine::display::DisplayObject*, BarEnd> mBarEnds;
+    // A hit's shake: its callbacks, made once and handed to the pooled tweens of
+    // every hit it plays, and the state of that hit. Emptied with the battle.
+    struct Shake {
+        std::shared_ptr<const runtime::Function> jitter;
+        std::shared_ptr<const runtime::Function> done;
+        std::weak_ptr<engine::display::Sprite> target;
+        runtime::Point home;
+        int32_t counter = 0;
+        bool busy = false;
+        std::function<void()> onEnd;
+    };
+    std::vector<std::shared_ptr<Shake>> mShakes;
     // File names built per health change and per hit, each in a buffer of its own.
     std::string mHeadPath;
     std::string mEffectPath;

@@ -138,10 +138,13 @@ void MinorScene::endBattleStaging() {
     mBattleLife.clear();
     // What the last attack held (its movie, rows) goes with the battle.
     if (mSpareAttack && mSpareAttack.use_count() == 1) mSpareAttack->clear();
-    for (const auto& movie : mSpareHitMovies) movie->dispose();
-    mSpareHitMovies.clear();
+    for (auto* spares : {&mSpareHitMovies, &mSpareAttackMovies}) {
+        for (const auto& movie : *spares) movie->dispose();
+        spares->clear();
+    }
     mShownRoles.clear();
     mBarEnds.clear();
+    mShakes.clear();
     // Motions cut short leave no item raised, tilted or faded for the next battle.
     for (const auto* dic : {&_mercItemDic, &_monsterItemDic})
         for (const auto& [id, item] : *dic) {
@@ -250,23 +253,9 @@ void MinorScene::playAttackEffect(int32_t attackerId, int32_t skillId, const std
         mEffectPath.append(digits, std::to_chars(digits, digits + sizeof digits, skill.attackId).ptr);
         mEffectPath += ".atf";
     }
-    if (skill.attackId >= 1 && effects && !effectUnreadable(mEffectPath)) {
-        auto movie = std::make_shared<EffectMovie>("", 1);
-        movie->setX(_effectRect.x);
-        movie->setY(_effectRect.y);
-        movie->setFrameRate(10);
-        std::weak_ptr<EffectMovie> weak = movie;
-        mBattleLife += movie->addEventListener(EffectMovie::EVENT_COMPLETE,
-                                               engine::events::EventListener([weak](engine::events::Event*) {
-                                                   if (auto done = weak.lock()) {
-                                                       done->removeFromParent(false);
-                                                       done->dispose();
-                                                   }
-                                               }));
-        movie->ResetAndPlay(mEffectPath, 0, false, 1);
-        item->addChild(movie);
-        context->effect = movie;
-    }
+    if (skill.attackId >= 1 && effects && !effectUnreadable(mEffectPath))
+        context->effect = playEffectMovie(mSpareAttackMovies, mEffectPath, item, _effectRect.x, _effectRect.y,
+                                          &MinorScene::onAttackEffectEnd);
     if (context->direction == -1) {
         if (context->effect && skill.isTurn == 1) {
             context->effect->setScaleY(-1);
@@ -579,26 +568,49 @@ void MinorScene::itemHited(Sprite* item, int32_t direction, int32_t targetId, st
     item->setX(home.x);
     item->setY(home.y);
     auto target = share(item);
-    std::weak_ptr<Sprite> weak = target;
-    auto counter = std::make_shared<int32_t>(0);
-    auto squeeze = std::make_shared<Tween>(target, 0.1 / m, Transitions::LINEAR);
+    // A shake whose hit is over, with its callbacks (made once, handed to the
+    // pooled tweens); hits that overlap each have their own.
+    auto idle = std::find_if(mShakes.begin(), mShakes.end(), [](const auto& s) { return !s->busy; });
+    if (idle == mShakes.end()) {
+        auto made = std::make_shared<Shake>();
+        std::weak_ptr<Shake> weak = made;
+        made->jitter = std::make_shared<const runtime::Function>([weak] {
+            // Jitters between home + 5, home and home - 5.
+            auto shake = weak.lock();
+            if (!shake) return;
+            if (auto self = shake->target.lock()) self->setX(shake->home.x - 5 * ((++shake->counter % 3) - 1));
+        });
+        made->done = std::make_shared<const runtime::Function>([weak] {
+            auto shake = weak.lock();
+            if (!shake) return;  // the battle's staging ended
+            if (auto self = shake->target.lock()) self->setX(shake->home.x);
+            auto end = std::move(shake->onEnd);
+            shake->onEnd = nullptr;
+            shake->target.reset();
+            shake->busy = false;
+            if (end) end();
+        });
+        mShakes.push_back(made);
+        idle = mShakes.end() - 1;
+    }
+    Shake& shake = **idle;
+    shake.busy = true;
+    shake.target = target;
+    shake.home = home;
+    shake.counter = 0;
+    shake.onEnd = std::move(onEnd);
+    auto squeeze = Tween::fromPool(target, 0.1 / m);
     squeeze->scaleTo(0.95);
     squeeze->moveTo(home.x + (1 - 0.95) * item->width() * 0.5, home.y + direction * 10);
     squeeze->fadeTo(0.5);
-    squeeze->setOnUpdate(runtime::Function([weak, counter, home] {
-        // Jitters between home + 5, home and home - 5.
-        if (auto self = weak.lock()) self->setX(home.x - 5 * ((++*counter % 3) - 1));
-    }));
-    auto release = std::make_shared<Tween>(target, 0.1 / m, Transitions::LINEAR);
+    squeeze->setSharedOnUpdate(shake.jitter);
+    auto release = Tween::fromPool(target, 0.1 / m);
     release->scaleTo(1.0);
     release->fadeTo(1.0);
     release->moveTo(home.x, home.y);
-    release->setOnComplete(runtime::Function(mBattleLife.bind([weak, home, onEnd] {
-        if (auto self = weak.lock()) self->setX(home.x);
-        if (onEnd) onEnd();
-    })));
+    release->setSharedOnComplete(shake.done);
     squeeze->setNextTween(release);
-    juggler()->add(squeeze);
+    juggler()->addPooled(squeeze);
 }
 
 void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprite* item, int32_t) {
@@ -611,26 +623,52 @@ void MinorScene::showBeHitSkillEffect(int32_t skillId, double x, double y, Sprit
     path.append(digits, std::to_chars(digits, digits + sizeof digits, skill->showId).ptr);
     path += ".atf";
     if (effectUnreadable(path)) return;
-    auto spare = std::find_if(mSpareHitMovies.begin(), mSpareHitMovies.end(),
+    playEffectMovie(mSpareHitMovies, path, item, x, y, &MinorScene::onPlayBeHitSkillEffectEnd);
+}
+
+std::shared_ptr<EffectMovie> MinorScene::playEffectMovie(SpareMovies& spares, const std::string& path, Sprite* parent,
+                                                         double x, double y,
+                                                         void (MinorScene::*onEnd)(engine::events::Event*)) {
+    auto spare = std::find_if(spares.begin(), spares.end(),
                               [&](const std::shared_ptr<EffectMovie>& m) { return m->path() == path; });
-    if (spare != mSpareHitMovies.end()) {
+    if (spare != spares.end()) {
         auto movie = std::move(*spare);
-        mSpareHitMovies.erase(spare);
+        spares.erase(spare);
+        // As a new one stands: a monster's attack turns its movie over.
+        movie->setScaleX(1);
+        movie->setScaleY(1);
         movie->setX(x);
         movie->setY(y);
-        item->addChild(movie);
-        if (movie->replay(path)) return;
+        parent->addChild(movie);
+        if (movie->replay(path)) return movie;
         movie->removeFromParent(false);
         movie->dispose();
     }
     auto movie = std::make_shared<EffectMovie>("", 1);
     movie->setFrameRate(10);
-    mBattleLife += movie->addEventListener(EffectMovie::EVENT_COMPLETE,
-                                           engine::events::EventListener(this, &MinorScene::onPlayBeHitSkillEffectEnd));
+    mBattleLife += movie->addEventListener(EffectMovie::EVENT_COMPLETE, engine::events::EventListener(this, onEnd));
     movie->setX(x);
     movie->setY(y);
-    item->addChild(movie);
+    parent->addChild(movie);
     movie->ResetAndPlay(path, 0, false, 1);
+    return movie;
+}
+
+void MinorScene::keepOrDispose(SpareMovies& spares, size_t room, engine::events::Event* event) {
+    auto* movie = event ? dynamic_cast<EffectMovie*>(event->currentTarget()) : nullptr;
+    if (!movie) return;
+    auto keep = share(movie);
+    movie->removeFromParent(false);
+    if (movie->IsLoaded() && spares.size() < room) {
+        spares.push_back(std::move(keep));
+        return;
+    }
+    movie->removeEventListeners(EffectMovie::EVENT_COMPLETE);
+    movie->dispose();
+}
+
+void MinorScene::onAttackEffectEnd(engine::events::Event* event) {
+    keepOrDispose(mSpareAttackMovies, MAX_SPARE_ATTACK_MOVIES, event);
 }
 
 bool MinorScene::effectUnreadable(const std::string& path) {
@@ -645,17 +683,10 @@ bool MinorScene::effectUnreadable(const std::string& path) {
 void MinorScene::onPlayBeHitSkillEffectEnd(engine::events::Event* event) {
     auto* movie = event ? dynamic_cast<EffectMovie*>(event->currentTarget()) : nullptr;
     if (!movie) return;
-    auto keep = share(movie);
     // The red flash ends with the effect; found by its name, never by its place.
     if (auto* parent = movie->parent())
         if (auto* flash = parent->getChildByName(HIT_FLASH)) flash->setVisible(false);
-    movie->removeFromParent(false);
-    if (movie->IsLoaded() && mSpareHitMovies.size() < MAX_SPARE_HIT_MOVIES) {
-        mSpareHitMovies.push_back(std::move(keep));
-        return;
-    }
-    movie->removeEventListeners(EffectMovie::EVENT_COMPLETE);
-    movie->dispose();
+    keepOrDispose(mSpareHitMovies, MAX_SPARE_HIT_MOVIES, event);
 }
 
 void MinorScene::showUnderAttackBmEx(Sprite* item) {
