@@ -30,4 +30,7 @@ endif()
 set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 30 ENVIRONMENT "VELMORA_WERROR=${werror}")
 # The grouping of the header check (cmake/HeaderCheck.cmake) on small trees.
 add_test(NAME headers.groups COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/header_groups_test.py)
+# Its launcher, with this build's compiler.
+add_test(NAME headers.stamp COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/header_stamp_test.py)
+set_tests_properties(headers.stamp PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMAKE_CXX_COMPILER}")
 add_test(NAME partial.classes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/partial_classes_test.py)

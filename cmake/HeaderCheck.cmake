@@ -2,8 +2,13 @@
 # compiled alone: one generated source per header that includes only it, so a
 # header that leans on what an earlier file of its batch included fails the
 # build. The sources see the precompiled standard headers every target sees;
-# they are compiled, not linked (velmora_headers_alone, part of the test build:
-# the targets velmora_headers_plain and velmora_headers_<n>, one for each group).
+# they are only parsed and checked (-fsyntax-only: no code, no object; the
+# launcher scripts/header-stamp leaves an empty file for Ninja in its place, and
+# the depfile rechecks a header when it or what it includes changes). The target
+# velmora_headers_alone builds velmora_headers_plain and velmora_headers_<n>,
+# one for each group. Where clang is present the fuzz build holds the check
+# (clang parses a header with its precompiled headers in about half GCC's
+# time), else the test build (CMakeLists.txt).
 #
 # Most of a view header's compile goes on the base headers it reads. A header
 # that includes one of VELMORA_HEADER_BASES (directly or not) is compiled with
@@ -33,6 +38,9 @@ endfunction()
 # and definitions of everything the headers may name.
 function(velmora_header_target target)
   add_library(${target} OBJECT ${ARGN})
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -fsyntax-only)
+  set_target_properties(${target} PROPERTIES
+    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/scripts/header-stamp;${CMAKE_CXX_COMPILER_LAUNCHER}")
   get_property(libraries GLOBAL PROPERTY VELMORA_LIBRARIES)
   get_property(features GLOBAL PROPERTY VELMORA_FEATURES)
   foreach(folder IN LISTS libraries)
