@@ -52,7 +52,7 @@ using runtime::Point;
 using runtime::Value;
 namespace mf = Socket::minorFightCmd;
 
-constexpr int32_t kCopy = 101;  // its box: collection 5
+constexpr int32_t kBoxCopy = 101;  // its box: collection 5
 
 class SceneView : public SceneEnv {
 protected:
@@ -63,7 +63,7 @@ protected:
         Config::AccountInfo::isLogout = 0;
         ASSERT_TRUE(startScene());
         scene = MinorScene::getInstance();
-        manager().sceneId = kCopy;
+        manager().sceneId = kBoxCopy;
     }
     void TearDown() override {
         Config::AccountInfo::isLogout = 1;

@@ -49,7 +49,9 @@ using view::unit::MSUnit;
 namespace {
 
 std::string effectDir() {
-    return std::string(MinorController::UNIT_EFFECT_DIR) + (Map::model::MapManager::getIsNewMap() ? "new/" : "old/");
+    std::string dir = MinorController::UNIT_EFFECT_DIR;
+    dir += Map::model::MapManager::getIsNewMap() ? "new/" : "old/";
+    return dir;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@
 
 namespace Module::YingLingNew::Start::controller {
 
-using common::Events::GameDispatcher;
+using ::common::Events::GameDispatcher;
 using model::YLStartManager;
 namespace msg = Socket::yinglingCmd;
 
@@ -173,7 +173,7 @@ void YLStartController::handler1519(const std::shared_ptr<msg::SCMD1519>& messag
 
 void YLStartController::handler1520(const std::shared_ptr<msg::SCMD1520>& message) {
     YLCompose::YLCPManager::getInstance()->CP_RESULT = message->is_success;
-    GameDispatcher::sendNotify(common::Events::MGEvents::MAINPAGE_NEW_CHANGE);
+    GameDispatcher::sendNotify(::common::Events::MGEvents::MAINPAGE_NEW_CHANGE);
     GameDispatcher::sendNotify(YLCommonEvent::MERC_SHOW_CP_EFFECT);
 }
 
@@ -305,7 +305,7 @@ void YLStartController::changeMercLock(MercId id) {
     if (!record) return;  // only owned heroes are locked
     record->isLock = record->isLock == 1 ? 0 : 1;
     const int32_t text = record->isLock == 1 ? TEXT_LOCKED : TEXT_UNLOCKED;
-    common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
+    ::common::uiComponents::manager::TipsManager::show(Module::sysTips::tips::WarnTip::NAME,
                                                      runtime::Value(Config::LanguageConfig::textOrNumber(text)));
     GameDispatcher::sendNotify(YLCommonEvent::MERC_INFO_CHANGE);
     auto message = std::make_shared<msg::CCMD1548>();
@@ -330,7 +330,7 @@ YLStartController::SummonPrice YLStartController::zhaoHuanPrice(const model::vo:
 }
 
 void YLStartController::zhaoHuan(const std::shared_ptr<model::vo::MercZhaoHuanCfgVo>& row, bool confirmed) {
-    using common::uiComponents::manager::TipsManager;
+    using ::common::uiComponents::manager::TipsManager;
     using Module::sysTips::tips::SaleTip;
     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->IsLastCallFree = false;
     if (!row) return;

@@ -295,14 +295,14 @@ YLStartManager::ExRecord YLStartManager::getExInfoByMercId(MercId id) const { re
 
 void YLStartManager::setNew_mun(int32_t count) {
     _new_num = count;
-    common::Events::GameDispatcher::sendNotify(
-        common::Events::MGEvents::EVENT_FLAG_UPDATE,
+    ::common::Events::GameDispatcher::sendNotify(
+        ::common::Events::MGEvents::EVENT_FLAG_UPDATE,
         runtime::Value::object({{"type", runtime::Value(FLAG_TYPE)}, {"open", runtime::Value(count >= 1)}}));
 }
 
 void YLStartManager::zhuanZhi(MercId id, int32_t cfgId) {
     if (auto merc = getBaseInfoByMercId(id)) merc->mercCfgId = cfgId;
-    common::Events::GameDispatcher::sendNotify(controller::YLCommonEvent::MERC_SHOW_ZHUANZHI_EFFECT);
+    ::common::Events::GameDispatcher::sendNotify(controller::YLCommonEvent::MERC_SHOW_ZHUANZHI_EFFECT);
 }
 
 void YLStartManager::keepPendingBase(std::shared_ptr<Socket::yinglingCmd::SCMD1500> list) {
