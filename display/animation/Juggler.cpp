@@ -58,14 +58,23 @@ void Juggler::release(Slot& slot) {
 
 runtime::Subscription Juggler::add(std::shared_ptr<IAnimatable> object) {
     if (!object) return {};
-    if (Slot* held = find(object.get())) return runtime::Subscription(held->entry);
+    Slot& slot = place(std::move(object));
+    if (!slot.entry) slot.entry = std::make_shared<Entry>(this, slot.object.get());
+    return runtime::Subscription(slot.entry);
+}
+
+void Juggler::hold(std::shared_ptr<IAnimatable> object) {
+    if (object) place(std::move(object));
+}
+
+Juggler::Slot& Juggler::place(std::shared_ptr<IAnimatable> object) {
+    if (Slot* held = find(object.get())) return *held;
     if (auto* tween = dynamic_cast<Tween*>(object.get()); tween && !tween->mHolder)
         tween->mHolder = this;
     else if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
         mListening += dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
-    auto entry = std::make_shared<Entry>(this, object.get());
-    mObjects.push_back(Slot{std::move(object), entry});
-    return runtime::Subscription(entry);
+    mObjects.push_back(Slot{std::move(object), nullptr});
+    return mObjects.back();
 }
 
 bool Juggler::contains(const IAnimatable* object) const {

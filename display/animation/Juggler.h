@@ -29,6 +29,9 @@ public:
     // Holds the object until it is removed; null and objects already held are
     // ignored (the token is then the holding entry's). The token removes the object.
     runtime::Subscription add(std::shared_ptr<IAnimatable> object);
+    // The same without a token, for an owner that ends the object with remove:
+    // holding a kept tween again allocates nothing.
+    void hold(std::shared_ptr<IAnimatable> object);
     bool contains(const IAnimatable* object) const;
     template <class T>
     bool contains(const std::shared_ptr<T>& object) const { return contains(static_cast<const IAnimatable*>(object.get())); }
@@ -80,6 +83,8 @@ private:
     // Empties a slot; an advance in progress squeezes it out.
     void release(Slot& slot);
     Slot* find(const IAnimatable* object);
+    // The object's slot, a new one (without a token) when it was not held.
+    Slot& place(std::shared_ptr<IAnimatable> object);
 
     std::vector<Slot> mObjects;
     double mElapsedTime = 0;

@@ -61,6 +61,29 @@ TEST(Juggler, AddsOnceAndRemoves) {
     EXPECT_EQ(call->currentTime(), 0);
 }
 
+// Held without a token, an object runs like an added one: once however often
+// it is held, until it is removed; a token taken for it later removes it too.
+TEST(Juggler, AnObjectHeldWithoutATokenRunsOnceUntilRemoved) {
+    for (const bool byToken : {false, true}) {
+        Juggler juggler;
+        auto probe = std::make_shared<Probe>();
+        juggler.hold(probe);
+        juggler.hold(probe);
+        juggler.hold(nullptr);
+        juggler.advanceTime(1.0);
+        EXPECT_EQ(probe->advances, 1) << byToken;
+        runtime::Subscription token = juggler.add(probe);
+        EXPECT_EQ(juggler.size(), 1u) << byToken;
+        if (byToken)
+            token.cancel();
+        else
+            juggler.remove(probe);
+        juggler.advanceTime(1.0);
+        EXPECT_EQ(probe->advances, 1) << byToken;
+        EXPECT_FALSE(juggler.contains(probe.get())) << byToken;
+    }
+}
+
 TEST(Juggler, ObjectRemovedDuringAPassIsSkippedIfNotYetAdvanced) {
     Juggler juggler;
     auto a = std::make_shared<Probe>(), b = std::make_shared<Probe>(), c = std::make_shared<Probe>();
