@@ -30,6 +30,11 @@ protected:
         engine::core::Engine::setHandleLostContext(handleLostContext);
         stage3D = std::make_shared<runtime::Stage3D>();
         nativeStage = std::make_shared<runtime::Stage>(320, 480);
+        startEngine();
+    }
+    // A new engine (and GPU context) on the same stages; the one before is disposed.
+    void startEngine() {
+        if (engineInstance) engineInstance->dispose();
         engineInstance = std::make_unique<engine::core::Engine>(
             engine::core::Engine::RootClass::of<engine::display::Sprite>("Sprite"), nativeStage,
             runtime::Rectangle(0, 0, 320, 480), stage3D, "auto", "baseline");

@@ -39,6 +39,7 @@ void CloudGenerator::topUp(int32_t onForeground, int32_t onBackground) {
 
 std::shared_ptr<Cloud> CloudGenerator::createElement(const Start& from, double time) {
     auto cloud = ObjectPool::getObject<Cloud>();
+    cloud->setOwner(std::static_pointer_cast<WeatherGenerator>(shared_from_this()));
     cloud->init();
     cloud->setX(from.x);
     cloud->setY(from.y);
@@ -47,7 +48,6 @@ std::shared_ptr<Cloud> CloudGenerator::createElement(const Start& from, double t
     cloud->setScaleY(from.scale);
     cloud->endX = END_X;
     cloud->time = time;
-    cloud->setOwner(std::static_pointer_cast<WeatherGenerator>(shared_from_this()));
     cloud->start();
     _elementList.push_back(cloud);
     return cloud;

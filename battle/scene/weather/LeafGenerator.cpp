@@ -34,6 +34,7 @@ void LeafGenerator::topUp(int32_t onForeground, int32_t) {
 
 std::shared_ptr<Leaf> LeafGenerator::createElement(const runtime::Point& from, double toX, double time) {
     auto leaf = ObjectPool::getObject<Leaf>();
+    leaf->setOwner(std::static_pointer_cast<WeatherGenerator>(shared_from_this()));
     leaf->init();
     leaf->setX(from.x);
     leaf->setY(from.y);
@@ -47,7 +48,6 @@ std::shared_ptr<Leaf> LeafGenerator::createElement(const runtime::Point& from, d
     const double rotation = engine::utils::deg2rad(360 * WeatherRandom::next());
     leaf->time = time;
     leaf->tween = leaf->fall(from, p1, p2, time, rotation);
-    leaf->setOwner(std::static_pointer_cast<WeatherGenerator>(shared_from_this()));
     leaf->start();
     _elementList.push_back(leaf);
     return leaf;

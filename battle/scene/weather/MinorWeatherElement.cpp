@@ -1,6 +1,6 @@
 #include "battle/scene/weather/MinorWeatherElement.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "battle/scene/weather/WeatherGenerator.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -17,7 +17,7 @@ void MinorWeatherElement::start() {
     Juggler* juggler = engine::core::Engine::juggler();
     if (!juggler) return;
     if (tween) {
-        juggler->add(tween);
+        juggler->hold(tween);  // stop() removes it
         return;
     }
     auto flight = engine::animation::Tween::fromPool(shared_from_this(), time);
@@ -54,16 +54,12 @@ void MinorWeatherElement::onComplete() {
 }
 
 void MinorWeatherElement::loadPicture(const std::string& path) {
-    // A pooled element shows a picture it showed before without loading it again.
-    for (const Kept& kept : mKept)
-        if (kept.path == path && kept.picture) {
-            mPicture = kept.picture;
-            addChild(mPicture);
-            return;
-        }
-    if (mKept.size() >= MAX_KEPT && mKept.front().picture != mPicture) {
-        mKept.front().picture->dispose();
-        mKept.erase(mKept.begin());
+    auto owner = mOwner.lock();
+    mPicture = owner ? owner->takePicture(path) : nullptr;
+    mPictureShown = mPicture != nullptr;
+    if (mPicture) {
+        addChild(mPicture);
+        return;
     }
     mPicture = std::make_shared<common::uiComponents::BitmapEx>();
     mPicture->setAutoSizeProperty(true);
@@ -76,28 +72,33 @@ void MinorWeatherElement::loadPicture(const std::string& path) {
         auto p = picture.lock();
         if (!p) return;
         p->autoSearchTexture(path, "");
-        if (auto element = self.lock()) element->mKept.push_back(Kept{path, p});
+        if (auto element = self.lock()) element->mPictureShown = true;
     }));
     if (engine::core::Engine::context()) store->loadQueue();
 }
 
-void MinorWeatherElement::recycle() {
+void MinorWeatherElement::takeOffPicture(bool keep) {
     mLoad.clear();
+    auto picture = std::exchange(mPicture, nullptr);
+    if (!picture) return;
+    picture->removeFromParent();
+    auto owner = mOwner.lock();
+    if (keep && mPictureShown && owner)
+        owner->keepPicture(std::move(picture));
+    else
+        picture->dispose();
+}
+
+void MinorWeatherElement::recycle() {
+    takeOffPicture(true);
     tween.reset();
     mOwner.reset();
-    if (mPicture) {
-        mPicture->removeFromParent();
-        const bool kept = std::any_of(mKept.begin(), mKept.end(), [&](const Kept& k) { return k.picture == mPicture; });
-        if (!kept) mPicture->dispose();
-        mPicture.reset();
-    }
     Sprite::dispose();
 }
 
 void MinorWeatherElement::dispose() {
+    takeOffPicture(false);
     recycle();
-    for (const Kept& kept : mKept) kept.picture->dispose();
-    mKept.clear();
 }
 
 }  // namespace scene::weather

@@ -2,10 +2,11 @@
 // One weather picture: a sprite moved by a tween, either a pooled tween towards
 // `endX` over `time` seconds (made anew at each start) or a tween of its own
 // (which keeps its progress across a pause). At the end its owner recycles it.
+// Its picture belongs to its owner's spares once it showed, so an element in
+// the pool holds no picture.
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Subscription.h"
@@ -26,7 +27,8 @@ class MinorWeatherElement : public engine::display::Sprite {
 public:
     static constexpr const char* TWEEN_COMPLETE = "TWEEN_COMPLETE";
 
-    // The generator that recycles the element when its tween ends (held weakly).
+    // The generator that recycles the element when its tween ends and keeps
+    // its pictures (held weakly); set before the element's init.
     void setOwner(const std::shared_ptr<WeatherGenerator>& owner) { mOwner = owner; }
     void start();
     void stop();
@@ -34,10 +36,10 @@ public:
     // "TWEEN_COMPLETE", then the owner (while there is one) recycles the element.
     void onComplete();
     // Ready for the pool: the picture is taken off, then the sprite's own
-    // clean-up; a picture that showed is kept (with the store's texture) for the
-    // element's next use, which then loads nothing.
+    // clean-up; a picture that showed goes to the owner's spares (with the
+    // store's texture) for a later element, which then loads nothing.
     void recycle();
-    // The same, and the kept pictures are disposed.
+    // The same, and the picture is disposed.
     void dispose() override;
 
     std::shared_ptr<engine::animation::Tween> tween;
@@ -47,7 +49,8 @@ public:
     std::string className() const override { return "MinorWeatherElement"; }
 
 protected:
-    // A picture with its own size, loaded through the store's queue.
+    // A picture with its own size: one of the owner's spares of that path, or
+    // a new one loaded through the store's queue.
     void loadPicture(const std::string& path);
     // Calls onComplete while the element lives; made once, kept through the pool,
     // so a start allocates no callback.
@@ -55,13 +58,9 @@ protected:
     std::shared_ptr<common::uiComponents::BitmapEx> mPicture;
 
 private:
-    // The pictures this element has shown, by path (a leaf has two to pick from).
-    struct Kept {
-        std::string path;
-        std::shared_ptr<common::uiComponents::BitmapEx> picture;
-    };
-    static constexpr size_t MAX_KEPT = 2;
-    std::vector<Kept> mKept;
+    void takeOffPicture(bool keep);
+
+    bool mPictureShown = false;  // the picture's load ended: it may serve a later element
     std::weak_ptr<WeatherGenerator> mOwner;
     std::shared_ptr<const runtime::Function> mCompletion;
 

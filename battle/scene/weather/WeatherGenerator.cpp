@@ -6,8 +6,11 @@
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
 #include "display/display/Sprite.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 
 namespace scene::weather {
+
+WeatherGenerator::WeatherGenerator() { mSpares.reserve(RESERVED_SPARES); }
 
 WeatherGenerator::~WeatherGenerator() { mInJuggler.cancel(); }
 
@@ -41,6 +44,21 @@ void WeatherGenerator::clear() {
         element->removeFromParent();
         element->dispose();
     }
+    for (const auto& picture : mSpares) picture->dispose();
+    mSpares.clear();
+}
+
+std::shared_ptr<common::uiComponents::BitmapEx> WeatherGenerator::takePicture(const std::string& path) {
+    auto it = std::find_if(mSpares.begin(), mSpares.end(), [&](const auto& p) { return p->textureName() == path; });
+    if (it == mSpares.end()) return nullptr;
+    auto picture = std::move(*it);
+    *it = std::move(mSpares.back());
+    mSpares.pop_back();
+    return picture;
+}
+
+void WeatherGenerator::keepPicture(std::shared_ptr<common::uiComponents::BitmapEx> picture) {
+    if (picture) mSpares.push_back(std::move(picture));
 }
 
 void WeatherGenerator::advanceTime(double) {

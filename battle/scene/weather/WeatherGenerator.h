@@ -1,7 +1,9 @@
 #pragma once
 // What the cloud and leaf generators share: the two layers, the live elements,
 // the frame count on the main juggler and the pooled end of an element. Every
-// TOP_UP_FRAMES-th frame on the juggler the generator may add elements.
+// TOP_UP_FRAMES-th frame on the juggler the generator may add elements. The
+// pictures its elements showed wait in its spares for later elements (the
+// pooled elements hold none), until clear() disposes them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@
 #include "platform/runtime/lang/Object.h"
 #include "platform/runtime/lang/Subscription.h"
 
+namespace common::uiComponents {
+class BitmapEx;
+}
 namespace engine::display {
 class DisplayObjectContainer;
 }
@@ -25,6 +30,7 @@ public:
     static constexpr int32_t TOP_UP_FRAMES = 100;
     static constexpr size_t MAX_ELEMENTS = 10;
 
+    WeatherGenerator();
     ~WeatherGenerator() override;
 
     void setLayer(const std::shared_ptr<engine::display::Sprite>& foreground,
@@ -32,13 +38,20 @@ public:
     void start() override;
     void stop() override;
     void pause() override;
-    // Stops, disposes and drops every element (they do not go back to the pool).
+    // Stops, disposes and drops every element (they do not go back to the pool)
+    // and disposes the spare pictures.
     void clear() override;
     // Counts the frame; the elapsed time is not used.
     void advanceTime(double) override;
 
     // Takes the element out of the list and off its layer, recycles it and pools it.
     void recycleElement(const std::shared_ptr<MinorWeatherElement>& element);
+
+    // A spare picture of that path (its texture's name), taken out of the spares; null when none.
+    std::shared_ptr<common::uiComponents::BitmapEx> takePicture(const std::string& path);
+    // A picture an ended element showed, for a later element.
+    void keepPicture(std::shared_ptr<common::uiComponents::BitmapEx> picture);
+    size_t sparePictures() const { return mSpares.size(); }
 
     const std::vector<std::shared_ptr<MinorWeatherElement>>& elementList() const { return _elementList; }
     int32_t frames() const { return n; }
@@ -57,6 +70,11 @@ protected:
     std::vector<std::shared_ptr<MinorWeatherElement>> _elementList;
     int32_t n = 0;
     runtime::Subscription mInJuggler;
+
+private:
+    // Room for a full list's pictures of two paths, so keeping one allocates nothing.
+    static constexpr size_t RESERVED_SPARES = 2 * MAX_ELEMENTS;
+    std::vector<std::shared_ptr<common::uiComponents::BitmapEx>> mSpares;
 };
 
 }  // namespace scene::weather

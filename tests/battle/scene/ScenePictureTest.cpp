@@ -23,6 +23,7 @@
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
+#include "platform/runtime/lang/Trace.h"
 #include "services/common/ObjectPool/ObjectPool.h"
 #include "tests/core/StoreWithEngine.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -147,9 +148,10 @@ TEST_F(ScenePicture, CloudsLeavesAVolleyAndDamageNumbers) {
     weather.clear();
 }
 
-// Leaves that fell go back to the pool with their pictures: a later top-up's
-// leaves from the pool show them at once, and only new leaves ask the store.
-TEST_F(ScenePicture, LeavesFromThePoolShowTheirPicturesWithoutLoadingThemAgain) {
+// Leaves that fell leave their pictures with the generator: a later top-up's
+// leaves show them at once, and only a leaf that finds none of its path asks
+// the store.
+TEST_F(ScenePicture, LaterLeavesShowThePicturesOfFallenOnesWithoutLoadingThemAgain) {
     auto front = std::make_shared<engine::display::Sprite>();
     auto back = std::make_shared<engine::display::Sprite>();
     engineInstance->stage()->addChild(front);
@@ -158,10 +160,14 @@ TEST_F(ScenePicture, LeavesFromThePoolShowTheirPicturesWithoutLoadingThemAgain) 
     weather.startGenerator(4);
     frames(100);
     ASSERT_TRUE(settle());
-    frames(350);  // ten seconds of fall: the first leaves are back in the pool
-    std::vector<const runtime::Object*> pooled, before;
-    for (const auto& leaf : ObjectPool::getPool<scene::weather::Leaf>()) pooled.push_back(leaf.get());
-    ASSERT_FALSE(pooled.empty());
+    // Every picture shown until the first leaves have fallen (ten seconds).
+    std::vector<const runtime::Object*> shown, before;
+    for (int step = 0; step < 7; ++step) {
+        for (int32_t i = 0; i < front->numChildren(); ++i)
+            shown.push_back(dynamic_cast<engine::display::DisplayObjectContainer&>(*front->getChildAt(i)).getChildAt(0));
+        frames(50);
+    }
+    ASSERT_FALSE(ObjectPool::getPool<scene::weather::Leaf>().empty());
     for (int32_t i = 0; i < front->numChildren(); ++i) before.push_back(front->getChildAt(i));
     const uint64_t asked = store().enqueueCalls();
     frames(50);  // the top-up at frame 500
@@ -170,14 +176,62 @@ TEST_F(ScenePicture, LeavesFromThePoolShowTheirPicturesWithoutLoadingThemAgain) 
         auto* leaf = dynamic_cast<engine::display::DisplayObjectContainer*>(front->getChildAt(i));
         ASSERT_NE(leaf, nullptr);
         if (std::find(before.begin(), before.end(), leaf) != before.end()) continue;
-        (std::find(pooled.begin(), pooled.end(), leaf) != pooled.end() ? reused : made) += 1;
         ASSERT_EQ(leaf->numChildren(), 1) << i;
         auto* picture = dynamic_cast<common::uiComponents::BitmapEx*>(leaf->getChildAt(0));
         ASSERT_NE(picture, nullptr) << i;
         EXPECT_NE(picture->texture(), nullptr) << i;
+        (std::find(shown.begin(), shown.end(), picture) != shown.end() ? reused : made) += 1;
     }
     EXPECT_GT(reused, 0u);
     EXPECT_EQ(store().enqueueCalls() - asked, made);
+    weather.stop();
+    weather.clear();
+}
+
+// The scene's going clears its weather: the pooled leaves and the generator keep
+// no picture, so the store gets the textures back and a later engine's leaves
+// draw nothing of the GPU context that went with the engine before.
+TEST_F(ScenePicture, AClearedWeatherLeavesNoPictureForALaterEngine) {
+    const std::string pictures[] = {std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_1,
+                                    std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_2};
+    auto run = [this](scene::weather::MinorWeather& weather) {
+        auto front = std::make_shared<engine::display::Sprite>();
+        engineInstance->stage()->addChild(front);
+        weather.setLayer(front, std::make_shared<engine::display::Sprite>());
+        weather.startGenerator(4);
+        for (int step = 0; step < 5; ++step) {  // top-ups at 100 to 500: the first leaves fall and come again
+            frames(100);
+            EXPECT_TRUE(settle());
+            frames(1);
+            engineInstance->stage()->drawToBitmapData();  // the pictures are flattened with this context
+        }
+        return front;
+    };
+    {
+        scene::weather::MinorWeather weather;
+        run(weather)->removeFromParent();
+        ASSERT_FALSE(ObjectPool::getPool<scene::weather::Leaf>().empty());
+        weather.stop();
+        weather.clear();
+    }
+    for (const std::string& picture : pictures) EXPECT_EQ(store().getRerenceCount(picture), 0) << picture;
+
+    GameBase::AssetsMgr::GAssetsMgr::resetInstance();
+    startEngine();
+    std::vector<std::string> disposedUsed;
+    auto previous = runtime::setTraceHandler([&disposedUsed](const std::string& line) {
+        if (line.find("disposed") != std::string::npos) disposedUsed.push_back(line);
+    });
+    scene::weather::MinorWeather weather;
+    auto front = run(weather);
+    runtime::setTraceHandler(previous);
+    EXPECT_TRUE(disposedUsed.empty()) << disposedUsed.front();
+    ASSERT_GT(front->numChildren(), 0);
+    for (int32_t i = 0; i < front->numChildren(); ++i) {
+        auto& leaf = dynamic_cast<engine::display::DisplayObjectContainer&>(*front->getChildAt(i));
+        ASSERT_EQ(leaf.numChildren(), 1) << i;
+        EXPECT_NE(dynamic_cast<common::uiComponents::BitmapEx&>(*leaf.getChildAt(0)).texture(), nullptr) << i;
+    }
     weather.stop();
     weather.clear();
 }
