@@ -14,6 +14,7 @@
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
 #include "battle/scene/weather/WeatherRandomAsks.h"
+#include "bench/battle/SeededWeather.h"
 #include "bench/battle/Singletons.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
@@ -121,15 +122,7 @@ void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
 
-// A repeatable weather.
-struct SeededWeather : scene::weather::WeatherRandomAsks {
-    explicit SeededWeather(uint32_t seed) : seed(seed) {}
-    double next() override {
-        seed = seed * 1664525u + 1013904223u;
-        return seed / 4294967296.0;
-    }
-    uint32_t seed;
-};
+using battlebench::SeededWeather;
 
 // A frame of the weather between two top-ups, with clouds and leaves in flight:
 // only their tweens run (target: no allocation).

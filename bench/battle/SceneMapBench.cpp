@@ -1,8 +1,10 @@
 // The dungeon scene with a 16 x 13 fog grid over 208 map pieces, 12 units and
-// both weather generators topped up, on the recording context: the engine's
+// a seeded weather of both generators, on the recording context: the engine's
 // whole frame with the map layer flattened (as the scene keeps it) or not
-// (draw calls, allocations and CPU time per frame), and one walk step of the
-// role with its frame (flattens of the map layer per step: one expected).
+// (draw calls, allocations, CPU time and caught render errors), and one walk
+// step of the role with its frame (flattens of the map layer per step: one
+// expected). Each frame first runs the loop's posted work, as a game turn does
+// (the weather's pictures load through it).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
+#include "bench/battle/SeededWeather.h"
 #include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -99,9 +102,16 @@ struct SceneWorld {
     std::shared_ptr<MinorScene> scene;
     runtime::Event enterFrame{runtime::Event::ENTER_FRAME};
     runtime::TraceHandler previousTrace;
+    int errors = 0;
+    static constexpr int WARM_UP_FRAMES = 32000;
 
     SceneWorld() {
-        previousTrace = runtime::setTraceHandler([](const std::string&) {});
+        ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::provide(
+            std::make_shared<battlebench::SeededWeather>(20261229));
+        // Quiet, but the engine's caught render errors are counted.
+        previousTrace = runtime::setTraceHandler([this](const std::string& line) {
+            if (line.find("Uncaught error") != std::string::npos) ++errors;
+        });
         engine = benchsupport::startRecordingEngine(nativeStage, stage3D, &recorder);
         if (!Engine::context()) return;
         scene = MinorScene::getInstance();
@@ -139,8 +149,10 @@ struct SceneWorld {
         turnUntil([] { return !GameBase::AssetsMgr::GAssetsMgr::getInstance()->isQueueBusy(); });
         scene->updateWeather(6);
         engine->stage()->addChild(scene);
-        // Ten seconds of frames: both generators top up a few times.
-        for (int i = 0; i < 300; ++i) frame();
+        // Past the last frame on which this seeded weather makes a picture: it
+        // makes one only when more elements of one picture fly at once than ever
+        // before (frame 31,000 or so; none more in the 200,000 after).
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
     }
     ~SceneWorld() {
         battlebench::endSingletons();
@@ -161,6 +173,7 @@ struct SceneWorld {
     }
     size_t frame() {
         clock->advance(33);
+        runtime::EventLoop::instance().runPending();
         nativeStage->dispatchEvent(enterFrame);
         const size_t draws = recorder->draws().size();
         recorder->clearRecords();
@@ -174,11 +187,16 @@ void BM_SceneFrame(benchmark::State& state) {
     if (state.range(0) == 0) world.scene->mapLayer()->unflatten();
     for (int i = 0; i < 30; ++i) world.frame();
     size_t draws = 0;
-    const uint64_t before = benchsupport::allocationCount();
-    for (auto _ : state) draws += world.frame();
+    uint64_t allocations = 0;  // counted around the frame alone: the loop's own start allocates
+    for (auto _ : state) {
+        const uint64_t before = benchsupport::allocationCount();
+        draws += world.frame();
+        allocations += benchsupport::allocationCount() - before;
+    }
     const double frames = static_cast<double>(state.iterations());
     state.counters["draws/frame"] = static_cast<double>(draws) / frames;
-    state.counters["allocs/frame"] = static_cast<double>(benchsupport::allocationCount() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["render errors"] = static_cast<double>(world.errors);
 }
 BENCHMARK(BM_SceneFrame)->ArgName("flattened")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
