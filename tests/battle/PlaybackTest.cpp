@@ -159,7 +159,7 @@ TEST_F(Playback, EachWalkEndAndOpenedBoxCompletesItsStep) {
 }
 
 TEST_F(Playback, AForgottenPlaybackStopsListening) {
-    EXPECT_EQ(centre->listenerCount(), 5u);
+    EXPECT_EQ(centre->listenerCount(), 8u);  // the walk's and the overlay's signals
     centre.reset();
     Centre::disposeStatic();
     centre = Centre::getInstance();
@@ -413,32 +413,14 @@ TEST_F(Playback, AManualBattleIsPlayedToItsEndByTappingSkills) {
 }
 
 // With the scene's own movies present: the fog and result movies loaded once
-// are held by the store when the next battle asks for them again.
+// stay with the scene from battle to battle (held, not loaded again) and are
+// given back when the scene is emptied.
 TEST_F(Playback, BattlesInARowWithTheSceneMoviesEachComplete) {
-    for (const char* folder : {"old/", "new/"})
-        for (const char* movie : {"fog", "win0"})
-            writeAtlas(std::string(GameBase::MinorFight::view::unit::MSUnit::BASE_PATH) + "common/" + folder + movie +
-                           ".atf",
-                       2, 20, 20);
-    for (const char* movie : {"1", "5"})
-        writeAtlas(std::string(MinorScene::FIGHT_EFFECT_DIR) + movie + ".atf", 2, 20, 20);
-    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
-    for (int round = 1; round <= 3; ++round) {
-        SCOPED_TRACE(round);
-        battle().setBattleProcess(record(8, {unit(31, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}}}}));
-        dispatcher()->simpleDispatch(StepEvent::BATTLE);
-        run(5000);
-        EXPECT_EQ(stepCompletes.size(), static_cast<size_t>(round));
-        EXPECT_FALSE(centre->inBattle());
-    }
-}
-
-// The fog and result movies stay with the scene from battle to battle, held
-// and not loaded again, and are given back when the scene is emptied.
-TEST_F(Playback, TheSceneMoviesStayHeldFromBattleToBattleUntilTheSceneIsEmptied) {
     const std::string common = std::string(GameBase::MinorFight::view::unit::MSUnit::BASE_PATH) + "common/";
     for (const char* folder : {"old/", "new/"})
         for (const char* movie : {"fog", "win0"}) writeAtlas(common + folder + movie + ".atf", 2, 20, 20);
+    for (const char* movie : {"1", "5"})
+        writeAtlas(std::string(MinorScene::FIGHT_EFFECT_DIR) + movie + ".atf", 2, 20, 20);
     startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
     const std::string folder = scene->isNewMap() ? "new/" : "old/";
     for (int round = 1; round <= 3; ++round) {
@@ -447,6 +429,7 @@ TEST_F(Playback, TheSceneMoviesStayHeldFromBattleToBattleUntilTheSceneIsEmptied)
         dispatcher()->simpleDispatch(StepEvent::BATTLE);
         run(5000);
         EXPECT_EQ(stepCompletes.size(), static_cast<size_t>(round));
+        EXPECT_FALSE(centre->inBattle());
         EXPECT_EQ(scene->effectLayer()->numChildren(), 0);
         for (const char* movie : {"fog", "win0"})
             EXPECT_EQ(store().getRerenceCount(common + folder + movie + ".atf"), 1) << movie;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
+#include "battle/GameBase/MinorFight/event/SceneEvent.h"
 #include "battle/GameBase/MinorFight/event/StepEvent.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -31,6 +32,7 @@ namespace GameBase::MinorFight::view {
 
 using Log::controller::SLOG;
 
+using event::SceneEvent;
 using event::StepEvent;
 
 namespace {
@@ -91,6 +93,15 @@ MinorViewEventCenter::MinorViewEventCenter() {
     mListeners +=
         _dispatcher->addEventListener(StepEvent::END_IS_MOVE, runtime::Listener(this, &Self::endIsEndHandler));
     mListeners += _dispatcher->addEventListener(StepEvent::OPEN_BOX, runtime::Listener(this, &Self::openBoxHandler));
+    // The overlay's signals, heard for the instance's life (a battle's start and
+    // end change no listener list): an attack's end counts only while its action
+    // waits for it, hits only while the action is locked.
+    mListeners +=
+        _dispatcher->addEventListener(SceneEvent::END_A_ATTACK, runtime::Listener([this] { endAAttack(); }));
+    mListeners +=
+        _dispatcher->addEventListener(SceneEvent::END_A_HIT, runtime::Listener([this] { endAHitHandler(true); }));
+    mListeners +=
+        _dispatcher->addEventListener(SceneEvent::END_A_AOYI, runtime::Listener([this] { endAHitHandler(false); }));
 }
 
 MinorViewEventCenter::~MinorViewEventCenter() {

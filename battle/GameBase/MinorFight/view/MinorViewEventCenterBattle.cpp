@@ -46,7 +46,6 @@ struct MinorViewEventCenter::BattleRun {
     model::BattleConditionMgr::Units liveMonsters;
     bool actionOpen = false;
     bool awaitAttack = false;
-    runtime::Subscription endAttack, endHit, endAoyi;
     uint32_t stepTimer = 0;  // the step waiting in later()
     // Timers and the alert's answer.
     runtime::Subscriptions life;
@@ -156,14 +155,6 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
     endRun();
     auto run = std::make_shared<BattleRun>();
     mRun = run;
-    // The overlay's signals, heard for the whole run: an attack's end only while
-    // its action waits for it, hits only while the action is locked.
-    run->endAttack =
-        _dispatcher->addEventListener(SceneEvent::END_A_ATTACK, runtime::Listener([this] { endAAttack(); }));
-    run->endHit =
-        _dispatcher->addEventListener(SceneEvent::END_A_HIT, runtime::Listener([this] { endAHitHandler(true); }));
-    run->endAoyi =
-        _dispatcher->addEventListener(SceneEvent::END_A_AOYI, runtime::Listener([this] { endAHitHandler(false); }));
     run->actions = _conditionMgr->getBattleVectorCopy();
     auto& s = scene();
     run->roleUnit = s.getUnit(0, MinorScene::ROLE);
@@ -380,7 +371,6 @@ void MinorViewEventCenter::endRun(bool touchScene) {
     if (!run) return;
     run->life.clear();
     runtime::clearTimeout(run->stepTimer);
-    for (auto* token : {&run->endAttack, &run->endHit, &run->endAoyi}) token->cancel();
     if (!touchScene || !MinorScene::hasInstance()) return;
     retire(run->skillEffect);
     for (const auto* effect : {&run->fogEffect, &run->resultEffect, &run->timeoutEffect, &run->levUpEffect})
