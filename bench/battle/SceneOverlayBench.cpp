@@ -353,6 +353,7 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     // The frames of the later battles alone: the first one has loaded the files.
     benchsupport::FrameCost steady;
     int battle = 0;
+    uint64_t laterAllocs = 0;
     const uint64_t readsBefore = runtime::FileStream::readsTried();
     for (auto _ : state) {
         BattleConditionMgr::getIntance().setBattleProcess(record());
@@ -370,6 +371,7 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
             ++frames;
         }
         allocs += benchsupport::allocationCount() - before;
+        if (battle > 0) laterAllocs += benchsupport::allocationCount() - before;
         for (int i = 0; i < 60; ++i) world.frame();
         poolAfter = common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>();
         reportsLeft = centre->reports().size();
@@ -381,6 +383,9 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     state.counters["us/frame"] = logicNs / 1000.0 / static_cast<double>(frames);
     state.counters["frames/battle"] = static_cast<double>(frames) / runs;
     state.counters["allocs/action"] = static_cast<double>(allocs) / runs / kActions;
+    // The later battles' whole cost (their start included) an action.
+    if (battle > 1)
+        state.counters["steady allocs/action"] = static_cast<double>(laterAllocs) / (battle - 1) / kActions;
     state.counters["numbers pooled before"] = static_cast<double>(poolBefore);
     state.counters["numbers pooled after"] = static_cast<double>(poolAfter);
     state.counters["report lines left"] = static_cast<double>(reportsLeft);
