@@ -110,16 +110,12 @@ public:
         curl_multi_poll(mMulti, nullptr, 0, ms, nullptr);
     }
 
-    void sleep(double ms) {
-        EventLoop& loop = EventLoop::instance();
+    URLLoader::NetworkWatch prepareWatch() {
         mSocketPolls.clear();
-        if (addSocketPolls(mSocketPolls)) return;
+        if (addSocketPolls(mSocketPolls)) return URLLoader::NetworkWatch::NewsWaiting;
         for (auto& [id, t] : mTransfers)
-            if (!t->refused.empty()) return;
-        if (!mMulti || (mSocketPolls.empty() && mTransfers.empty())) {
-            loop.waitForPostMs(ms);
-            return;
-        }
+            if (!t->refused.empty()) return URLLoader::NetworkWatch::NewsWaiting;
+        if (!mMulti || (mSocketPolls.empty() && mTransfers.empty())) return URLLoader::NetworkWatch::NothingToWatch;
         mWaits.clear();
         for (const pollfd& p : mSocketPolls) {
             curl_waitfd wait{p.fd, 0, 0};
@@ -127,12 +123,30 @@ public:
             if (p.events & POLLOUT) wait.events |= CURL_WAIT_POLLOUT;
             mWaits.push_back(wait);
         }
+        return URLLoader::NetworkWatch::Watch;
+    }
+
+    // After prepareWatch() said Watch; curl's own timers end it too.
+    void watch(double ms) {
+        curl_multi_poll(mMulti, mWaits.data(), static_cast<unsigned>(mWaits.size()),
+                        static_cast<int>(std::ceil(std::max(0.0, ms))), nullptr);
+    }
+
+    void interrupt() {
+        if (mMulti) curl_multi_wakeup(mMulti);
+    }
+
+    void sleep(double ms) {
+        EventLoop& loop = EventLoop::instance();
+        switch (prepareWatch()) {
+            case URLLoader::NetworkWatch::NewsWaiting: return;
+            case URLLoader::NetworkWatch::NothingToWatch: loop.waitForPostMs(ms); return;
+            case URLLoader::NetworkWatch::Watch: break;
+        }
         // Set before looking at the queue: work posted from now on ends the wait.
-        loop.setWake([multi = mMulti] { curl_multi_wakeup(multi); });
-        if (!loop.hasPosted())
-            curl_multi_poll(mMulti, mWaits.data(), static_cast<unsigned>(mWaits.size()),
-                            static_cast<int>(std::ceil(std::max(0.0, ms))), nullptr);
-        loop.setWake(nullptr);
+        auto previous = loop.setWake([multi = mMulti] { curl_multi_wakeup(multi); });
+        if (!loop.hasPosted()) watch(ms);
+        loop.setWake(std::move(previous));
     }
 
     void poll() {
@@ -306,6 +320,12 @@ bool URLLoader::transfersRunning() { return CurlPump::instance().busy(); }
 void URLLoader::waitForNetwork(int ms) { CurlPump::instance().wait(ms); }
 
 void URLLoader::sleepUntilNetworkOrPost(double ms) { CurlPump::instance().sleep(ms); }
+
+URLLoader::NetworkWatch URLLoader::prepareNetworkWatch() { return CurlPump::instance().prepareWatch(); }
+
+void URLLoader::watchNetwork(double ms) { CurlPump::instance().watch(ms); }
+
+void URLLoader::interruptNetworkWatch() { CurlPump::instance().interrupt(); }
 
 void URLLoader::onOpen() {
     Event e(Event::OPEN);

@@ -53,6 +53,17 @@ public:
     // an answer is taken when it arrives rather than at the next frame. It owns
     // the loop's wake (EventLoop::setWake) while it sleeps.
     static void sleepUntilNetworkOrPost(double ms);
+    // The same watch for a loop that sleeps in a wait of its own (a window's
+    // event wait) while another thread watches the network. On the main thread
+    // prepareNetworkWatch() takes the descriptors and says whether news waits
+    // already or there is nothing to watch; then watchNetwork(), on the watching
+    // thread, returns at news, at a timer of the transfers, after `ms`, or at
+    // interruptNetworkWatch() (any thread). The main thread touches no socket or
+    // transfer until watchNetwork() has returned.
+    enum class NetworkWatch { NewsWaiting, NothingToWatch, Watch };
+    static NetworkWatch prepareNetworkWatch();
+    static void watchNetwork(double ms);
+    static void interruptNetworkWatch();
 
     // Internal: called by the transfer pump on the main thread.
     struct Result;

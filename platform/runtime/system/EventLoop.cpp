@@ -24,9 +24,10 @@ void EventLoop::post(std::function<void()> fn) {
     mPostSignal.notify_all();
 }
 
-void EventLoop::setWake(std::function<void()> wake) {
+std::function<void()> EventLoop::setWake(std::function<void()> wake) {
     std::lock_guard<std::mutex> lock(mPostMutex);
-    mWake = std::move(wake);
+    std::swap(mWake, wake);
+    return wake;
 }
 
 uint64_t EventLoop::backgroundStarted() {

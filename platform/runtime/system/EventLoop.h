@@ -47,8 +47,9 @@ public:
     bool waitForPost(int ms);
     bool waitForPostMs(double ms);
     // Called (from the posting thread) on every post, so a backend sleeping in its
-    // own wait (a window's event wait) wakes for the work; empty to stop.
-    void setWake(std::function<void()> wake);
+    // own wait (a window's event wait) wakes for the work; empty to stop. Returns
+    // the wake it replaces, so a wait that sets its own for a while can put it back.
+    std::function<void()> setWake(std::function<void()> wake);
 
     size_t pendingTimers() const { return mTimers.size(); }
     // Milliseconds from `nowMs` until the earliest timer is due (0 when one is

@@ -5,12 +5,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/net/URLLoader.h"
 #include "platform/runtime/system/EventLoop.h"
 
 namespace runtime {
@@ -23,6 +27,71 @@ std::vector<int32_t>& heldThroughAlert() {
     return keys;
 }
 }  // namespace
+
+// Watches the sockets and web transfers while the main thread sleeps in SDL's
+// event wait, and wakes that wait with the backend's event when one has news.
+class SdlBackend::NetworkWatcher {
+public:
+    explicit NetworkWatcher(std::function<void()> wake) : mWake(std::move(wake)), mThread([this] { run(); }) {}
+    ~NetworkWatcher() {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mQuit = true;
+        }
+        mSignal.notify_all();
+        URLLoader::interruptNetworkWatch();
+        mThread.join();
+    }
+
+    // After URLLoader::prepareNetworkWatch() said Watch.
+    void begin(double ms) {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mMs = ms;
+            mStopped = false;
+            mWatching = true;
+        }
+        mSignal.notify_all();
+    }
+
+    // Returns once the watching thread has let go of the sockets and transfers.
+    void end() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        if (mWatching) {
+            mStopped = true;
+            lock.unlock();
+            URLLoader::interruptNetworkWatch();
+            lock.lock();
+        }
+        mSignal.wait(lock, [this] { return !mWatching; });
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;) {
+            mSignal.wait(lock, [this] { return mQuit || mWatching; });
+            if (mQuit) return;
+            const double ms = mMs;
+            lock.unlock();
+            URLLoader::watchNetwork(ms);
+            lock.lock();
+            // News, or a timer of the transfers: the main loop turns.
+            if (!mStopped) mWake();
+            mWatching = false;
+            mSignal.notify_all();
+        }
+    }
+
+    std::function<void()> mWake;
+    std::mutex mMutex;
+    std::condition_variable mSignal;
+    double mMs = 0;
+    bool mWatching = false;
+    bool mStopped = false;
+    bool mQuit = false;
+    std::thread mThread;  // last: it starts once the rest is made
+};
 
 void SdlBackend::settleKeysAfterAlert() {
     // The window system still holds what came while the box was up (a held key's
@@ -86,17 +155,19 @@ SdlBackend::SdlBackend(int width, int height, const std::string& title) {
     if (!mWindow) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
     mWakeEvent = SDL_RegisterEvents(1);
     if (mWakeEvent != static_cast<uint32_t>(-1)) {
-        EventLoop::instance().setWake([type = mWakeEvent, pending = mWakePending] {
+        mPushWake = [type = mWakeEvent, pending = mWakePending] {
             if (pending->exchange(true)) return;
             SDL_Event wake{};
             wake.type = type;
             SDL_PushEvent(&wake);
-        });
+        };
+        EventLoop::instance().setWake(mPushWake);
     }
 }
 
 SdlBackend::~SdlBackend() {
     EventLoop::instance().setWake(nullptr);
+    mWatcher.reset();
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -133,7 +204,18 @@ void SdlBackend::present(Stage& stage) {
     if (mPresentHook) mPresentHook(stage);
 }
 
-void SdlBackend::waitFor(double ms) { SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(ms))); }
+void SdlBackend::waitFor(double ms) {
+    const int wait = static_cast<int>(std::ceil(ms));
+    switch (mPushWake ? URLLoader::prepareNetworkWatch() : URLLoader::NetworkWatch::NothingToWatch) {
+        case URLLoader::NetworkWatch::NewsWaiting: return;
+        case URLLoader::NetworkWatch::NothingToWatch: SDL_WaitEventTimeout(nullptr, wait); return;
+        case URLLoader::NetworkWatch::Watch: break;
+    }
+    if (!mWatcher) mWatcher = std::make_unique<NetworkWatcher>(mPushWake);
+    mWatcher->begin(ms);
+    SDL_WaitEventTimeout(nullptr, wait);
+    mWatcher->end();
+}
 
 uint32_t SdlBackend::keyCodeFor(int32_t k) {
     if (k >= 'a' && k <= 'z') return static_cast<uint32_t>(k - 'a' + 'A');

@@ -27,6 +27,8 @@ public:
 
     void poll(Stage& stage) override;
     void present(Stage& stage) override;
+    // Sleeps in SDL's event wait, woken by window events, posted work and, through
+    // a watching thread, socket and web news (an answer is taken as it arrives).
     void waitFor(double ms) override;
     bool headless() const override { return false; }
 
@@ -53,11 +55,15 @@ public:
     static void forgetHeldKeys();
 
 private:
+    class NetworkWatcher;
+
     SDL_Window* mWindow = nullptr;
     // Pushed when main-loop work is posted while the loop may sleep in SDL's wait;
     // one at a time (the flag), so a burst of posts does not fill SDL's queue.
     uint32_t mWakeEvent = 0;
     std::shared_ptr<std::atomic<bool>> mWakePending = std::make_shared<std::atomic<bool>>(false);
+    std::function<void()> mPushWake;  // empty when SDL gave no event type
+    std::unique_ptr<NetworkWatcher> mWatcher;  // made at the first wait with a socket or transfer
     std::function<void(Stage&)> mPresentHook;
     int64_t mPrimaryFinger = -1;
 };

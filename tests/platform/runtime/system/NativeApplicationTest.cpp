@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -22,7 +25,9 @@
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/system/SdlBackend.h"
 #include "platform/runtime/net/Socket.h"
+#include "platform/runtime/net/URLLoader.h"
 #include "tests/support/LoopWait.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 using namespace runtime;
 
@@ -86,10 +91,11 @@ TEST_F(NativeApplicationTest, TheLoopSleepsOnlyUntilTheNextTimerOrPost) {
 }
 
 // On the real clock the sleep between frames ends when the server's answer
-// arrives (or work is posted beside a connected socket), not at the next frame:
-// each round trip of the login waited a frame. The bound only guards against
-// the sleep running its whole course.
-TEST_F(NativeApplicationTest, TheRealClockSleepEndsWhenASocketHasDataOrWorkIsPosted) {
+// arrives (a socket's bytes, a web answer) or work is posted, not at the next
+// frame: each round trip of the login waited a frame. The same for the headless
+// backend and the window's (SDL's event wait), which sockets and web transfers
+// did not wake. The bound only guards against the sleep running its whole course.
+TEST_F(NativeApplicationTest, TheRealClockSleepEndsWhenASocketHasDataAWebAnswerComesOrWorkIsPosted) {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(listener, 0);
     sockaddr_in address{};
@@ -104,28 +110,74 @@ TEST_F(NativeApplicationTest, TheRealClockSleepEndsWhenASocketHasDataOrWorkIsPos
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return client.connected(); }));
     const int peer = ::accept(listener, nullptr, nullptr);
     ASSERT_GE(peer, 0);
+    testsupport::LoopbackHttpServer web;
+    web.route("/answer", "web answer");
 
-    HeadlessBackend backend;
-    const auto sleptMs = [&](double ms) {
-        const auto start = std::chrono::steady_clock::now();
-        backend.waitFor(ms);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // Without a display the window opens on SDL's off-screen driver.
+    if (!SdlBackend::displayAvailable()) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<SdlBackend> window;
+    std::string noWindow;
+    try {
+        window = std::make_unique<SdlBackend>(64, 96);
+    } catch (const std::exception& e) {
+        noWindow = e.what();
+    }
+    HeadlessBackend headless;
+    struct Case {
+        const char* name;
+        Backend* backend;
     };
-    const uint8_t answer[] = {1, 2, 3};
-    ASSERT_EQ(::send(peer, answer, sizeof answer, 0), static_cast<ssize_t>(sizeof answer));
-    EXPECT_LT(sleptMs(20000), 10000) << "the answer waited for the end of the sleep";
-    EventLoop::instance().runPending();
-    std::vector<uint8_t> read;
-    client.readAll(read);
-    EXPECT_EQ(read.size(), sizeof answer);
+    for (const Case& c : {Case{"headless", &headless}, Case{"window", window.get()}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.backend) {
+            std::printf("no window for the window backend's sleep: %s\n", noWindow.c_str());
+            continue;
+        }
+        const auto sleptMs = [&](double ms) {
+            const auto start = std::chrono::steady_clock::now();
+            c.backend->waitFor(ms);
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        };
+        // What a turn of the loop would take first (the window's own events).
+        Stage stage(64, 96);
+        c.backend->poll(stage);
+        EventLoop::instance().runPending();
 
-    std::thread poster([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EventLoop::instance().post([] {});
-    });
-    EXPECT_LT(sleptMs(20000), 10000) << "posted work waited for the end of the sleep";
-    poster.join();
-    EventLoop::instance().runPending();
+        const uint8_t answer[] = {1, 2, 3};
+        ASSERT_EQ(::send(peer, answer, sizeof answer, 0), static_cast<ssize_t>(sizeof answer));
+        EXPECT_LT(sleptMs(20000), 10000) << "the socket's bytes waited for the end of the sleep";
+        c.backend->poll(stage);
+        EventLoop::instance().runPending();
+        std::vector<uint8_t> read;
+        client.readAll(read);
+        EXPECT_EQ(read.size(), sizeof answer);
+
+        // A web answer takes a few turns (connect, request, answer), each after a sleep.
+        URLLoader loader;
+        bool answered = false;
+        loader.addEventListener(Event::COMPLETE, Delegate<Event*>([&answered](Event*) { answered = true; }));
+        loader.load(URLRequest(web.url("/answer")));
+        double webMs = 0;
+        for (int turn = 0; turn < 50 && !answered && webMs < 10000; ++turn) {
+            c.backend->poll(stage);
+            EventLoop::instance().runPending();
+            if (!answered) webMs += sleptMs(20000);
+        }
+        EXPECT_TRUE(answered);
+        EXPECT_LT(webMs, 10000) << "the web answer waited for the end of a sleep";
+
+        c.backend->poll(stage);
+        EventLoop::instance().runPending();
+        std::thread poster([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EventLoop::instance().post([] {});
+        });
+        EXPECT_LT(sleptMs(20000), 10000) << "posted work waited for the end of the sleep";
+        poster.join();
+        c.backend->poll(stage);
+        EventLoop::instance().runPending();
+    }
+    window.reset();
     client.close();
     ::close(peer);
     ::close(listener);
