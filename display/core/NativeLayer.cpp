@@ -1,6 +1,7 @@
 #include "display/core/NativeLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "display/core/RenderSupport.h"
@@ -10,6 +11,7 @@
 #include "display/textures/TextureSmoothing.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/geom/Matrix.h"
 #include "platform/runtime/display/NativeDisplay.h"
 #include "platform/runtime/display/NativeStage.h"
@@ -71,11 +73,96 @@ void NativeLayer::noteShown(runtime::Stage& nativeStage, const runtime::Rectangl
     collectBitmaps(nativeStage, mSeenBitmaps);
 }
 
+void NativeLayer::addBitmap(const runtime::Bitmap& bitmap, const runtime::Matrix& placement) {
+    const std::shared_ptr<runtime::BitmapData>& data = bitmap.bitmapData();
+    auto it = std::find_if(mBitmaps.begin(), mBitmaps.end(),
+                           [&](const BitmapTexture& shown) { return shown.data == data; });
+    if (it == mBitmaps.end()) it = mBitmaps.insert(mBitmaps.end(), BitmapTexture{data, 0, nullptr, nullptr, false});
+    if (!it->texture || it->version != data->version()) {
+        auto texture = textures::Texture::fromBitmapData(data, false, false, 1);
+        if (it->texture) it->texture->dispose();
+        it->texture = texture;
+        it->version = data->version();
+        if (it->image) {
+            it->image->setTexture(texture);
+            it->image->readjustSize();
+        } else {
+            it->image = std::make_shared<display::Image>(texture);
+            it->image->setSmoothing(textures::TextureSmoothing::NONE);
+        }
+        ++mUploadCount;
+    }
+    it->used = true;
+    mPieces.push_back(Piece{it->image.get(), placement});
+}
+
+void NativeLayer::closeRun() {
+    if (mOpenRun.empty()) return;
+    if (mRunsUsed == mRuns.size()) mRuns.push_back(std::make_unique<SoftwareRun>());
+    SoftwareRun& run = *mRuns[mRunsUsed++];
+    ++mRasterCount;
+    if (!run.raster || run.raster->width() != mWidth || run.raster->height() != mHeight)
+        run.raster = std::make_shared<runtime::BitmapData>(mWidth, mHeight, true, 0);
+    else
+        run.raster->fillRect(run.raster->rect(), 0);
+    const runtime::PixelBox clip{0, 0, mWidth, mHeight};
+    for (const Placed& placed : mOpenRun) placed.object->drawInto(*run.raster, placed.placement, clip, false);
+    mOpenRun.clear();
+
+    const size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    const uint32_t* pixels = run.raster->data();
+    if (!run.texture || run.shown.size() != count ||
+        std::memcmp(run.shown.data(), pixels, count * sizeof(uint32_t)) != 0) {
+        run.shown.assign(pixels, pixels + count);
+        auto texture = textures::Texture::fromBitmapData(run.raster, false, false, 1);
+        if (run.image) {
+            run.image->setTexture(texture);
+            run.image->readjustSize();
+        } else {
+            run.image = std::make_shared<display::Image>(texture);
+            run.image->setSmoothing(textures::TextureSmoothing::NONE);
+        }
+        if (run.texture) run.texture->dispose();
+        run.texture = std::move(texture);
+        ++mUploadCount;
+    }
+    mPieces.push_back(Piece{run.image.get(), runtime::Matrix()});
+}
+
+void NativeLayer::collect(const runtime::DisplayObjectContainer& container, const runtime::Matrix& placement) {
+    // As the CPU rasteriser walks the tree: visible children, each placed in its parent.
+    for (const auto& child : container.children()) {
+        if (!child->visible() || child->alpha() <= 0) continue;
+        runtime::Matrix placed = child->transformMatrix();
+        placed.concat(placement);
+        if (auto* inner = dynamic_cast<const runtime::DisplayObjectContainer*>(child.get())) {
+            collect(*inner, placed);
+            continue;
+        }
+        if (auto* bitmap = dynamic_cast<const runtime::Bitmap*>(child.get())) {
+            const auto& data = bitmap->bitmapData();
+            if (!data || data->disposed()) continue;
+            // Sampled at pixel centres without smoothing, the texture gives the CPU's pixels.
+            if (!bitmap->smoothing() && placed.a != 0 && placed.d != 0 && std::isfinite(placed.a) &&
+                std::isfinite(placed.d) && std::isfinite(placed.tx) && std::isfinite(placed.ty) &&
+                data->width() <= runtime::Context3D::MAX_TEXTURE_SIZE &&
+                data->height() <= runtime::Context3D::MAX_TEXTURE_SIZE) {
+                closeRun();
+                addBitmap(*bitmap, placed);
+                continue;
+            }
+        }
+        if (auto* shape = dynamic_cast<const runtime::Shape*>(child.get()); shape && shape->graphics().leavesNoMark())
+            continue;
+        mOpenRun.push_back(Placed{child.get(), placed});
+    }
+}
+
 void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, const runtime::Rectangle& area) {
     auto width = static_cast<int32_t>(area.width);
     auto height = static_cast<int32_t>(area.height);
     if (unchangedSince(area)) {
-        if (mImage) drawImage(support, width, height);
+        if (!mPieces.empty()) drawPieces(support, width, height);
         return;
     }
     // Taken before drawing: what changes while drawing (a look that lasts a
@@ -88,52 +175,48 @@ void NativeLayer::draw(RenderSupport& support, runtime::Stage& nativeStage, cons
         return;
     }
 
-    ++mRasterCount;
-    if (!mRaster || mRaster->width() != width || mRaster->height() != height)
-        mRaster = std::make_shared<runtime::BitmapData>(width, height, true, 0);
-    else
-        mRaster->fillRect(mRaster->rect(), 0);
-    rasterize(nativeStage, area, *mRaster);
-
-    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const uint32_t* pixels = mRaster->data();
-    bool changed = !mTexture || mShown.size() != count ||
-                   std::memcmp(mShown.data(), pixels, count * sizeof(uint32_t)) != 0;
-    if (changed) {
-        mShown.assign(pixels, pixels + count);
-        auto texture = textures::Texture::fromBitmapData(mRaster, false, false, 1);
-        if (mImage) {
-            mImage->setTexture(texture);
-            mImage->readjustSize();
-        } else {
-            mImage = std::make_shared<display::Image>(texture);
-            mImage->setSmoothing(textures::TextureSmoothing::NONE);
-        }
-        if (mTexture) mTexture->dispose();
-        mTexture = std::move(texture);
-        ++mUploadCount;
-    }
+    mWidth = width;
+    mHeight = height;
+    mPieces.clear();
+    mRunsUsed = 0;
+    for (BitmapTexture& shown : mBitmaps) shown.used = false;
+    collect(nativeStage, runtime::Matrix(1, 0, 0, 1, -area.x, -area.y));
+    closeRun();
+    // Bitmaps no longer shown and runs no longer needed let go of their textures.
+    for (BitmapTexture& shown : mBitmaps)
+        if (!shown.used && shown.texture) shown.texture->dispose();
+    std::erase_if(mBitmaps, [](const BitmapTexture& shown) { return !shown.used; });
+    for (size_t i = mRunsUsed; i < mRuns.size(); ++i)
+        if (mRuns[i]->texture) mRuns[i]->texture->dispose();
+    mRuns.resize(mRunsUsed);
     noteShown(nativeStage, area, revision);
-    drawImage(support, width, height);
+    if (!mPieces.empty()) drawPieces(support, width, height);
 }
 
-void NativeLayer::drawImage(RenderSupport& support, int32_t width, int32_t height) {
-    // One pixel of the raster on each pixel of the area.
+void NativeLayer::drawPieces(RenderSupport& support, int32_t width, int32_t height) {
+    // One pixel of a run's raster on each pixel of the area.
     support.setOrthographicProjection(0, 0, width, height);
-    support.loadIdentity();
     support.setBlendMode(display::BlendMode::NORMAL);
-    mImage->render(support, 1.0);
+    for (const Piece& piece : mPieces) {
+        support.loadIdentity();
+        support.prependMatrix(piece.placement);
+        piece.image->render(support, 1.0);
+    }
     support.finishQuadBatch();
 }
 
 void NativeLayer::dispose() {
     mSeen = false;
     mSeenBitmaps.clear();
-    if (mTexture) mTexture->dispose();
-    mTexture.reset();
-    mImage.reset();
-    mShown.clear();
-    mRaster.reset();
+    mPieces.clear();
+    mOpenRun.clear();
+    for (BitmapTexture& shown : mBitmaps)
+        if (shown.texture) shown.texture->dispose();
+    mBitmaps.clear();
+    for (auto& run : mRuns)
+        if (run->texture) run->texture->dispose();
+    mRuns.clear();
+    mRunsUsed = 0;
 }
 
 }  // namespace engine::core

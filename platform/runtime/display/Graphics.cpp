@@ -30,13 +30,16 @@ bool inRect(double px, double py, double x, double y, double w, double h) {
 
 double clamp01(double v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
 
+// A paint whose every channel, at full coverage, rounds to 0: it changes no pixel.
+bool faint(double alpha) { return 255 * clamp01(alpha) + 0.5 < 1; }
+
 // Paints `paint` over the target pixels covered by `inside` (a test in drawing
 // coordinates), within the drawing-space box `bounds`.
 template <class Inside>
 void paintRegion(BitmapData& target, const Matrix& m, const PixelBox& clip, const Box& bounds, uint32_t color,
                  double alpha, Inside inside) {
     alpha = clamp01(alpha);
-    if (alpha <= 0) return;
+    if (faint(alpha)) return;
     const double det = m.a * m.d - m.b * m.c;
     if (!(std::fabs(det) > 1e-12) || !std::isfinite(det)) return;
     Matrix inv = m;
@@ -85,6 +88,14 @@ void paintRegion(BitmapData& target, const Matrix& m, const PixelBox& clip, cons
 }
 
 }  // namespace
+
+bool Graphics::leavesNoMark() const {
+    return std::all_of(mGroups.begin(), mGroups.end(), [](const Group& group) {
+        return (!group.filled || group.items.empty() || faint(group.fill.alpha)) &&
+               std::all_of(group.items.begin(), group.items.end(),
+                           [](const Primitive& p) { return !p.stroked || faint(p.line.alpha); });
+    });
+}
 
 void Graphics::clear() {
     DisplayObject::drawChanged();

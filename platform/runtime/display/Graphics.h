@@ -29,6 +29,9 @@ public:
     void drawRect(double x, double y, double width, double height);
 
     bool empty() const { return mGroups.empty(); }
+    // Whether every fill and outline is too faint to change a pixel of 8 bits (a
+    // plate that only catches touches): drawing it leaves every pixel as it was.
+    bool leavesNoMark() const;
 
     // Paints the drawing over `target` in drawing order: each fill, then the outlines
     // of the shapes in it. 4 x 4 samples per pixel give the coverage.

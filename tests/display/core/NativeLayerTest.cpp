@@ -147,23 +147,31 @@ TEST_F(NativeLayerTest, TheNativeTreeIsRasterisedOnlyAfterAChangeAndAChangedText
     nativeStage->addChild(text);
     nativeStage->addChild(bitmap);
     const auto& layer = engine->nativeLayer();
-    // The colour of the last upload's pixel at (x, y); 0 when nothing was uploaded.
-    auto uploaded = [&](int x, int y) -> uint32_t {
-        if (recording->uploads().empty()) return 0;
-        const auto& up = recording->uploads().back();
-        return up.pixels[static_cast<size_t>(y) * static_cast<size_t>(up.width) + static_cast<size_t>(x)];
+    // The text is rasterised into a picture of the area; the bitmap (4 x 4) has a texture of its own.
+    auto uploads = [&](bool ofBitmap) {
+        size_t n = 0;
+        for (const auto& up : recording->uploads()) n += (up.width == 4) == ofBitmap;
+        return n;
+    };
+    // The colour at (x, y) of the last upload of the text's run or of the bitmap; 0 when none.
+    auto uploaded = [&](bool ofBitmap, int x, int y) -> uint32_t {
+        const auto& all = recording->uploads();
+        for (auto up = all.rbegin(); up != all.rend(); ++up)
+            if ((up->width == 4) == ofBitmap)
+                return up->pixels[static_cast<size_t>(y) * static_cast<size_t>(up->width) + static_cast<size_t>(x)];
+        return 0;
     };
     frame();
     const uint32_t rastered = layer.rasterCount();
-    const uint32_t before = uploaded(12, 12);
-    EXPECT_NE(before, 0u);
+    EXPECT_NE(uploaded(false, 12, 12), 0u);
+    EXPECT_NE(uploaded(true, 1, 1), 0u);
 
-    // Unchanged, or set to what it is: drawn from the kept picture.
+    // Unchanged, or set to what it is: drawn from the kept pictures (the run, then the bitmap).
     for (int i = 0; i < 3; ++i) {
         text->setX(10);
         recording->clearRecords();
         frame();
-        EXPECT_EQ(recording->draws().size(), 1u);
+        EXPECT_EQ(recording->draws().size(), 2u);
         EXPECT_TRUE(recording->uploads().empty());
     }
     EXPECT_EQ(layer.rasterCount(), rastered);
@@ -171,27 +179,63 @@ TEST_F(NativeLayerTest, TheNativeTreeIsRasterisedOnlyAfterAChangeAndAChangedText
     struct Case {
         const char* name;
         std::function<void()> change;
-        int x, y;
+        size_t runUploads, bitmapUploads;  // a texture is uploaded again only when its picture changed
     };
     const std::vector<Case> cases = {
-        {"text background", [&] { text->setBackgroundColor(0xC08040); }, 12, 12},
-        {"text", [&] { text->setText("b"); text->setBackgroundColor(0x405060); }, 12, 12},
-        {"bitmap pixels", [&] { pixels->fillRect(pixels->rect(), 0xFFFF0000); }, 101, 1},
-        {"place", [&] { bitmap->setY(30); }, 101, 31},
+        {"text background", [&] { text->setBackgroundColor(0xC08040); }, 1, 0},
+        {"text", [&] { text->setText("b"); text->setBackgroundColor(0x405060); }, 1, 0},
+        {"bitmap pixels", [&] { pixels->fillRect(pixels->rect(), 0xFFFF0000); }, 0, 1},
+        {"place", [&] { bitmap->setY(30); }, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const uint32_t old = c.x == 12 ? uploaded(12, 12) : 0;
+        const uint32_t oldText = uploaded(false, 12, 12), oldBitmap = uploaded(true, 1, 1);
         c.change();
         recording->clearRecords();
         frame();
         EXPECT_EQ(layer.rasterCount(), rastered + 1 + static_cast<uint32_t>(&c - cases.data()));
-        ASSERT_EQ(recording->uploads().size(), 1u);
-        EXPECT_NE(uploaded(c.x, c.y), 0u);
-        if (old) {
-            EXPECT_NE(uploaded(c.x, c.y), old);
+        EXPECT_EQ(uploads(false), c.runUploads);
+        EXPECT_EQ(uploads(true), c.bitmapUploads);
+        if (c.runUploads) {
+            EXPECT_NE(uploaded(false, 12, 12), oldText);
         }
+        if (c.bitmapUploads) {
+            EXPECT_NE(uploaded(true, 1, 1), oldBitmap);
+        }
+        EXPECT_EQ(recording->draws().size(), 2u);
     }
+}
+
+// The boot screens are bitmaps (a backdrop, a bar that grows, a logo) under texts
+// and a plate that only catches touches: the engine draws the bitmaps from their
+// textures, the plate costs nothing, and a bar that grows is neither rasterised
+// nor uploaded again.
+TEST_F(NativeLayerTest, BitmapsAreDrawnFromTheirTexturesAndAFaintPlateCostsNothing) {
+    startRecording();
+    auto plate = std::make_shared<runtime::Shape>();
+    plate->graphics().beginFill(0xFFFFFF, 0.001);
+    plate->graphics().drawRect(0, 0, 200, 100);
+    auto backdrop = std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(200, 100, false, 0xFF203040));
+    auto bar = std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(100, 8, false, 0xFFE0B050));
+    bar->setX(50);
+    bar->setY(80);
+    bar->setScaleX(0.25);
+    nativeStage->addChild(plate);
+    nativeStage->addChild(backdrop);
+    nativeStage->addChild(bar);
+    const auto& layer = engine->nativeLayer();
+    frame();
+    EXPECT_EQ(layer.rasterCount(), 0u);
+    EXPECT_EQ(recording->uploads().size(), 2u);
+    for (double scale : {0.5, 0.75, 1.0}) {
+        bar->setScaleX(scale);
+        recording->clearRecords();
+        frame();
+        EXPECT_TRUE(recording->uploads().empty()) << scale;
+        EXPECT_FALSE(recording->draws().empty()) << scale;
+    }
+    EXPECT_EQ(layer.rasterCount(), 0u);
+    EXPECT_EQ(layer.uploadCount(), 2u);
 }
 
 // A look that lasts a moment (the frame of a refused key) is drawn while it
@@ -250,6 +294,66 @@ TEST_F(NativeLayerTest, ScreenshotShowsTheEngineFrameWithTheOverlayOnTop) {
     int left = static_cast<int>(text->x()) + 1, top = static_cast<int>(text->y()) + 1;
     EXPECT_EQ(left, 26);
     EXPECT_EQ(shot->getPixel32(left, top), 0xFF440000u);
+}
+
+// What the engine draws of the native tree is, pixel for pixel, what the CPU
+// rasteriser makes of it: bitmaps placed, scaled and mirrored, with transparent
+// pixels, texts and shapes over and between them, a smoothed bitmap and a faint plate.
+TEST_F(NativeLayerTest, TheEngineDrawsTheNativeTreeAsTheCpuRasterisesIt) {
+    try {
+        runtime::GlesContext3D::createHeadless()->dispose(false);
+    } catch (const runtime::Error& e) {
+        GTEST_SKIP() << "No OpenGL ES 3 context through EGL on this machine: " << e.what();
+    }
+    start(nullptr);
+    nativeStage->setColor(0x102030);
+    auto add = [&](std::shared_ptr<runtime::DisplayObject> object, double x, double y, double sx = 1, double sy = 1) {
+        object->setX(x);
+        object->setY(y);
+        object->setScaleX(sx);
+        object->setScaleY(sy);
+        nativeStage->addChild(object);
+    };
+    auto bands = std::make_shared<runtime::BitmapData>(200, 100, false, 0xFF10141C);
+    for (int i = 0; i < 10; ++i)
+        bands->fillRect(runtime::Rectangle(0, i * 10.0, 200, 10), 0xFF000000u | (0x131720u + 0x030303u * i));
+    auto veil = std::make_shared<runtime::BitmapData>(16, 16, true, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) veil->setPixel32(x, y, (static_cast<uint32_t>(x * 16 + y) << 24) | 0xC08040u);
+    auto plate = std::make_shared<runtime::Shape>();
+    plate->graphics().beginFill(0xFFFFFF, 0.001);
+    plate->graphics().drawRect(0, 0, 200, 100);
+    add(plate, 0, 0);
+    add(std::make_shared<runtime::Bitmap>(bands), 0, 0);
+    add(std::make_shared<runtime::Bitmap>(veil), 10, 5, 2, 2);
+    add(std::make_shared<runtime::Bitmap>(veil), 60.5, 40.25, 1.5, -1);
+    add(std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(100, 6, false, 0xFFE0B050)), 40, 80,
+        0.37);
+    auto text = std::make_shared<runtime::TextField>();
+    text->setDefaultTextFormat(runtime::TextFormat("Verdana", 14, 0xF0D9A0));
+    text->setText("V1.0 loading...");
+    text->setWidth(150);
+    text->setHeight(24);
+    add(text, 20, 30);
+    auto ring = std::make_shared<runtime::Shape>();
+    ring->graphics().lineStyle(3, 0x80FF80, 0.6);
+    ring->graphics().drawCircle(0, 0, 12);
+    add(ring, 150, 50);
+    add(std::make_shared<runtime::Bitmap>(veil, "auto", true), 120, 10, 1.3, 1.3);
+    add(std::make_shared<runtime::Bitmap>(veil), 30, 34);
+    frame();
+
+    auto shot = engine::core::FrameCapture::capture(*engine);
+    runtime::BitmapData cpu(200, 100, false, 0xFF102030);
+    engine::core::NativeLayer::rasterize(*nativeStage, runtime::Rectangle(0, 0, 200, 100), cpu);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (shot->getPixel32(x, y) != cpu.getPixel32(x, y) && differing++ < 5)
+                ADD_FAILURE() << "(" << x << ", " << y << "): drawn " << std::hex << shot->getPixel32(x, y)
+                              << ", rasterised " << cpu.getPixel32(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(engine->nativeLayer().rasterCount(), 1u) << "one run: the text, the ring and the smoothed bitmap";
 }
 
 TEST_F(NativeLayerTest, ScreenshotWithoutAContextShowsTheNativeLayerAlone) {
