@@ -54,6 +54,7 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
 #include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Random.h"
@@ -137,6 +138,42 @@ bool blank(const runtime::BitmapData& frame) {
     const size_t count = static_cast<size_t>(frame.width()) * static_cast<size_t>(frame.height());
     return !pixels || std::all_of(pixels, pixels + count, [first = pixels[0]](uint32_t p) { return p == first; });
 }
+
+// Whether a screen stands: a frame like the one before it, not blank. A context
+// that keeps its frames says a frame was presented without drawing (as the last
+// one) with no read-back; any other frame is read back and compared.
+class ScreenStands {
+public:
+    // The frame once the screen stands (or when `lastChance`), else null.
+    std::shared_ptr<runtime::BitmapData> check(const engine::core::Engine& engine, bool lastChance) {
+        runtime::Context3D* context = engine.getContext();
+        if (!context || !context->retainsFrames()) {
+            auto frame = drawnFrame(engine);
+            const bool stands = !blank(*frame) && mLast && sameFrame(*frame, *mLast);
+            mLast = frame;
+            return stands || lastChance ? frame : nullptr;
+        }
+        const auto& counts = context->frameCounts();
+        const uint64_t presented = counts.unchanged + counts.partial + counts.whole;
+        const bool repeated = mCounted && presented == mPresented + 1 && counts.unchanged == mUnchanged + 1;
+        mCounted = true;
+        mPresented = presented;
+        mUnchanged = counts.unchanged;
+        if (!repeated) mBlank = false;
+        // A blank frame repeated is still blank.
+        if ((!repeated || mBlank) && !lastChance) return nullptr;
+        auto frame = drawnFrame(engine);
+        mBlank = blank(*frame);
+        return !mBlank || lastChance ? frame : nullptr;
+    }
+
+private:
+    std::shared_ptr<runtime::BitmapData> mLast;
+    bool mCounted = false;
+    bool mBlank = false;
+    uint64_t mPresented = 0;
+    uint64_t mUnchanged = 0;
+};
 
 // Headless runs show nothing: each new screen is written as a picture and named.
 // The pictures are encoded and written in order on a thread of their own, so no
@@ -392,7 +429,7 @@ int main(int argc, char** argv) {
     bool updateShown = false, gameShown = false, mainShown = false;
     int32_t mainFrames = 0, gameFrames = 0, battleFrames = 0;
     app::ServerPacedWait mainWait;
-    std::shared_ptr<runtime::BitmapData> gameFrame;
+    ScreenStands gameStands;
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
     app::HeadlessBattle battles;
@@ -427,12 +464,8 @@ int main(int argc, char** argv) {
         // The game's first screen once it stands: the engine made at the hand-over
         // draws empty frames, then fades its first screen in.
         if (!gameShown && root && root->handedOver() && writingScreens) {
-            auto frame = drawnFrame(*engine);
-            const bool settled = !blank(*frame) && gameFrame && sameFrame(*frame, *gameFrame);
-            gameFrame = frame;
-            if (settled || ++gameFrames > 2 * app::HeadlessVisit::PICTURE_FRAMES) {
+            if (auto frame = gameStands.check(*engine, ++gameFrames > 2 * app::HeadlessVisit::PICTURE_FRAMES)) {
                 gameShown = true;
-                gameFrame.reset();
                 shootFrame(frame, "game");
             }
         }

@@ -73,24 +73,29 @@ void NativeLayer::noteShown(runtime::Stage& nativeStage, const runtime::Rectangl
     collectBitmaps(nativeStage, mSeenBitmaps);
 }
 
+void NativeLayer::upload(const std::shared_ptr<runtime::BitmapData>& pixels,
+                         std::shared_ptr<textures::Texture>& texture, std::shared_ptr<display::Image>& image) {
+    auto fresh = textures::Texture::fromBitmapData(pixels, false, false, 1);
+    if (image) {
+        image->setTexture(fresh);
+        image->readjustSize();
+    } else {
+        image = std::make_shared<display::Image>(fresh);
+        image->setSmoothing(textures::TextureSmoothing::NONE);
+    }
+    if (texture) texture->dispose();
+    texture = std::move(fresh);
+    ++mUploadCount;
+}
+
 void NativeLayer::addBitmap(const runtime::Bitmap& bitmap, const runtime::Matrix& placement) {
     const std::shared_ptr<runtime::BitmapData>& data = bitmap.bitmapData();
     auto it = std::find_if(mBitmaps.begin(), mBitmaps.end(),
                            [&](const BitmapTexture& shown) { return shown.data == data; });
     if (it == mBitmaps.end()) it = mBitmaps.insert(mBitmaps.end(), BitmapTexture{data, 0, nullptr, nullptr, false});
     if (!it->texture || it->version != data->version()) {
-        auto texture = textures::Texture::fromBitmapData(data, false, false, 1);
-        if (it->texture) it->texture->dispose();
-        it->texture = texture;
         it->version = data->version();
-        if (it->image) {
-            it->image->setTexture(texture);
-            it->image->readjustSize();
-        } else {
-            it->image = std::make_shared<display::Image>(texture);
-            it->image->setSmoothing(textures::TextureSmoothing::NONE);
-        }
-        ++mUploadCount;
+        upload(data, it->texture, it->image);
     }
     it->used = true;
     mPieces.push_back(Piece{it->image.get(), placement});
@@ -114,17 +119,7 @@ void NativeLayer::closeRun() {
     if (!run.texture || run.shown.size() != count ||
         std::memcmp(run.shown.data(), pixels, count * sizeof(uint32_t)) != 0) {
         run.shown.assign(pixels, pixels + count);
-        auto texture = textures::Texture::fromBitmapData(run.raster, false, false, 1);
-        if (run.image) {
-            run.image->setTexture(texture);
-            run.image->readjustSize();
-        } else {
-            run.image = std::make_shared<display::Image>(texture);
-            run.image->setSmoothing(textures::TextureSmoothing::NONE);
-        }
-        if (run.texture) run.texture->dispose();
-        run.texture = std::move(texture);
-        ++mUploadCount;
+        upload(run.raster, run.texture, run.image);
     }
     mPieces.push_back(Piece{run.image.get(), runtime::Matrix()});
 }

@@ -95,6 +95,9 @@ private:
     // The pieces of the visible tree under `container`, in drawing order.
     void collect(const runtime::DisplayObjectContainer& container, const runtime::Matrix& placement);
     void addBitmap(const runtime::Bitmap& bitmap, const runtime::Matrix& placement);
+    // A texture of `pixels` into `image` (made at the first), the old texture let go.
+    void upload(const std::shared_ptr<runtime::BitmapData>& pixels, std::shared_ptr<textures::Texture>& texture,
+                std::shared_ptr<display::Image>& image);
     // Rasterises the open run (if any) and adds it as a piece.
     void closeRun();
     void drawPieces(RenderSupport& support, int32_t width, int32_t height);
