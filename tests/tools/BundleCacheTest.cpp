@@ -75,6 +75,11 @@ TEST(BundleCacheTest, KeptFilesComeBackUnderTheirStampOnly) {
     const fs::path bundle = fs::path(dir.path()) / "bundle";
     ASSERT_TRUE(samplebundle::restoreFromCache(cache, "s1", bundle));
     for (const auto& [path, bytes] : files) EXPECT_EQ(dir.read("bundle/" + path), bytes) << path;
+    // A run writes into its bundle (its configuration): the kept files stay as they were.
+    samplebundle::writeFile(bundle / "main.ver", "run's own");
+    EXPECT_EQ(dir.read("bundle/main.ver"), "run's own");
+    ASSERT_TRUE(samplebundle::restoreFromCache(cache, "s1", fs::path(dir.path()) / "again"));
+    EXPECT_EQ(dir.read("again/main.ver"), "v");
 
     // A newer stamp takes the place of the older one.
     samplebundle::storeInCache(cache, "s2", {{"main.ver", "w"}});

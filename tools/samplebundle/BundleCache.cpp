@@ -82,6 +82,11 @@ bool restoreFromCache(const fs::path& cache, const std::string& stamp, const fs:
     std::error_code error;
     if (!fs::is_directory(kept, error)) return false;
     fs::create_directories(bundle, error);
+    // Linked, not copied (hundreds of files on every run); copied where the two
+    // folders cannot share files.
+    fs::copy(kept, bundle, fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+    if (!error) return true;
+    error.clear();
     fs::copy(kept, bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     return !error;
 }

@@ -79,6 +79,9 @@ void addFiles(Files& into, Files more, const std::string& from) {
 
 void writeFile(const fs::path& path, const Bytes& bytes) {
     fs::create_directories(path.parent_path());
+    // A new file: one linked to the kept bundle is replaced, not written through.
+    std::error_code gone;
+    fs::remove(path, gone);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
