@@ -1,5 +1,6 @@
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/Config/LanguageConfig.h"
@@ -8,7 +9,22 @@
 
 namespace GameBase::TimeMgr {
 
-std::string TimeUtil::timeNumToStr(int32_t n) { return (n <= 9 ? "0" : "") + std::to_string(n); }
+namespace {
+
+// n in decimal, with a "0" in front when n <= 9.
+void appendTimeNum(std::string& into, int32_t n) {
+    if (n <= 9) into += '0';
+    char digits[16];
+    into.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+}  // namespace
+
+std::string TimeUtil::timeNumToStr(int32_t n) {
+    std::string text;
+    appendTimeNum(text, n);
+    return text;
+}
 
 std::string TimeUtil::secondToTimeStr(int32_t seconds) {
     // As the runtime divides: in Numbers, each field truncated at the end.
@@ -25,6 +41,12 @@ std::string TimeUtil::secondToTimeStr(int32_t seconds) {
 }
 
 std::string TimeUtil::getTimeStr(double time, int32_t type, int32_t reverse) {
+    std::string text;
+    appendTimeStr(text, time, type, reverse);
+    return text;
+}
+
+void TimeUtil::appendTimeStr(std::string& into, double time, int32_t type, int32_t reverse) {
     using Config::LanguageConfig;
     double left = (time * 1000 - TimeMgr::getInstance()->serverTime()) * 0.001;
     if (reverse != 0) left = -left;
@@ -34,36 +56,44 @@ std::string TimeUtil::getTimeStr(double time, int32_t type, int32_t reverse) {
     int32_t secs = runtime::toInt32(std::fmod(left, SECONDS_ONE_MIN));
     int32_t mins = runtime::toInt32(std::floor(
         (left - days * double(SECONDS_ONE_DAY) - hours * double(SECONDS_ONE_HOUR) - secs) / SECONDS_ONE_MIN));
-    std::string hh = timeNumToStr(hours), mm = timeNumToStr(mins), ss = timeNumToStr(secs);
-    auto unit = [](int32_t text) { return LanguageConfig::Get(text); };
-    std::string d, h, m, s;
+    // The unit texts are a few characters: they fit a string without a heap block.
+    auto unit = [&](int32_t text) { into += LanguageConfig::Get(text); };
+    auto field = [&](int32_t n, int32_t text) {
+        appendTimeNum(into, n);
+        unit(text);
+    };
+    auto daysField = [&] {
+        char digits[16];
+        into.append(digits, std::to_chars(digits, digits + sizeof digits, days).ptr);
+    };
+    // Days, hours, minutes and seconds in that order, each when the type shows it.
     switch (type) {
         case 0:
-            if (days >= 1) d = std::to_string(days) + unit(TEXT_DAY);
-            if (days < 1 && hours > 0) h = hh + unit(TEXT_HOUR);
-            if (days < 1) m = mm + unit(TEXT_MINUTE), s = ss + unit(TEXT_SECOND);
+            if (days >= 1) daysField(), unit(TEXT_DAY);
+            if (days < 1 && hours > 0) field(hours, TEXT_HOUR);
+            if (days < 1) field(mins, TEXT_MINUTE), field(secs, TEXT_SECOND);
             break;
         case 1:
-            if (days >= 1) d = std::to_string(days) + ":";
-            if (hours >= 1) h = hh + ":";
-            m = mm + ":";
-            s = ss;
+            if (days >= 1) daysField(), into += ':';
+            if (hours >= 1) appendTimeNum(into, hours), into += ':';
+            appendTimeNum(into, mins);
+            into += ':';
+            appendTimeNum(into, secs);
             break;
         case 2:
-            if (days >= 1) d = std::to_string(days) + unit(TEXT_DAY);
-            if (hours >= 1) h = hh + unit(TEXT_HOUR);
-            m = mm + unit(TEXT_MINUTE);
-            s = ss + unit(TEXT_SECOND);
+            if (days >= 1) daysField(), unit(TEXT_DAY);
+            if (hours >= 1) field(hours, TEXT_HOUR);
+            field(mins, TEXT_MINUTE);
+            field(secs, TEXT_SECOND);
             break;
         case 3:
-            if (days >= 1) d = std::to_string(days) + unit(TEXT_DAY);
-            if (days < 1 && hours >= 1) h = hh + unit(TEXT_HOUR);
-            if (days < 1 && hours < 1 && mins > 0) m = mm + unit(TEXT_MINUTE);
-            if (days < 1 && hours < 1) s = ss + unit(TEXT_SECOND);
+            if (days >= 1) daysField(), unit(TEXT_DAY);
+            if (days < 1 && hours >= 1) field(hours, TEXT_HOUR);
+            if (days < 1 && hours < 1 && mins > 0) field(mins, TEXT_MINUTE);
+            if (days < 1 && hours < 1) field(secs, TEXT_SECOND);
             break;
         default: break;
     }
-    return d + h + m + s;
 }
 
 std::string TimeUtil::getBeyondTimeLabel(int32_t seconds, int32_t type) {

@@ -39,6 +39,8 @@ public:
     // The time from now (server clock) until `time` (server seconds), or since it
     // when `reverse` is not 0, in layout `type` 0 to 3; "" for other types.
     static std::string getTimeStr(double time, int32_t type, int32_t reverse);
+    // The same appended to `into` (countdowns written into a kept buffer).
+    static void appendTimeStr(std::string& into, double time, int32_t type, int32_t reverse);
     // A duration in its coarsest unit, as a label (type 1 "... ago", type 2 bare).
     static std::string getBeyondTimeLabel(int32_t seconds, int32_t type);
     // The name of a weekday, 0 Sunday to 6 Saturday; "" for other values.

@@ -68,8 +68,13 @@ TEST_F(ServerClock, WritesTheTimeLeftInEachLayout) {
         {5, 3, 0, "05s"},
         {125, 7, 0, ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(TimeUtil::getTimeStr(kNowSec + c.left, c.type, c.reverse), c.text) << c.left << " type " << c.type;
+        // A countdown written into a kept buffer goes after what it holds.
+        std::string into = "left ";
+        TimeUtil::appendTimeStr(into, kNowSec + c.left, c.type, c.reverse);
+        EXPECT_EQ(into, std::string("left ") + c.text) << c.left << " type " << c.type;
+    }
 }
 
 TEST_F(ServerClock, WritesZeroFieldsBeforeTheServerTimeIsKnown) {
