@@ -55,16 +55,31 @@ void Canvas::setStyle(const std::string& name) {
     drawBackground();
 }
 
+Canvas::Cut& Canvas::cutOf(const Style& style) {
+    const auto& atlas = manager::TextureManager::uiAtls();
+    for (auto& cut : mCuts)
+        if (atlas && cut.texture && cut.skin == style.skin && cut.rect == style.rect && cut.atlas.lock() == atlas)
+            return cut;
+    // Without a UI atlas the look-up below reports it; a missing texture is looked up (and reported) each time.
+    auto texture = manager::TextureManager::instance().getUiTexture(style.skin);
+    Cut& cut = mCuts[mNextCut];
+    mNextCut = (mNextCut + 1) % mCuts.size();
+    cut = {style.skin, style.rect, atlas, texture,
+           hasGrid(style.rect) ? std::make_shared<Scale9Textures>(texture, style.rect) : nullptr};
+    return cut;
+}
+
 void Canvas::drawBackground() {
     if (_backGroundImage && _backGroundImage->parent() == this) removeChild(_backGroundImage.get());
-    auto texture = manager::TextureManager::instance().getUiTexture(_currentStyle.skin);
+    const Cut& cut = cutOf(_currentStyle);
+    const auto& texture = cut.texture;
     if (!hasGrid(_currentStyle.rect)) {
         if (auto image = std::dynamic_pointer_cast<engine::display::Image>(_backGroundImage))
             image->setTexture(texture);
         else
             _backGroundImage = std::make_shared<engine::display::Image>(texture);
     } else {
-        auto textures = std::make_shared<Scale9Textures>(texture, _currentStyle.rect);
+        const auto& textures = cut.textures;
         if (auto sliced = std::dynamic_pointer_cast<Scale9Image>(_backGroundImage))
             sliced->setTextures(textures);
         else
@@ -88,6 +103,7 @@ void Canvas::dispose() {
         _backGroundImage.reset();
     }
     _currentStyle = {};
+    mCuts = {};
     DisplayObjectContainer::dispose();
 }
 

@@ -2,13 +2,21 @@
 // A container whose bottom child is a background cut from a style of the style
 // sheet: a nine-slice image when the style has a grid, a plain image otherwise.
 // Features put their own children on top.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Rectangle.h"
 
+namespace engine::textures {
+class Texture;
+class TextureAtlas;
+}  // namespace engine::textures
+
 namespace common::uiComponents {
+
+class Scale9Textures;
 
 class Canvas : public engine::display::DisplayObjectContainer {
 public:
@@ -47,6 +55,20 @@ protected:
 
     std::shared_ptr<engine::display::DisplayObject> _backGroundImage;
     Style _currentStyle;
+
+private:
+    // The pieces cut for the last styles drawn, from the UI atlas of then: a canvas
+    // going back and forth between two styles (a highlight) cuts each once.
+    struct Cut {
+        std::string skin;
+        runtime::Rectangle rect;
+        std::weak_ptr<engine::textures::TextureAtlas> atlas;
+        std::shared_ptr<engine::textures::Texture> texture;
+        std::shared_ptr<Scale9Textures> textures;
+    };
+    Cut& cutOf(const Style& style);
+    std::array<Cut, 2> mCuts;
+    size_t mNextCut = 0;
 };
 
 }  // namespace common::uiComponents

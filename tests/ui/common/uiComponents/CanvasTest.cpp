@@ -13,7 +13,11 @@
 #include "tests/ui/support/UiFixture.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/Panel.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
 #include "ui/common/uiComponents/Scale9Image.h"
+#include "ui/common/uiComponents/Scale9Textures.h"
+#include "ui/common/uiComponents/manager/TextureManager.h"
 
 using common::uiComponents::Canvas;
 using common::uiComponents::Panel;
@@ -60,6 +64,31 @@ TEST_F(CanvasTest, RestylesKeepOrReplaceTheBackground) {
     EXPECT_EQ(canvas.background()->width(), 30) << "a new plain image has its texture's size";
     EXPECT_EQ(canvas.getChildIndex(canvas.background().get()), 0);
     EXPECT_EQ(canvas.getChildIndex(label.get()), 1);
+}
+
+TEST_F(CanvasTest, AStyleDrawnAgainReusesItsCutWhileTheUiAtlasStays) {
+    Canvas canvas;
+    canvas.setStyle("PanelNo");
+    auto sliced = std::dynamic_pointer_cast<Scale9Image>(canvas.background());
+    ASSERT_NE(sliced, nullptr);
+    const auto panelCut = sliced->textures();
+    canvas.setStyle("CanvasNo");
+    const auto canvasCut = sliced->textures();
+    EXPECT_NE(canvasCut.get(), panelCut.get());
+    canvas.setStyle("PanelNo");
+    EXPECT_EQ(sliced->textures().get(), panelCut.get()) << "a highlight going back and forth cuts nothing again";
+    canvas.setStyle("CanvasNo");
+    EXPECT_EQ(sliced->textures().get(), canvasCut.get());
+
+    // Another UI atlas (a reload): the pieces of the old one are never shown again.
+    auto& textures = common::uiComponents::manager::TextureManager::instance();
+    auto reloaded = loadAtlas();
+    textures.delTextureAtls(UI, false);
+    textures.addTextureAtls(UI, reloaded);
+    textures.initUiAtls(UI);
+    canvas.setStyle("PanelNo");
+    EXPECT_NE(sliced->textures().get(), panelCut.get());
+    EXPECT_EQ(sliced->textures()->texture()->root(), reloaded->texture()->root());
 }
 
 TEST_F(CanvasTest, AStyleTheSheetLacksIsOneWarningPerName) {
