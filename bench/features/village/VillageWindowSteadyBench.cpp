@@ -2,7 +2,7 @@
 // buildings (three under construction), five expeditions (running, paused and
 // with rewards waiting, up to five heroes out on one), the eight sample tools;
 // 1,000 frames at 1/30 s with the grid page's step every frame and the pages'
-// refresh every 30th. Reports CPU time and allocations per frame, and the file
+// refresh every 30th, after one whole highlight cycle. Reports CPU time and allocations per frame, and the file
 // reads and loads queued by the slots' and tool cells' refreshes (setInfo),
 // which must be none.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
+#include "features/village/Module/village/view/VillageBuildView.h"
 #include "features/village/Module/village/view/VillageDunItem.h"
 #include "features/village/Module/village/view/VillageDunList.h"
 #include "features/village/Module/village/view/VillageDunView.h"
@@ -143,7 +144,11 @@ void BM_VillageWindowSteadyState(benchmark::State& state) {
         state.SkipWithError("the window and its pages were not built");
         return;
     }
-    for (int i = 0; i < 120; ++i) stage.frame();
+    // One whole highlight cycle of the grid page and a refresh: every lit slot's loop
+    // made once and the render batches grown to what the page shows.
+    const int cycle = (static_cast<int>(VillageMgr::getInstance()->_curCombos.size()) + 1) *
+                      (Module::village::view::VillageBuildView::STEP_FRAMES + 1);
+    for (int i = 0; i < cycle + VillageMainView::REFRESH_FRAMES; ++i) stage.frame();
     const uint64_t loadsBefore = loadsBegun(*window);
     for (int i = 0; i < 10; ++i) refreshCells(*window);
     const uint64_t setInfoLoads = loadsBegun(*window) - loadsBefore;

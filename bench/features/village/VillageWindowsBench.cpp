@@ -13,6 +13,7 @@
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "features/village/Module/village/manager/VillageMgr.h"
 #include "features/village/Module/village/view/VillageBuildSelectView.h"
+#include "features/village/Module/village/view/VillageBuildView.h"
 #include "features/village/Module/village/view/VillageDunChooseView.h"
 #include "features/village/Module/village/view/VillageMainView.h"
 #include "net/Socket/villageCmd/SCMD5000.h"
@@ -75,8 +76,19 @@ void fillVillage() {
     village._curDun = 1;
 }
 
+// One whole highlight cycle of the grid page and a refresh: every lit slot's loop
+// made once and the render batches grown to what the page shows.
+int highlightCycle() {
+    return (static_cast<int>(VillageMgr::getInstance()->_curCombos.size()) + 1) *
+               (Module::village::view::VillageBuildView::STEP_FRAMES + 1) +
+           Module::village::view::VillageMainView::REFRESH_FRAMES;
+}
+
+int twoSeconds() { return 60; }
+
+// warmFrames: the frames before the measured ones, once the window is built.
 template <class Window>
-void framesWithWindowOpen(benchmark::State& state) {
+void framesWithWindowOpen(benchmark::State& state, int (*warmFrames)() = twoSeconds) {
     benchsupport::AppFolder user{"velmora_village_windows_bench"};
     benchsupport::SampleBundleStage stage(VELMORA_SAMPLE_BUNDLE);
     fillVillage();
@@ -87,7 +99,7 @@ void framesWithWindowOpen(benchmark::State& state) {
         state.SkipWithError("the window was not built");
         return;
     }
-    for (int i = 0; i < 60; ++i) stage.frame();
+    for (int i = 0, n = warmFrames(); i < n; ++i) stage.frame();
     if (!window->stage()) {
         state.SkipWithError("the window is not on the stage");
         return;
@@ -110,7 +122,7 @@ void framesWithWindowOpen(benchmark::State& state) {
 }
 
 void BM_VillageMainWindowFrame(benchmark::State& state) {
-    framesWithWindowOpen<Module::village::view::VillageMainView>(state);
+    framesWithWindowOpen<Module::village::view::VillageMainView>(state, highlightCycle);
 }
 BENCHMARK(BM_VillageMainWindowFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

@@ -173,10 +173,15 @@ const std::map<int32_t, std::vector<VillageMgr::BuildCfgPtr>>& VillageMgr::getBu
 }
 
 std::vector<VillageMgr::ToolPtr> VillageMgr::getToolArr() {
-    pashXml();
     std::vector<ToolPtr> out;
-    for (const auto& [id, tool] : _toolCfgDic) out.push_back(tool);
+    getToolArr(out);
     return out;
+}
+
+void VillageMgr::getToolArr(std::vector<ToolPtr>& out) {
+    pashXml();
+    out.clear();
+    for (const auto& [id, tool] : _toolCfgDic) out.push_back(tool);
 }
 
 VillageMgr::ToolPtr VillageMgr::getToolById(int32_t id) {
@@ -577,8 +582,13 @@ VillageMgr::DunShow VillageMgr::dunShow(const SCMD5000Info& info, double nowMs) 
 
 std::vector<VillageMgr::DunPtr> VillageMgr::getDunInfo() const {
     std::vector<DunPtr> out;
-    for (const auto& [id, dun] : _dunDic) out.push_back(dun);
+    getDunInfo(out);
     return out;
+}
+
+void VillageMgr::getDunInfo(std::vector<DunPtr>& out) const {
+    out.clear();
+    for (const auto& [id, dun] : _dunDic) out.push_back(dun);
 }
 
 int32_t VillageMgr::getCurMinerNum() const {
@@ -601,16 +611,16 @@ std::vector<int32_t> VillageMgr::getCurDunRoles() const {
 }
 
 VillageMgr::BuildCfgPtr VillageMgr::findNextMainLv(int32_t buildid, int32_t lastLand) {
-    // A looping next_id chain ends the walk instead of running forever.
-    std::set<int32_t> seen;
-    while (buildid != 0) {
-        if (!seen.insert(buildid).second) {
+    // A next_id chain visiting more rows than the table holds loops: the walk ends
+    // instead of running forever (counted, so the refreshes of every second keep no set).
+    for (size_t visited = 0; buildid != 0;) {
+        auto cfg = getBuildCfg(buildid);
+        if (!cfg) return nullptr;
+        if (++visited > _buildCfgDic.size()) {
             GameBase::Log::controller::SLOG::WARN("village: main building chain loops at row " +
                                                   std::to_string(buildid));
             return nullptr;
         }
-        auto cfg = getBuildCfg(buildid);
-        if (!cfg) return nullptr;
         if (cfg->value > lastLand) return cfg;
         buildid = cfg->next_id;
     }
@@ -625,8 +635,13 @@ VillageMgr::BuildCfgPtr VillageMgr::getNextOpenMainCfg() {
 
 std::vector<VillageMgr::DunPtr> VillageMgr::getNextOpenDunArr() {
     std::vector<DunPtr> out;
+    appendNextOpenDunArr(out);
+    return out;
+}
+
+void VillageMgr::appendNextOpenDunArr(std::vector<DunPtr>& out) {
     auto next = getNextOpenMainCfg();
-    if (!next) return out;
+    if (!next) return;
     auto main = getMainBuildCfg();
     const int32_t first = main ? main->value + 1 : 1;
     int32_t slot = 1;
@@ -643,7 +658,6 @@ std::vector<VillageMgr::DunPtr> VillageMgr::getNextOpenDunArr() {
         rec.c_end_time = next->level;
         out.push_back(_scmd5000InfoTempArr[slot - 1]);
     }
-    return out;
 }
 
 void VillageMgr::dispose() {

@@ -91,6 +91,8 @@ public:
     // Rows of each building type, ascending level, by type.
     const std::map<int32_t, std::vector<BuildCfgPtr>>& getBuildCfgTypeArr();
     std::vector<ToolPtr> getToolArr();
+    // The same rows into `out`, whose storage the refreshes of every second keep.
+    void getToolArr(std::vector<ToolPtr>& out);
     ToolPtr getToolById(int32_t id);
     std::shared_ptr<vo::VillageDunCfg> getDunCfg(int32_t id);
     // The rows of the mine in table order; empty when it has none.
@@ -132,12 +134,16 @@ public:
     void setDunInfo(const Socket::villageCmd::SCMD5000& scmd);
     int32_t getDunAwardNum() const;
     std::vector<DunPtr> getDunInfo() const;
+    // The same records into `out`, whose storage the refreshes of every second keep.
+    void getDunInfo(std::vector<DunPtr>& out) const;
     int32_t getCurMinerNum() const;
     DunPtr getDunInfoById(int32_t id) const;
     std::vector<int32_t> getCurDunRoles() const;
     // Rebuilds `_useRoles` from the crews as they stand, local changes included.
     void updateUseRoles();
     std::vector<DunPtr> getNextOpenDunArr();
+    // The same records appended to `out`.
+    void appendNextOpenDunArr(std::vector<DunPtr>& out);
 
     // What an expedition slot shows of its record at `nowMs` (server milliseconds)
     // and how far along the track its heroes stand (1 at the end).

@@ -29,14 +29,28 @@ namespace {
 constexpr int32_t LOOP_FRAME_RATE = 10;
 }  // namespace
 
-void putText(engine::text::TextField* field, const std::string& text) {
-    if (field) field->setText(text);
+void putText(engine::text::TextField* field, std::string_view text) {
+    if (!field || field->text() == text) return;
+    // The field copies it: a kept buffer, so a changed text makes no string of its own.
+    thread_local std::string copy;
+    copy.assign(text);
+    field->setText(copy);
 }
 
-void putText(engine::text::TextField* field, const std::string& text, uint32_t color) {
+void putText(engine::text::TextField* field, std::string_view text, uint32_t color) {
     if (!field) return;
-    field->setText(text);
+    putText(field, text);
     field->setColor(color);
+}
+
+void appendNumber(std::string& into, int64_t n) {
+    char digits[24];
+    into.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+std::string& textBuffer() {
+    thread_local std::string text;
+    return text;
 }
 
 bool hasId(const std::vector<int32_t>& list, int32_t id) {
@@ -62,10 +76,8 @@ void fillOnce(GameBase::WindowMgr::view::ModuleBaseView& view, ::common::uiCompo
 
 const std::string& numberedPath(std::string_view dir, int32_t id, std::string_view ext) {
     thread_local std::string path;
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
     path.assign(dir);
-    path.append(digits, end);
+    appendNumber(path, id);
     path.append(ext);
     return path;
 }
@@ -87,7 +99,7 @@ bool chooseTap(engine::events::TouchEvent* event) {
 }
 
 void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
-              const std::string& path, double x, double y, runtime::Subscriptions& events,
+              std::string_view path, double x, double y, runtime::Subscriptions& events,
               const std::function<void()>& end) {
     using ::common::Display::EffectMovie;
     // The loop of this file already playing here starts again from its first
@@ -107,7 +119,7 @@ void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::dis
     parent.addChild(clip);
     events += clip->addEventListener(EffectMovie::EVENT_COMPLETE,
                                      engine::events::EventListener([end](engine::events::Event*) { end(); }));
-    clip->ResetAndPlay(path, 0, true, 1);
+    clip->ResetAndPlay(std::string(path), 0, true, 1);
 }
 
 void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,
@@ -140,7 +152,7 @@ void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::dis
         if (parent.contains(old.get())) old->removeFromParent();
         old->dispose();
     }
-    playLoop(clip, parent, std::string(path), x, y, events, end);
+    playLoop(clip, parent, path, x, y, events, end);
 }
 
 void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,

@@ -64,8 +64,13 @@ int32_t val(const runtime::Nullable<T>& field) {
     return field.has_value() ? static_cast<int32_t>(field->value) : 0;
 }
 
-void putText(engine::text::TextField* field, const std::string& text);
-void putText(engine::text::TextField* field, const std::string& text, uint32_t color);
+// A text equal to the one shown changes nothing (no copy, no layout).
+void putText(engine::text::TextField* field, std::string_view text);
+void putText(engine::text::TextField* field, std::string_view text, uint32_t color);
+// `n` in decimal appended to `into`.
+void appendNumber(std::string& into, int64_t n);
+// A buffer kept per thread for a text built on a refresh: valid until the next call.
+std::string& textBuffer();
 bool hasId(const std::vector<int32_t>& list, int32_t id);
 // Makes the stage-sized backdrop in `color` once and lays it under the skin.
 void drawBackdrop(std::shared_ptr<engine::display::Image>& image, engine::display::Sprite* skin, uint32_t color);
@@ -88,7 +93,7 @@ bool chooseTap(engine::events::TouchEvent* event);
 // ends it through `end`, whose listener `events` holds. A clip of `path` that
 // already plays in `parent` starts again from its first frame instead.
 void playLoop(std::shared_ptr<::common::Display::EffectMovie>& clip, engine::display::DisplayObjectContainer& parent,
-              const std::string& path, double x, double y, runtime::Subscriptions& events,
+              std::string_view path, double x, double y, runtime::Subscriptions& events,
               const std::function<void()>& end);
 // Takes `clip` off `parent` when it is still there and disposes it.
 void endLoop(std::shared_ptr<::common::Display::EffectMovie>& clip,

@@ -198,13 +198,15 @@ void VillageBuildView::showEffect(const Info& info) {
 
 void VillageBuildView::showPosEffect() {
     auto& mgr = model();
-    std::vector<int32_t> lit;
+    // Kept storage: the highlight step makes no vector.
+    auto& lit = mLit;
+    lit.clear();
     if (mgr._showComboIndex == -1) {
         for (const auto& c : mgr._curCombos) lit.insert(lit.end(), {c->pos_1, c->pos_2});
     } else {
         if (mgr._showComboIndex < 0 || mgr._showComboIndex >= static_cast<int32_t>(mgr._curCombos.size())) return;
         const auto& c = mgr._curCombos[static_cast<size_t>(mgr._showComboIndex)];
-        lit = {c->pos_1, c->pos_2};
+        lit.insert(lit.end(), {c->pos_1, c->pos_2});
     }
     for (int32_t p = 1; p <= POSITIONS; ++p) {
         auto& item = _buildArr[p];
@@ -221,9 +223,19 @@ void VillageBuildView::UpdateList() {
     if (!_list) return;
     const auto& combos = model()._curCombos;
     mBoxes.keepOnly(combos);
+    // The rows the list shows already: their cells refresh as the provider's update
+    // would do them, without a row array or a change event.
+    auto provider = _list->data();
+    bool same = provider->length() == combos.size() && _list->cacheDatas().empty();
+    for (size_t i = 0; same && i < combos.size(); ++i)
+        same = provider->getItemAt(static_cast<int32_t>(i)).strictEquals(mBoxes.of(combos[i]));
+    if (same) {
+        for (size_t i = 0; i < combos.size(); ++i) _list->invalidAt(static_cast<int32_t>(i));
+        return;
+    }
     runtime::Array items;
     for (const auto& c : combos) items.push_back(mBoxes.of(c));
-    _list->data()->update(runtime::Value::array(std::move(items)));
+    provider->update(runtime::Value::array(std::move(items)));
 }
 
 void VillageBuildView::clickCard(const Info& info) {

@@ -129,6 +129,7 @@ private:
     std::shared_ptr<::common::Consts::ColorTxt> _cdDes;
     // The counts the idle line shows (idle, squads, next level, its squads): laid out again only when they change.
     std::array<int32_t, 4> mIdleLineShows{-1, -1, -1, -1};
+    std::vector<int32_t> mLit;
     // By connector key.
     std::array<std::shared_ptr<VillageBuildingEffect>, 24> _effectArrH{};
     std::array<std::shared_ptr<VillageBuildingEffect>, 24> _effectArrV{};

@@ -93,7 +93,11 @@ void VillageDunItem::refresh(bool pictures) {
     const auto show = VillageMgr::dunShow(info, GameBase::TimeMgr::TimeMgr::getInstance()->serverTime());
 
     if (show.state == VillageMgr::DunState::Locked) {
-        putText(_openDes, OPENS_AT + std::to_string(info.c_end_time) + OPENS_AT_LEVEL);
+        std::string& text = textBuffer();
+        text.assign(OPENS_AT);
+        appendNumber(text, info.c_end_time);
+        text += OPENS_AT_LEVEL;
+        putText(_openDes, text);
         for (int32_t n = 1; n <= HEROES; ++n) setShown(_roleArr[n], false);
         for (int32_t i = 0; i < MONSTERS; ++i) {
             setShown(_monArr[i], false);
@@ -126,10 +130,15 @@ void VillageDunItem::refresh(bool pictures) {
             putText(_time, PAUSED, RED);
             OnCircleEffEnd2();
             break;
-        case VillageMgr::DunState::Running:
-            putText(_time, GameBase::TimeMgr::TimeUtil::getTimeStr(info.c_end_time, 0, 0), WHITE);
+        case VillageMgr::DunState::Running: {
+            // The countdown in a kept buffer, laid out only when it reads differently.
+            std::string& left = textBuffer();
+            left.clear();
+            GameBase::TimeMgr::TimeUtil::appendTimeStr(left, info.c_end_time, 0, 0);
+            putText(_time, left, WHITE);
             PlayEffect();
             break;
+        }
         default:
             putText(_time, SETTLING, WHITE);
             // Marks the reward waiting and asks the server, once per record (and after the back-off).

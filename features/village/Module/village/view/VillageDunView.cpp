@@ -58,34 +58,51 @@ void VillageDunView::effectTexts(engine::text::TextField* bonus, engine::text::T
     using GameBase::TimeMgr::TimeUtil;
     auto& mgr = *VillageMgr::getInstance();
     const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec();
+    // Written into a kept buffer: a refresh that reads as before changes nothing.
+    std::string& text = textBuffer();
+    auto timeLeft = [&](engine::text::TextField* field, int32_t end) {
+        text.assign(LEFT);
+        TimeUtil::appendTimeStr(text, end, 0, 0);
+        putText(field, text);
+    };
     if (mgr._tool_add_time > now) {
-        putText(bonus, BONUS + std::to_string(mgr._tool_add_rate) + "%");
-        putText(bonusLeft, LEFT + TimeUtil::getTimeStr(mgr._tool_add_time, 0, 0));
+        text.assign(BONUS);
+        appendNumber(text, mgr._tool_add_rate);
+        text += '%';
+        putText(bonus, text);
+        timeLeft(bonusLeft, mgr._tool_add_time);
     } else {
         putText(bonus, "");
         putText(bonusLeft, "");
     }
     if (now < mgr._tool_auto_time) {
         putText(autoCollect, AUTO_COLLECT);
-        putText(autoLeft, LEFT + TimeUtil::getTimeStr(mgr._tool_auto_time, 0, 0));
+        timeLeft(autoLeft, mgr._tool_auto_time);
     } else {
         putText(autoCollect, "");
         putText(autoLeft, "");
     }
 }
 
-std::string VillageDunView::membersText(int32_t out, int32_t most) {
-    return OUT + std::to_string(out) + "/" + std::to_string(most) + (out < most ? OUT_BELOW : OUT_FULL);
+void VillageDunView::membersText(std::string& into, int32_t out, int32_t most) {
+    into.assign(OUT);
+    appendNumber(into, out);
+    into += '/';
+    appendNumber(into, most);
+    into += out < most ? OUT_BELOW : OUT_FULL;
 }
 
 void VillageDunView::updateInfo() {
     if (!skin()) return;
     auto& mgr = *VillageMgr::getInstance();
     effectTexts(_effect1, _effectv1, _effect2, _effectv2);
-    std::string members = membersText(mgr.getCurMinerNum(), mgr._miner_num);
+    std::string& members = textBuffer();
+    membersText(members, mgr.getCurMinerNum(), mgr._miner_num);
     // The line is laid out again only when it reads differently.
-    if (_des && members != mDesShown) _des->setTxt(members);
-    mDesShown = std::move(members);
+    if (members != mDesShown) {
+        if (_des) _des->setTxt(members);
+        mDesShown = members;
+    }
     fillOnce(*this, _bg, BG, mBgShown);
     UpdateList();
 }
@@ -93,15 +110,15 @@ void VillageDunView::updateInfo() {
 void VillageDunView::UpdateList() {
     if (!_list) return;
     auto& mgr = *VillageMgr::getInstance();
-    auto records = mgr.getDunInfo();
-    const auto locked = mgr.getNextOpenDunArr();
-    records.insert(records.end(), locked.begin(), locked.end());
+    // Gathered into kept storage: the refresh of every second makes no vector.
+    mgr.getDunInfo(mRecords);
+    mgr.appendNextOpenDunArr(mRecords);
     // The model keeps its records: the same ones only refresh the slots on the stage,
     // as an equal provider would.
-    if (records == mRows && _list->DataProvider()) return _list->UpdateDisplayedItems();
+    if (mRecords == mRows && _list->DataProvider()) return _list->UpdateDisplayedItems();
     auto rows = std::make_shared<runtime::Array>();
-    for (const auto& record : records) rows->emplace_back(record);
-    mRows = std::move(records);
+    for (const auto& record : mRecords) rows->emplace_back(record);
+    mRows = mRecords;
     _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(rows));
 }
 

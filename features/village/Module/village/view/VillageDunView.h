@@ -56,7 +56,7 @@ public:
     static void effectTexts(engine::text::TextField* bonus, engine::text::TextField* bonusLeft,
                             engine::text::TextField* autoCollect, engine::text::TextField* autoLeft);
     // "当前可派出#<out>/<most>" and the ending in green below the most, red at it.
-    static std::string membersText(int32_t out, int32_t most);
+    static void membersText(std::string& into, int32_t out, int32_t most);
 
     void updateInfo();
     void UpdateList();
@@ -86,6 +86,7 @@ private:
     std::string mBgShown;
     std::string mDesShown;
     std::vector<std::shared_ptr<Socket::villageCmd::SCMD5000Info>> mRows;
+    std::vector<std::shared_ptr<Socket::villageCmd::SCMD5000Info>> mRecords;
     runtime::Subscriptions mCalls;
 };
 

@@ -110,16 +110,17 @@ void VillageToolView::updateInfo() {
 
 void VillageToolView::UpdateList() {
     if (!_list) return;
-    auto tools = VillageMgr::getInstance()->getToolArr();
-    if (tools == mRows) {
+    // Gathered into kept storage: the refresh of every second makes no vector.
+    VillageMgr::getInstance()->getToolArr(mTools);
+    if (mTools == mRows) {
         // The same rows: the cells only refresh, as the provider's update would do them.
-        for (const auto& cell : _list->getCells())
+        for (int32_t i = 0; const auto cell = _list->getCellAt(i); ++i)
             if (auto* tool = dynamic_cast<VillageToolItem*>(cell.get())) tool->setInfo(tool->vo());
         return;
     }
     runtime::Array rows;
-    for (const auto& tool : tools) rows.emplace_back(tool);
-    mRows = std::move(tools);
+    for (const auto& tool : mTools) rows.emplace_back(tool);
+    mRows = mTools;
     _list->data()->update(runtime::Value::array(std::move(rows)));
 }
 

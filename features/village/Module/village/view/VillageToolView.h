@@ -95,6 +95,7 @@ private:
     int32_t _curNum = 0;
     std::string mBgShown;
     std::vector<std::shared_ptr<vo::VillageToolCfg>> mRows;
+    std::vector<std::shared_ptr<vo::VillageToolCfg>> mTools;
     std::weak_ptr<vo::VillageToolCfg> mRowShown;
     int32_t mNumShown = -1;
     runtime::Subscriptions mCalls;
