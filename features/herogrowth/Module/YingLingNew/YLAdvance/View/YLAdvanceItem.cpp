@@ -12,6 +12,7 @@
 #include "platform/runtime/lang/Random.h"
 #include "services/common/Consts/Color.h"
 #include "services/common/Events/GameDispatcher.h"
+#include "services/common/Events/ParamEvent.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 
@@ -108,23 +109,30 @@ void YLAdvanceItem::blink() {
         setInfo(_cur);
         return;
     }
-    auto tween = std::make_shared<engine::animation::Tween>(
-        std::static_pointer_cast<runtime::Object>(_blick->shared_from_this()), BLINK_SECONDS, "linear");
+    if (!mBlinkDone) mBlinkDone = std::make_shared<const runtime::Function>(mLife.bind([this] { blink(); }));
+    auto tween = engine::animation::Tween::fromPool(
+        std::static_pointer_cast<runtime::Object>(_blick->shared_from_this()), BLINK_SECONDS);
     tween->fadeTo(_blickCount % 2 == 0 ? 1 : 0);
     ++_blickCount;
-    tween->setOnComplete(runtime::Function(mMoves.bind([this] { blink(); })));
-    mMoves += juggler->add(tween);
+    tween->setSharedOnComplete(mBlinkDone);
+    juggler->addPooled(std::move(tween));
+}
+
+void YLAdvanceItem::endMoves() {
+    auto* juggler = engine::core::Engine::juggler();
+    if (!juggler) return;
+    if (_picGroup) juggler->removeTweens(_picGroup);
+    if (_blick) juggler->removeTweens(_blick);
 }
 
 void YLAdvanceItem::run(int32_t final) {
-    mMoves.clear();
-    if (auto* juggler = engine::core::Engine::juggler(); juggler && _picGroup) juggler->removeTweens(_picGroup);
+    endMoves();
     mBlinking = false;
     _final = final;
     if (final == 0) {
         // The reel holds only the types 1 to 8: an empty result rests at once.
         setInfo(0);
-        ::common::Events::GameDispatcher::sendNotify(Start::controller::YLCommonEvent::MERC_SHOW_ADVANCE_RUN_COUNTER);
+        notifyStop();
         return;
     }
     mSpinning = true;
@@ -151,7 +159,7 @@ void YLAdvanceItem::do_run() {
         if (_final == YLAdvanceMgr::getInstance()->_curNeedType) _isBilck = true;
         _cur = _final;
         setInfo(_final);
-        ::common::Events::GameDispatcher::sendNotify(Start::controller::YLCommonEvent::MERC_SHOW_ADVANCE_RUN_COUNTER);
+        notifyStop();
         return;
     }
     if (!mStepDone)
@@ -164,6 +172,18 @@ void YLAdvanceItem::do_run() {
     tween->moveTo(endX, endY);
     tween->setSharedOnComplete(mStepDone);
     juggler->addPooled(std::move(tween));
+}
+
+void YLAdvanceItem::notifyStop() {
+    using ::common::Events::GameDispatcher;
+    if (mNotifying) {  // a listener stopped this slot again: a notice of its own
+        GameDispatcher::sendNotify(Start::controller::YLCommonEvent::MERC_SHOW_ADVANCE_RUN_COUNTER);
+        return;
+    }
+    mNotifying = true;
+    std::shared_ptr<GameDispatcher> bus = GameDispatcher::getInstance();  // alive for the whole delivery
+    bus->dispatchEvent(mStopNotice);
+    mNotifying = false;
 }
 
 void YLAdvanceItem::PlayEffect() {
@@ -188,8 +208,7 @@ void YLAdvanceItem::removeFlash() {
 }
 
 void YLAdvanceItem::stop() {
-    mMoves.clear();
-    if (auto* juggler = engine::core::Engine::juggler(); juggler && _picGroup) juggler->removeTweens(_picGroup);
+    endMoves();
     mSpinning = false;
     mBlinking = false;
     _isBilck = false;

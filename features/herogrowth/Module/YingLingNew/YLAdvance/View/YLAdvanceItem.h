@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "features/hero/Module/YingLingNew/Start/controller/YLCommonEvent.h"
 #include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Subscription.h"
+#include "services/common/Events/ParamEvent.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
 
 namespace common::Display {
@@ -81,6 +83,10 @@ protected:
 private:
     void do_run();
     void blink();
+    // Ends the reel's and the blink's pooled tweens.
+    void endMoves();
+    // "MERC_SHOW_ADVANCE_RUN_COUNTER" on the bus: the slot's one notice, made once.
+    void notifyStop();
     void showPicture(::common::uiComponents::BitmapEx* pic, int32_t type);
     // Loads the reel's pictures once, so its steps show them without a load.
     void takeReelPictures();
@@ -101,15 +107,16 @@ private:
     engine::display::DisplayObject* _blick = nullptr;
     std::shared_ptr<::common::Display::EffectMovie> _CircleEff;
     double startX = 0, startY = 0, endX = 0, endY = 0;
-    // The reel's and the blink's tweens; void once cleared.
-    runtime::Subscriptions mMoves;
     runtime::Subscriptions mFlash;
     // The reel's pictures by type once taken; asked for at the first spin.
     std::array<std::shared_ptr<engine::textures::Texture>, TYPES + 1> mReelPictures;
     bool mReelPicturesAsked = false;
-    // A step's end, made once: the reel's steps are pooled tweens (ended by
-    // removeTweens), guarded by mLife.
+    // A step's and a blink step's end, made once: the reel's and the blink's
+    // steps are pooled tweens (ended by endMoves), guarded by mLife.
     std::shared_ptr<const runtime::Function> mStepDone;
+    std::shared_ptr<const runtime::Function> mBlinkDone;
+    ::common::Events::ParamEvent mStopNotice{Start::controller::YLCommonEvent::MERC_SHOW_ADVANCE_RUN_COUNTER};
+    bool mNotifying = false;
     runtime::Subscriptions mLife;
 };
 
