@@ -185,9 +185,13 @@ bool RenderSupport::batchRectQuad(const utils::VertexData::RectQuad& rect, bool 
         numQuads >= batch.mVertexData->numVertices() / 4)
         return false;
     int32_t vertexID = numQuads * 4;
-    batch.mVertexData->setRectQuadTransformed(vertexID, rect, &modelViewMatrix());
     double alpha = parentAlpha * objectAlpha;
-    if (alpha != 1.0) batch.mVertexData->scaleAlpha(vertexID, alpha, 4);
+    if (alpha == 1.0 && mStreamVertices) {
+        batch.mVertexData->streamRectQuadTransformed(vertexID, rect, &modelViewMatrix());
+    } else {
+        batch.mVertexData->setRectQuadTransformed(vertexID, rect, &modelViewMatrix());
+        if (alpha != 1.0) batch.mVertexData->scaleAlpha(vertexID, alpha, 4);
+    }
     batch.mSyncRequired = true;
     batch.mNumQuads = numQuads + 1;
     return true;
@@ -205,6 +209,8 @@ void RenderSupport::batchQuadBatch(display::QuadBatch& quadBatch, double parentA
 void RenderSupport::finishQuadBatch() {
     display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
     if (current.numQuads() == 0) return;
+    mFrameQuads += current.numQuads();
+    if (mStreamVertices) utils::VertexData::finishStreaming();
     current.renderCustomAndReset(mProjectionMatrix);
     ++mCurrentQuadBatchID;
     ++mDrawCount;
@@ -216,6 +222,8 @@ void RenderSupport::finishQuadBatch() {
 void RenderSupport::nextFrame() {
     resetMatrix();
     trimQuadBatches();
+    mStreamVertices = mFrameQuads >= kStreamingQuads;
+    mFrameQuads = 0;
     mCurrentQuadBatchID = 0;
     mBlendMode = &utils::internName(BlendMode::NORMAL);
     mDrawCount = 0;

@@ -113,6 +113,11 @@ public:
     size_t numQuadBatches() const { return mQuadBatches.size(); }
     const display::QuadBatch& quadBatch(size_t index) const { return *mQuadBatches.at(index); }
     int32_t currentQuadBatchID() const { return mCurrentQuadBatchID; }
+    // A frame of this many quads writes 8 MB of vertices, more than the caches keep beside the
+    // objects it draws: the next frame writes its images' vertices around the caches, which
+    // keep the objects that frame moves and walks instead of vertices read once.
+    static constexpr int64_t kStreamingQuads = 1 << 16;
+    bool streamsVertices() const { return mStreamVertices; }
     int32_t matrixStackSize() const { return mMatrixStackSize; }
     int32_t clipRectStackSize() const { return mClipRectStackSize; }
 
@@ -149,6 +154,8 @@ private:
     int32_t mClipRectStackSize = 0;
     std::vector<std::shared_ptr<display::QuadBatch>> mQuadBatches;
     int32_t mCurrentQuadBatchID = 0;
+    int64_t mFrameQuads = 0;  // batched in the frame so far
+    bool mStreamVertices = false;
 };
 
 }  // namespace engine::core

@@ -8,6 +8,13 @@
 #include <limits>
 #include <mutex>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#define VELMORA_STREAMING_STORES 1
+#else
+#define VELMORA_STREAMING_STORES 0
+#endif
+
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
@@ -297,9 +304,12 @@ bool VertexData::readRectQuad(int32_t vertexID, RectQuad& result) const {
     return true;
 }
 
-void VertexData::setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix) {
-    checkSpan(vertexID, 4);
-    float* __restrict dst = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+namespace {
+// Writes the four vertices of a rectangle quad to `dst`; `streaming` writes them around the
+// caches (16-byte aligned `dst` only).
+template <bool streaming>
+inline void writeRectQuad(float* __restrict dst, const VertexData::RectQuad& quad, const runtime::Matrix* matrix) {
+    constexpr int32_t kStride = VertexData::ELEMENTS_PER_VERTEX;
     float x0 = quad.x0, y0 = quad.y0, x1 = quad.x1, y1 = quad.y1;
     // Written out per vertex: every image of a frame comes through here, and a loop over
     // the corners kept them in memory and indexed them.
@@ -317,13 +327,41 @@ void VertexData::setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, 
         p[0] = x0, p[1] = y0, p[2] = x1, p[3] = y0, p[4] = x0, p[5] = y1, p[6] = x1, p[7] = y1;
     }
     const float u[4] = {quad.u0, quad.u1, quad.u0, quad.u1}, v[4] = {quad.v0, quad.v0, quad.v1, quad.v1};
-    for (int i = 0; i < 4; ++i, dst += ELEMENTS_PER_VERTEX) {
+    for (int i = 0; i < 4; ++i, dst += kStride) {
+#if VELMORA_STREAMING_STORES
+        if constexpr (streaming) {
+            _mm_stream_ps(dst, _mm_setr_ps(p[2 * i], p[2 * i + 1], 1.0f, 1.0f));
+            _mm_stream_ps(dst + 4, _mm_setr_ps(1.0f, 1.0f, u[i], v[i]));
+            continue;
+        }
+#endif
         dst[0] = p[2 * i];
         dst[1] = p[2 * i + 1];
         dst[2] = dst[3] = dst[4] = dst[5] = 1.0f;
         dst[6] = u[i];
         dst[7] = v[i];
     }
+}
+}  // namespace
+
+void VertexData::setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix) {
+    checkSpan(vertexID, 4);
+    writeRectQuad<false>(mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX, quad, matrix);
+}
+
+void VertexData::streamRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix) {
+    checkSpan(vertexID, 4);
+    float* dst = mRawData + static_cast<size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    if (reinterpret_cast<uintptr_t>(dst) % 16 == 0)
+        writeRectQuad<true>(dst, quad, matrix);
+    else
+        writeRectQuad<false>(dst, quad, matrix);
+}
+
+void VertexData::finishStreaming() {
+#if VELMORA_STREAMING_STORES
+    _mm_sfence();
+#endif
 }
 
 void VertexData::append(const VertexData& data) {

@@ -99,6 +99,11 @@ public:
     // Writes four vertices of that form to vertexID, positions transformed by the matrix
     // (none: as they are): the values copyQuadTransformedFrom would write for them.
     void setRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix);
+    // The same, written around the caches where the machine can (streaming stores): for
+    // frames whose vertices outgrow the caches, which then keep what the next frame reads.
+    // finishStreaming() before the vertices leave this thread.
+    void streamRectQuadTransformed(int32_t vertexID, const RectQuad& quad, const runtime::Matrix* matrix);
+    static void finishStreaming();
 
 private:
     // Offset of element `offset` of vertex `vertexID`, after checking the id.

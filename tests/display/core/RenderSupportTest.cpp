@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <tuple>
@@ -239,6 +241,56 @@ TEST_F(RenderSupportTest, EveryBatchBufferHoldsItsOwnQuadsFrameAfterFrame) {
                 EXPECT_EQ(v[3 * 8 + 1], static_cast<float>(corners[r][q].y + 8));
             }
         }
+    }
+}
+
+// After a frame of more quads than the caches keep, images' vertices are written around
+// the caches on another path; the frame must record the same bits as before.
+TEST_F(RenderSupportTest, AFrameWrittenAroundTheCachesRecordsTheSameVertices) {
+    RenderSupport& s = support();
+    auto texture = Texture::fromColor(8, 8, 0xFFFF0000, false, 1);
+    Image image(texture);
+    struct Run {
+        int quads;
+        double alpha, parentAlpha, rotation;
+    };
+    // Plain images take the streaming path; the others (alpha, rotation) share the batch.
+    const Run runs[] = {{40000, 1, 1, 0}, {300, 0.5, 1, 0}, {300, 1, 1, 0.3}, {300, 1, 0.6, 0}, {30000, 1, 1, 0}};
+    auto drawFrame = [&] {
+        recording().clearRecords();
+        int serial = 0;
+        for (const Run& run : runs) {
+            image.setAlpha(run.alpha);
+            image.setRotation(run.rotation);
+            for (int i = 0; i < run.quads; ++i, ++serial) {
+                image.setX(serial % 631 + 0.25);
+                image.setY(serial / 631 % 953);
+                s.pushMatrix();
+                s.transformMatrix(image);
+                image.render(s, run.parentAlpha);
+                s.popMatrix();
+            }
+        }
+        s.finishQuadBatch();
+        std::vector<std::vector<float>> draws;
+        for (size_t d = 0; d < recording().draws().size(); ++d) {
+            std::span<const float> values = runtime::RecordingContext3D::vertexData(*s.quadBatch(d).vertexBuffer());
+            draws.emplace_back(values.begin(), values.begin() + recording().draws()[d].numTriangles / 2 * 4 * 8);
+        }
+        return draws;
+    };
+    s.nextFrame();
+    ASSERT_FALSE(s.streamsVertices());
+    const auto plain = drawFrame();
+    s.nextFrame();
+    ASSERT_TRUE(s.streamsVertices());
+    const auto streamed = drawFrame();
+    ASSERT_EQ(streamed.size(), plain.size());
+    for (size_t d = 0; d < plain.size(); ++d) {
+        ASSERT_EQ(streamed[d].size(), plain[d].size()) << "draw " << d;
+        for (size_t i = 0; i < plain[d].size(); ++i)
+            ASSERT_EQ(std::bit_cast<uint32_t>(streamed[d][i]), std::bit_cast<uint32_t>(plain[d][i]))
+                << "draw " << d << " quad " << i / 32 << " element " << i % 32;
     }
 }
 
