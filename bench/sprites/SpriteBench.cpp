@@ -2,12 +2,14 @@
 // ("normal"), moving and bouncing inside a 640 x 960 stage. Every frame moves all
 // sprites, renders the stage and then waits for finished pixels (a one-pixel read-back).
 //
-//   velmora_sprite_bench N[,N...] [gles|recording|recording-copy] [frames]
+//   velmora_sprite_bench N[,N...] [gles|recording|recording-copy] [frames] [passes]
 //
 // Several sizes run one after the other, each in a process of its own (so each starts
-// from the same heap), and then the cost per image of each against the first is printed:
-// of the whole frame, and of the drawing alone (the frame without the moving loop, which
-// is this program's own code standing in for a game's).
+// from the same heap), `passes` times over (3 unless given), and then the cost per image
+// of each against the first is printed, from each size's median pass: of the whole frame,
+// and of the drawing alone (the frame without the moving loop, which is this program's own
+// code standing in for a game's). Passes taken in turns see the same load on a shared
+// machine, where one pass of each swings by a third.
 //
 // The recording context drops its copy of the vertices unless "recording-copy" asks
 // for it (tests read that copy; the engine does not).
@@ -15,10 +17,8 @@
 // Each size runs at least `frames` frames and at least half a second: a few
 // milliseconds of frames of a small size swing by a third from run to run.
 //
-// The program runs with its heap on huge pages (glibc.malloc.hugetlb=1) unless the
-// caller sets GLIBC_TUNABLES itself (glibc.malloc.hugetlb=0 for 4 KB pages): 200,000
-// images span 35 MB, far beyond what the TLB maps in 4 KB pages, and a game with that
-// many objects would run so.
+// The heap is on the machine's ordinary pages; GLIBC_TUNABLES=glibc.malloc.hugetlb=1
+// puts it on huge pages (the line says which).
 //
 // Prints ms per frame (whole frame; engine part = moving + render, of it the moving;
 // wait = read-back),
@@ -223,18 +223,35 @@ Cost runSize(int count, const std::string& contextKind, int frames) {
     return {perFrame * 1e6 / count, (perFrame - moveMs / frames) * 1e6 / count};
 }
 
+// runSize in a process of its own, so that each size starts from the same heap.
+std::optional<Cost> runSizeInChild(int count, const std::string& contextKind, int frames) {
+    int answer[2];
+    if (pipe(answer) != 0) return std::nullopt;
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        close(answer[0]);
+        Cost cost = runSize(count, contextKind, frames);
+        std::fflush(stdout);
+        ssize_t written = write(answer[1], &cost, sizeof cost);
+        _exit(written == static_cast<ssize_t>(sizeof cost) && cost.nsPerImage > 0 ? 0 : 1);
+    }
+    close(answer[1]);
+    Cost cost;
+    ssize_t got = read(answer[0], &cost, sizeof cost);
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof cost) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return cost;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("GLIBC_TUNABLES")) {
-        // The tunable is read when a process starts, so the program starts again with it;
-        // if that fails it goes on with 4 KB pages (and says so).
-        setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
-        execv("/proc/self/exe", argv);
-        setenv("GLIBC_TUNABLES", "", 1);
-    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s N[,N...] [gles|recording|recording-copy] [frames]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s N[,N...] [gles|recording|recording-copy] [frames] [passes]\n", argv[0]);
         return 2;
     }
     std::vector<int> counts;
@@ -250,38 +267,34 @@ int main(int argc, char** argv) {
     }
     const std::string contextKind = argc > 2 ? argv[2] : "recording";
     const int frames = argc > 3 ? std::atoi(argv[3]) : 100;
-    if (counts.empty() || frames < 1 ||
+    const int passes = argc > 4 ? std::atoi(argv[4]) : 3;
+    if (counts.empty() || frames < 1 || passes < 1 || passes > 100 ||
         (contextKind != "recording" && contextKind != "recording-copy" && contextKind != "gles")) {
-        std::fprintf(stderr, "N and frames must be positive; context is gles, recording or recording-copy\n");
+        std::fprintf(stderr, "N, frames and passes (up to 100) must be positive; context is gles, recording or recording-copy\n");
         return 2;
     }
     if (counts.size() == 1) return runSize(counts[0], contextKind, frames).nsPerImage > 0 ? 0 : 1;
 
-    std::vector<Cost> costs;
-    for (int count : counts) {
-        int answer[2];
-        if (pipe(answer) != 0) return 1;
-        std::fflush(stdout);
-        pid_t child = fork();
-        if (child < 0) return 1;
-        if (child == 0) {
-            close(answer[0]);
-            Cost cost = runSize(count, contextKind, frames);
-            std::fflush(stdout);
-            ssize_t written = write(answer[1], &cost, sizeof cost);
-            _exit(written == static_cast<ssize_t>(sizeof cost) && cost.nsPerImage > 0 ? 0 : 1);
+    std::vector<std::vector<Cost>> costs(counts.size());  // per size, one a pass
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t size = 0; size < counts.size(); ++size) {
+            std::optional<Cost> cost = runSizeInChild(counts[size], contextKind, frames);
+            if (!cost) return 1;
+            costs[size].push_back(*cost);
         }
-        close(answer[1]);
-        Cost cost;
-        ssize_t got = read(answer[0], &cost, sizeof cost);
-        close(answer[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (got != static_cast<ssize_t>(sizeof cost) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
-        costs.push_back(cost);
     }
+    // Each size's median pass, of the whole frame and of the drawing alone.
+    auto median = [](std::vector<Cost> passCosts, double Cost::*part) {
+        std::sort(passCosts.begin(), passCosts.end(), [part](const Cost& a, const Cost& b) { return a.*part < b.*part; });
+        const size_t n = passCosts.size();
+        return n % 2 ? passCosts[n / 2].*part : (passCosts[n / 2 - 1].*part + passCosts[n / 2].*part) / 2;
+    };
+    std::vector<Cost> medians;
+    for (const std::vector<Cost>& passCosts : costs)
+        medians.push_back({median(passCosts, &Cost::nsPerImage), median(passCosts, &Cost::drawNsPerImage)});
     for (size_t i = 1; i < counts.size(); ++i)
-        std::printf("ns/image at N=%d against N=%d: %.2fx (drawing alone %.2fx)\n", counts[i], counts[0],
-                    costs[i].nsPerImage / costs[0].nsPerImage, costs[i].drawNsPerImage / costs[0].drawNsPerImage);
+        std::printf("ns/image at N=%d against N=%d (median of %d passes): %.1f against %.1f, %.2fx (drawing alone %.2fx)\n",
+                    counts[i], counts[0], passes, medians[i].nsPerImage, medians[0].nsPerImage,
+                    medians[i].nsPerImage / medians[0].nsPerImage, medians[i].drawNsPerImage / medians[0].drawNsPerImage);
     return 0;
 }
