@@ -14,7 +14,6 @@
 #include "battle/scene/weather/MinorWeather.h"
 #include "battle/scene/weather/WeatherRandom.h"
 #include "battle/scene/weather/WeatherRandomAsks.h"
-#include "bench/battle/SeededWeather.h"
 #include "bench/battle/Singletons.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/animation/Juggler.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "support/AllocCounter.h"
 #include "support/RecordingEngine.h"
+#include "tests/support/SeededWeather.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void BM_KillTweensOfAfterManyGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_KillTweensOfAfterManyGroups)->Arg(100)->Arg(10000);
 
-using battlebench::SeededWeather;
+using testsupport::SeededWeather;
 
 // A frame of the weather between two top-ups, with clouds and leaves in flight:
 // only their tweens run (target: no allocation).

@@ -20,7 +20,6 @@
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
-#include "bench/battle/SeededWeather.h"
 #include "bench/battle/Singletons.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -44,6 +43,7 @@
 #include "support/AllocCounter.h"
 #include "support/AppFolder.h"
 #include "support/RecordingEngine.h"
+#include "tests/support/SeededWeather.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ struct SceneWorld {
 
     SceneWorld() {
         ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::provide(
-            std::make_shared<battlebench::SeededWeather>(20261229));
+            std::make_shared<testsupport::SeededWeather>(20261229));
         // Quiet, but the engine's caught render errors are counted.
         previousTrace = runtime::setTraceHandler([this](const std::string& line) {
             if (line.find("Uncaught error") != std::string::npos) ++errors;

@@ -28,6 +28,7 @@
 #include "tests/core/StoreWithEngine.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "tests/display/support/GoldenImage.h"
+#include "tests/support/SeededWeather.h"
 
 namespace {
 
@@ -37,23 +38,13 @@ using engine::textures::TextureAtlas;
 using runtime::Rectangle;
 using runtime::Value;
 
-// The same weather on every run and every library.
-struct SeededWeather : scene::weather::WeatherRandomAsks {
-    explicit SeededWeather(uint32_t seed) : seed(seed) {}
-    double next() override {
-        seed = seed * 1664525u + 1013904223u;
-        return seed / 4294967296.0;
-    }
-    uint32_t seed;
-};
-
 class ScenePicture : public StoreWithEngine {
 protected:
     void SetUp() override {
         StoreWithEngine::SetUp();
         scene::tween::TweenGroup::resetStatics();
         clearPools();
-        ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::provide(std::make_shared<SeededWeather>(20260117));
+        ::common::Seams::Seam<scene::weather::WeatherRandomAsks>::provide(std::make_shared<testsupport::SeededWeather>(20260117));
         bundle.write(scene::weather::Cloud::PICTURE, pngOf(90, 36, 0xB0F0F4FF));
         bundle.write(std::string(scene::weather::Leaf::PICTURE_DIR) + scene::weather::Leaf::PICTURE_1,
                      pngOf(14, 8, 0xFF4FA83A));

@@ -1,11 +1,11 @@
 #pragma once
-// A repeatable weather for the battle benchmarks: the weather's random numbers
+// A repeatable weather for tests and benchmarks: the weather's random numbers
 // from a fixed linear congruential sequence.
 #include <cstdint>
 
 #include "battle/scene/weather/WeatherRandomAsks.h"
 
-namespace battlebench {
+namespace testsupport {
 
 struct SeededWeather : scene::weather::WeatherRandomAsks {
     explicit SeededWeather(uint32_t seed) : seed(seed) {}
@@ -16,4 +16,4 @@ struct SeededWeather : scene::weather::WeatherRandomAsks {
     uint32_t seed;
 };
 
-}  // namespace battlebench
+}  // namespace testsupport
