@@ -29,6 +29,18 @@ inline const void* identity(const Value& v) {
 struct Compare {
     std::unordered_map<const void*, const void*> pairs;    // first's object -> second's
     std::unordered_map<const void*, const void*> reverse;  // and back
+    // Long texts are shared: a pair of storages found equal once is not compared again
+    // (an array of many references to one long text would compare it every time).
+    std::unordered_map<const std::string*, const std::string*> equalTexts;
+
+    bool sameText(const std::string* x, const std::string* y) {
+        if (x == y) return true;
+        auto known = equalTexts.find(x);
+        if (known != equalTexts.end() && known->second == y) return true;
+        if (*x != *y) return false;
+        equalTexts[x] = y;
+        return true;
+    }
 
     bool same(const Value& a, const Value& b) {
         if (a.isNumeric() || b.isNumeric()) {
@@ -42,7 +54,7 @@ struct Compare {
             case Value::Type::Undefined:
             case Value::Type::Null: return true;
             case Value::Type::Boolean: return a.toBoolean() == b.toBoolean();
-            case Value::Type::String: return *a.getString() == *b.getString();
+            case Value::Type::String: return sameText(a.getString(), b.getString());
             default: break;
         }
         const void* pa = identity(a);
