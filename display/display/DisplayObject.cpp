@@ -105,7 +105,7 @@ void DisplayObject::removeEnterFrameListenerFromStage() {
 // --- life cycle ---
 
 void DisplayObject::dispose() {
-    if (mExtra && mExtra->filter) mExtra->filter->dispose();
+    if (Extra* e = extraOrNull(); e && e->filter) e->filter->dispose();
     removeEventListeners();
 }
 
@@ -150,20 +150,17 @@ const std::shared_ptr<filters::FragmentFilter>& DisplayObject::noFilter() {
     return none;
 }
 
-DisplayObject::Extra& DisplayObject::extra() const {
-    if (!mExtra) {
-        mExtra = std::make_unique<Extra>();
-        mOrientationChanged = true;  // its matrix is yet to be built
-    }
-    return *mExtra;
+std::unique_ptr<events::EventDispatcher::SideRecord> DisplayObject::newSideRecord() const {
+    mOrientationChanged = true;  // its matrix is yet to be built
+    return std::make_unique<Extra>();
 }
 
 void DisplayObject::setName(const std::string& value) {
-    if (!value.empty() || mExtra) extra().name = value;
+    if (!value.empty() || extraOrNull()) extra().name = value;
 }
 
 void DisplayObject::setFilter(std::shared_ptr<filters::FragmentFilter> value) {
-    if (value || mExtra) extra().filter = std::move(value);
+    if (value || extraOrNull()) extra().filter = std::move(value);
 }
 
 double DisplayObject::normalizeAngle(double angle) {
@@ -173,40 +170,39 @@ double DisplayObject::normalizeAngle(double angle) {
     return angle;
 }
 
-#define VELMORA_TRANSFORM_SETTER(Name, field) \
-    void DisplayObject::Name(double value) { storeTransform(field, value); }
-VELMORA_TRANSFORM_SETTER(setScaleX, mScaleX)
-VELMORA_TRANSFORM_SETTER(setScaleY, mScaleY)
-#undef VELMORA_TRANSFORM_SETTER
-
-// Zero needs no block: it is what an object without one answers.
-#define VELMORA_EXTRA_TRANSFORM_SETTER(Name, field, normalize) \
-    void DisplayObject::Name(double value) {                   \
-        value = normalize(value);                              \
-        if (!mExtra && value == 0.0) return;                   \
-        Extra& e = extra();                                    \
-        if (e.field != value) {                                \
-            e.field = value;                                   \
-            mOrientationChanged = true;                        \
-            updatePlain();                                     \
-        }                                                      \
+// The value an object without a side record answers needs no record.
+#define VELMORA_EXTRA_TRANSFORM_SETTER(Name, field, normalize, unset) \
+    void DisplayObject::Name(double value) {                          \
+        value = normalize(value);                                     \
+        if (!extraOrNull() && value == (unset)) return;               \
+        Extra& e = extra();                                           \
+        if (e.field != value) {                                       \
+            e.field = value;                                          \
+            mOrientationChanged = true;                               \
+            updatePlain();                                            \
+        }                                                             \
     }
 #define VELMORA_AS_GIVEN(value) (value)
-VELMORA_EXTRA_TRANSFORM_SETTER(setPivotX, pivotX, VELMORA_AS_GIVEN)
-VELMORA_EXTRA_TRANSFORM_SETTER(setPivotY, pivotY, VELMORA_AS_GIVEN)
-VELMORA_EXTRA_TRANSFORM_SETTER(setSkewX, skewX, normalizeAngle)
-VELMORA_EXTRA_TRANSFORM_SETTER(setSkewY, skewY, normalizeAngle)
-VELMORA_EXTRA_TRANSFORM_SETTER(setRotation, rotation, normalizeAngle)
+VELMORA_EXTRA_TRANSFORM_SETTER(setScaleX, scaleX, VELMORA_AS_GIVEN, 1.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setScaleY, scaleY, VELMORA_AS_GIVEN, 1.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setPivotX, pivotX, VELMORA_AS_GIVEN, 0.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setPivotY, pivotY, VELMORA_AS_GIVEN, 0.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setSkewX, skewX, normalizeAngle, 0.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setSkewY, skewY, normalizeAngle, 0.0)
+VELMORA_EXTRA_TRANSFORM_SETTER(setRotation, rotation, normalizeAngle, 0.0)
 #undef VELMORA_AS_GIVEN
 #undef VELMORA_EXTRA_TRANSFORM_SETTER
 
 void DisplayObject::setBlendMode(const std::string& value) {
     const std::string* interned = &utils::internName(value);
     mOwnBlendMode = interned != sAutoBlendMode;
-    if (mOwnBlendMode || mExtra) extra().blendMode = interned;
+    if (mOwnBlendMode || extraOrNull()) extra().blendMode = interned;
 }
 
-void DisplayObject::setAlpha(double value) { mAlpha = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
+void DisplayObject::setAlpha(double value) {
+    value = value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
+    if (extraOrNull() || value != 1.0) extra().alpha = value;
+}
 
 const Matrix& DisplayObject::transformationMatrix() const {
     Extra& e = extra();
@@ -219,19 +215,19 @@ const Matrix& DisplayObject::transformationMatrix() const {
     e.matrixY = mY;
     Matrix& m = e.transformationMatrix;
     const double skewX = e.skewX, skewY = e.skewY, rotation = e.rotation;
-    const double px = e.pivotX, py = e.pivotY;
+    const double px = e.pivotX, py = e.pivotY, sx = e.scaleX, sy = e.scaleY;
     mMatrixSet = false;
     if (skewX == 0.0 && skewY == 0.0) {
         if (rotation == 0.0) {
-            m.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - px * mScaleX, mY - py * mScaleY);
+            m.setTo(sx, 0.0, 0.0, sy, mX - px * sx, mY - py * sy);
         } else {
             double cs = std::cos(rotation), sn = std::sin(rotation);
-            double a = mScaleX * cs, b = mScaleX * sn, c = mScaleY * -sn, d = mScaleY * cs;
+            double a = sx * cs, b = sx * sn, c = sy * -sn, d = sy * cs;
             m.setTo(a, b, c, d, mX - px * a - py * c, mY - px * b - py * d);
         }
     } else {
         m.identity();
-        m.scale(mScaleX, mScaleY);
+        m.scale(sx, sy);
         MatrixUtil::skew(m, skewX, skewY);
         m.rotate(rotation);
         m.translate(mX, mY);
@@ -252,18 +248,18 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     mX = e.matrixX = matrix.tx;
     mY = e.matrixY = matrix.ty;
 
-    mScaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
-    e.skewY = std::acos(matrix.a / mScaleX);
-    if (!isEquivalent(matrix.b, mScaleX * std::sin(e.skewY))) {
-        mScaleX = -mScaleX;
-        e.skewY = std::acos(matrix.a / mScaleX);
+    e.scaleX = std::sqrt(matrix.a * matrix.a + matrix.b * matrix.b);
+    e.skewY = std::acos(matrix.a / e.scaleX);
+    if (!isEquivalent(matrix.b, e.scaleX * std::sin(e.skewY))) {
+        e.scaleX = -e.scaleX;
+        e.skewY = std::acos(matrix.a / e.scaleX);
     }
 
-    mScaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
-    e.skewX = std::acos(matrix.d / mScaleY);
-    if (!isEquivalent(matrix.c, -mScaleY * std::sin(e.skewX))) {
-        mScaleY = -mScaleY;
-        e.skewX = std::acos(matrix.d / mScaleY);
+    e.scaleY = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
+    e.skewX = std::acos(matrix.d / e.scaleY);
+    if (!isEquivalent(matrix.c, -e.scaleY * std::sin(e.skewX))) {
+        e.scaleY = -e.scaleY;
+        e.skewX = std::acos(matrix.d / e.scaleY);
     }
 
     if (isEquivalent(e.skewX, e.skewY)) {

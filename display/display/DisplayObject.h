@@ -67,7 +67,10 @@ public:
     // `parentAlpha` is the product of the alphas of all ancestors.
     virtual void render(core::RenderSupport& support, double parentAlpha);
 
-    bool hasVisibleArea() const { return mAlpha != 0.0 && mVisible && mScaleX != 0.0 && mScaleY != 0.0; }
+    bool hasVisibleArea() const {
+        const Extra* e = extraOrNull();
+        return mVisible && (!e || (e->alpha != 0.0 && e->scaleX != 0.0 && e->scaleY != 0.0));
+    }
     // Throws ArgumentError for names other than left/center/right and top/center/bottom.
     void alignPivot(std::string_view hAlign = "center", std::string_view vAlign = "center");
 
@@ -89,23 +92,23 @@ public:
     virtual void setX(double value) { storePosition(mX, value); }
     double y() const { return mY; }
     virtual void setY(double value) { storePosition(mY, value); }
-    double pivotX() const { return mExtra ? mExtra->pivotX : 0.0; }
+    double pivotX() const { return extraOrNull() ? extraOrNull()->pivotX : 0.0; }
     virtual void setPivotX(double value);
-    double pivotY() const { return mExtra ? mExtra->pivotY : 0.0; }
+    double pivotY() const { return extraOrNull() ? extraOrNull()->pivotY : 0.0; }
     virtual void setPivotY(double value);
-    double scaleX() const { return mScaleX; }
+    double scaleX() const { return extraOrNull() ? extraOrNull()->scaleX : 1.0; }
     virtual void setScaleX(double value);
-    double scaleY() const { return mScaleY; }
+    double scaleY() const { return extraOrNull() ? extraOrNull()->scaleY : 1.0; }
     virtual void setScaleY(double value);
     // Angles in radians, kept within [-pi, pi].
-    double skewX() const { return mExtra ? mExtra->skewX : 0.0; }
+    double skewX() const { return extraOrNull() ? extraOrNull()->skewX : 0.0; }
     virtual void setSkewX(double value);
-    double skewY() const { return mExtra ? mExtra->skewY : 0.0; }
+    double skewY() const { return extraOrNull() ? extraOrNull()->skewY : 0.0; }
     virtual void setSkewY(double value);
-    double rotation() const { return mExtra ? mExtra->rotation : 0.0; }
+    double rotation() const { return extraOrNull() ? extraOrNull()->rotation : 0.0; }
     virtual void setRotation(double value);
     // Clamped to [0, 1].
-    double alpha() const { return mAlpha; }
+    double alpha() const { return extraOrNull() ? extraOrNull()->alpha : 1.0; }
     virtual void setAlpha(double value);
 
     bool visible() const { return mVisible; }
@@ -113,13 +116,15 @@ public:
     bool touchable() const { return mTouchable; }
     virtual void setTouchable(bool value) { mTouchable = value; }
     // Interned (see utils/InternedName.h): the same string object for the same name.
-    const std::string& blendMode() const { return mOwnBlendMode ? *mExtra->blendMode : *sAutoBlendMode; }
+    const std::string& blendMode() const { return mOwnBlendMode ? *extraOrNull()->blendMode : *sAutoBlendMode; }
     virtual void setBlendMode(const std::string& value);
     // An empty name stands for no name.
-    virtual const std::string& name() const { return mExtra ? mExtra->name : noName(); }
+    virtual const std::string& name() const { return extraOrNull() ? extraOrNull()->name : noName(); }
     virtual void setName(const std::string& value);
     // The object owns its filter; setting another one does not dispose the old one.
-    const std::shared_ptr<filters::FragmentFilter>& filter() const { return mExtra ? mExtra->filter : noFilter(); }
+    const std::shared_ptr<filters::FragmentFilter>& filter() const {
+        return extraOrNull() ? extraOrNull()->filter : noFilter();
+    }
     virtual void setFilter(std::shared_ptr<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const { return mParent; }
@@ -148,19 +153,13 @@ public:
 protected:
     DisplayObject();
 
+    std::unique_ptr<SideRecord> newSideRecord() const override;
+
 private:
     friend class DisplayObjectContainer;
 
     // Containers only: sets the parent after checking it would not form a cycle.
     void setParent(DisplayObjectContainer* value);
-    // A NaN never equals the stored value, so it is stored and marks the matrix.
-    void storeTransform(double& field, double value) {
-        if (field != value) {
-            field = value;
-            mOrientationChanged = true;
-        }
-    }
-
     // The position marks nothing: the cached matrix remembers the position it was made with
     // (see transformationMatrix()), so moving an object writes only these 16 bytes.
     static void storePosition(double& field, double value) {
@@ -175,24 +174,31 @@ private:
     static const std::string& noName();
     static const std::shared_ptr<filters::FragmentFilter>& noFilter();
     void updatePlain() {
-        const Extra& e = *mExtra;
-        mPlain = e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 && e.pivotX == 0.0 && e.pivotY == 0.0;
+        const Extra& e = *extraOrNull();
+        mPlain = e.scaleX == 1.0 && e.scaleY == 1.0 && e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 &&
+                 e.pivotX == 0.0 && e.pivotY == 0.0;
     }
     // What transformationMatrix() gives; for a plain object computed into `scratch`, so
     // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
         if (!mPlain || mMatrixSet) return transformationMatrix();
-        // The arithmetic transformationMatrix() does without a pivot, zeros and NaNs alike.
-        scratch.setTo(mScaleX, 0.0, 0.0, mScaleY, mX - 0.0 * mScaleX, mY - 0.0 * mScaleY);
+        // What transformationMatrix() makes at scale 1 without a pivot (x - 0 * 1 is x, -0 and NaN alike).
+        scratch.setTo(1.0, 0.0, 0.0, 1.0, mX, mY);
         return scratch;
     }
     void addEnterFrameListenerToStage();
     void removeEnterFrameListenerFromStage();
     void onTouch(events::TouchEvent* event);
 
-    // What most objects never set, in a block made on first use: large trees are bound by
-    // the bytes each frame streams per object, and a frame reads only the fields below it.
-    struct Extra {
+    // What most objects never set, in the side record (made on first use, with the
+    // listeners): large trees are bound by the bytes each frame streams per object, and a
+    // frame reads only the fields below it. Drawing reads the first fields here, when there is one.
+    struct Extra : SideRecord {
+        double alpha = 1;
+        double scaleX = 1;
+        double scaleY = 1;
+        std::shared_ptr<filters::FragmentFilter> filter;
+        const std::string* blendMode = nullptr;  // interned; set unless "auto"
         double pivotX = 0;
         double pivotY = 0;
         double skewX = 0;
@@ -201,28 +207,25 @@ private:
         runtime::Matrix transformationMatrix;  // valid unless mOrientationChanged or moved since
         double matrixX = 0;                    // the position it was made with
         double matrixY = 0;
-        std::shared_ptr<filters::FragmentFilter> filter;
-        const std::string* blendMode = nullptr;  // interned; set unless "auto"
         std::string name;
     };
-    Extra& extra() const;
+    Extra& extra() const { return static_cast<Extra&>(ensureSideRecord()); }
+    // Only DisplayObject makes this object's side record, so it is always an Extra.
+    const Extra* extraOrNull() const { return static_cast<const Extra*>(sideRecord()); }
+    Extra* extraOrNull() { return static_cast<Extra*>(sideRecord()); }
 
-    // By use: the position first (what moving an object touches, 16 bytes that never straddle
-    // two cache lines in an object on a 16-byte boundary), then what drawing an object without
-    // rotation or skew reads besides.
+    // The position first (what moving an object touches, 16 bytes that never straddle two
+    // cache lines in an object on a 16-byte boundary); alpha and scale live in the side
+    // record, so an object drawn as it is reads nothing but these fields and its own.
     double mX = 0;
     double mY = 0;
-    double mAlpha = 1;
-    double mScaleX = 1;
-    double mScaleY = 1;
-    mutable std::unique_ptr<Extra> mExtra;
     DisplayObjectContainer* mParent = nullptr;
     // One byte of bits, last: a quad's and an image's small fields go in the bytes after it.
     mutable bool mOrientationChanged : 1 = false;  // set by a transform setter other than the position's
     bool mVisible : 1 = true;
     bool mTouchable : 1 = true;
     bool mUseHandCursor : 1 = false;
-    bool mPlain : 1 = true;               // no pivot, rotation or skew
+    bool mPlain : 1 = true;               // no pivot, rotation or skew, scale 1
     mutable bool mMatrixSet : 1 = false;  // the cached matrix is one given, not one built
     bool mOwnBlendMode : 1 = false;       // a mode other than "auto", kept in the extra block
 };

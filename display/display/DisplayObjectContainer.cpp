@@ -310,10 +310,10 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
 
 namespace {
 // Children lie wherever they were allocated: asking for a later child's memory while
-// this one renders hides most of the wait for it in large trees. Four lines hold what
-// drawing an image reads, wherever in its first line the object starts.
+// this one renders hides most of the wait for it in large trees. Three lines hold an
+// image (120 bytes), wherever in its first line the object starts.
 constexpr size_t kPrefetchAhead = 4;
-constexpr int kPrefetchLines = 4;
+constexpr int kPrefetchLines = 3;
 inline void prefetchObject(const void* object) {
     const char* p = static_cast<const char*>(object);
     for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(p + 64 * line);
@@ -331,9 +331,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         if (i + kPrefetchAhead < numChildren) prefetchObject(mChildren[i + kPrefetchAhead].get());
         if (!child.hasVisibleArea()) continue;
         support.pushMatrix(child.drawingMatrix(matrix));
-        if (child.mOwnBlendMode) support.setInternedBlendMode(*child.mExtra->blendMode);
-        if (child.mExtra && child.mExtra->filter)
-            child.mExtra->filter->render(child, support, alpha);
+        const DisplayObject::Extra* extra = child.extraOrNull();
+        if (child.mOwnBlendMode) support.setInternedBlendMode(*extra->blendMode);
+        if (extra && extra->filter)
+            extra->filter->render(child, support, alpha);
         else
             child.render(support, alpha);
         support.setInternedBlendMode(blendMode);

@@ -6,10 +6,14 @@
 #include "display/utils/InternedName.h"
 #include "display/utils/VertexData.h"
 #include "platform/runtime/display/Bitmap.h"
-#include "platform/runtime/lang/Error.h"
 #include "platform/runtime/geom/Point.h"
+#include "platform/runtime/lang/Error.h"
 
 namespace engine::display {
+
+// Large trees are bound by the bytes a frame streams per image: 120 with the shared
+// pointer's block make 144 apart on the heap, where 121 would make 160.
+static_assert(sizeof(Image) <= 120, "an image outgrew its 120 bytes");
 
 namespace {
 // The interned smoothing names by index (an image keeps the index).

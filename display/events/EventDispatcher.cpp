@@ -40,16 +40,22 @@ void detachAll(Map& map) {
 }
 }  // namespace
 
+EventDispatcher::SideRecord::~SideRecord() = default;
+
 EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() {
-    if (mEventListeners) detachAll(*mEventListeners);
+    if (ListenerMap* map = listeners()) detachAll(*map);
+}
+
+std::unique_ptr<EventDispatcher::SideRecord> EventDispatcher::newSideRecord() const {
+    return std::make_unique<SideRecord>();
 }
 
 runtime::Subscription EventDispatcher::addEventListener(const std::string& type, const EventListener& listener) {
-    if (!mEventListeners) mEventListeners = std::make_unique<ListenerMap>();
-    auto it = mEventListeners->find(type);
-    if (it == mEventListeners->end()) {
-        it = mEventListeners->emplace(type, std::make_shared<ListenerList>()).first;
+    ListenerMap& map = ensureSideRecord().listeners;
+    auto it = map.find(type);
+    if (it == map.end()) {
+        it = map.emplace(type, std::make_shared<ListenerList>()).first;
     } else {
         for (const auto& l : *it->second)
             if (l->listener == listener) return runtime::Subscription(l);
@@ -60,9 +66,10 @@ runtime::Subscription EventDispatcher::addEventListener(const std::string& type,
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventListener& listener) {
-    if (!mEventListeners) return;
-    auto it = mEventListeners->find(type);
-    if (it == mEventListeners->end()) return;
+    ListenerMap* map = listeners();
+    if (!map) return;
+    auto it = map->find(type);
+    if (it == map->end()) return;
     if (it->second.use_count() == 1) {
         // No dispatch walks this list: it changes in place.
         std::erase_if(*it->second, [&](const std::shared_ptr<Entry>& l) {
@@ -84,27 +91,30 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventLi
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
-    if (!mEventListeners) return;
+    ListenerMap* map = listeners();
+    if (!map) return;
     if (!type.empty()) {
-        auto it = mEventListeners->find(type);
-        if (it == mEventListeners->end()) return;
+        auto it = map->find(type);
+        if (it == map->end()) return;
         for (auto& e : *it->second) e->source = nullptr;
-        mEventListeners->erase(it);
+        map->erase(it);
     } else {
-        detachAll(*mEventListeners);
-        mEventListeners.reset();
+        detachAll(*map);
+        ListenerMap().swap(*map);  // gives back the buckets, as dropping the map did
     }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    if (!mEventListeners) return false;
-    auto it = mEventListeners->find(type);
-    return it != mEventListeners->end() && !it->second->empty();
+    ListenerMap* map = listeners();
+    if (!map) return false;
+    auto it = map->find(type);
+    return it != map->end() && !it->second->empty();
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
     bool bubbles = event->bubbles();
-    if (!bubbles && (!mEventListeners || mEventListeners->find(event->type()) == mEventListeners->end())) return;
+    ListenerMap* map = listeners();
+    if (!bubbles && (!map || map->find(event->type()) == map->end())) return;
 
     // A listener may release the last owner of this dispatcher.
     std::shared_ptr<runtime::Object> keepAlive = weak_from_this().lock();
@@ -118,9 +128,10 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 bool EventDispatcher::invokeEvent(Event* event) {
-    if (!mEventListeners) return false;
-    auto it = mEventListeners->find(event->type());
-    if (it == mEventListeners->end()) return false;
+    ListenerMap* map = listeners();
+    if (!map) return false;
+    auto it = map->find(event->type());
+    if (it == map->end()) return false;
     std::shared_ptr<ListenerList> list = it->second;  // fixed for this pass
     size_t count = list->size();
     if (count == 0) return false;

@@ -55,7 +55,27 @@ private:
     // shared so a listener stays alive while it runs even if the list grows.
     using ListenerList = std::vector<std::shared_ptr<Entry>>;
     using ListenerMap = std::unordered_map<std::string, std::shared_ptr<ListenerList>>;
-    std::unique_ptr<ListenerMap> mEventListeners;
+
+protected:
+    // What a dispatcher seldom holds, in one record made on first use: its listeners and,
+    // where a subclass makes a larger record (newSideRecord), that subclass's seldom-set
+    // state. Large display trees stream every object's bytes each frame: one pointer serves both.
+    struct SideRecord {
+        virtual ~SideRecord();
+        ListenerMap listeners;
+    };
+    SideRecord* sideRecord() const { return mSideRecord.get(); }
+    SideRecord& ensureSideRecord() const {
+        if (!mSideRecord) mSideRecord = newSideRecord();
+        return *mSideRecord;
+    }
+    // Makes the record for ensureSideRecord(); an override answers its own subclass of SideRecord.
+    virtual std::unique_ptr<SideRecord> newSideRecord() const;
+
+private:
+    ListenerMap* listeners() const { return mSideRecord ? &mSideRecord->listeners : nullptr; }
+
+    mutable std::unique_ptr<SideRecord> mSideRecord;
 };
 
 }  // namespace engine::events
