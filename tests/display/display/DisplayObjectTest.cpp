@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -498,4 +499,54 @@ TEST(DisplayObject, DisposeDropsListenersButStaysAttached) {
     disposed = false;
     box->removeFromParent(true);  // without a parent: disposed all the same
     EXPECT_TRUE(disposed);
+}
+
+// Listeners and the seldom-set values share one record made on first use: whichever comes
+// first makes it, and dropping the listeners keeps the values (and the other way round).
+TEST(DisplayObject, ListenersAndSeldomSetValuesShareOneRecord) {
+    using Step = std::function<void(Box&)>;
+    const std::pair<const char*, Step> firsts[] = {
+        {"listener", [](Box& b) { b.addEventListener("custom", EventListener([](Event*) {})); }},
+        {"name", [](Box& b) { b.setName("box"); }},
+        {"alpha", [](Box& b) { b.setAlpha(0.25); }},
+        {"scale", [](Box& b) { b.setScaleX(2.0); }},
+        {"pivot", [](Box& b) { b.setPivotY(3.0); }},
+    };
+    for (const auto& [label, first] : firsts) {
+        SCOPED_TRACE(label);
+        auto box = std::make_shared<Box>();
+        box->setX(5.0);
+        first(*box);
+        int heard = 0;
+        box->addEventListener("custom", EventListener([&heard](Event*) { ++heard; }));
+        box->setName("box");
+        box->setAlpha(0.25);
+        box->setScaleX(2.0);
+        box->setPivotY(3.0);
+        expectMatrixNear(box->transformationMatrix(), Matrix(2.0, 0.0, 0.0, 1.0, 5.0, -3.0));
+        box->dispatchEventWith("custom");
+        EXPECT_EQ(heard, 1);
+
+        box->removeEventListeners();
+        EXPECT_FALSE(box->hasEventListener("custom"));
+        EXPECT_EQ(box->name(), "box");
+        EXPECT_EQ(box->alpha(), 0.25);
+        EXPECT_EQ(box->scaleX(), 2.0);
+        EXPECT_EQ(box->scaleY(), 1.0);
+        EXPECT_EQ(box->pivotY(), 3.0);
+        box->dispatchEventWith("custom");
+        EXPECT_EQ(heard, 1);
+
+        // Listening again after the values went back to what needs no record.
+        box->setAlpha(1.0);
+        box->setScaleX(1.0);
+        box->setPivotY(0.0);
+        runtime::Subscription again = box->addEventListener("custom", EventListener([&heard](Event*) { ++heard; }));
+        box->dispatchEventWith("custom");
+        EXPECT_EQ(heard, 2);
+        expectMatrixNear(box->transformationMatrix(), Matrix(1.0, 0.0, 0.0, 1.0, 5.0, 0.0));
+        EXPECT_TRUE(again.active());
+        box.reset();
+        EXPECT_FALSE(again.active());  // the listeners went with the object's record
+    }
 }
