@@ -104,9 +104,10 @@ constexpr size_t kShownLines = 10000;
 class BootRoot : public engine::display::Sprite {};
 
 // Writes a picture; false (and a line on standard error) when it cannot.
-bool writePicture(const runtime::BitmapData& picture, const std::string& path) {
+bool writePicture(const runtime::BitmapData& picture, const std::string& path,
+                  runtime::ImageCodec::PngEffort effort = runtime::ImageCodec::PngEffort::Small) {
     try {
-        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(picture);
+        std::vector<uint8_t> png = runtime::ImageCodec::encodePng(picture, effort);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         out.close();
@@ -180,7 +181,8 @@ private:
 // frame waits for them; the run waits for the last one before it ends.
 class ScreenShots {
 public:
-    explicit ScreenShots(std::string folder) : mFolder(std::move(folder)) {}
+    ScreenShots(std::string folder, runtime::ImageCodec::PngEffort effort)
+        : mFolder(std::move(folder)), mEffort(effort) {}
     ~ScreenShots() { finish(); }
     ScreenShots(const ScreenShots&) = delete;
     ScreenShots& operator=(const ScreenShots&) = delete;
@@ -242,7 +244,7 @@ private:
                 mQueue.pop_front();
             }
             // A folder removed meanwhile is made again, as a run's first picture would.
-            if (!failed() && prepare() && writePicture(*shot.picture, shot.path))
+            if (!failed() && prepare() && writePicture(*shot.picture, shot.path, mEffort))
                 std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", shot.name.c_str(), shot.path.c_str());
             else
                 mFailed = true;
@@ -250,6 +252,7 @@ private:
     }
 
     std::string mFolder;
+    runtime::ImageCodec::PngEffort mEffort;
     int mCount = 0;
     std::mutex mMutex;
     std::condition_variable mSignal;
@@ -359,7 +362,10 @@ int main(int argc, char** argv) {
         backend = std::move(backendHeadless);
     }
     const bool writingScreens = headless && !options.screens.empty();
-    ScreenShots screens(writingScreens ? options.screens : std::string());
+    // On the real clock the run waits for its pictures (the main screen's ends a
+    // start-up): encoded fast there; a counted run's are the tours' kept pictures.
+    ScreenShots screens(writingScreens ? options.screens : std::string(),
+                        headlessClock ? runtime::ImageCodec::PngEffort::Small : runtime::ImageCodec::PngEffort::Fast);
     if (!screens.prepare()) return 1;
     if (headless && options.frames > 0)
         std::fprintf(stderr, "velmora: running headless for %llu frames\n",

@@ -171,7 +171,7 @@ ImageCodec::Result ImageCodec::decode(const uint8_t* data, size_t size) {
     return {nullptr, "not a PNG or JPEG image"};
 }
 
-std::vector<uint8_t> ImageCodec::encodePng(const BitmapData& bitmap) {
+std::vector<uint8_t> ImageCodec::encodePng(const BitmapData& bitmap, PngEffort effort) {
     if (bitmap.disposed()) throw ArgumentError("Error #2015: Invalid BitmapData.", 2015);
     const size_t n = static_cast<size_t>(bitmap.width()) * bitmap.height();
     std::vector<uint8_t> straight(n * 4);
@@ -189,6 +189,7 @@ std::vector<uint8_t> ImageCodec::encodePng(const BitmapData& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.width());
     image.height = static_cast<png_uint_32>(bitmap.height());
     image.format = PNG_FORMAT_ARGB;
+    if (effort == PngEffort::Fast) image.flags = PNG_IMAGE_FLAG_FAST;
     // Encoded once into a buffer of the largest size it can take (asking for the
     // size first encodes the picture twice).
     std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));

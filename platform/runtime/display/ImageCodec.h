@@ -26,8 +26,11 @@ public:
     static Kind sniff(const uint8_t* data, size_t size);
     // PNG (transparent when the file has alpha or a transparent colour) or JPEG (opaque).
     static Result decode(const uint8_t* data, size_t size);
+    // How hard PNG encoding compresses: Small the smallest file, Fast about four times
+    // quicker for a file about a fifth larger (the same pixels either way).
+    enum class PngEffort { Small, Fast };
     // A PNG with alpha of the bitmap's straight pixels. Throws ArgumentError for a disposed bitmap.
-    static std::vector<uint8_t> encodePng(const BitmapData& bitmap);
+    static std::vector<uint8_t> encodePng(const BitmapData& bitmap, PngEffort effort = PngEffort::Small);
 };
 
 }  // namespace runtime

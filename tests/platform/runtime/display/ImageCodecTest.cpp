@@ -96,14 +96,17 @@ TEST(ImageCodec, PngRoundTripKeepsStraightColoursAndAlpha) {
     BitmapData b(3, 2, true, 0);
     const uint32_t colours[6] = {0xFFFF0000, 0xFF00FF00, 0x800000FF, 0x00000000, 0xFF123456, 0x40FFFFFF};
     for (int i = 0; i < 6; ++i) b.setPixel32(i % 3, i / 3, colours[i]);
-    const auto png = ImageCodec::encodePng(b);
-    EXPECT_EQ(ImageCodec::sniff(png.data(), png.size()), ImageCodec::Kind::Png);
-    auto decoded = ImageCodec::decode(png.data(), png.size());
-    ASSERT_TRUE(decoded) << decoded.error;
-    ASSERT_EQ(decoded.bitmap->width(), 3);
-    ASSERT_EQ(decoded.bitmap->height(), 2);
-    EXPECT_TRUE(decoded.bitmap->transparent());
-    EXPECT_TRUE(std::equal(b.data(), b.data() + 6, decoded.bitmap->data()));
+    for (const auto effort : {ImageCodec::PngEffort::Small, ImageCodec::PngEffort::Fast}) {
+        SCOPED_TRACE(effort == ImageCodec::PngEffort::Fast ? "fast" : "small");
+        const auto png = ImageCodec::encodePng(b, effort);
+        EXPECT_EQ(ImageCodec::sniff(png.data(), png.size()), ImageCodec::Kind::Png);
+        auto decoded = ImageCodec::decode(png.data(), png.size());
+        ASSERT_TRUE(decoded) << decoded.error;
+        ASSERT_EQ(decoded.bitmap->width(), 3);
+        ASSERT_EQ(decoded.bitmap->height(), 2);
+        EXPECT_TRUE(decoded.bitmap->transparent());
+        EXPECT_TRUE(std::equal(b.data(), b.data() + 6, decoded.bitmap->data()));
+    }
 }
 
 TEST(ImageCodec, PngWithoutAlphaGivesAnOpaqueBitmap) {
