@@ -311,7 +311,7 @@ Rectangle& DisplayObjectContainer::getBounds(const DisplayObject* targetSpace, R
 namespace {
 // Children lie wherever they were allocated: asking for a later child's memory while
 // this one renders hides most of the wait for it in large trees. Three lines hold an
-// image (120 bytes), wherever in its first line the object starts.
+// image (104 bytes), wherever in its first line the object starts.
 constexpr size_t kPrefetchAhead = 4;
 constexpr int kPrefetchLines = 3;
 inline void prefetchObject(const void* object) {

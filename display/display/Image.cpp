@@ -1,5 +1,7 @@
 #include "display/display/Image.h"
 
+#include <cstring>
+
 #include "display/core/RenderSupport.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureSmoothing.h"
@@ -11,9 +13,9 @@
 
 namespace engine::display {
 
-// Large trees are bound by the bytes a frame streams per image: 120 with the shared
-// pointer's block make 144 apart on the heap, where 121 would make 160.
-static_assert(sizeof(Image) <= 120, "an image outgrew its 120 bytes");
+// Large trees are bound by the bytes a frame streams per image: 104 with the shared
+// pointer's block make 128 apart on the heap (two cache lines), where 105 would make 144.
+static_assert(sizeof(Image) <= 104, "an image outgrew its 104 bytes");
 
 namespace {
 // The interned smoothing names by index (an image keeps the index).
@@ -25,6 +27,20 @@ const std::string* const* smoothingNames() {
 }
 constexpr uint8_t kBilinear = 1;
 
+// A new image's positions (the frame's size) and coordinates (the whole texture).
+void setFramePositions(utils::VertexData& data, const runtime::Rectangle& frame) {
+    data.setPosition(0, 0.0, 0.0);
+    data.setPosition(1, frame.width, 0.0);
+    data.setPosition(2, 0.0, frame.height);
+    data.setPosition(3, frame.width, frame.height);
+}
+void setWholeTexCoords(utils::VertexData& data) {
+    data.setTexCoords(0, 0.0, 0.0);
+    data.setTexCoords(1, 1.0, 0.0);
+    data.setTexCoords(2, 0.0, 1.0);
+    data.setTexCoords(3, 1.0, 1.0);
+}
+
 const std::shared_ptr<textures::Texture>& requireTexture(const std::shared_ptr<textures::Texture>& texture) {
     if (!texture) throw runtime::ArgumentError("Texture cannot be null");
     return texture;
@@ -35,20 +51,20 @@ Image::Image(std::shared_ptr<textures::Texture> texture) : Image(texture, requir
 
 Image::Image(std::shared_ptr<textures::Texture> texture, const runtime::Rectangle& frame)
     : Quad(frame.width, frame.height, 0xFFFFFF, texture->premultipliedAlpha()), mTexture(std::move(texture)) {
-    mCache.other = nullptr;
+    mOwn.other = nullptr;
     mSubclassBits = kCacheInvalid | kBilinear << kSmoothingShift;
-    mVertexData->setTexCoords(0, 0.0, 0.0);
-    mVertexData->setTexCoords(1, 1.0, 0.0);
-    mVertexData->setTexCoords(2, 0.0, 1.0);
-    mVertexData->setTexCoords(3, 1.0, 1.0);
+    setWholeTexCoords(*mVertexData);
 }
 
-Image::~Image() { releaseOtherCache(); }
+Image::~Image() { releaseOwn(); }
 
-void Image::releaseOtherCache() {
-    if (!cacheRect()) delete mCache.other;
-    mCache.other = nullptr;
-    mSubclassBits &= static_cast<uint8_t>(~kCacheRect);
+void Image::releaseOwn() {
+    if (ownRect())
+        delete mOwn.rect;
+    else
+        delete mOwn.other;
+    mOwn.other = nullptr;
+    mSubclassBits &= static_cast<uint8_t>(~kOwnRect);
 }
 
 std::shared_ptr<Image> Image::fromBitmap(const std::shared_ptr<runtime::Bitmap>& bitmap, bool generateMipMaps,
@@ -59,11 +75,7 @@ std::shared_ptr<Image> Image::fromBitmap(const std::shared_ptr<runtime::Bitmap>&
 void Image::onVertexDataChanged() { mSubclassBits |= kCacheInvalid; }
 
 void Image::readjustSize() {
-    runtime::Rectangle frame = mTexture->frame();
-    mVertexData->setPosition(0, 0.0, 0.0);
-    mVertexData->setPosition(1, frame.width, 0.0);
-    mVertexData->setPosition(2, 0.0, frame.height);
-    mVertexData->setPosition(3, frame.width, frame.height);
+    setFramePositions(*mVertexData, mTexture->frame());
     onVertexDataChanged();
 }
 
@@ -94,12 +106,23 @@ void Image::copyVertexDataTo(utils::VertexData& targetData, int32_t targetVertex
 void Image::copyVertexDataTransformedTo(utils::VertexData& targetData, int32_t targetVertexID,
                                         const runtime::Matrix* matrix) {
     if (cacheInvalid()) updateVertexDataCache();
-    if (cacheRect())
-        targetData.setRectQuadTransformed(targetVertexID, mCache.rect, matrix);
+    if (mRect)
+        targetData.setRectQuadTransformed(targetVertexID, *mRect, matrix);
     else if (matrix)
-        targetData.copyQuadTransformedFrom(*mCache.other, 0, targetVertexID, *matrix);
+        targetData.copyQuadTransformedFrom(*mOwn.other, 0, targetVertexID, *matrix);
     else
-        mCache.other->copyTo(targetData, targetVertexID, 0, 4);
+        mOwn.other->copyTo(targetData, targetVertexID, 0, 4);
+}
+
+bool Image::atTextureSize() const {
+    // What a new image of the texture holds.
+    static utils::VertexData fresh(4);
+    setFramePositions(fresh, mTexture->frame());
+    fresh.setUniformColor(0xFFFFFF);
+    setWholeTexCoords(fresh);
+    std::span<const float> own = mVertexData->rawData();
+    return own.size() == fresh.rawData().size() &&
+           std::memcmp(own.data(), fresh.rawData().data(), own.size() * sizeof(float)) == 0;
 }
 
 void Image::updateVertexDataCache() {
@@ -108,13 +131,24 @@ void Image::updateVertexDataCache() {
     mTexture->adjustVertexData(adjusted, 0, 4);
     utils::VertexData::RectQuad rect;
     if (adjusted.readRectQuad(0, rect)) {
-        releaseOtherCache();
-        mCache.rect = rect;
-        mSubclassBits |= kCacheRect;
+        const utils::VertexData::RectQuad* shared = mTexture->ownSizeQuad();
+        if (!shared && atTextureSize()) shared = &mTexture->keepOwnSizeQuad(rect);
+        if (shared && std::memcmp(shared, &rect, sizeof rect) == 0) {  // bit for bit, as drawn
+            mRect = shared;
+        } else {
+            if (!ownRect()) {
+                releaseOwn();
+                mOwn.rect = new utils::VertexData::RectQuad;
+                mSubclassBits |= kOwnRect;
+            }
+            *mOwn.rect = rect;
+            mRect = mOwn.rect;
+        }
     } else {
-        if (cacheRect()) releaseOtherCache();
-        if (!mCache.other) mCache.other = new utils::VertexData(4, mTexture->premultipliedAlpha());
-        adjusted.copyTo(*mCache.other, 0, 0, 4);
+        if (ownRect()) releaseOwn();
+        if (!mOwn.other) mOwn.other = new utils::VertexData(4, mTexture->premultipliedAlpha());
+        adjusted.copyTo(*mOwn.other, 0, 0, 4);
+        mRect = nullptr;
     }
     mSubclassBits &= static_cast<uint8_t>(~kCacheInvalid);
 }
@@ -122,9 +156,10 @@ void Image::updateVertexDataCache() {
 void Image::setTexture(std::shared_ptr<textures::Texture> value) {
     requireTexture(value);
     if (value == mTexture) return;
+    mRect = nullptr;  // it may lie in the texture let go
     mTexture = std::move(value);
     mVertexData->setPremultipliedAlpha(mTexture->premultipliedAlpha(), true);
-    if (!cacheRect() && mCache.other) mCache.other->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
+    if (!ownRect() && mOwn.other) mOwn.other->setPremultipliedAlpha(mTexture->premultipliedAlpha(), false);
     onVertexDataChanged();
 }
 
@@ -141,7 +176,7 @@ const std::string& Image::smoothing() const { return *smoothingNames()[mSubclass
 
 void Image::render(core::RenderSupport& support, double parentAlpha) {
     if (cacheInvalid()) updateVertexDataCache();
-    if (cacheRect() && support.batchRectQuad(mCache.rect, tinted(), alpha(), parentAlpha, mTexture.get(), smoothing()))
+    if (mRect && support.batchRectQuad(*mRect, tinted(), alpha(), parentAlpha, mTexture.get(), smoothing()))
         return;
     support.batchQuad(*this, parentAlpha, mTexture, smoothing());
 }

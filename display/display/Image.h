@@ -62,19 +62,24 @@ private:
 
     // The state bits, in the quad's mSubclassBits.
     static constexpr uint8_t kCacheInvalid = 1;    // the adjusted vertices are to be made again
-    static constexpr uint8_t kCacheRect = 2;       // they are mCache.rect, else mCache.other
+    static constexpr uint8_t kOwnRect = 2;         // mOwn holds a rectangle, else vertex data (or nothing)
     static constexpr uint8_t kSmoothingShift = 2;  // then the index of the smoothing name
     bool cacheInvalid() const { return mSubclassBits & kCacheInvalid; }
-    bool cacheRect() const { return mSubclassBits & kCacheRect; }
-    // Drops the vertex data the cache owns (none in the rectangle form).
-    void releaseOtherCache();
+    bool ownRect() const { return mSubclassBits & kOwnRect; }
+    // Drops what mOwn holds.
+    void releaseOwn();
+    // The vertices are those of a new image of the texture (its own size, no colour, whole coordinates).
+    bool atTextureSize() const;
 
     std::shared_ptr<textures::Texture> mTexture;
-    // The texture-adjusted vertices in one of two forms.
+    // The texture-adjusted vertices: a rectangle (the texture's own-size one, which images at
+    // their texture's size share, or mOwn.rect), else nullptr and mOwn.other.
+    const utils::VertexData::RectQuad* mRect = nullptr;
+    // Made for the first vertices of a form and kept for the next ones of that form.
     union {
-        utils::VertexData::RectQuad rect;
-        utils::VertexData* other;  // owned; made for the first vertices of the other form
-    } mCache;
+        utils::VertexData::RectQuad* rect;
+        utils::VertexData* other;
+    } mOwn;
 };
 
 }  // namespace engine::display

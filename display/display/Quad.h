@@ -50,7 +50,7 @@ private:
 
 protected:
     // A subclass's small state, in those bytes too: an image's cache state and smoothing,
-    // which keep it within 120 bytes (144 apart on the heap), the bytes a frame streams.
+    // which keep it within 104 bytes (128 apart on the heap), the bytes a frame streams.
     uint8_t mSubclassBits = 0;
     std::unique_ptr<utils::VertexData> mVertexData;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/utils/VertexData.h"
 #include "platform/runtime/lang/Object.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Value.h"
@@ -18,10 +19,6 @@ class BitmapData;
 class ByteArray;
 class TextureBase;
 }  // namespace runtime
-
-namespace engine::utils {
-class VertexData;
-}
 
 namespace engine::textures {
 
@@ -44,6 +41,16 @@ public:
     // Maps packed (u, v) pairs, `stride` other numbers apart, into this texture's region.
     virtual void adjustTexCoords(std::vector<double>& texCoords, int32_t startIndex = 0, int32_t stride = 0,
                                  int32_t count = -1);
+
+    // The rectangle that images of this texture at its own size draw (positions and coordinates
+    // adjusted to the frame and region), kept by the first such image that makes one: the
+    // others read this one instead of a copy each. nullptr until then.
+    const utils::VertexData::RectQuad* ownSizeQuad() const { return mHasOwnSizeQuad ? &mOwnSizeQuad : nullptr; }
+    const utils::VertexData::RectQuad& keepOwnSizeQuad(const utils::VertexData::RectQuad& quad) {
+        mOwnSizeQuad = quad;
+        mHasOwnSizeQuad = true;
+        return mOwnSizeQuad;
+    }
 
     // A copy of the frame, or (0, 0, width, height) without one.
     runtime::Rectangle frame() const;
@@ -97,6 +104,8 @@ protected:
     Texture();
 
 private:
+    utils::VertexData::RectQuad mOwnSizeQuad{};
+    bool mHasOwnSizeQuad = false;
     std::optional<runtime::Rectangle> mFrame;
     bool mRepeat = false;
 };

@@ -219,3 +219,38 @@ TEST(Image, CopiesTheTextureAdjustedVerticesInEveryForm) {
         expectCopies(image, *c.texture, c.name, "back");
     }
 }
+
+// Images drawn at their texture's size share one rectangle kept by the texture: whatever
+// one of them changes (its coordinates, its texture, back again) reaches none of the others.
+TEST(Image, ImagesSharingTheirTexturesRectangleDrawTheirOwnVertices) {
+    auto root = std::make_shared<FakeTexture>(64, 32);
+    auto framed = Texture::fromTexture(root, Rectangle(16, 8, 32, 16), Rectangle(-2, -3, 40, 20));
+    auto other = Texture::fromTexture(root, Rectangle(0, 0, 16, 16));
+    Image a(framed), b(framed), c(other);
+    c.setTexCoordsTo(1, 0.5, 0);  // the first of its texture to be drawn is not at the texture's size
+    std::unique_ptr<Image> late;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"new", [] {}},
+        {"one changes its coordinates", [&] { a.setTexCoordsTo(3, 0.5, 0.5); }},
+        {"another image comes", [&] { late = std::make_unique<Image>(framed); }},
+        {"one takes a texture of another size", [&] { a.setTexture(other); }},
+        {"one goes back", [&] {
+             a.setTexture(framed);
+             a.setTexCoordsTo(3, 1, 1);
+         }},
+        {"one takes the other texture's", [&] { late->setTexture(other); }},
+        {"the first of the other goes to its size", [&] { c.setTexCoordsTo(1, 1, 0); }},
+    };
+    for (const auto& [label, step] : steps) {
+        step();
+        for (Image* image : {&a, &b, &c, late.get()}) {
+            if (!image) continue;
+            VertexData expected(4), actual(4);
+            image->Quad::copyVertexDataTo(expected);
+            image->texture()->adjustVertexData(expected, 0, 4);
+            image->copyVertexDataTo(actual);
+            EXPECT_EQ(std::memcmp(expected.rawData().data(), actual.rawData().data(), 32 * sizeof(float)), 0)
+                << label << ", image " << (image == &a ? "a" : image == &b ? "b" : image == &c ? "c" : "late");
+        }
+    }
+}
