@@ -227,19 +227,24 @@ TEST(Image, ImagesSharingTheirTexturesRectangleDrawTheirOwnVertices) {
     auto framed = Texture::fromTexture(root, Rectangle(16, 8, 32, 16), Rectangle(-2, -3, 40, 20));
     auto other = Texture::fromTexture(root, Rectangle(0, 0, 16, 16));
     Image a(framed), b(framed), c(other);
-    c.setTexCoordsTo(1, 0.5, 0);  // the first of its texture to be drawn is not at the texture's size
+    auto showHalf = [](Image& i, double u) {  // the left part of the texture: still a rectangle
+        i.setTexCoordsTo(1, u, 0);
+        i.setTexCoordsTo(3, u, 1);
+    };
+    showHalf(c, 0.5);  // the first of its texture to be drawn is not at the texture's size
     std::unique_ptr<Image> late;
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"new", [] {}},
-        {"one changes its coordinates", [&] { a.setTexCoordsTo(3, 0.5, 0.5); }},
+        {"one shows half its texture", [&] { showHalf(a, 0.5); }},
+        {"one turns a corner", [&] { a.setTexCoordsTo(3, 0.25, 0.75); }},
         {"another image comes", [&] { late = std::make_unique<Image>(framed); }},
         {"one takes a texture of another size", [&] { a.setTexture(other); }},
         {"one goes back", [&] {
              a.setTexture(framed);
-             a.setTexCoordsTo(3, 1, 1);
+             showHalf(a, 1);
          }},
         {"one takes the other texture's", [&] { late->setTexture(other); }},
-        {"the first of the other goes to its size", [&] { c.setTexCoordsTo(1, 1, 0); }},
+        {"the first of the other goes to its size", [&] { showHalf(c, 1); }},
     };
     for (const auto& [label, step] : steps) {
         step();
