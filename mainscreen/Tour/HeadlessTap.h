@@ -23,7 +23,7 @@ namespace tour {
 class HeadlessTap {
 public:
     static constexpr int32_t SETTLE_FRAMES = 10;
-    static constexpr int32_t STILL_FRAMES = 3;
+    static constexpr int32_t STILL_FRAMES = 2;
     // Process-wide: set once by a run that plays on the real clock.
     static void setRealClock(bool realClock);
     static bool realClock();
