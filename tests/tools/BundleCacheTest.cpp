@@ -23,8 +23,11 @@ TEST(BundleCacheTest, TheStampFollowsEveryChangeOfTheInputs) {
     dir.write("data/sub/b.tsv", "1\tb");
     dir.write("tool", "program");
     const std::vector<fs::path> inputs = {root / "tool", root / "data"};
-    const std::string first = inputStamp(inputs);
-    EXPECT_EQ(inputStamp(inputs), first);
+    std::string identity = "build a";
+    const std::string first = inputStamp(inputs, identity);
+    EXPECT_EQ(inputStamp(inputs, identity), first);
+    // A folder given twice (the features, one of the client's folders too) is read once.
+    EXPECT_EQ(inputStamp({root / "tool", root / "data", root / "tool/../data"}, identity), first);
 
     struct Case {
         const char* what;
@@ -47,12 +50,13 @@ TEST(BundleCacheTest, TheStampFollowsEveryChangeOfTheInputs) {
         {"a file added", [&] { dir.write("data/sub/c.json", "{}"); }},
         {"a file removed", [&] { fs::remove(root / "data/sub/c.json"); }},
         {"the program rebuilt", [&] { dir.write("tool", "program 2"); }},
+        {"another build id", [&] { identity = "build b"; }},
     };
     std::string last = first;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
-        const std::string now = inputStamp(inputs);
+        const std::string now = inputStamp(inputs, identity);
         EXPECT_NE(now, last);
         last = now;
     }
@@ -62,7 +66,15 @@ TEST(BundleCacheTest, TheStampFollowsEveryChangeOfTheInputs) {
     // the kept bundle is still the right one.
     dir.write("data/a.xml", "<b></b>");
     fs::last_write_time(root / "tool", fs::last_write_time(root / "tool") + std::chrono::seconds(60));
-    EXPECT_EQ(inputStamp(inputs), last);
+    EXPECT_EQ(inputStamp(inputs, identity), last);
+}
+
+// The writer names itself by the build id the linker gave it (this test program has one too).
+TEST(BundleCacheTest, TheProgramIsKnownByItsBuildId) {
+    const std::string id = samplebundle::programBuildId();
+    EXPECT_GE(id.size(), 16u) << id;
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(samplebundle::programBuildId(), id);
 }
 
 TEST(BundleCacheTest, KeptFilesComeBackUnderTheirStampOnly) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <elf.h>
+#include <link.h>
 #include <unistd.h>
 
 namespace samplebundle {
@@ -52,10 +54,16 @@ void addFile(Hash& hash, const fs::path& file, std::vector<char>& buffer) {
 
 }  // namespace
 
-std::string inputStamp(const std::vector<fs::path>& inputs) {
+std::string inputStamp(const std::vector<fs::path>& inputs, const std::string& identity) {
     Hash hash;
+    hash.add(identity);
     std::vector<char> buffer(1 << 16);
+    std::vector<fs::path> seen;
     for (const fs::path& input : inputs) {
+        // The features folder is an input of its own and one of the client's folders.
+        const fs::path normal = input.lexically_normal();
+        if (std::find(seen.begin(), seen.end(), normal) != seen.end()) continue;
+        seen.push_back(normal);
         std::error_code error;
         if (fs::is_regular_file(input, error)) {
             addFile(hash, input, buffer);
@@ -75,6 +83,41 @@ std::string inputStamp(const std::vector<fs::path>& inputs) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value));
     return text;
+}
+
+std::string programBuildId() {
+    std::string id;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            // The program itself comes first, with an empty name.
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_NOTE) continue;
+                const auto* at = reinterpret_cast<const unsigned char*>(info->dlpi_addr + segment.p_vaddr);
+                const unsigned char* end = at + segment.p_memsz;
+                while (at + sizeof(ElfW(Nhdr)) <= end) {
+                    ElfW(Nhdr) note;
+                    std::memcpy(&note, at, sizeof note);
+                    const unsigned char* name = at + sizeof note;
+                    const unsigned char* desc = name + ((note.n_namesz + 3) & ~3u);
+                    const unsigned char* next = desc + ((note.n_descsz + 3) & ~3u);
+                    if (next > end) break;
+                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                        auto& text = *static_cast<std::string*>(out);
+                        for (ElfW(Word) b = 0; b < note.n_descsz; ++b) {
+                            char hex[3];
+                            std::snprintf(hex, sizeof hex, "%02x", desc[b]);
+                            text += hex;
+                        }
+                        return 1;
+                    }
+                    at = next;
+                }
+            }
+            return 1;
+        },
+        &id);
+    return id;
 }
 
 bool restoreFromCache(const fs::path& cache, const std::string& stamp, const fs::path& bundle) {

@@ -11,9 +11,13 @@
 namespace samplebundle {
 
 // A stamp of the files below each input (every regular file: its path and
-// content); an input that is a file counts by itself. Missing inputs count
-// as missing.
-std::string inputStamp(const std::vector<fs::path>& inputs);
+// content) and of `identity`; an input that is a file counts by itself, one given
+// twice once. Missing inputs count as missing.
+std::string inputStamp(const std::vector<fs::path>& inputs, const std::string& identity = std::string());
+
+// The running program's build id (a hash the linker made of its content) in hex;
+// empty when it was linked without one.
+std::string programBuildId();
 
 // Copies the kept files of `stamp` into `bundle`; false (nothing copied) when
 // none are kept.

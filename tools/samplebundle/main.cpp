@@ -1336,13 +1336,16 @@ int main(int argc, char** argv) {
     try {
         std::string stamp;
         if (!cache.empty() && !bundle.empty() && web.empty()) {
-            std::vector<fs::path> inputs = {fs::read_symlink("/proc/self/exe"), source};
+            // This program by its build id where it has one (else its 30 MB were read on every run).
+            const std::string program = programBuildId();
+            std::vector<fs::path> inputs = {source};
+            if (program.empty()) inputs.insert(inputs.begin(), fs::read_symlink("/proc/self/exe"));
             if (!features.empty()) inputs.push_back(features);
             if (!client.empty()) {
                 inputs.push_back(client / "scripts" / "layers.txt");
                 for (const fs::path& folder : clientFolders(client)) inputs.push_back(folder);
             }
-            stamp = inputStamp(inputs);
+            stamp = inputStamp(inputs, program);
             if (restoreFromCache(cache, stamp, bundle)) {
                 writeFile(bundle / kConfig, configured());
                 std::printf("velmora-sample-bundle: bundle %s copied from %s\n", stamp.c_str(), cache.c_str());
