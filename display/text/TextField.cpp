@@ -22,6 +22,7 @@
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/display3D/Context3DConstants.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/geom/Matrix.h"
@@ -110,6 +111,48 @@ std::string oneLine(const std::string& text) {
     return line;
 }
 
+// Bitmaps texts were rendered into, kept for the next rendering of the same
+// size (a field whose text changes keeps its size unless it is auto-sized), so
+// rendering a text again allocates nothing. A few small ones, the newest first.
+class RenderBitmaps {
+public:
+    static constexpr size_t kKept = 4;
+    static constexpr int64_t kMaxPixels = 512 * 256;
+
+    // A transparent bitmap of that size, cleared.
+    std::shared_ptr<runtime::BitmapData> take(int32_t width, int32_t height) {
+        for (auto it = mKept.begin(); it != mKept.end(); ++it) {
+            if ((*it)->width() != width || (*it)->height() != height) continue;
+            std::shared_ptr<runtime::BitmapData> bitmap = std::move(*it);
+            mKept.erase(it);
+            bitmap->fillRect(bitmap->rect(), 0);
+            return bitmap;
+        }
+        return std::make_shared<runtime::BitmapData>(width, height, true, 0);
+    }
+
+    // Done with: kept when small and used by nothing else, freed otherwise.
+    void give(std::shared_ptr<runtime::BitmapData> bitmap) {
+        if (bitmap.use_count() != 1 || static_cast<int64_t>(bitmap->width()) * bitmap->height() > kMaxPixels) {
+            bitmap->dispose();
+            return;
+        }
+        if (mKept.size() == kKept) {
+            mKept.back()->dispose();
+            mKept.pop_back();
+        }
+        mKept.insert(mKept.begin(), std::move(bitmap));
+    }
+
+private:
+    std::vector<std::shared_ptr<runtime::BitmapData>> mKept;
+};
+
+RenderBitmaps& renderBitmaps() {
+    thread_local RenderBitmaps bitmaps;
+    return bitmaps;
+}
+
 int64_t truncatedSize(double value) {
     if (!(value >= 1)) return 1;  // NaN too
     if (value >= 1e15) return static_cast<int64_t>(1e15);
@@ -186,6 +229,17 @@ void TextField::createRenderedContents() {
     mHitArea->setWidth(bitmap->width() / scale);
     mHitArea->setHeight(bitmap->height() / scale);
 
+    // A texture of the same size and kind takes the new text in place: its restore
+    // renders the field as it is then, so it stays right for the new text too.
+    if (textures::ConcreteTexture* shown = mImage && mImage->texture() ? mImage->texture()->root() : nullptr;
+        shown && shown == mImage->texture().get() && shown->base() && !shown->base()->isDisposed() &&
+        shown->nativeWidth() == bitmap->width() && shown->nativeHeight() == bitmap->height() &&
+        shown->scale() == scale && shown->format() == format && !shown->mipMapping()) {
+        shown->uploadBitmapData(*bitmap);
+        renderBitmaps().give(std::move(bitmap));
+        return;
+    }
+
     std::shared_ptr<textures::Texture> texture = textures::Texture::fromBitmapData(bitmap, false, false, scale, format);
     if (textures::ConcreteTexture* root = texture->root()) {
         // The restore renders the text again from the field as it is then; the
@@ -197,10 +251,10 @@ void TextField::createRenderedContents() {
             if (!field->mTextBounds) field->mTextBounds = runtime::Rectangle();
             std::shared_ptr<runtime::BitmapData> restored = field->renderText(scale, *field->mTextBounds);
             root->uploadBitmapData(*restored);
-            restored->dispose();
+            renderBitmaps().give(std::move(restored));
         });
     }
-    bitmap->dispose();
+    renderBitmaps().give(std::move(bitmap));
 
     if (!mImage) {
         mImage = std::make_shared<display::Image>(texture);
@@ -292,8 +346,8 @@ std::shared_ptr<runtime::BitmapData> TextField::renderText(double scale, runtime
         runtime::trace("[Engine] Warning: text is larger than a texture may be; it is cut to " +
                        std::to_string(bitmapWidth) + " x " + std::to_string(bitmapHeight) + " pixels.");
     }
-    auto bitmap = std::make_shared<runtime::BitmapData>(static_cast<int32_t>(bitmapWidth),
-                                                        static_cast<int32_t>(bitmapHeight), true, 0);
+    std::shared_ptr<runtime::BitmapData> bitmap =
+        renderBitmaps().take(static_cast<int32_t>(bitmapWidth), static_cast<int32_t>(bitmapHeight));
 
     // The native field aligns horizontally itself; the vertical alignment is this shift.
     runtime::Matrix drawMatrix(1, 0, 0, 1, 0, std::trunc(yOffset) - 2);

@@ -105,6 +105,7 @@ private:
 RecordingContext3D::RecordingContext3D(const std::string& profile, const std::vector<std::string>& extensions)
     : Context3D(profile) {
     setExtensions(extensions);
+    mSparePixels.reserve(kSparePixels);
 }
 
 RecordingContext3D::~RecordingContext3D() { disposeOnDestruction(); }
@@ -124,6 +125,10 @@ void RecordingContext3D::clearRecords() {
     mTargets.clear();
     mConstants.clear();
     mTextures.clear();
+    // The storage of small uploads serves the next ones: a text rendered again records without allocating.
+    for (UploadRecord& r : mUploads)
+        if (r.pixels.capacity() > 0 && r.pixels.capacity() <= kSparePixelsMax && mSparePixels.size() < kSparePixels)
+            mSparePixels.push_back(std::move(r.pixels));
     mUploads.clear();
     mVertexUploads.clear();
     mProgramsCreated = mProgramUploads = mBuffersCreated = mPresentCount = 0;
@@ -132,6 +137,16 @@ void RecordingContext3D::clearRecords() {
 void RecordingContext3D::recordUpload(uint32_t texture, uint32_t level, int width, int height,
                                       const uint32_t* pixels, int stride) {
     UploadRecord r{texture, level, width, height, {}, TextureEncoding::RGBA8, {}};
+    if (!mSparePixels.empty()) {
+        // One that holds the level if there is one.
+        auto spare = std::find_if(mSparePixels.begin(), mSparePixels.end(), [&](const std::vector<uint32_t>& p) {
+            return p.capacity() >= static_cast<size_t>(width) * height;
+        });
+        if (spare == mSparePixels.end()) spare = mSparePixels.end() - 1;
+        r.pixels = std::move(*spare);
+        mSparePixels.erase(spare);
+        r.pixels.clear();
+    }
     r.pixels.reserve(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = pixels + static_cast<size_t>(y) * stride;

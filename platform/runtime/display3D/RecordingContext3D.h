@@ -159,6 +159,9 @@ private:
     std::vector<ConstantsRecord> mConstants;
     std::vector<TextureRecord> mTextures;
     std::vector<UploadRecord> mUploads;
+    static constexpr size_t kSparePixels = 8;
+    static constexpr size_t kSparePixelsMax = 512 * 512;
+    std::vector<std::vector<uint32_t>> mSparePixels;  // of uploads forgotten by clearRecords
     std::vector<VertexUploadRecord> mVertexUploads;
     int mProgramsCreated = 0;
     int mProgramUploads = 0;

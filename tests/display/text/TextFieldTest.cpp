@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -416,6 +417,95 @@ TEST_F(TextFieldTest, ARestoredDeviceTextureRendersTheFieldAsItIsThen) {
     field->setText("changed");
     root->onRestore()();
     EXPECT_GT(recording().uploads().size(), uploads);
+}
+
+// A copy of what was last uploaded into the field's texture (nothing when none).
+std::optional<runtime::RecordingContext3D::UploadRecord> lastUpload(runtime::RecordingContext3D& recording,
+                                                                    const TextField& field) {
+    std::optional<runtime::RecordingContext3D::UploadRecord> last;
+    for (const auto& upload : recording.uploads())
+        if (upload.texture == field.image()->texture()->base()->id() && upload.level == 0) last = upload;
+    return last;
+}
+
+// Pixels with ink outside the box (grown by two pixels for the glyphs' edges).
+size_t inkOutside(const runtime::RecordingContext3D::UploadRecord& upload, const Rectangle& box) {
+    size_t count = 0;
+    for (int y = 0; y < upload.height; ++y)
+        for (int x = 0; x < upload.width; ++x) {
+            const bool inside =
+                x >= box.x - 2 && x < box.x + box.width + 2 && y >= box.y - 2 && y < box.y + box.height + 2;
+            count += !inside && upload.pixels[static_cast<size_t>(y) * upload.width + x] != 0;
+        }
+    return count;
+}
+
+// A device text changed after it was shown: the field shows exactly what a new
+// field of the final state renders, in the texture it had when the size stays.
+struct RerenderCase {
+    const char* what;
+    const char* autoSize;
+    double widthAfter;
+    const char* textAfter;
+    bool sameTexture;
+};
+
+class TextFieldRerenderTest : public TextFieldTest, public ::testing::WithParamInterface<RerenderCase> {};
+
+TEST_P(TextFieldRerenderTest, ShowsTheNewTextExactly) {
+    const RerenderCase& c = GetParam();
+    auto field = std::make_shared<TextField>(100, 20, "abcdef");
+    field->setAutoSize(c.autoSize);
+    field->redraw();
+    const auto* before = field->image()->texture().get();
+    recording().clearRecords();  // the next upload records into storage of this one
+
+    field->setWidth(c.widthAfter);
+    field->setText(c.textAfter);
+    field->redraw();
+    EXPECT_EQ(field->image()->texture().get() == before, c.sameTexture);
+    const auto shown = lastUpload(recording(), *field);
+    ASSERT_TRUE(shown);
+
+    auto fresh = std::make_shared<TextField>(static_cast<int32_t>(c.widthAfter), 20, c.textAfter);
+    fresh->setAutoSize(c.autoSize);
+    fresh->redraw();
+    const auto expected = lastUpload(recording(), *fresh);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(shown->width, expected->width);
+    EXPECT_EQ(shown->height, expected->height);
+    EXPECT_EQ(shown->pixels, expected->pixels);
+    EXPECT_EQ(field->textBounds(), fresh->textBounds());
+    EXPECT_EQ(inkOutside(*shown, field->textBounds()), 0u);  // nothing of the text before
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TextFieldRerenderTest,
+                         ::testing::Values(RerenderCase{"ShorterTextSameSize", "none", 100, "ab", true},
+                                           RerenderCase{"EmptyTextSameSize", "none", 100, "", true},
+                                           RerenderCase{"WiderField", "none", 120, "ab", false},
+                                           RerenderCase{"AutoSizedTextGrows", "horizontal", 100, "abcdefgh", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(TextFieldTest, ATextureThatTookANewTextIsRestoredWithIt) {
+    engineInstance->dispose();
+    engineInstance.reset();
+    startEngine(true, 320, 480, "baseline", true);
+    auto field = std::make_shared<TextField>(100, 20, "abcdef");
+    field->redraw();
+    field->setText("ab");
+    field->redraw();
+    const auto* texture = field->image()->texture().get();
+
+    stage3D->simulateContextLoss();
+    testdisplay::pumpRuntime();
+    ASSERT_EQ(field->image()->texture().get(), texture);
+    const auto restored = lastUpload(recording(), *field);
+    ASSERT_TRUE(restored);
+    auto fresh = std::make_shared<TextField>(100, 20, "ab");
+    fresh->redraw();
+    const auto expected = lastUpload(recording(), *fresh);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(restored->pixels, expected->pixels);
 }
 
 // Fields whose text does not fit are reported once, with their name, size and text.

@@ -61,7 +61,8 @@ void TextureBase::checkUsable(const char* what) const {
 }
 
 void TextureBase::uploadLevel(const uint32_t* pixels, int sourceWidth, int sourceHeight, uint32_t level, bool exact) {
-    checkUsable(className().c_str());
+    // The class name is built only for the error: an upload allocates nothing.
+    if (isDisposed()) detail::throwDisposed(className().c_str());
     if (level >= static_cast<uint32_t>(mLevelCount)) {
         throw ArgumentError("Mip level " + std::to_string(level) + " does not exist in a " + std::to_string(mWidth) +
                                 "x" + std::to_string(mHeight) + " texture",

@@ -161,24 +161,23 @@ DisplayObject* BaseView::getChildDeeply(std::string_view name, const DisplayObje
     return deepChild(container ? *container : *this, name);
 }
 
-DisplayObject* BaseView::q(const std::string& name, const DisplayObjectContainer* container) const {
+DisplayObject* BaseView::q(std::string_view name, const DisplayObjectContainer* container) const {
     return getChildDeeply(name, container);
 }
 
-runtime::Object* BaseView::qi(const std::string& name, const DisplayObjectContainer* container) const {
+runtime::Object* BaseView::qi(std::string_view name, const DisplayObjectContainer* container) const {
     return getChildDeeply(name, container);
 }
 
-engine::text::TextField* BaseView::t(const std::string& name, const DisplayObjectContainer* container) const {
+engine::text::TextField* BaseView::t(std::string_view name, const DisplayObjectContainer* container) const {
     return find<engine::text::TextField>(name, container);
 }
 
-common::uiComponents::Scale9Button* BaseView::b(const std::string& name,
-                                                const DisplayObjectContainer* container) const {
+common::uiComponents::Scale9Button* BaseView::b(std::string_view name, const DisplayObjectContainer* container) const {
     return find<common::uiComponents::Scale9Button>(name, container);
 }
 
-common::uiComponents::Canvas* BaseView::c(const std::string& name, const DisplayObjectContainer* container) const {
+common::uiComponents::Canvas* BaseView::c(std::string_view name, const DisplayObjectContainer* container) const {
     return find<common::uiComponents::Canvas>(name, container);
 }
 

@@ -148,14 +148,14 @@ protected:
     DisplayObject* getSkinChildDeeply(const std::string& name) const;
     // A direct child wins over a deeper one; deeper ones in index order.
     DisplayObject* getChildDeeply(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
-    DisplayObject* q(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
-    runtime::Object* qi(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
-    engine::text::TextField* t(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
-    common::uiComponents::Scale9Button* b(const std::string& name,
+    DisplayObject* q(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
+    runtime::Object* qi(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
+    engine::text::TextField* t(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
+    common::uiComponents::Scale9Button* b(std::string_view name,
                                           const DisplayObjectContainer* container = nullptr) const;
-    common::uiComponents::Canvas* c(const std::string& name, const DisplayObjectContainer* container = nullptr) const;
+    common::uiComponents::Canvas* c(std::string_view name, const DisplayObjectContainer* container = nullptr) const;
     template <class T>
-    T* find(const std::string& name, const DisplayObjectContainer* container = nullptr) const {
+    T* find(std::string_view name, const DisplayObjectContainer* container = nullptr) const {
         return dynamic_cast<T*>(getChildDeeply(name, container));
     }
     // Every named descendant whose name contains a match of the pattern (a
