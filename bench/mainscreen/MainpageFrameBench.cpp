@@ -13,6 +13,7 @@
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
@@ -20,6 +21,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/view/MainpageView.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display3D/RecordingContext3D.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Trace.h"
@@ -80,11 +82,26 @@ void BM_MainpageSteadyFrame(benchmark::State& state) {
     if (GameBase::Main::view::MainContent::getInstance().current() != page.get()) {
         state.SkipWithError("the home page did not come up");
     } else {
-        // Warm-up: two whole blink cycles, so every branch (texts, activity switch) has run once.
-        for (int i = 0; i < 2 * Module::mainpage::view::MainpageView::B_RANK + 2; ++i) page->startBlick();
+        // A frame also runs the loop's posted work, and the context forgets what it
+        // recorded (a caption's upload), as a frame's end does.
+        auto* recorder = dynamic_cast<runtime::RecordingContext3D*>(engine::core::Engine::context());
+        // Warm-up: six whole blink cycles, so every branch (texts, activity switches) has run
+        // and each activity has been shown, each frame's loads delivered.
+        for (int i = 0; i < 6 * Module::mainpage::view::MainpageView::B_RANK + 2; ++i) {
+            page->startBlick();
+            for (int turn = 0; turn < 20; ++turn) {
+                if (loop.runPending() == 0 && loop.backgroundPending() > 0) loop.waitForPost(1000);
+                clock->advance(1);
+            }
+            if (recorder) recorder->clearRecords();
+        }
 
         const uint64_t before = benchsupport::allocationCount();
-        for (auto _ : state) page->startBlick();
+        for (auto _ : state) {
+            page->startBlick();
+            loop.runPending();
+            if (recorder) recorder->clearRecords();
+        }
         state.counters["allocs/frame"] = benchmark::Counter(
             static_cast<double>(benchsupport::allocationCount() - before) / static_cast<double>(state.iterations()));
     }

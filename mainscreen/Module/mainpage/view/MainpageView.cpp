@@ -339,6 +339,11 @@ void MainpageView::judgeOpen(runtime::Event*) {
     }
     setShown(_smShopBox, MainpageMrg::ask(MainpageQuery::SmShopGoods) > 0);
     _mainPageHDs = common::Seams::Seam<controller::MainpageWelfareAsks>::ask().mainpageHDs();
+    // The icons' paths made once, and each activity's icon kept while the page shows them
+    // in turn: a switch back to an activity loads and builds nothing.
+    _hdIconPaths.clear();
+    for (const auto& hd : _mainPageHDs) _hdIconPaths.push_back(HD_ICON_DIR + hd.sub_icon + ".png");
+    keepFills(_mainPageHDs.size());
     setShowHDIcon(_mainPageHDs.empty() ? 0 : 1);
     updateBtns();
     setShown(_hasNewInvestReward, MainpageMrg::ask(MainpageQuery::InvestReward) != 0);
@@ -360,7 +365,7 @@ void MainpageView::setShowHDIcon(int32_t type) {
     if (hd) {
         if (_hdIcon)
             loadSingleAndFill(std::static_pointer_cast<engine::display::DisplayObject>(_hdIcon->shared_from_this()),
-                              HD_ICON_DIR + hd->sub_icon + ".png");
+                              _hdIconPaths[static_cast<size_t>(_hdIndex)]);
         if (_hdTxt) {
             _hdTxt->setText(type == 2 ? hd->describe : hd->title);
             if (_hdTxtTab) {

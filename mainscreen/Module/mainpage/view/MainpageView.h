@@ -166,6 +166,7 @@ private:
     common::uiComponents::BitmapEx* _hdJT = nullptr;
     common::uiComponents::BitmapEx* _showMoreTips = nullptr;
     std::vector<controller::MainpageHD> _mainPageHDs;
+    std::vector<std::string> _hdIconPaths;  // one per activity
     int32_t _hdIndex = 0;
     int32_t _hdShowType = 0;
     bool _hdTuranFlag = false;

@@ -6,6 +6,8 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/display/Image.h"
+#include "display/textures/Texture.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Events/TextureEventDefine.h"
 #include "ui/common/uiComponents/BitmapEx.h"
@@ -117,26 +119,37 @@ void ModuleBaseView::requestFill(const std::string& childName,
         }
         return true;
     });
+    // A request still loading for the target is overtaken: it will never fill.
+    auto overtake = [&] {
+        std::erase_if(mFills, [&](const FillRequest& r) {
+            if (r.filled || !sameTarget(r)) return false;
+            *r.live = false;
+            return true;
+        });
+    };
     // The same picture again (a list refreshing its cells) loads nothing: still
-    // loading, that load fills it; shown, only the extras run again.
-    for (const FillRequest& r : mFills) {
-        if (!sameTarget(r) || r.path != path) continue;
-        if (!r.filled) {
+    // loading, that load fills it; shown, only the extras run again; kept, it is
+    // shown again.
+    for (auto r = mFills.begin(); r != mFills.end(); ++r) {
+        if (!sameTarget(*r) || r->path != path) continue;
+        if (!r->filled) {
             if (extras.empty()) return;
             break;
         }
         engine::display::DisplayObject* shownIn = byName ? q(childName) : target.get();
-        std::shared_ptr<engine::textures::Texture> texture = r.shown.lock();
-        if (!texture || !shownIn || shownBy(shownIn) != texture.get()) break;
+        std::shared_ptr<engine::textures::Texture> texture = r->shown.lock();
+        if (!texture || !shownIn) break;
+        if (shownBy(shownIn) != texture.get()) {
+            if (mKeptFills < 2 || !texture->base() || texture->base()->isDisposed()) break;
+            // The newest shown last: the oldest kept goes back first.
+            std::rotate(r, r + 1, mFills.end());
+            overtake();
+            shownIn = showFill(childName, target.get(), byName, texture);
+        }
         applyExtras(shownIn, extras);
         return;
     }
-    // A request still loading for the target is overtaken: it will never fill.
-    std::erase_if(mFills, [&](const FillRequest& r) {
-        if (r.filled || !sameTarget(r)) return false;
-        *r.live = false;
-        return true;
-    });
+    overtake();
     auto live = std::make_shared<bool>(true);
     mFills.push_back(FillRequest{childName, object, target, path, false, live, {}});
     std::weak_ptr<engine::display::DisplayObject> weak = target;
@@ -146,7 +159,12 @@ void ModuleBaseView::requestFill(const std::string& childName,
             if (mDisposed) return;
             _tempLoadTextureList.push_back(path);
             std::shared_ptr<engine::textures::Texture> shown = fill(childName, weak, byName, path, extras);
-            // Now that the new texture is taken, the target's earlier one goes back.
+            // Now that the new texture is taken, the target's earlier ones go back,
+            // but for those it keeps (the newest; never another of the same file).
+            auto earlier = [&](const FillRequest& r) { return r.live != live && r.filled && sameTarget(r); };
+            const size_t others = static_cast<size_t>(std::count_if(
+                mFills.begin(), mFills.end(), [&](const FillRequest& r) { return earlier(r) && r.path != path; }));
+            size_t surplus = others > mKeptFills - 1 ? others - (mKeptFills - 1) : 0;
             auto store = GAssetsMgr::getInstance();
             std::erase_if(mFills, [&](FillRequest& r) {
                 if (r.live == live) {
@@ -154,7 +172,11 @@ void ModuleBaseView::requestFill(const std::string& childName,
                     r.shown = shown;
                     return false;
                 }
-                if (!r.filled || !sameTarget(r)) return false;
+                if (!earlier(r)) return false;
+                if (r.path != path) {
+                    if (surplus == 0) return false;
+                    --surplus;
+                }
                 if (listHas(_tempLoadTextureList, r.path)) {
                     forgetFirst(_tempLoadTextureList, r.path);
                     store->disposeTexture(Value(r.path));
@@ -202,22 +224,26 @@ std::shared_ptr<engine::textures::Texture> ModuleBaseView::fill(
     const std::string& childName, const std::weak_ptr<engine::display::DisplayObject>& object, bool byName,
     const std::string& path, const std::vector<FillExtra>& extras) {
     std::shared_ptr<engine::textures::Texture> value = texture(path);
-    engine::display::DisplayObject* aligned = nullptr;
     std::shared_ptr<engine::display::DisplayObject> target = object.lock();
-    if (byName) {
-        setTextureByName(childName, value);
-        aligned = q(childName);
-    } else if (target) {
-        if (auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(target.get())) {
-            bitmap->setTexture(value);
-            bitmap->setTextureName("");
-        } else if (auto* image = dynamic_cast<engine::display::Image*>(target.get())) {
-            image->setTexture(value);
-        }
-        aligned = target.get();
-    }
-    applyExtras(aligned, extras);
+    applyExtras(showFill(childName, target.get(), byName, value), extras);
     return value;
+}
+
+engine::display::DisplayObject* ModuleBaseView::showFill(const std::string& childName,
+                                                         engine::display::DisplayObject* target, bool byName,
+                                                         const std::shared_ptr<engine::textures::Texture>& texture) {
+    if (byName) {
+        setTextureByName(childName, texture);
+        return q(childName);
+    }
+    if (!target) return nullptr;
+    if (auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(target)) {
+        bitmap->setTexture(texture);
+        bitmap->setTextureName("");
+    } else if (auto* image = dynamic_cast<engine::display::Image*>(target)) {
+        image->setTexture(texture);
+    }
+    return target;
 }
 
 void ModuleBaseView::applyExtras(engine::display::DisplayObject* aligned, const std::vector<FillExtra>& extras) {

@@ -71,6 +71,10 @@ public:
     void loadSingleAndFill(const std::string& childName, const std::string& path, std::vector<FillExtra> extras = {});
     void loadSingleAndFill(const std::shared_ptr<engine::display::DisplayObject>& target, const std::string& path,
                            std::vector<FillExtra> extras = {});
+    // How many pictures a fill target keeps (1, the one it shows, unless set): a
+    // target that takes turns between a few pictures (a rotating icon) keeps the
+    // ones it showed last, and a fill back to a kept one shows it without a load.
+    void keepFills(size_t perTarget) { mKeptFills = perTarget < 1 ? 1 : perTarget; }
 
     // --- release and reload (a null target passes them on to nested module views) ---
     // Views with pictures of their own (a loaded background) release them too.
@@ -140,6 +144,9 @@ private:
                                                     const std::weak_ptr<engine::display::DisplayObject>& object,
                                                     bool byName, const std::string& path,
                                                     const std::vector<FillExtra>& extras);
+    // Puts the texture into the named child or the object; the object it went into.
+    engine::display::DisplayObject* showFill(const std::string& childName, engine::display::DisplayObject* target,
+                                             bool byName, const std::shared_ptr<engine::textures::Texture>& texture);
     static void applyExtras(engine::display::DisplayObject* aligned, const std::vector<FillExtra>& extras);
     void allDoneCheck(const std::shared_ptr<ReloadCall>& call);
     void onAllSingleTextureAndAltasReload();
@@ -158,7 +165,8 @@ private:
     Callback _textureloadCallBack;
     // Atlas counts the queue took for this view and it has not given back.
     std::map<std::string, int32_t> mAtlasCounts;
-    std::vector<FillRequest> mFills;
+    std::vector<FillRequest> mFills;  // oldest first
+    size_t mKeptFills = 1;
     bool mDisposed = false;
     runtime::Subscriptions mLoads;  // last: arrivals after destruction only give their counts back
 };

@@ -229,6 +229,42 @@ TEST_F(ModuleBaseViewTest, ARedrawnTargetHoldsOnlyItsLatestPicture) {
     EXPECT_EQ(view->tempTextureLength(), 0u);
 }
 
+// A target that takes turns between a few pictures (a rotating icon) keeps the
+// ones it showed last: a fill back to a kept one shows it without a load, and the
+// one shown longest ago goes back when a new one would exceed what it keeps.
+TEST_F(ModuleBaseViewTest, ATargetKeepsItsLastPicturesAndShowsAKeptOneWithoutALoad) {
+    using GameBase::WindowMgr::view::ModuleLoadQueue;
+    const std::string third = "Assets/icon/4.png";
+    bundle.write(third, pngOf(2, 2));
+    auto view = std::make_shared<NotingView>();
+    view->keepFills(2);
+    auto picture = std::make_shared<common::uiComponents::BitmapEx>();
+    view->loadSingleAndFill(picture, kHead);
+    ASSERT_TRUE(idle());
+    const auto head = picture->texture();
+    view->loadSingleAndFill(picture, kIcon);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_EQ(count(kIcon), 1);
+
+    const uint64_t loads = ModuleLoadQueue::enqueuedBatches();
+    int extrasRun = 0;
+    view->loadSingleAndFill(picture, kHead, {ModuleBaseView::Callback([&] { ++extrasRun; })});
+    EXPECT_EQ(ModuleLoadQueue::enqueuedBatches(), loads);
+    EXPECT_EQ(picture->texture(), head);
+    EXPECT_EQ(extrasRun, 1);
+
+    view->loadSingleAndFill(picture, third);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(count(kIcon), 0);
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_EQ(count(third), 1);
+    EXPECT_EQ(view->tempTextureLength(), 2u);
+    view->releaseSingleFillTextures();
+    EXPECT_EQ(count(kHead), 0);
+    EXPECT_EQ(count(third), 0);
+}
+
 // A list refreshing its cells fills them with the pictures they show already:
 // that loads nothing (only the extras run again), and the pictures of cells that
 // are gone go back at the next fill, so the kept requests follow what is shown.
