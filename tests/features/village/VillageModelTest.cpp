@@ -3,6 +3,7 @@
 // text, both price tables, and the expeditions' merge, awards, next mines and reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "tests/features/village/support/VillageEnv.h"
+#include "tests/support/LogLines.h"
 
 namespace villagetest {
 namespace {
@@ -222,6 +224,32 @@ TEST_F(VillageModel, ALoopingMainChainEnds) {
     VillageMgr::resetInstance();
     setBuildings({{1, 1, 1}});
     EXPECT_TRUE(model().getNextOpenDunArr().empty());
+}
+
+// A main level that opens more mines than the list holds says so once while the
+// levels stay: the refreshes after it log nothing; another level says it again.
+TEST_F(VillageModel, MoreMinesThanCanBeListedAreSaidOncePerLevel) {
+    writeTable(VillageMgr::BUILD_FILE, R"(<r id="1" type="1" level="1" next_id="2" value="1"/>
+                                          <r id="2" type="1" level="2" next_id="3" value="10"/>
+                                          <r id="3" type="1" level="3" next_id="0" value="20"/>)");
+    VillageMgr::resetInstance();
+    testsupport::LoggedLines log;
+    auto said = [&] {
+        const auto n = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.find("opens more mines than can be listed") != std::string::npos;
+        });
+        log.lines.clear();
+        return n;
+    };
+    setBuildings({{1, 1, 1}});
+    EXPECT_EQ(model().getNextOpenDunArr().size(), static_cast<size_t>(VillageMgr::NEXT_OPEN_RECORDS));
+    EXPECT_EQ(said(), 1);
+    for (int refresh = 0; refresh < 3; ++refresh) model().getNextOpenDunArr();
+    EXPECT_EQ(said(), 0);
+    setBuildings({{1, 2, 1}});
+    model().getNextOpenDunArr();
+    model().getNextOpenDunArr();
+    EXPECT_EQ(said(), 1);
 }
 
 TEST_F(VillageModel, DisposeForgetsTheAccountsVillage) {

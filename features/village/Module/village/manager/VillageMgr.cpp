@@ -641,17 +641,24 @@ std::vector<VillageMgr::DunPtr> VillageMgr::getNextOpenDunArr() {
 
 void VillageMgr::appendNextOpenDunArr(std::vector<DunPtr>& out) {
     auto next = getNextOpenMainCfg();
-    if (!next) return;
+    if (!next) {
+        _unlistedMinesSaid.reset();
+        return;
+    }
     auto main = getMainBuildCfg();
     const int32_t first = main ? main->value + 1 : 1;
+    // Said once while the levels that cause it stay, not on every refresh.
+    const std::pair<int64_t, int64_t> mines{first, next->value};
+    if (next->value - first + 1 <= NEXT_OPEN_RECORDS) {
+        _unlistedMinesSaid.reset();
+    } else if (_unlistedMinesSaid != mines) {
+        _unlistedMinesSaid = mines;
+        GameBase::Log::controller::SLOG::WARN("village: main level " + std::to_string(next->level) +
+                                              " opens more mines than can be listed; listing " +
+                                              std::to_string(NEXT_OPEN_RECORDS));
+    }
     int32_t slot = 1;
-    for (int64_t id = first; id <= next->value; ++id) {
-        if (slot > NEXT_OPEN_RECORDS) {
-            GameBase::Log::controller::SLOG::WARN("village: main level " + std::to_string(next->level) +
-                                                  " opens more mines than can be listed; listing " +
-                                                  std::to_string(NEXT_OPEN_RECORDS));
-            break;
-        }
+    for (int64_t id = first; id <= next->value && slot <= NEXT_OPEN_RECORDS; ++id) {
         auto& rec = *_scmd5000InfoTempArr[slot++];
         rec.a_id = Socket::Int16(static_cast<int32_t>(id));
         rec.b_start_time = -1;
@@ -664,6 +671,7 @@ void VillageMgr::dispose() {
     _dunDic.clear();
     _buildDic.clear();
     _hasReqMine = false;
+    _unlistedMinesSaid.reset();
 }
 
 }  // namespace Module::village::manager

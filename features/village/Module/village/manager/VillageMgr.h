@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/village/Module/village/vo/VillageBuildCdCfg.h"
@@ -208,6 +209,8 @@ private:
     std::map<int32_t, BuildPtr> _buildDic;
     std::map<int32_t, DunPtr> _dunDic;
     std::vector<DunPtr> _scmd5000InfoTempArr;  // indices 1 to 5
+    // The first and last mine of the refresh that said there were more than can be listed.
+    std::optional<std::pair<int64_t, int64_t>> _unlistedMinesSaid;
 };
 
 }  // namespace Module::village::manager
