@@ -1,7 +1,8 @@
 """scripts/run over an existing build: two runs side by side each in a folder
 of their own with their own server and pictures; pictures named by full path
 and resolved against the caller's folder; a picture that is not written is an
-error; a tour's back key stays in the game."""
+error; a tour's back key stays in the game; bench/start-time ends its run when its
+output is closed."""
 import argparse
 import os
 import subprocess
@@ -81,6 +82,25 @@ class RunCommand(unittest.TestCase):
         status, out = self.finish(self.start("--headless", "--visit", "backkey,vip"))
         self.assertEqual(status, 0, out[-3000:])
         self.assertIn("screen \"vip\"", out)
+
+    def test_the_start_time_bench_ends_its_run_when_its_output_is_closed(self):
+        # Piped into head, say: the run's server and client must not stay behind.
+        env = dict(os.environ, VELMORA_RUN_BUILD=self.build)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        bench = subprocess.Popen([os.path.join(ARGS.root, "bench", "start-time")], cwd=self.here, env=env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            self.assertIn("build checked", bench.stdout.readline())
+            bench.stdout.close()
+            bench.wait(timeout=60)
+        finally:
+            left = subprocess.run(["pgrep", "-f", self.build], capture_output=True, text=True).stdout.split()
+            for pid in left:
+                subprocess.run(["kill", pid])
+            bench.kill()
+            bench.wait()
+        self.assertEqual(left, [])
 
 
 if __name__ == "__main__":
