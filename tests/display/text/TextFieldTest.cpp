@@ -73,6 +73,13 @@ protected:
         return std::make_shared<BitmapFont>(fontTexture, &descriptor);
     }
 
+    // The engine again, now restoring textures after a lost context.
+    void restartHandlingLostContexts() {
+        engineInstance->dispose();
+        engineInstance.reset();
+        startEngine(true, 320, 480, "baseline", true);
+    }
+
     std::shared_ptr<runtime::FontEngine> previousFonts;
 };
 
@@ -405,9 +412,7 @@ TEST_F(TextFieldTest, DisposeReleasesTheContentsAndTheFlattenListener) {
 }
 
 TEST_F(TextFieldTest, ARestoredDeviceTextureRendersTheFieldAsItIsThen) {
-    engineInstance->dispose();
-    engineInstance.reset();
-    startEngine(true, 320, 480, "baseline", true);
+    restartHandlingLostContexts();
     auto field = std::make_shared<TextField>(100, 20, "abc");
     field->redraw();
     auto* root = field->image()->texture()->root();
@@ -487,9 +492,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, TextFieldRerenderTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TextFieldTest, ATextureThatTookANewTextIsRestoredWithIt) {
-    engineInstance->dispose();
-    engineInstance.reset();
-    startEngine(true, 320, 480, "baseline", true);
+    restartHandlingLostContexts();
     auto field = std::make_shared<TextField>(100, 20, "abcdef");
     field->redraw();
     field->setText("ab");
