@@ -140,12 +140,6 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL set_target_properties 
 add_executable(velmora_fuzzer ${fuzz_dir}/FuzzTarget.cpp)
 target_link_options(velmora_fuzzer PRIVATE -fsanitize=fuzzer)
 target_link_libraries(velmora_fuzzer PRIVATE velmora_fuzz_entries)
-# lld links the instrumented libraries about three times as fast as the default linker.
-include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=lld VELMORA_FUZZ_LLD)
-if(VELMORA_FUZZ_LLD)
-  target_link_options(velmora_fuzzer PRIVATE -fuse-ld=lld)
-endif()
 # A new regression folder changes the test commands below.
 file(GLOB fuzz_regression_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true ${fuzz_dir}/regressions/*)
 

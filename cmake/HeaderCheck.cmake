@@ -19,7 +19,8 @@ set(VELMORA_HEADER_BASES
   ui/GameBase/WindowMgr/view/PopContainer.h
   ui/GameBase/WindowMgr/view/ModuleBaseView.h
   services/MVCBase/MGController.h
-  display/display/Sprite.h)
+  display/display/Sprite.h
+  net/Socket/Message.h)
 
 # velmora_header_sources(<var> <headers...>): the generated sources of the headers.
 function(velmora_header_sources var)
