@@ -57,12 +57,11 @@ void TextureBase::useEncoding(TextureEncoding encoding) {
 }
 
 void TextureBase::checkUsable(const char* what) const {
-    if (isDisposed()) detail::throwDisposed(what);
+    if (isDisposed()) detail::throwDisposed(what ? what : className().c_str());
 }
 
 void TextureBase::uploadLevel(const uint32_t* pixels, int sourceWidth, int sourceHeight, uint32_t level, bool exact) {
-    // The class name is built only for the error: an upload allocates nothing.
-    if (isDisposed()) detail::throwDisposed(className().c_str());
+    checkUsable();
     if (level >= static_cast<uint32_t>(mLevelCount)) {
         throw ArgumentError("Mip level " + std::to_string(level) + " does not exist in a " + std::to_string(mWidth) +
                                 "x" + std::to_string(mHeight) + " texture",

@@ -54,7 +54,9 @@ protected:
     // Checks and uploads one level from a source of sourceWidth x sourceHeight words;
     // a larger source gives its top-left region unless `exact`.
     void uploadLevel(const uint32_t* pixels, int sourceWidth, int sourceHeight, uint32_t level, bool exact);
-    void checkUsable(const char* what) const;
+    // Throws for a disposed texture, naming `what` (the class's name when none is given,
+    // built only then: a check allocates nothing).
+    void checkUsable(const char* what = nullptr) const;
     detail::ContextLink& link() { return *mLink; }
 
     void markFilled(uint32_t level) { mLevelsFilled |= 1u << level; }
