@@ -175,15 +175,20 @@ private:
     static const std::shared_ptr<filters::FragmentFilter>& noFilter();
     void updatePlain() {
         const Extra& e = *extraOrNull();
-        mPlain = e.scaleX == 1.0 && e.scaleY == 1.0 && e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 &&
-                 e.pivotX == 0.0 && e.pivotY == 0.0;
+        mPlain = e.skewX == 0.0 && e.skewY == 0.0 && e.rotation == 0.0 && e.pivotX == 0.0 && e.pivotY == 0.0;
     }
     // What transformationMatrix() gives; for a plain object computed into `scratch`, so
-    // drawing reads nothing beyond the object's hot fields and needs no cached matrix.
+    // drawing reads nothing beyond the position and scale and needs no cached matrix.
     const runtime::Matrix& drawingMatrix(runtime::Matrix& scratch) const {
         if (!mPlain || mMatrixSet) return transformationMatrix();
-        // What transformationMatrix() makes at scale 1 without a pivot (x - 0 * 1 is x, -0 and NaN alike).
-        scratch.setTo(1.0, 0.0, 0.0, 1.0, mX, mY);
+        const Extra* e = extraOrNull();
+        if (!e) {
+            // At scale 1 without a pivot: x - 0 * 1 is x, -0 and NaN alike.
+            scratch.setTo(1.0, 0.0, 0.0, 1.0, mX, mY);
+            return scratch;
+        }
+        // The arithmetic transformationMatrix() does without a pivot, zeros and NaNs alike.
+        scratch.setTo(e->scaleX, 0.0, 0.0, e->scaleY, mX - 0.0 * e->scaleX, mY - 0.0 * e->scaleY);
         return scratch;
     }
     void addEnterFrameListenerToStage();
@@ -225,7 +230,7 @@ private:
     bool mVisible : 1 = true;
     bool mTouchable : 1 = true;
     bool mUseHandCursor : 1 = false;
-    bool mPlain : 1 = true;               // no pivot, rotation or skew, scale 1
+    bool mPlain : 1 = true;               // no pivot, rotation or skew
     mutable bool mMatrixSet : 1 = false;  // the cached matrix is one given, not one built
     bool mOwnBlendMode : 1 = false;       // a mode other than "auto", kept in the extra block
 };
