@@ -43,8 +43,9 @@ std::shared_ptr<Leaf> LeafGenerator::createElement(const runtime::Point& from, d
     leaf->setScaleY(SCALE);
     const double width = stageWidth();
     const runtime::Point p2(toX, END_Y);
-    const runtime::Point p1((runtime::toInt32(width) >> 1) - width + 2 * width * WeatherRandom::next(),
-                            CONTROL_HEIGHT * WeatherRandom::next());
+    // x draws before y on every compiler (arguments have no order of their own).
+    const double controlX = (runtime::toInt32(width) >> 1) - width + 2 * width * WeatherRandom::next();
+    const runtime::Point p1(controlX, CONTROL_HEIGHT * WeatherRandom::next());
     const double rotation = engine::utils::deg2rad(360 * WeatherRandom::next());
     leaf->time = time;
     leaf->tween = leaf->fall(from, p1, p2, time, rotation);

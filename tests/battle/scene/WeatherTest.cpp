@@ -145,6 +145,18 @@ TEST_F(WeatherScenes, LeavesFallAlongTheirCurveAndGoBackToThePool) {
     EXPECT_EQ(ObjectPool::getPoolSize<Leaf>(), 10);
 }
 
+TEST_F(WeatherScenes, ALeafsControlPointTakesItsXBeforeItsY) {
+    // Chance, start x and y, sway and picture, then the control point's x and y.
+    script = {0.9, 0.9, 0.9, 0.9, 0.9, 0.25, 0.75};
+    weather.startGenerator(4);
+    frames(100);
+    ASSERT_FALSE(leaves().elementList().empty());
+    auto leaf = leaves().elementList().front();
+    frames(150);  // half of its ten seconds: P1 = (0, 450), P2 = (616, 520)
+    EXPECT_NEAR(leaf->x(), 0.25 * 576 + 0.5 * 0 + 0.25 * 616, 1e-3);
+    EXPECT_NEAR(leaf->y(), 0.25 * 0.9 + 0.5 * 450 + 0.25 * 520, 1e-3);
+}
+
 // Leaves and clouds keep their tweens and callbacks through the pool: one taken
 // again starts where it is told, goes its new way for its whole new time and
 // goes back to the pool once.
