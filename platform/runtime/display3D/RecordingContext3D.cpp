@@ -137,12 +137,11 @@ void RecordingContext3D::clearRecords() {
 void RecordingContext3D::recordUpload(uint32_t texture, uint32_t level, int width, int height,
                                       const uint32_t* pixels, int stride) {
     UploadRecord r{texture, level, width, height, {}, TextureEncoding::RGBA8, {}};
-    if (!mSparePixels.empty()) {
-        // One that holds the level if there is one.
-        auto spare = std::find_if(mSparePixels.begin(), mSparePixels.end(), [&](const std::vector<uint32_t>& p) {
-            return p.capacity() >= static_cast<size_t>(width) * height;
-        });
-        if (spare == mSparePixels.end()) spare = mSparePixels.end() - 1;
+    // A spare that holds the level; a smaller one would be reallocated anyway.
+    auto spare = std::find_if(mSparePixels.begin(), mSparePixels.end(), [&](const std::vector<uint32_t>& p) {
+        return p.capacity() >= static_cast<size_t>(width) * height;
+    });
+    if (spare != mSparePixels.end()) {
         r.pixels = std::move(*spare);
         mSparePixels.erase(spare);
         r.pixels.clear();
