@@ -19,7 +19,7 @@ namespace MVCBase {
 
 class MessageBody {
 public:
-    using Message = Socket::Message;
+    using Message = ::Socket::Message;
     using Int8 = common::BaseData::Int8;
     using Int16 = common::BaseData::Int16;
     using Int32 = common::BaseData::Int32;

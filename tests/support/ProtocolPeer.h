@@ -22,13 +22,14 @@ class Socket;
 
 namespace testsupport {
 
-class ProtocolPeer : private Socket::FrameReader::Sink {
+// ::Socket, not runtime::Socket, in files that use namespace runtime.
+class ProtocolPeer : private ::Socket::FrameReader::Sink {
 public:
     struct Received {
         uint16_t id = 0;
         std::vector<uint8_t> frame;  // the whole frame as it arrived
         std::vector<uint8_t> body;
-        std::shared_ptr<Socket::Message> message;  // null for ids without a known class
+        std::shared_ptr<::Socket::Message> message;  // null for ids without a known class
     };
     using Script = std::function<void(ProtocolPeer&, const Received&)>;
 
@@ -38,14 +39,14 @@ public:
     int32_t port() const { return mPort; }
 
     // Client ids the peer decodes; the client's own request classes are known.
-    void knowClientMessage(uint16_t id, const Socket::ClassInfo& info) { mClientClasses[id] = &info; }
+    void knowClientMessage(uint16_t id, const ::Socket::ClassInfo& info) { mClientClasses[id] = &info; }
     // Runs `script` for every frame with this id, after it is recorded.
     void on(uint16_t id, Script script) { mScripts[id] = std::move(script); }
 
     // Frames to the client connected last.
-    void send(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
+    void send(uint16_t id, const ::Socket::MessageBody& body = ::Socket::MessageBody());
     void sendRaw(const std::vector<uint8_t>& bytes);
-    static std::vector<uint8_t> frame(uint16_t id, const Socket::MessageBody& body = Socket::MessageBody());
+    static std::vector<uint8_t> frame(uint16_t id, const ::Socket::MessageBody& body = ::Socket::MessageBody());
     // A frame around body bytes written by hand (which no message class may write).
     static std::vector<uint8_t> rawFrame(uint16_t id, const std::vector<uint8_t>& body);
 
@@ -68,8 +69,8 @@ private:
     std::unique_ptr<runtime::ServerSocket> mServer;
     std::shared_ptr<runtime::Socket> mClient;
     std::shared_ptr<runtime::Socket> mRetired;  // dropped from inside its own event
-    Socket::FrameReader mReader;
-    std::map<uint16_t, const Socket::ClassInfo*> mClientClasses;
+    ::Socket::FrameReader mReader;
+    std::map<uint16_t, const ::Socket::ClassInfo*> mClientClasses;
     std::map<uint16_t, Script> mScripts;
     std::vector<Received> mReceived;
     std::vector<uint8_t> mChunk;

@@ -213,7 +213,8 @@ void BM_GuildPageFrame(benchmark::State& state) {
         {view::GuildCKYB::KEY, [&] { return Page(pages->ckybView()); }},
         {view::GuildPCYB::KEY, [&] { return Page(pages->pcybView()); }},
     };
-    const auto& [key, held] = shown[state.range(0)];
+    const int32_t key = shown[state.range(0)].first;
+    const auto& held = shown[state.range(0)].second;
     common::Events::GameDispatcher::sendNotify("evt_show_ui_" + std::to_string(key));
     if (!stage.framesUntil([&] { return held() && held()->skin(); })) {
         state.SkipWithError("the page did not come");

@@ -64,7 +64,7 @@ protected:
     }
     static std::shared_ptr<LMDataProvider> entries(int32_t count, int32_t from = 0) {
         auto data = std::make_shared<runtime::Array>();
-        for (int32_t i = 0; i < count; ++i) data->push_back(from + i);
+        for (int32_t i = 0; i < count; ++i) data->emplace_back(from + i);
         return std::make_shared<LMDataProvider>(data);
     }
     void show(int32_t count) {

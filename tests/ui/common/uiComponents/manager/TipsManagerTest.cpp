@@ -73,8 +73,9 @@ protected:
         BoxTip::disposed = 0;
     }
     void TearDown() override {
-        TipsManager::clear();
+        // A test's watcher holds its locals: it must not see the tips the clearing disposes.
         BoxTip::onDispose = nullptr;
+        TipsManager::clear();
         LayerMgr::TipsLayer.reset();
         StageManager::StageProxy::setGStage(nullptr);
         UiFixture::TearDown();
