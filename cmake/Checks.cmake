@@ -21,13 +21,14 @@ set_tests_properties(features.skeleton PROPERTIES ENVIRONMENT "VELMORA_CXX=${CMA
 # A generated feature built into a scratch copy of the tree (ccache serves the rest).
 add_test(NAME features.skeleton_build
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/new_feature_build_test.py)
-# It configures the copy with this build's warning flags, so ccache serves the rest.
+# It configures the copy with this build's compilers and warning flags, so ccache serves the rest.
 if(VELMORA_WERROR)
   set(werror ON)
 else()
   set(werror OFF)
 endif()
-set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 30 ENVIRONMENT "VELMORA_WERROR=${werror}")
+set_tests_properties(features.skeleton_build PROPERTIES TIMEOUT 1800 COST 30 ENVIRONMENT
+  "VELMORA_WERROR=${werror};VELMORA_CC=${CMAKE_C_COMPILER};VELMORA_CXX=${CMAKE_CXX_COMPILER}")
 # The grouping of the header check (cmake/HeaderCheck.cmake) on small trees.
 add_test(NAME headers.groups COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/scripts/header_groups_test.py)
 # Its launcher, with this build's compiler.

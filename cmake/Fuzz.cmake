@@ -93,7 +93,9 @@ set(fuzz_libraries velmora_login)
 # entries take only its readers (request paths, data folder), compiled here:
 # the rest of it would be built for nothing.
 list(APPEND fuzz_libraries velmora_battle PkgConfig::HTTPLIB)
-add_library(velmora_fuzz_entries STATIC
+add_library(velmora_fuzz_entries STATIC)
+include(${PROJECT_SOURCE_DIR}/server/UnityAlone.cmake)
+velmora_fast_sources(velmora_fuzz_entries
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp

@@ -54,11 +54,13 @@ class NewFeatureInTheGame(unittest.TestCase):
         cls.generated = subprocess.run([sys.executable, os.path.join(cls.root, "scripts", "new-feature"),
                                         NAME, PACKAGE, REQUEST, REPLY], capture_output=True, text=True)
         cls.build = os.path.join(cls.root, "build")
-        # The flags of the build the test runs from (warnings as errors or not), so ccache
-        # serves every file the new feature leaves alone.
+        # The compilers and flags of the build the test runs from (warnings as errors or
+        # not), so ccache serves every file the new feature leaves alone.
+        compilers = ["-DCMAKE_%s_COMPILER=%s" % (lang, os.environ[var])
+                     for lang, var in (("C", "VELMORA_CC"), ("CXX", "VELMORA_CXX")) if os.environ.get(var)]
         configure = subprocess.run(["cmake", "-S", cls.root, "-B", cls.build, "-G", "Ninja",
                                     "-DCMAKE_BUILD_TYPE=Release", "-DVELMORA_TEST_BUILD=ON", "-DVELMORA_BENCH=OFF",
-                                    "-DVELMORA_WERROR=" + os.environ.get("VELMORA_WERROR", "OFF")],
+                                    "-DVELMORA_WERROR=" + os.environ.get("VELMORA_WERROR", "OFF"), *compilers],
                                    capture_output=True, text=True)
         cls.built = configure
         if configure.returncode == 0:
