@@ -98,6 +98,7 @@ std::vector<std::shared_ptr<Skill>> skillsOf(const std::vector<int32_t>& ids) {
 }  // namespace
 
 void Fights::startWalk(fight::SCMD20000& walk, const std::vector<Hero>& heroes) {
+    mPartBattles.clear();
     // A walk's later parts carry no heroes: they go on with those walking.
     if (walk.a_attenders.empty() || heroes.empty()) return;
     mWalkHp.clear();
@@ -245,12 +246,14 @@ void Fights::carryCooldowns(const Fight& fight, fight::SCMD2100& record) {
 }
 
 std::shared_ptr<fight::SCMD2100> Fights::battle(const fight::SCMD2100& data, int32_t id, const std::vector<Hero>& heroes) {
+    const int32_t kind = valueOf(data.i_type) == fight::SCMD2100::TYPE_TURN ? fight::SCMD2100::TYPE_TURN
+                                                                            : fight::SCMD2100::TYPE_BATTLE;
+    if (kind == fight::SCMD2100::TYPE_BATTLE)
+        if (auto asked = mPartBattles.find(id); asked != mPartBattles.end()) return asked->second;
     Fight fight;
     fight.id = id;
     fight.turn = 1;
     fight.units = unitsOf(data, heroes);
-    const int32_t kind = valueOf(data.i_type) == fight::SCMD2100::TYPE_TURN ? fight::SCMD2100::TYPE_TURN
-                                                                            : fight::SCMD2100::TYPE_BATTLE;
     auto out = record(fight, kind);
     int16_t stamp = 0;
     if (kind == fight::SCMD2100::TYPE_BATTLE) {
@@ -259,6 +262,7 @@ std::shared_ptr<fight::SCMD2100> Fights::battle(const fight::SCMD2100& data, int
                 if (unit.hp > 0) act(fight, unit, unit.skills.empty() ? 0 : unit.skills.front(), 1.0, stamp, *out);
         out->e_isWin = Socket::Int8(sideAlive(fight, false) ? 0 : 1);
         remember(fight);
+        mPartBattles[id] = out;
         return out;
     }
     // A hand fight: the defenders open it; the player chooses the heroes' skills next.

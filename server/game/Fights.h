@@ -59,6 +59,8 @@ public:
     // A new walk: its heroes (when the data's walk has any) are the line-up, at the hit points they have.
     void startWalk(Socket::minorFightCmd::SCMD20000& walk, const std::vector<Hero>& heroes);
     // The record answering a 2100 built from the data's record of its kind, under the asked id.
+    // A whole battle asked again within one walk part is the same record: the client asks
+    // for each battle as the walk shows it and again on reaching it when no answer has come.
     std::shared_ptr<Socket::minorFightCmd::SCMD2100> battle(const Socket::minorFightCmd::SCMD2100& data, int32_t id,
                                                             const std::vector<Hero>& heroes);
     // The next turn of the running hand fight; null when none runs or the fight id is another.
@@ -92,6 +94,7 @@ private:
     std::string mName;
     const SkillTurns& mTurns;
     std::map<int32_t, int32_t> mWalkHp;  // hero id -> hit points within the running walk
+    std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> mPartBattles;  // whole battles of this walk part
     Fight mHand;                          // the running hand fight (id 0: none)
 };
 

@@ -662,6 +662,12 @@ TEST_F(PlayTest, AWalkAndItsBattlesShowTheRolesOwnLineUp) {
     std::set<int32_t> actors;
     for (const auto& action : battle->c_actions) actors.insert(action->b_battleId);
     EXPECT_TRUE(actors.count(1) && actors.count(2)) << "both heroes act";
+    // Asked again before the walk goes on (the client does when the first answer has not
+    // come yet), it is the same battle, not a second one the heroes' hit points pay for.
+    auto twice = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(sidesOf(*twice, 100001).heroes, sides.heroes);
+    EXPECT_EQ(afterActions(*twice), hp);
 
     // The hand battle of the same walk starts from the hit points the first one left.
     auto hand = player->ask<fight::SCMD2100>(2100, battleAsk(2, 2), 2100);
