@@ -98,7 +98,11 @@ std::vector<std::shared_ptr<Skill>> skillsOf(const std::vector<int32_t>& ids) {
 }  // namespace
 
 void Fights::startWalk(fight::SCMD20000& walk, const std::vector<Hero>& heroes) {
+    // Only the battles this part shows are kept: ids the client makes up are fought, not kept.
     mPartBattles.clear();
+    for (const auto& event : walk.c_events)
+        if (event && valueOf(event->b_type) == fight::SCMD20000Event::TYPE_BATTLE)
+            mPartBattles.emplace(static_cast<int32_t>(event->c_key), nullptr);
     // A walk's later parts carry no heroes: they go on with those walking.
     if (walk.a_attenders.empty() || heroes.empty()) return;
     mWalkHp.clear();
@@ -248,8 +252,8 @@ void Fights::carryCooldowns(const Fight& fight, fight::SCMD2100& record) {
 std::shared_ptr<fight::SCMD2100> Fights::battle(const fight::SCMD2100& data, int32_t id, const std::vector<Hero>& heroes) {
     const int32_t kind = valueOf(data.i_type) == fight::SCMD2100::TYPE_TURN ? fight::SCMD2100::TYPE_TURN
                                                                             : fight::SCMD2100::TYPE_BATTLE;
-    if (kind == fight::SCMD2100::TYPE_BATTLE)
-        if (auto asked = mPartBattles.find(id); asked != mPartBattles.end()) return asked->second;
+    const auto shown = kind == fight::SCMD2100::TYPE_BATTLE ? mPartBattles.find(id) : mPartBattles.end();
+    if (shown != mPartBattles.end() && shown->second) return shown->second;
     Fight fight;
     fight.id = id;
     fight.turn = 1;
@@ -262,7 +266,7 @@ std::shared_ptr<fight::SCMD2100> Fights::battle(const fight::SCMD2100& data, int
                 if (unit.hp > 0) act(fight, unit, unit.skills.empty() ? 0 : unit.skills.front(), 1.0, stamp, *out);
         out->e_isWin = Socket::Int8(sideAlive(fight, false) ? 0 : 1);
         remember(fight);
-        mPartBattles[id] = out;
+        if (shown != mPartBattles.end()) shown->second = out;
         return out;
     }
     // A hand fight: the defenders open it; the player chooses the heroes' skills next.

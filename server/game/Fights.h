@@ -94,7 +94,8 @@ private:
     std::string mName;
     const SkillTurns& mTurns;
     std::map<int32_t, int32_t> mWalkHp;  // hero id -> hit points within the running walk
-    std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> mPartBattles;  // whole battles of this walk part
+    // The battles the running walk part shows, by id, with their record once fought.
+    std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> mPartBattles;
     Fight mHand;                          // the running hand fight (id 0: none)
 };
 
