@@ -41,9 +41,12 @@ set(VELMORA_PCH_HEADERS
   <platform/runtime/lang/Error.h> <platform/runtime/lang/Object.h>
   <platform/runtime/lang/Value.h> <platform/runtime/lang/Delegate.h>)
 
-# velmora_test_code(<target>): in the test build the tests' and benchmarks' own
-# code compiles at -O0, a third faster than -O1 for the large test batches; what
-# they exercise, the libraries, keeps -O1.
+# velmora_test_code(<target>): in the test build this code compiles at -O0, about
+# twice as fast as -O1. The tests spend their time in the GL driver, the image
+# libraries and the engine's per-frame code, so only the engine's folders
+# (VELMORA_TEST_FAST_FOLDERS) keep -O1; the tests', benchmarks', features' and
+# local server's code and the other folders take -O0.
+set(VELMORA_TEST_FAST_FOLDERS platform display)
 function(velmora_test_code target)
   if(VELMORA_TEST_BUILD)
     target_compile_options(${target} PRIVATE -O0)
@@ -236,6 +239,9 @@ function(velmora_library folder)
     velmora_fast_sources(velmora_${folder} ${sources})
   endif()
   target_link_libraries(velmora_${folder} PUBLIC velmora_options ${ARG_DEPS})
+  if(NOT folder IN_LIST VELMORA_TEST_FAST_FOLDERS)
+    velmora_test_code(velmora_${folder})
+  endif()
   if(TARGET velmora_${folder}_plain)
     target_link_libraries(velmora_${folder} PUBLIC velmora_${folder}_plain)
   endif()
