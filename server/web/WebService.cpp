@@ -90,7 +90,9 @@ void WebService::start(int port) {
         mRequests.push_back(req.target.empty() ? req.path : req.target);
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server->set_logger([this](const auto& req, const auto& res) {
+    // Logged once the answer is made but before it leaves: a line written after
+    // it could follow the client's next request.
+    server->set_post_routing_handler([this](const auto& req, auto& res) {
         if (mLog)
             mLog(req.method + " " + (req.target.empty() ? req.path : req.target) + " -> " + std::to_string(res.status));
     });

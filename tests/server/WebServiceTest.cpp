@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <httplib.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -176,6 +178,39 @@ TEST_F(WebServiceTest, TheRequestLogKeepsOnlyTheLatestRequests) {
     ASSERT_EQ(requests.size(), WebService::MAX_REQUEST_RECORDS);
     EXPECT_EQ(requests.front(), "/kver?n=3");
     EXPECT_EQ(requests.back(), "/kver?n=" + std::to_string(sent - 1));
+}
+
+// A reader of the log (the boot tests) sees the requests in the order the client
+// made them only if each line is written before its answer leaves.
+TEST_F(WebServiceTest, EachRequestIsLoggedBeforeItsAnswerLeaves) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answered = false;
+    std::vector<std::pair<std::string, bool>> logged;  // the line, whether its answer had come
+    service = std::make_unique<WebService>(kData, Scenario::UpToDate);
+    service->setLog([&](const std::string& line) {
+        std::unique_lock<std::mutex> lock(mutex);
+        // A line written after its answer left sees the answer come within this wait.
+        changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return answered; });
+        logged.emplace_back(line, answered);
+    });
+    service->start(0);
+    client = std::make_unique<httplib::Client>("127.0.0.1", service->port());
+    for (const char* target : {"/kver", "/res/missing.txt"}) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            answered = false;
+        }
+        EXPECT_NE(get(target).first, 0) << target;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            answered = true;
+        }
+        changed.notify_all();
+    }
+    service->stop();
+    using Line = std::pair<std::string, bool>;
+    EXPECT_EQ(logged, (std::vector<Line>{{"GET /kver -> 200", false}, {"GET /res/missing.txt -> 404", false}}));
 }
 
 // A client keeping its connection open does not hold the stop up.
