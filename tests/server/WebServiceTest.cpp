@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/lang/Dictionary.h"
@@ -61,8 +62,9 @@ std::map<std::string, std::string> versionMap(const std::string& bytes) {
 
 class WebServiceTest : public ::testing::Test {
 protected:
-    void start(Scenario scenario, const std::string& data = kData) {
+    void start(Scenario scenario, const std::string& data = kData, WebService::Log log = {}) {
         service = std::make_unique<WebService>(data, scenario);
+        if (log) service->setLog(std::move(log));
         service->start(0);
         client = std::make_unique<httplib::Client>("127.0.0.1", service->port());
     }
@@ -187,15 +189,12 @@ TEST_F(WebServiceTest, EachRequestIsLoggedBeforeItsAnswerLeaves) {
     std::condition_variable changed;
     bool answered = false;
     std::vector<std::pair<std::string, bool>> logged;  // the line, whether its answer had come
-    service = std::make_unique<WebService>(kData, Scenario::UpToDate);
-    service->setLog([&](const std::string& line) {
+    start(Scenario::UpToDate, kData, [&](const std::string& line) {
         std::unique_lock<std::mutex> lock(mutex);
         // A line written after its answer left sees the answer come within this wait.
         changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return answered; });
         logged.emplace_back(line, answered);
     });
-    service->start(0);
-    client = std::make_unique<httplib::Client>("127.0.0.1", service->port());
     for (const char* target : {"/kver", "/res/missing.txt"}) {
         {
             std::lock_guard<std::mutex> lock(mutex);
