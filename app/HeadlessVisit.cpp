@@ -139,7 +139,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 via = before;
             }
             if (via->press) {
-                if (via->press(engine) && via == &stop) mStep = Step::Page, mFrames = 0;
+                if (via->press(engine) && via == &stop) landed(stop);
                 break;
             }
             DisplayObject* target = via->button(*engine.stage());
@@ -157,7 +157,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                     target = nullptr;
                 }
             }
-            if (mTap.tapWhenSettled(engine, target) && via == &stop) mStep = Step::Page, mFrames = 0;
+            if (mTap.tapWhenSettled(engine, target) && via == &stop) landed(stop);
             break;
         }
         case Step::Page:
@@ -183,6 +183,12 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                                            : "its screen did not stand still (busy or moving)");
         mFailed = true;
     }
+}
+
+void HeadlessVisit::landed(const VisitStop& stop) {
+    if (stop.tapped) stop.tapped();
+    mStep = Step::Page;
+    mFrames = 0;
 }
 
 void HeadlessVisit::swipeTabs(engine::core::Engine& engine, bool rightwards) {

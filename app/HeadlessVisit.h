@@ -20,6 +20,9 @@
 namespace engine::core {
 class Engine;
 }
+namespace tour {
+struct VisitStop;
+}
 
 namespace app {
 
@@ -99,6 +102,8 @@ private:
     enum class Step { Tap, Page, Picture };
     static constexpr int32_t SWIPE_EVERY = 60;
     void swipeTabs(engine::core::Engine& engine, bool rightwards);
+    // The stop's own tap landed: its action notes what it changes, its screen is waited for.
+    void landed(const tour::VisitStop& stop);
 
     std::vector<std::string> mStops;
     std::optional<tour::VisitWalk::Plan> mWalk;

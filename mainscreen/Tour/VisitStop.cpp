@@ -1,6 +1,9 @@
 #include "mainscreen/Tour/VisitStop.h"
 
+#include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
+#include "display/display/Stage.h"
+#include "display/text/TextField.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -68,6 +71,20 @@ bool windowShown(int32_t key) {
     if (PopContainer::lock()) return false;
     const PopContainer* window = GameBase::WindowMgr::model::PopManager::getInstance().getPopUpContainer(key);
     return window && window->isPop() && window->stage();
+}
+
+bool textShown(std::string_view text) {
+    engine::core::Engine* engine = engine::core::Engine::current();
+    if (!engine || !engine->stage()) return false;
+    const auto shown = [](const DisplayObject& object) {
+        for (const DisplayObject* o = &object; o; o = o->parent())
+            if (!o->visible() || o->alpha() <= 0) return false;
+        return true;
+    };
+    return HeadlessTap::find(engine->stage().get(), [&](DisplayObject& object) {
+        auto* field = dynamic_cast<engine::text::TextField*>(&object);
+        return field && field->text().find(text) != std::string::npos && shown(object);
+    }) != nullptr;
 }
 
 }  // namespace tour

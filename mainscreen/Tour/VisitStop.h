@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine::core {
 class Engine;
@@ -43,8 +44,13 @@ struct VisitStop {
     std::function<engine::display::DisplayObject*(engine::display::DisplayObject& root)> button = {};
     // In place of a tap (a key, say): true once done.
     std::function<bool(engine::core::Engine& engine)> press = {};
-    // True once the stop's screen has come and stands still.
+    // True once the stop's screen has come and stands still. An action's stop
+    // checks here what its tap changed (the purse, the bag, a counter, a
+    // record) or the refusal it showed, against what `tapped` noted.
     std::function<bool()> reached = {};
+    // Called once, when the stop's own tap (or press) lands: an action notes
+    // what it is about to change.
+    std::function<void()> tapped = {};
     // Called every frame while the tour waits for `reached` (a battle to play, say).
     std::function<void(engine::core::Engine&)> whileWaiting = {};
     // The button is a tab of the content area's bar: the bar is swiped while
@@ -85,5 +91,8 @@ bool pageShown(int32_t page);
 bool windowShown(int32_t key);
 // No module layout is loading and no load batch waits: what a stop shows is built.
 bool settled();
+// A visible text field on the current engine's stage holds `text` (a toast,
+// a refusal, a caption that an action changed).
+bool textShown(std::string_view text);
 
 }  // namespace tour
