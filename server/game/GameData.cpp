@@ -378,6 +378,9 @@ GameData GameData::load(const std::string& dataFolder) {
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    data.achievements = Achievements::Table::load(dataFolder);
+    data.tasks = TaskTable::load(dataFolder);
+    data.dailyMissions = DailyMissions::Table::load(dataFolder);
     data.roleLevels = RoleLevels::load(dataFolder);
     data.shopRefreshPrice = MysteryShop::loadRefreshPrice(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {

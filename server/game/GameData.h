@@ -24,6 +24,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Achievements.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
@@ -34,13 +35,14 @@
 #include "server/game/Fights.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
+#include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
-#include "server/game/Invitations.h"
+#include "server/game/Tasks.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -177,6 +179,10 @@ struct GameData {
     PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The achievements' levels, the main-line tasks and the day's missions of the served tables.
+    Achievements::Table achievements;
+    TaskTable tasks;
+    DailyMissions::Table dailyMissions;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
     // The role's levels of the served account table (RoleLevels::TABLE).

@@ -3,33 +3,35 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
-#include <sys/socket.h>
 #include <stdexcept>
+#include <sys/socket.h>
 
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/activeReward/CCMD601.h"
 #include "net/Socket/activeReward/CCMD602.h"
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
-#include "net/Socket/caveCmd/CCMD5202.h"
-#include "net/Socket/chatCmd/CCMD4402.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
-#include "net/Socket/chatCmd/SCMD4401.h"
-#include "net/Socket/guildCmd/SCMD1130.h"
-#include "net/Socket/chongbangCmd/CCMD4600.h"
-#include "net/Socket/chongbangCmd/CCMD4602.h"
-#include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
+#include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2902.h"
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/CCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
-#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/CCMD4501.h"
+#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/SCMD4500.h"
 #include "net/Socket/fairyCmd/SCMD4501.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
@@ -48,8 +50,9 @@
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
-#include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
@@ -81,7 +84,6 @@
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -89,6 +91,7 @@
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
@@ -148,9 +151,9 @@
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
-#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
@@ -338,6 +341,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onRunningClaim);
     handle(&GameServer::onTaskList);
     handle(&GameServer::onTaskHandIn);
+    handle(ACHIEVEMENTS, &GameServer::onAchievements);
+    handleValue(ACHIEVEMENT_CLAIM, 1, &GameServer::onAchievementClaim);
+    handle(&GameServer::onDailyMissions);
     handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
     handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
@@ -590,6 +596,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t from = role.c_level ? role.c_level->value : 0;
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
+        payLevelRewards(session, from, to);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
         log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
@@ -1190,6 +1197,8 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         send(session, frameOf(bag));
     }
     send(session, frameOf(result.got));
+    countDaily(session, DailyAction::Summon);
+    countTask(session, Tasks::SUMMON);
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
 }
 
@@ -1493,6 +1502,7 @@ void GameServer::onStaminaBuy(Session& session) {
         std::to_string(valueOf(purse->a_power)));
     send(session, frameOf(purse));
     send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
+    countDaily(session, DailyAction::StaminaBought);
     // The VIP window's count of purchases left follows.
     if (auto standing = vipStateOf(session)) send(session, frameOf(standing));
 }
@@ -1510,6 +1520,8 @@ void GameServer::renewDay(Session& session) {
     const auto* trial = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL));
     bossTrialOf(session).newDay(trial ? valueOf(trial->c_freeTimes) : 0);
     guildOf(session).newDay();
+    dailyOf(session).newDay();
+    achievementsOf(session).count(Achievements::Goal::Logins);
     log(session.name() + ": a new day: the daily counters come back");
 }
 
@@ -1676,16 +1688,24 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     std::vector<int32_t> heroes;
     const bool walked = explorationOf(session).walking(copy);
     int32_t levelBefore = 0;
+    bool won = false;
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
         levelBefore = awardRun(session, *result, walked);
+        won = walked && valueOf(result->b_isWin) == 1;
         for (const auto& won : result->j_yl)
             if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;
     });
     followRole(session, levelBefore);
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
+    if (won) {
+        countDaily(session, DailyAction::BattleWon);
+        achievementsOf(session).count(Achievements::Goal::Battles);
+        countTask(session, Tasks::WIN_BATTLE);
+        countTask(session, Tasks::PASS_DUNGEON, copy);
+    }
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
@@ -1838,6 +1858,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     update->c_totalExp = role.e_totalExp;
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
+    payLevelRewards(session, levelBefore, level);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
     sendError(session, LevelRewards::NOTICE, "");
     log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");
@@ -1984,6 +2005,8 @@ void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4
     // Reported by the client alone: counted, never rewarded.
     const int32_t count = ++mShareReports[kind];
     log(session.name() + ": share report " + std::to_string(kind) + " (" + std::to_string(count) + " so far)");
+    if (!session.account.empty() && mData.accounts.count(session.account) && mData.accounts.at(session.account).role)
+        countDaily(session, DailyAction::Shared);
 }
 
 void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request) {
@@ -3196,11 +3219,7 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
-    int32_t points = 0;
-    if (const auto* missions =
-            firstReply<Socket::activeReward::SCMD601>(answerOf(session, Socket::activeReward::SCMD601::CMD)))
-        for (const auto& mission : missions->b_activeList)
-            if (mission) points += valueOf(mission->b_activePoints);
+    const int32_t points = dailyOf(session).points();
     const int32_t need = valueOf(request.a_needPoints);
     std::string refused = "没有" + std::to_string(need) + "活跃度的宝箱。";
     std::shared_ptr<Socket::activeReward::SCMD602Info> claimed;
@@ -3272,20 +3291,19 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     send(session, frameOf(rewards.progress(type)));
 }
 
-Tasks* GameServer::tasksOf(const Session& session) {
+Tasks& GameServer::tasksOf(const Session& session) {
     auto& tasks = mTasks[session.account];
     if (!tasks)
         tasks = std::make_unique<Tasks>(
-            firstReply<Socket::taskCmd::SCMD1703>(answerOf(session, Socket::taskCmd::SCMD1703::CMD)),
-            answerOf(session, Socket::taskCmd::CCMD1701::CMD));
-    return tasks.get();
+            mData.tasks, firstReply<Socket::taskCmd::SCMD1703>(answerOf(session, Socket::taskCmd::SCMD1703::CMD)));
+    return *tasks;
 }
 
 void GameServer::onTaskList(Session& session, const Socket::taskCmd::CCMD1703&) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    send(session, tasksOf(session)->list());
+    send(session, tasksOf(session).list());
 }
 
 void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request) {
@@ -3293,16 +3311,114 @@ void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701&
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t id = valueOf(request.a_taskId);
-    std::string refused;
-    const auto frames = tasksOf(session)->handIn(id, mWallClock(), refused);
-    if (frames.empty()) {
-        log(session.name() + ": task not handed in: " + refused);
-        return sendError(session, Tasks::CODE_REFUSED, refused);
+    auto handIn = tasksOf(session).handIn(id, valueOf(account->second.role->c_level));
+    if (!handIn.refused.empty()) {
+        log(session.name() + ": task not handed in: " + handIn.refused);
+        return sendError(session, Tasks::CODE_REFUSED, handIn.refused);
     }
-    log(session.name() + ": task " + std::to_string(id) + " handed in");
-    for (const auto& frame : frames) send(session, frame);
+    log(session.name() + ": task " + std::to_string(id) + " handed in for " + std::to_string(handIn.gold) + " gold, " +
+        std::to_string(handIn.crystals) + " crystals, " + std::to_string(handIn.diamonds) + " diamonds and " +
+        std::to_string(handIn.stamina) + " stamina");
+    payPurse(session, {handIn.gold, handIn.crystals, handIn.diamonds, handIn.stamina});
+    for (const auto& frame : handIn.frames) send(session, frame);
 }
 
+void GameServer::countTask(Session& session, int32_t targetType, int32_t targetId) {
+    for (const auto& frame : tasksOf(session).count(targetType, targetId)) send(session, frame);
+}
+
+void GameServer::payPurse(Session& session, const Pay& pay) {
+    auto purse = purseOf(session);
+    if (!purse || (pay.gold <= 0 && pay.crystals <= 0 && pay.diamonds <= 0 && pay.stamina <= 0)) return;
+    auto add = [](uint32_t& held, int64_t more) {
+        held = uint32_t(std::clamp<int64_t>(int64_t(held) + std::max<int64_t>(more, 0), 0, UINT32_MAX));
+    };
+    add(purse->b_gold, pay.gold);
+    add(purse->c_crystal, pay.crystals);
+    add(purse->d_diamond, pay.diamonds);
+    purse->a_power = Int16(static_cast<int16_t>(
+        std::clamp<int64_t>(valueOf(purse->a_power) + std::max<int64_t>(pay.stamina, 0), 0, 32767)));
+    send(session, frameOf(purse));
+}
+
+void GameServer::payLevelRewards(Session& session, int32_t from, int32_t to) {
+    const auto pay = mData.levelRewards.payFor(from, to);
+    if (!pay.any()) return;
+    log(session.name() + ": levels " + std::to_string(from) + " to " + std::to_string(to) + " rewarded with " +
+        std::to_string(pay.diamonds) + " diamonds, " + std::to_string(pay.gold) + " gold and " +
+        std::to_string(pay.crystals) + " crystals");
+    payPurse(session, {pay.gold, pay.crystals, pay.diamonds, 0});
+}
+
+Achievements& GameServer::achievementsOf(const Session& session) {
+    auto& achievements = mAchievements[session.account];
+    if (!achievements) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        achievements = std::make_unique<Achievements>(
+            mData.achievements,
+            madeHere ? nullptr : firstReply<Socket::chengjiu::SCMD2900>(answerOf(session, ACHIEVEMENTS)));
+    }
+    return *achievements;
+}
+
+Achievements::Facts GameServer::factsOf(const Session& session) {
+    Achievements::Facts facts;
+    facts.heroes = int64_t(lineUpOf(session)->a_mercList.size());
+    if (auto account = mData.accounts.find(session.account); account != mData.accounts.end() && account->second.role)
+        facts.level = valueOf(account->second.role->c_level);
+    auto& exploration = explorationOf(session);
+    for (int32_t copy : exploration.opened())
+        if (exploration.shareOf(copy) >= 100) ++facts.dungeons;
+    return facts;
+}
+
+void GameServer::onAchievements(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(achievementsOf(session).list(factsOf(session))));
+}
+
+void GameServer::onAchievementClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    auto claim = achievementsOf(session).claim(id, factsOf(session));
+    if (!claim.refused.empty()) {
+        log(session.name() + ": achievement " + std::to_string(id) + " not claimed: " + claim.refused);
+        return sendError(session, Achievements::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": achievement " + std::to_string(id) + " claimed for " + std::to_string(claim.diamonds) +
+        " diamonds");
+    payPurse(session, {0, 0, claim.diamonds, 0});
+    send(session, frameOf(claim.record));
+}
+
+DailyMissions& GameServer::dailyOf(const Session& session) {
+    auto& daily = mDaily[session.account];
+    if (!daily) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        daily = std::make_unique<DailyMissions>(mData.dailyMissions,
+                                                madeHere ? nullptr
+                                                         : firstReply<Socket::activeReward::SCMD601>(
+                                                               answerOf(session, Socket::activeReward::SCMD601::CMD)));
+    }
+    return *daily;
+}
+
+void GameServer::countDaily(Session& session, DailyAction action, int32_t times) {
+    if (session.account.empty()) return;
+    dailyOf(session).count(action, times);
+}
+
+void GameServer::onDailyMissions(Session& session, const Socket::activeReward::CCMD601&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(dailyOf(session).list()));
+}
 
 // ---- the account store -------------------------------------------------------
 
@@ -3354,7 +3470,9 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("fairies", mFairies);
     module("fairyDraws", mFairyDraws);
     module("exchange", mExchanges);
-    module("tasks", mTasks);
+    module("taskLine", mTasks);
+    module("achievements", mAchievements);
+    module("daily", mDaily);
     module("cave", mCaves);
     module("recharge", mRecharge);
     module("guild", mGuilds);
@@ -3402,6 +3520,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mFairyDraws.erase(account);
     mExchanges.erase(account);
     mTasks.erase(account);
+    mAchievements.erase(account);
+    mDaily.erase(account);
     mCaves.erase(account);
     mRecharge.erase(account);
     mGuilds.erase(account);
@@ -3475,7 +3595,9 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
                                                    mData.pointOffers);
         exchange->load(in);
     });
-    read("tasks", [&](StateReader& in) { tasksOf(session)->load(in); });
+    read("taskLine", [&](StateReader& in) { tasksOf(session).load(in); });
+    read("achievements", [&](StateReader& in) { achievementsOf(session).load(in); });
+    read("daily", [&](StateReader& in) { dailyOf(session).load(in); });
     read("cave", [&](StateReader& in) { caveOf(session).load(in); });
     read("recharge", [&](StateReader& in) { rechargeOf(session).load(in); });
     read("guild", [&](StateReader& in) { guildOf(session).load(in); });

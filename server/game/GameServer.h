@@ -20,14 +20,16 @@
 #include <vector>
 
 #include "server/game/AccountStore.h"
+#include "server/game/Achievements.h"
 #include "server/game/Bag.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
-#include "server/game/FairyFeeding.h"
 #include "server/game/FairyDraws.h"
+#include "server/game/FairyFeeding.h"
+#include "server/game/FreeSummons.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
 #include "server/game/Guild.h"
@@ -38,7 +40,6 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
-#include "server/game/FreeSummons.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
 #include "server/game/Village.h"
@@ -130,6 +131,7 @@ class CCMD1701;
 class CCMD1703;
 }  // namespace Socket::taskCmd
 namespace Socket::activeReward {
+class CCMD601;
 class CCMD602;
 class CCMD603;
 class SCMD602;
@@ -265,6 +267,8 @@ public:
     static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601;
     // The fairy draw position, asked without a body.
     static constexpr int32_t FAIRY_POS = 4500;
+    // The achievements, asked without a body, and a claim (an Int8 achievement id).
+    static constexpr int32_t ACHIEVEMENTS = 2900, ACHIEVEMENT_CLAIM = 2902;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -433,7 +437,7 @@ private:
     // A points exchange: the new purse (2500), then the items made or changed (1200).
     void onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request);
     // The activity chests (602) are each role's for the run, first copied from the data's answer;
-    // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
+    // a claim (603) of a chest the day's mission points (601) reach marks it claimed and sends them again.
     void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
     void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
     // The recharge tiers' progress (4102, a bare type) is each role's for the run, first copied
@@ -442,10 +446,29 @@ private:
     void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
     RechargeRewards& rechargeOf(const Session& session);
     // The main-line tasks (`Tasks`): the list (1703) is the role's, first the data's; a hand-in
-    // (1701) of an accepted task answers and pushes what the data's script gives it; else 9002 9923.
+    // (1701) of a complete task pays its row into the purse and accepts the next; else 9002 9923.
     void onTaskList(Session& session, const Socket::taskCmd::CCMD1703& request);
     void onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request);
-    Tasks* tasksOf(const Session& session);
+    Tasks& tasksOf(const Session& session);
+    // One more of a main-line task's target (Tasks::count), its progress pushed as 1705.
+    void countTask(Session& session, int32_t targetType, int32_t targetId = 0);
+    // One more completion of the day's missions of an action (a fight won, an arena
+    // fight, ...): call it where the action succeeds; the next 601 shows it.
+    void countDaily(Session& session, DailyAction action, int32_t times = 1);
+    DailyMissions& dailyOf(const Session& session);
+    void onDailyMissions(Session& session, const Socket::activeReward::CCMD601& request);
+    // The achievements (2900) and a claim (2902, an Int8 id) from the role's state (`Achievements`).
+    void onAchievements(Session& session);
+    void onAchievementClaim(Session& session, int32_t id);
+    Achievements& achievementsOf(const Session& session);
+    Achievements::Facts factsOf(const Session& session);
+    struct Pay {
+        int64_t gold = 0, crystals = 0, diamonds = 0, stamina = 0;
+    };
+    // Adds to the purse and pushes it (2500) when anything was added.
+    void payPurse(Session& session, const Pay& pay);
+    // The rewards of the rewarded levels a rise from `from` to `to` passes, into the purse.
+    void payLevelRewards(Session& session, int32_t from, int32_t to);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // The role's fairy draws for the run (FairyDraws.h): the position (4500) and a draw (4501)
@@ -743,6 +766,8 @@ private:
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
+    std::map<std::string, std::unique_ptr<Achievements>> mAchievements;
+    std::map<std::string, std::unique_ptr<DailyMissions>> mDaily;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
