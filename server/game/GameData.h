@@ -33,6 +33,7 @@
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
 #include "server/game/Fights.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
 #include "server/game/Invitations.h"
@@ -149,10 +150,12 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
-    // The wood effects (5030) each role's village starts from, and the served tool
-    // table (res/Assets/Config/LoadJIT/village_tool.xml; no tools without it).
+    // The wood effects (5030) each role's village starts from, and the served village
+    // tables (the tools of res/Assets/Config/LoadJIT/village_tool.xml; none without the files).
     std::shared_ptr<Socket::villageCmd::SCMD5030> villageEffects;
-    Village::Tools villageTools;
+    Village::Tables villageTables;
+    // The gems of the served item table and their holes (res/Assets/Config/LoadJIT/gem_hole.xml).
+    GemTables gemTables;
     static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;

@@ -60,10 +60,12 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -116,6 +118,8 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5031.h"
+#include "net/Socket/villageCmd/SCMD5027.h"
+#include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
@@ -141,6 +145,8 @@
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
+#include "net/Socket/yinglingCmd/CCMD1524.h"
+#include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
@@ -331,6 +337,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(VILLAGE_TOOLS, &GameServer::onVillageTools);
     handle(&GameServer::onVillageUseTool);
     handle(&GameServer::onVillageStartBuild);
+    handle(&GameServer::onGemInlay);
+    handle(&GameServer::onGemRemove);
+    handle(&GameServer::onCompose1215);
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
@@ -1303,10 +1312,8 @@ std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Se
     if (purse && item == CRYSTAL_ITEM) return add(purse->c_crystal), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     if (purse && item == DIAMOND_ITEM) return add(purse->d_diamond), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     const auto* definition = mData.itemTable.find(item);
-    auto changed = bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
-    // Fairies given are food for the feeding like the bag's own.
-    if (mData.fairyTables.fairies.count(item))
-        for (const auto& record : changed) fairiesOf(session).adopt(*record);
+    auto changed =
+        bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
     return changed;
 }
 
@@ -2090,9 +2097,6 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
         " gold and " + std::to_string(draw.diamonds) + " diamonds, now at position " +
         std::to_string(draws.position()));
     send(session, frameOf(purse));
-    auto& fairies = fairiesOf(session);
-    for (const auto& item : draw.items)
-        if (item) fairies.adopt(*item);
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list = draw.items;
     send(session, frameOf(bag));
@@ -2120,10 +2124,6 @@ void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230
     log(session.name() + ": " + what + " gave item " + std::to_string(result.item) + " for " +
         std::to_string(result.cost) + " points");
     send(session, frameOf(purse));
-    // Fairies given are food for the feeding like the bag's own.
-    auto& fairies = fairiesOf(session);
-    for (const auto& item : result.items)
-        if (item) fairies.adopt(*item);
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list = result.items;
     send(session, frameOf(bag));
@@ -2298,17 +2298,9 @@ void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& 
                      emblems.setState(id, state));
 }
 
-FairyFeeding& GameServer::fairiesOf(const Session& session) {
-    auto& fairies = mFairies[session.account];
-    if (!fairies)
-        fairies = std::make_unique<FairyFeeding>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
-                                                 mData.fairyTables);
-    return *fairies;
-}
-
 void GameServer::onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    auto change = fairiesOf(session).feed(request.a_id, request.b_list);
+    auto change = FairyFeeding(mData.fairyTables).feed(*bagOf(session).answer(), request.a_id, request.b_list);
     if (!change.refused.empty()) {
         log(session.name() + ": fairy " + std::to_string(request.a_id) + " not fed: " + change.refused);
         return sendError(session, change.code, change.refused);
@@ -2402,9 +2394,17 @@ void GameServer::onCaveRevive(Session& session) {
 
 Village& GameServer::villageOf(const Session& session) {
     auto& village = mVillages[session.account];
-    if (!village)
+    if (!village) {
+        Village::Rules rules;
+        if (const auto* rates = firstReply<Socket::villageCmd::SCMD5028>(answerOf(session, VILLAGE_RATES))) {
+            rules.woodRate = valueOf(rates->a_build_wood_des_rate);
+            rules.mineWoodRate = valueOf(rates->c_mine_wood_add_rate);
+        }
+        if (const auto* limit = firstReply<Socket::villageCmd::SCMD5027>(answerOf(session, VILLAGE_LIMIT)))
+            rules.squads = valueOf(limit->a_limit);
         village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get(),
-                                            mData.villageEffects.get(), mData.villageTools);
+                                            mData.villageEffects.get(), mData.villageTables, rules);
+    }
     return *village;
 }
 
@@ -2834,13 +2834,77 @@ void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD116
     answerGuild(session, frames, note);
 }
 
+void GameServer::answerGems(Session& session, const Gems::Change& change, uint32_t heroId, const std::string& what) {
+    if (!change.refused.empty()) {
+        log(session.name() + ": " + what + " refused: " + change.refused);
+        return sendError(session, Gems::CODE_REFUSED, change.refused);
+    }
+    log(session.name() + ": " + what);
+    // The hero's stats first, then the bag.
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (change.statsChanged && record && record->a_mercId == heroId) {
+            auto changed = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+            changed->a_mercList = {std::make_shared<Socket::yinglingCmd::SCMD1501Info>(*record)};
+            send(session, frameOf(changed));
+            break;
+        }
+    for (const auto& frame : change.taken) send(session, frame);
+    for (const auto& [item, count] : change.given) grantAndShow(session, item, count);
+}
+
+void GameServer::onGemInlay(Session& session, const Socket::yinglingCmd::CCMD1524& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t heroId = static_cast<uint32_t>(request.a_id);
+    const int32_t gem = valueOf(request.b_stone);
+    const std::string what = "gem " + std::to_string(gem) + " inlaid into hero " + std::to_string(heroId);
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> stats;
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (record && record->a_mercId == heroId) stats = record;
+    int32_t level = 0;
+    for (const auto& hero : lineUpOf(session)->a_mercList)
+        if (hero && hero->a_mercId == heroId) level = valueOf(hero->c_lv);
+    if (!stats) return answerGems(session, {.refused = "没有这个英灵。"}, heroId, what);
+    answerGems(session, Gems::inlay(mData.gemTables, *stats, level, *bagOf(session).answer(), gem), heroId, what);
+}
+
+void GameServer::onGemRemove(Session& session, const Socket::yinglingCmd::CCMD1525& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t heroId = static_cast<uint32_t>(request.a_id);
+    const int32_t gem = valueOf(request.b_stone);
+    const std::string what = "gem " + std::to_string(gem) + " taken off hero " + std::to_string(heroId);
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (record && record->a_mercId == heroId)
+            return answerGems(session, Gems::remove(mData.gemTables, *record, gem), heroId, what);
+    answerGems(session, {.refused = "没有这个英灵。"}, heroId, what);
+}
+
+void GameServer::onCompose1215(Session& session, const Socket::itemCmd::CCMD1215& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const int32_t id = valueOf(request.a_id), times = valueOf(request.b_num);
+    if (!mData.gemTables.gem(id)) {
+        // Fragments and pieces of other kinds are answered as the data gives them.
+        const auto* frames = answerOf(session, request.CMD);
+        if (!frames) return sendNoAnswer(session, request.CMD);
+        log(session.name() + ": request 1215 answered from the data folder");
+        for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+        return;
+    }
+    const auto change = Gems::compose(mData.gemTables, *bagOf(session).answer(), id, times);
+    answerGems(session, change, 0, "gem " + std::to_string(id) + " composed " + std::to_string(times) + " times");
+    if (!change.refused.empty()) return;
+    auto done = std::make_shared<Socket::itemCmd::SCMD1215>();
+    done->is_success = Int8(1);
+    send(session, frameOf(done));
+}
+
 void GameServer::onVillageBuildings(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    for (const auto& frame : villageOf(session).buildings()) send(session, frame);
+    for (const auto& frame : villageOf(session).buildings(mWallClock())) send(session, frame);
 }
 
 void GameServer::onVillageMines(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.mines(mine, mWallClock(), note); });
+    answerVillage(session,
+                  [&](Village& v, Village::Wallet&, std::string& note) { return v.mines(mine, mWallClock(), note); });
 }
 
 void GameServer::onVillageTools(Session& session) {
@@ -2849,55 +2913,85 @@ void GameServer::onVillageTools(Session& session) {
 }
 
 void GameServer::onVillageUseTool(Session& session, const Socket::villageCmd::CCMD5031& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.useTool(request, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.useTool(request, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.startBuild(request, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.startBuild(request, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.move(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.move(request, note); });
 }
 
 void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.addMiner(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.addMiner(request, note); });
 }
 
 void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.subMiner(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.subMiner(request, note); });
 }
 
 void GameServer::answerVillage(Session& session, const VillageAct& act) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    // The wallet is the purse and the tools of the bag; what the action changed is told before its answer.
+    auto purse = purseOf(session);
+    Village::Wallet wallet;
+    if (purse) wallet.wood = purse->j_build_wood, wallet.gold = purse->b_gold, wallet.diamonds = purse->d_diamond;
+    const auto bag = bagOf(session).answer();
+    for (const auto& [tool, row] : mData.villageTables.tools) wallet.tools[tool] = heldOf(*bag, tool);
+    const Village::Wallet before = wallet;
     std::string note;
-    for (const auto& frame : act(villageOf(session), note)) send(session, frame);
+    const auto frames = act(villageOf(session), wallet, note);
+    if (purse && (wallet.wood != before.wood || wallet.gold != before.gold || wallet.diamonds != before.diamonds)) {
+        auto held = [](int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, UINT32_MAX)); };
+        purse->j_build_wood = held(wallet.wood);
+        purse->b_gold = held(wallet.gold);
+        purse->d_diamond = held(wallet.diamonds);
+        send(session, frameOf(purse));
+    }
+    if (wallet.used > 0)
+        for (const auto& frame : takeFromBag(*bag, wallet.used, 1)) send(session, frame);
+    for (const auto& [item, count] : wallet.items) grantAndShow(session, item, count);
+    for (const auto& frame : frames) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onVillageUpgrade(Session& session, int32_t building) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.upgrade(building, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.upgrade(building, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageDemolish(Session& session, int32_t building) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.demolish(building, note); });
+    answerVillage(session,
+                  [&](Village& v, Village::Wallet& w, std::string& note) { return v.demolish(building, w, note); });
 }
 
 void GameServer::onVillageFinishBuilding(Session& session, int32_t building) {
-    answerVillage(session,
-                  [&](Village& v, std::string& note) { return v.finishBuilding(building, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.finishBuilding(building, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageReadNew(Session& session, const Socket::villageCmd::CCMD5029& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.readNew(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.readNew(request, note); });
 }
 
 void GameServer::onVillageTakeAward(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.takeAward(mine, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.takeAward(mine, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.finishMine(mine, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.finishMine(mine, mWallClock(), w, note);
+    });
 }
 
 Fights& GameServer::fightsOf(Session& session) {
@@ -3467,7 +3561,6 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("exploration", mExplorations);
     module("village", mVillages);
     module("emblems", mEmblems);
-    module("fairies", mFairies);
     module("fairyDraws", mFairyDraws);
     module("exchange", mExchanges);
     module("taskLine", mTasks);
@@ -3516,7 +3609,6 @@ void GameServer::dropAccountState(const std::string& account) {
     mExplorations.erase(account);
     mVillages.erase(account);
     mEmblems.erase(account);
-    mFairies.erase(account);
     mFairyDraws.erase(account);
     mExchanges.erase(account);
     mTasks.erase(account);
@@ -3587,7 +3679,6 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("exploration", [&](StateReader& in) { explorationOf(session).load(in); });
     read("village", [&](StateReader& in) { villageOf(session).load(in); });
     read("emblems", [&](StateReader& in) { emblemsOf(session).load(in); });
-    read("fairies", [&](StateReader& in) { fairiesOf(session).load(in); });
     read("fairyDraws", [&](StateReader& in) { fairyDrawsOf(session).load(in); });
     read("exchange", [&](StateReader& in) {
         auto& exchange = mExchanges[account];

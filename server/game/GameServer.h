@@ -32,6 +32,7 @@
 #include "server/game/FreeSummons.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
@@ -104,6 +105,7 @@ class CCMD4402;
 }
 namespace Socket::itemCmd {
 class CCMD1200;
+class CCMD1215;
 class CCMD1203;
 class CCMD1204;
 class CCMD1205;
@@ -171,6 +173,8 @@ class CCMD1541;
 class CCMD1521;
 class CCMD1535;
 class CCMD1523;
+class CCMD1524;
+class CCMD1525;
 class CCMD1548;
 class CCMD1563;
 class CCMD1564;
@@ -212,6 +216,8 @@ public:
     static constexpr const char* INVITE_CODE_PREFIX = "VLM-";
     static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
+    // The village's limit of works at once and its rates, answered from the data.
+    static constexpr int32_t VILLAGE_LIMIT = 5027, VILLAGE_RATES = 5028;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
@@ -528,7 +534,6 @@ private:
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
-    FairyFeeding& fairiesOf(const Session& session);
     // The role's cave for the run (Cave.h).
     void onCaveState(Session& session);
     void onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request);
@@ -594,6 +599,11 @@ private:
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
+    // The gems of the role's heroes and bag (Gems.h): inlay, removal, and composition (other items' 1215: the data).
+    void onGemInlay(Session& session, const Socket::yinglingCmd::CCMD1524& request);
+    void onGemRemove(Session& session, const Socket::yinglingCmd::CCMD1525& request);
+    void onCompose1215(Session& session, const Socket::itemCmd::CCMD1215& request);
+    void answerGems(Session& session, const Gems::Change& change, uint32_t heroId, const std::string& what);
     // The role's village for the run (Village.h).
     void onVillageBuildings(Session& session);
     void onVillageMines(Session& session, int32_t mine);
@@ -610,7 +620,7 @@ private:
     void onVillageTakeAward(Session& session, int32_t mine);
     void onVillageFinishMine(Session& session, int32_t mine);
     // Runs a change of the role's village (after the login check), sends its answer and logs its note.
-    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, std::string& note)>;
+    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, Village::Wallet&, std::string& note)>;
     void answerVillage(Session& session, const VillageAct& act);
     Village& villageOf(const Session& session);
     // The role's guild for the run (Guild.h).
@@ -762,7 +772,6 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
-    std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
