@@ -24,6 +24,7 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/ArenaTerms.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
@@ -34,13 +35,13 @@
 #include "server/game/Fights.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
+#include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
-#include "server/game/Invitations.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -162,6 +163,8 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    // The arena's prices (Arena.h).
+    ArenaTerms arenaTerms;
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;

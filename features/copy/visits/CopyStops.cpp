@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
@@ -18,6 +19,7 @@
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -108,13 +110,22 @@ void addTourStops() {
                          },
                      .accounts = tour::ANY_ROLE});
     // The dungeon is played (the run's battle player holds the tour meanwhile)
-    // to its result, whose confirmation leads back to the flags.
+    // to its result, whose confirmation leads back to the flags; the run took
+    // the dungeon's stamina.
+    auto stamina = std::make_shared<int64_t>(0);
     VisitStops::add(
         {.name = "copyrun",
          .via = "copyinfo",
          .button =
              [](DisplayObject& root) { return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START); },
-         .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
+         .reached =
+             [stamina] {
+                 auto dungeon = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(kDungeon);
+                 const int64_t cost = dungeon ? dungeon->power : 0;
+                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon) &&
+                        Module::Economy::EconomyManager::getInstance().economy().power == *stamina - cost;
+             },
+         .tapped = [stamina] { *stamina = Module::Economy::EconomyManager::getInstance().economy().power; },
          .maxFrames = 1800,
          .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "keymaze",
