@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
@@ -111,21 +110,27 @@ void addTourStops() {
                      .accounts = tour::ANY_ROLE});
     // The dungeon is played (the run's battle player holds the tour meanwhile)
     // to its result, whose confirmation leads back to the flags; the run took
-    // the dungeon's stamina.
-    auto stamina = std::make_shared<int64_t>(0);
+    // its stamina (a level it brings may give stamina back) and paid its gold.
+    struct Purse {
+        int64_t stamina = 0, gold = 0;
+    };
+    auto before = std::make_shared<Purse>();
     VisitStops::add(
         {.name = "copyrun",
          .via = "copyinfo",
          .button =
              [](DisplayObject& root) { return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START); },
          .reached =
-             [stamina] {
-                 auto dungeon = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(kDungeon);
-                 const int64_t cost = dungeon ? dungeon->power : 0;
-                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon) &&
-                        Module::Economy::EconomyManager::getInstance().economy().power == *stamina - cost;
+             [before] {
+                 const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon) && purse.power != before->stamina &&
+                        purse.gold > before->gold;
              },
-         .tapped = [stamina] { *stamina = Module::Economy::EconomyManager::getInstance().economy().power; },
+         .tapped =
+             [before] {
+                 const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+                 *before = {purse.power, purse.gold};
+             },
          .maxFrames = 1800,
          .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "keymaze",
