@@ -242,6 +242,11 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "arena"): [(24, 268, 592, 66)],
+    ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
+    ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
