@@ -142,7 +142,8 @@ Arena::Grant Arena::challenge(int32_t rank, bool paid, uint32_t now, int64_t dia
     }
     const arena::SCMD5102Node* rival = rowAt(rank);
     bool offered = false;
-    for (const auto& row : rivals()->a_infoList) offered = offered || valueOf(row->a_rank) == rank;
+    const auto listed = rivals();
+    for (const auto& row : listed->a_infoList) offered = offered || valueOf(row->a_rank) == rank;
     if (!rival || valueOf(rival->b_playerID) == mSelf || (!paid && !offered)) {
         out.refusal = "没有这名对手。";
         out.note = asked + " refused: no rival there";
