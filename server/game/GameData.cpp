@@ -371,6 +371,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.heroTables = HeroTables::load(dataFolder);
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
+    data.arenaTerms = ArenaTerms::load(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);

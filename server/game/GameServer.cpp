@@ -14,6 +14,22 @@
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
+#include "net/Socket/arena/CCMD5100.h"
+#include "net/Socket/arena/CCMD5101.h"
+#include "net/Socket/arena/CCMD5102.h"
+#include "net/Socket/arena/CCMD5104.h"
+#include "net/Socket/arena/CCMD5105.h"
+#include "net/Socket/arena/CCMD5108.h"
+#include "net/Socket/arena/SCMD5100.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5105.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
+#include "net/Socket/bossAttackCmd/SCMD2202.h"
+#include "net/Socket/bossAttackCmd/SCMD2204.h"
+#include "net/Socket/bossAttackCmd/SCMD2205.h"
+#include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
@@ -244,6 +260,8 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
+    int32_t arenaScene = 0;        // the scene of the arena challenge granted last, until it is entered
+    int32_t bossScene = 0;         // the scene of the attack boss fight granted last, until it is entered
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
 };
@@ -388,6 +406,18 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handleValue(PLUNDER_RESULT, 4, &GameServer::onPlunderResult);
+    handle(&GameServer::onArenaStanding);
+    handle(&GameServer::onArenaRivals);
+    handle(&GameServer::onArenaRanking);
+    handle(&GameServer::onArenaRecords);
+    handle(&GameServer::onArenaChallenge);
+    handle(&GameServer::onArenaClear);
+    handleValue(Socket::bossAttackCmd::SCMD2201::CMD, 4, &GameServer::onBossShown);
+    handleValue(Socket::bossAttackCmd::SCMD2202::CMD, 1, &GameServer::onBossCooldown);
+    handleValue(BOSS_CLEAR, 1, &GameServer::onBossClear);
+    handleValue(Socket::bossAttackCmd::SCMD2204::CMD, 4, &GameServer::onBossFight);
+    handleValue(Socket::bossAttackCmd::SCMD2205::CMD, 4, &GameServer::onBossResult);
+    handleValue(Socket::bossAttackCmd::SCMD2207::CMD, 1, &GameServer::onBossList);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -1651,7 +1681,14 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
-    if (copy == session.plunderScene && session.plunderScene != 0) {
+    if (copy == session.arenaScene && session.arenaScene != 0) {
+        session.arenaScene = 0;
+        fightArena(session, copy);
+    } else if (copy == session.bossScene && session.bossScene != 0) {
+        // An attack boss's fight asks for no walk either; its result comes with 2205.
+        session.bossScene = 0;
+        pushWalk(session, copy, "attack boss fight's", true);
+    } else if (copy == session.plunderScene && session.plunderScene != 0) {
         // A plunder fight asks for no walk: its steps come with the entry.
         session.plunderScene = 0;
         pushWalk(session, copy, "plunder fight's");
@@ -1665,11 +1702,12 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
     }
 }
 
-void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what) {
+void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly) {
     if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
     log(session.name() + ": " + what + " steps pushed");
     sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, Socket::minorFightCmd::CCMD20000::CMD, [&](const auto& steps) {
         auto walk = explorationOf(session).walk(steps, copy, 0);
+        if (battleOnly) Fights::keepFirstBattle(*walk);
         fightsOf(session).startWalk(*walk, attackersOf(session));
         return walk;
     });
@@ -3284,6 +3322,176 @@ void GameServer::onPlunderResult(Session& session, int32_t reportId) {
     for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
+Arena& GameServer::arenaOf(const Session& session) {
+    auto& arena = mArenas[session.account];
+    if (!arena) {
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const int32_t self = account == mData.accounts.end() ? 0 : account->second.userId;
+        auto standing = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
+        auto ranking = dataReplyAt<Socket::arena::SCMD5102>(answerOf(session, Socket::arena::SCMD5102::CMD), now);
+        auto records = dataReplyAt<Socket::arena::SCMD5104>(answerOf(session, Socket::arena::SCMD5104::CMD), now);
+        // A role without a place stands in nobody's ranking and has fought nobody yet.
+        const bool placed = standing && valueOf(standing->a_rank) > 0;
+        arena = std::make_unique<Arena>(standing.get(), ranking.get(), placed ? records.get() : nullptr, self);
+    }
+    return *arena;
+}
+
+void GameServer::onArenaStanding(Session& session, const Socket::arena::CCMD5100&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t now = mWallClock();
+    auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
+    if (!data) return sendNoAnswer(session, Socket::arena::SCMD5100::CMD);
+    send(session, frameOf(arenaOf(session).standing(data.get())));
+}
+
+void GameServer::onArenaRivals(Session& session, const Socket::arena::CCMD5101&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).rivals()));
+}
+
+void GameServer::onArenaRanking(Session& session, const Socket::arena::CCMD5102&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).ranking()));
+}
+
+void GameServer::onArenaRecords(Session& session, const Socket::arena::CCMD5104&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).records()));
+}
+
+void GameServer::onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    auto scene = dataReplyAt<Socket::arena::SCMD5105>(answerOf(session, Socket::arena::SCMD5105::CMD), mWallClock());
+    if (!scene) return sendNoAnswer(session, Socket::arena::SCMD5105::CMD);
+    auto purse = purseOf(session);
+    const auto grant =
+        arenaOf(session).challenge(valueOf(request.a_rank), valueOf(request.b_isUseDiamond) == 1, mWallClock(),
+                                   purse ? int64_t(purse->d_diamond) : 0, mData.arenaTerms);
+    log(session.name() + ": arena " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    if (grant.price > 0 && purse) {
+        purse->d_diamond -= static_cast<uint32_t>(grant.price);
+        send(session, frameOf(purse));
+    }
+    session.arenaScene = valueOf(scene->a_sceneId);
+    send(session, frameOf(scene));
+}
+
+void GameServer::onArenaClear(Session& session, const Socket::arena::CCMD5108&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& arena = arenaOf(session);
+    const uint32_t now = mWallClock();
+    const int64_t price = arena.clearPrice(now, mData.arenaTerms);
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": arena cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    if (price > 0) {
+        purse->d_diamond -= static_cast<uint32_t>(price);
+        send(session, frameOf(purse));
+    }
+    log(session.name() + ": arena cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, arena.clear(now));
+}
+
+void GameServer::fightArena(Session& session, int32_t copy) {
+    auto& arena = arenaOf(session);
+    auto rival = arena.rivalBattle();
+    const auto heroes = attackersOf(session);
+    pushWalk(session, copy, "arena fight's", true);
+    const int32_t battle = fightsOf(session).firstBattle();
+    if (!rival || heroes.empty() || battle == 0) return log(session.name() + ": arena fight without rival or heroes");
+    auto record = fightsOf(session).battle(*rival, battle, heroes);
+    const bool won = valueOf(record->e_isWin) == 1;
+    const auto settled = arena.settle(won, mWallClock(), roleName(session.account));
+    log(session.name() + ": " + settled.note);
+    for (const auto& frame : settled.pushes) send(session, frame);
+}
+
+BossAttack& GameServer::bossAttackOf(const Session& session) {
+    auto& bosses = mBossAttacks[session.account];
+    if (!bosses) {
+        namespace boss = Socket::bossAttackCmd;
+        const uint32_t now = mWallClock();
+        auto cooldown = dataReplyAt<boss::SCMD2202>(answerOf(session, boss::SCMD2202::CMD), now);
+        auto list = dataReplyAt<boss::SCMD2207>(answerOf(session, boss::SCMD2207::CMD), now);
+        bosses = std::make_unique<BossAttack>(cooldown.get(), list.get());
+    }
+    return *bosses;
+}
+
+void GameServer::onBossCooldown(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(bossAttackOf(session).cooldown()));
+}
+
+void GameServer::onBossList(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(bossAttackOf(session).bosses()));
+}
+
+void GameServer::onBossShown(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Shown = Socket::bossAttackCmd::SCMD2201;
+    auto data = dataReplyAt<Shown>(answerOf(session, Shown::CMD), mWallClock());
+    if (!data) return sendNoAnswer(session, Shown::CMD);
+    if (data->a_bossId != boss) log(session.name() + ": attack boss " + std::to_string(boss) + " shown as the data's");
+    send(session, frameOf(bossAttackOf(session).shown(*data)));
+}
+
+void GameServer::onBossFight(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Scene = Socket::bossAttackCmd::SCMD2204;
+    auto scene = dataReplyAt<Scene>(answerOf(session, Scene::CMD), mWallClock());
+    if (!scene) return sendNoAnswer(session, Scene::CMD);
+    auto& bosses = bossAttackOf(session);
+    const auto grant = bosses.fight(boss, mWallClock());
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, BossAttack::CODE_REFUSED, grant.refusal);
+    session.bossScene = valueOf(scene->a_sceneId);
+    send(session, frameOf(bosses.cooldown()));
+    send(session, frameOf(scene));
+}
+
+void GameServer::onBossResult(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::string note;
+    const bool fought = bossAttackOf(session).result(boss, roleName(session.account), note);
+    log(session.name() + ": " + note);
+    if (!fought) return sendError(session, BossAttack::CODE_REFUSED, "没有这场战斗。");
+    using Result = Socket::bossAttackCmd::SCMD2205;
+    auto result = dataReplyAt<Result>(answerOf(session, Result::CMD), mWallClock());
+    if (!result) return;
+    if (auto purse = purseOf(session); purse && result->b_gold > 0) {
+        purse->b_gold = static_cast<uint32_t>(std::min<int64_t>(int64_t(purse->b_gold) + result->b_gold, UINT32_MAX));
+        send(session, frameOf(purse));
+    }
+    send(session, frameOf(result));
+}
+
+void GameServer::onBossClear(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& bosses = bossAttackOf(session);
+    const int64_t price = bosses.clearPrice(mWallClock());
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": attack boss cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    if (price > 0) {
+        purse->d_diamond -= static_cast<uint32_t>(price);
+        send(session, frameOf(purse));
+    }
+    bosses.clear();
+    log(session.name() + ": attack boss cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, frameOf(bosses.cooldown()));
+}
+
 std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Session& session) {
     auto& chests = mChests[session.account];
     if (!chests) {
@@ -3579,6 +3787,8 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("freeSummons", mFreeSummons);
     module("shop", mShops);
     module("bossTrial", mBossTrials);
+    module("arena", mArenas);
+    module("bossAttack", mBossAttacks);
     module("vipPacks", mVipPacks);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
@@ -3627,6 +3837,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mFreeSummons.erase(account);
     mShops.erase(account);
     mBossTrials.erase(account);
+    mArenas.erase(account);
+    mBossAttacks.erase(account);
     mVipPacks.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
@@ -3704,6 +3916,8 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("freeSummons", [&](StateReader& in) { freeSummonsOf(session).load(in); });
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
+    read("arena", [&](StateReader& in) { arenaOf(session).load(in); });
+    read("bossAttack", [&](StateReader& in) { bossAttackOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });

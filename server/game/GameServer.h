@@ -21,7 +21,9 @@
 
 #include "server/game/AccountStore.h"
 #include "server/game/Achievements.h"
+#include "server/game/Arena.h"
 #include "server/game/Bag.h"
+#include "server/game/BossAttack.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
@@ -85,6 +87,14 @@ class SCMD2003;
 namespace Socket::bosstest {
 class CCMD2009;
 }
+namespace Socket::arena {
+class CCMD5100;
+class CCMD5101;
+class CCMD5102;
+class CCMD5104;
+class CCMD5105;
+class CCMD5108;
+}  // namespace Socket::arena
 namespace Socket::guildCmd {
 class CCMD1120;
 class CCMD1121;
@@ -254,6 +264,7 @@ public:
     static constexpr int32_t STAMINA_BUY = 2503;
     // The boss trial's state (2005) and the first-data ask that starts with it (2010).
     static constexpr int32_t BOSS_TRIAL = 2005, BOSS_TRIAL_FIRST = 2010;
+    static constexpr int32_t BOSS_CLEAR = 2203;
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
@@ -545,7 +556,25 @@ private:
     void answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act);
     Cave& caveOf(const Session& session);
     // The walk of the data (2000) pushed on a scene's entry, for fights that ask for none.
-    void pushWalk(Session& session, int32_t copy, const std::string& what);
+    // `battleOnly`: the walk keeps its first battle alone (a fight against one player).
+    void pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly = false);
+    // The arena (Arena.h): standing, rivals, ranking, records, challenges, clearing the cool-down.
+    Arena& arenaOf(const Session& session);
+    void onArenaStanding(Session& session, const Socket::arena::CCMD5100& request);
+    void onArenaRivals(Session& session, const Socket::arena::CCMD5101& request);
+    void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
+    void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
+    void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
+    void onArenaClear(Session& session, const Socket::arena::CCMD5108& request);
+    void fightArena(Session& session, int32_t copy);
+    // The attack bosses (BossAttack.h): cool-down, list, appearance, fight, result, clearing.
+    BossAttack& bossAttackOf(const Session& session);
+    void onBossCooldown(Session& session, int32_t);
+    void onBossList(Session& session, int32_t);
+    void onBossShown(Session& session, int32_t boss);
+    void onBossFight(Session& session, int32_t boss);
+    void onBossResult(Session& session, int32_t boss);
+    void onBossClear(Session& session, int32_t);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
@@ -766,6 +795,8 @@ private:
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
     Plunder mPlunder;
+    std::map<std::string, std::unique_ptr<Arena>> mArenas;
+    std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
     std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
