@@ -24,6 +24,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "server/game/MessageData.h"
+#include "server/game/WorldBoss.h"
 
 namespace fs = std::filesystem;
 
@@ -372,6 +373,8 @@ GameData GameData::load(const std::string& dataFolder) {
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
     data.arenaTerms = ArenaTerms::load(dataFolder);
+    data.towerTables = TowerTables::load(dataFolder);
+    data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);

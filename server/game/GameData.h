@@ -45,6 +45,7 @@
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
 #include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -170,6 +171,9 @@ struct GameData {
     TrialTable trialTable;
     // The arena's prices (Arena.h).
     ArenaTerms arenaTerms;
+    // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
+    TowerTables towerTables;
+    int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;

@@ -14,6 +14,12 @@
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
+#include "net/Socket/airbossCmd/SCMD2401.h"
+#include "net/Socket/airbossCmd/SCMD2402.h"
+#include "net/Socket/airbossCmd/SCMD2403.h"
+#include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2405.h"
+#include "net/Socket/airbossCmd/SCMD2406.h"
 #include "net/Socket/arena/CCMD5100.h"
 #include "net/Socket/arena/CCMD5101.h"
 #include "net/Socket/arena/CCMD5102.h"
@@ -53,6 +59,11 @@
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMDFriendInfo.h"
+#include "net/Socket/gemcopyCmd/CCMD2301.h"
+#include "net/Socket/gemcopyCmd/SCMD2015.h"
+#include "net/Socket/gemcopyCmd/SCMD2300.h"
+#include "net/Socket/gemcopyCmd/SCMD2300Merc.h"
+#include "net/Socket/gemcopyCmd/SCMD2301.h"
 #include "net/Socket/gmCmd/CCMD2801.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
@@ -71,6 +82,8 @@
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/hzcopyCmd/SCMD2800.h"
+#include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
@@ -262,6 +275,8 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
     int32_t arenaScene = 0;        // the scene of the arena challenge granted last, until it is entered
     int32_t bossScene = 0;         // the scene of the attack boss fight granted last, until it is entered
+    int32_t worldBossScene = 0;    // the scene of the world boss fight granted last, until it is entered
+    std::set<int32_t> fighters;    // the heroes of a gem tower fight while it is entered; empty: the main team
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
 };
@@ -418,6 +433,21 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(Socket::bossAttackCmd::SCMD2204::CMD, 4, &GameServer::onBossFight);
     handleValue(Socket::bossAttackCmd::SCMD2205::CMD, 4, &GameServer::onBossResult);
     handleValue(Socket::bossAttackCmd::SCMD2207::CMD, 1, &GameServer::onBossList);
+    handle(GEM_STATE, &GameServer::onGemState);
+    handle(&GameServer::onGemChallenge);
+    handle(GEM_RESET, &GameServer::onGemReset);
+    handleValue(FLOOR_STATE, 1, &GameServer::onFloorState);
+    handleValue(FLOOR_RESET, 1, &GameServer::onFloorReset);
+    handle(AUTO_RUN, &GameServer::onAutoRun);
+    handleValue(AUTO_START, 1, &GameServer::onAutoStart);
+    handle(AUTO_TAKE, &GameServer::onAutoTake);
+    handle(WORLD_BOSS, &GameServer::onWorldBoss);
+    handleValue(WORLD_BOSS_FIGHT, 4, &GameServer::onWorldBossFight);
+    handleValue(WORLD_BOSS_RESULT, 4, &GameServer::onWorldBossResult);
+    handleValue(WORLD_BOSS_SCORE, 1, &GameServer::onWorldBossScore);
+    handleValue(WORLD_BOSS_RANKING, 1, &GameServer::onWorldBossRanking);
+    handleValue(WORLD_BOSS_COOLDOWN, 1, &GameServer::onWorldBossCooldown);
+    handleValue(WORLD_BOSS_CLEAR, 1, &GameServer::onWorldBossClear);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -1681,9 +1711,17 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
+    // A gem tower fight is fought by the heroes of its challenge alone.
+    session.fighters.clear();
+    if (auto& tower = towerOf(session); copy != 0 && copy == tower.gemScene())
+        session.fighters.insert(tower.gemFighters().begin(), tower.gemFighters().end());
     if (copy == session.arenaScene && session.arenaScene != 0) {
         session.arenaScene = 0;
         fightArena(session, copy);
+    } else if (copy == session.worldBossScene && session.worldBossScene != 0) {
+        // A world boss fight asks for no walk either; its result comes with 2403.
+        session.worldBossScene = 0;
+        pushWalk(session, copy, "world boss fight's", true);
     } else if (copy == session.bossScene && session.bossScene != 0) {
         // An attack boss's fight asks for no walk either; its result comes with 2205.
         session.bossScene = 0;
@@ -1754,6 +1792,7 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
+    followTower(session, copy, walked, won);
     openTrialBoss(session, copy);
     if (mData.dungeonLevels.countedRuns.count(copy)) {
         explorationOf(session).addRuns(copy, -1, standardRuns(session));
@@ -3042,7 +3081,10 @@ Fights& GameServer::fightsOf(Session& session) {
 }
 
 std::vector<Fights::Hero> GameServer::attackersOf(const Session& session) {
-    return Fights::lineUp(*lineUpOf(session), *statsOf(session));
+    auto heroes = Fights::lineUp(*lineUpOf(session), *statsOf(session));
+    if (!session.fighters.empty())
+        std::erase_if(heroes, [&](const Fights::Hero& hero) { return !session.fighters.count(hero.id); });
+    return heroes;
 }
 
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
@@ -3410,6 +3452,7 @@ void GameServer::fightArena(Session& session, int32_t copy) {
     const bool won = valueOf(record->e_isWin) == 1;
     const auto settled = arena.settle(won, mWallClock(), roleName(session.account));
     log(session.name() + ": " + settled.note);
+    countDaily(session, DailyAction::ArenaFight);
     for (const auto& frame : settled.pushes) send(session, frame);
 }
 
@@ -3490,6 +3533,202 @@ void GameServer::onBossClear(Session& session, int32_t) {
     bosses.clear();
     log(session.name() + ": attack boss cool-down cleared for " + std::to_string(price) + " diamonds");
     send(session, frameOf(bosses.cooldown()));
+}
+
+Tower& GameServer::towerOf(const Session& session) {
+    auto& tower = mTowers[session.account];
+    if (!tower) {
+        namespace hz = Socket::hzcopyCmd;
+        const uint32_t now = mWallClock();
+        auto gem = dataReplyAt<Socket::gemcopyCmd::SCMD2300>(answerOf(session, GEM_STATE), now);
+        auto floor = dataReplyAt<hz::SCMD2800>(answerOf(session, FLOOR_STATE), now);
+        auto points = dataReplyAt<hz::SCMD2801>(answerOf(session, FLOOR_STATE), now);
+        tower = std::make_unique<Tower>(mData.towerTables, gem.get(), floor.get(), points.get());
+    }
+    return *tower;
+}
+
+void GameServer::payGrant(Session& session, int64_t crystals, int64_t diamonds) {
+    auto purse = purseOf(session);
+    if (!purse || (crystals <= 0 && diamonds <= 0)) return;
+    purse->c_crystal -= static_cast<uint32_t>(std::clamp<int64_t>(crystals, 0, purse->c_crystal));
+    purse->d_diamond -= static_cast<uint32_t>(std::clamp<int64_t>(diamonds, 0, purse->d_diamond));
+    send(session, frameOf(purse));
+}
+
+void GameServer::onGemState(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(towerOf(session).gemState()));
+}
+
+void GameServer::onGemChallenge(Session& session, const Socket::gemcopyCmd::CCMD2301& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::vector<int32_t> heroes;
+    for (const auto& merc : request.a_mercs)
+        if (merc) heroes.push_back(merc->a_mercId);
+    std::set<int32_t> usable;
+    session.fighters.clear();
+    for (const auto& hero : attackersOf(session)) usable.insert(hero.id);
+    const auto grant = towerOf(session).gemChallenge(heroes, usable);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    auto scene = std::make_shared<Socket::gemcopyCmd::SCMD2301>();
+    scene->a_mapId = grant.scene;
+    send(session, frameOf(scene));
+}
+
+void GameServer::onGemReset(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    const auto grant = towerOf(session).gemReset(purse ? purse->c_crystal : 0, purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, grant.crystals, grant.diamonds);
+}
+
+void GameServer::onFloorState(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    for (const auto& frame : towerOf(session).floorState()) send(session, frame);
+}
+
+void GameServer::onFloorReset(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    auto& tower = towerOf(session);
+    const auto grant = tower.floorReset(purse ? purse->c_crystal : 0, purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, grant.crystals, grant.diamonds);
+    for (const auto& frame : tower.floorState()) send(session, frame);
+}
+
+void GameServer::onAutoRun(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(towerOf(session).autoRun()));
+}
+
+void GameServer::onAutoStart(Session& session, int32_t start) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    // Cancelling (2) is sent by nothing; a run ends when its award is taken.
+    if (start != 1) return log(session.name() + ": automatic run request " + std::to_string(start) + " ignored");
+    auto purse = purseOf(session);
+    auto& tower = towerOf(session);
+    const auto grant = tower.autoStart(mWallClock(), purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, 0, grant.diamonds);
+    send(session, frameOf(tower.autoRun()));
+}
+
+void GameServer::onAutoTake(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto award = towerOf(session).autoTake(mWallClock());
+    log(session.name() + ": " + award.note);
+    if (award.gold > 0) payPurse(session, {award.gold, 0, 0, 0});
+    for (const auto& frame : award.frames) send(session, frame);
+}
+
+void GameServer::followTower(Session& session, int32_t copy, bool walked, bool won) {
+    auto& tower = towerOf(session);
+    std::string note;
+    Tower::Frames frames;
+    if (copy != 0 && copy == tower.gemScene()) {
+        session.fighters.clear();
+        frames = tower.gemResult(walked && won, note);
+    } else if (tower.floorScene(copy) && walked) {
+        frames = tower.floorResult(won, note);
+    } else {
+        return;
+    }
+    log(session.name() + ": " + note);
+    for (const auto& frame : frames) send(session, frame);
+}
+
+WorldBoss& GameServer::worldBossOf(const Session& session) {
+    auto& boss = mWorldBosses[session.account];
+    if (!boss) {
+        namespace air = Socket::airbossCmd;
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const bool listed = account != mData.accounts.end() && !account->second.createdHere;
+        const int32_t self = account == mData.accounts.end() ? 0 : account->second.userId;
+        auto data = dataReplyAt<air::SCMD2401>(answerOf(session, WORLD_BOSS), now);
+        auto score = dataReplyAt<air::SCMD2404>(answerOf(session, WORLD_BOSS_SCORE), now);
+        auto ranking = dataReplyAt<air::SCMD2405>(answerOf(session, WORLD_BOSS_RANKING), now);
+        auto cooldown = dataReplyAt<air::SCMD2406>(answerOf(session, WORLD_BOSS_COOLDOWN), now);
+        // A role made here has fought nothing yet.
+        boss = std::make_unique<WorldBoss>(data.get(), listed ? score.get() : nullptr, ranking.get(),
+                                           listed ? cooldown.get() : nullptr, self);
+    }
+    return *boss;
+}
+
+void GameServer::onWorldBoss(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto data = dataReplyAt<Socket::airbossCmd::SCMD2401>(answerOf(session, WORLD_BOSS), mWallClock());
+    if (!data) return sendNoAnswer(session, WORLD_BOSS);
+    send(session, frameOf(worldBossOf(session).boss(*data)));
+}
+
+void GameServer::onWorldBossFight(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Scene = Socket::airbossCmd::SCMD2402;
+    auto scene = dataReplyAt<Scene>(answerOf(session, WORLD_BOSS_FIGHT), mWallClock());
+    if (!scene) return sendNoAnswer(session, WORLD_BOSS_FIGHT);
+    const auto grant = worldBossOf(session).fight(boss, mWallClock());
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, WorldBoss::CODE_REFUSED, grant.refusal);
+    session.worldBossScene = scene->a_copyId;
+    send(session, frameOf(worldBossOf(session).cooldown()));
+    send(session, frameOf(scene));
+}
+
+void GameServer::onWorldBossResult(Session& session, int32_t boss) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    // The heroes strike the boss for ten times their attack.
+    int64_t damage = 0;
+    for (const auto& hero : attackersOf(session)) damage += int64_t(std::max(0, hero.attack)) * 10;
+    WorldBoss::Self self{account->second.userId, roleName(session.account), headIcon(session.account),
+                         valueOf(account->second.role->c_level)};
+    const auto result = worldBossOf(session).result(boss, damage, self);
+    log(session.name() + ": " + result.note);
+    if (!result.fought) return sendError(session, WorldBoss::CODE_REFUSED, "没有这场战斗。");
+    payPurse(session, {result.earned->b_gold, 0, 0, 0});
+    send(session, frameOf(result.earned));
+}
+
+void GameServer::onWorldBossScore(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto data = dataReplyAt<Socket::airbossCmd::SCMD2404>(answerOf(session, WORLD_BOSS_SCORE), mWallClock());
+    send(session, frameOf(worldBossOf(session).score(data.get())));
+}
+
+void GameServer::onWorldBossRanking(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(worldBossOf(session).ranking()));
+}
+
+void GameServer::onWorldBossCooldown(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(worldBossOf(session).cooldown()));
+}
+
+void GameServer::onWorldBossClear(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& boss = worldBossOf(session);
+    const uint32_t now = mWallClock();
+    const int64_t price = boss.clearPrice(now, mData.worldBossClearPrice);
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": world boss cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    payGrant(session, 0, price);
+    boss.clear();
+    log(session.name() + ": world boss cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, frameOf(boss.cooldown()));
 }
 
 std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Session& session) {
@@ -3789,6 +4028,8 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("bossTrial", mBossTrials);
     module("arena", mArenas);
     module("bossAttack", mBossAttacks);
+    module("tower", mTowers);
+    module("worldBoss", mWorldBosses);
     module("vipPacks", mVipPacks);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
@@ -3839,6 +4080,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mBossTrials.erase(account);
     mArenas.erase(account);
     mBossAttacks.erase(account);
+    mTowers.erase(account);
+    mWorldBosses.erase(account);
     mVipPacks.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
@@ -3918,6 +4161,8 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
     read("arena", [&](StateReader& in) { arenaOf(session).load(in); });
     read("bossAttack", [&](StateReader& in) { bossAttackOf(session).load(in); });
+    read("tower", [&](StateReader& in) { towerOf(session).load(in); });
+    read("worldBoss", [&](StateReader& in) { worldBossOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });

@@ -45,9 +45,11 @@
 #include "server/game/RechargeRewards.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipPacks.h"
 #include "server/game/VipState.h"
+#include "server/game/WorldBoss.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
@@ -86,6 +88,9 @@ class SCMD2003;
 }
 namespace Socket::bosstest {
 class CCMD2009;
+}
+namespace Socket::gemcopyCmd {
+class CCMD2301;
 }
 namespace Socket::arena {
 class CCMD5100;
@@ -265,6 +270,12 @@ public:
     // The boss trial's state (2005) and the first-data ask that starts with it (2010).
     static constexpr int32_t BOSS_TRIAL = 2005, BOSS_TRIAL_FIRST = 2010;
     static constexpr int32_t BOSS_CLEAR = 2203;
+    // The towers' and the world boss's asks without a request class.
+    static constexpr int32_t AUTO_RUN = 2015, AUTO_START = 2016, AUTO_TAKE = 2017, GEM_STATE = 2300, GEM_RESET = 2302,
+                             FLOOR_STATE = 2800, FLOOR_RESET = 2803;
+    static constexpr int32_t WORLD_BOSS = 2401, WORLD_BOSS_FIGHT = 2402, WORLD_BOSS_RESULT = 2403,
+                             WORLD_BOSS_SCORE = 2404, WORLD_BOSS_RANKING = 2405, WORLD_BOSS_COOLDOWN = 2406,
+                             WORLD_BOSS_CLEAR = 2407;
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
@@ -575,6 +586,29 @@ private:
     void onBossFight(Session& session, int32_t boss);
     void onBossResult(Session& session, int32_t boss);
     void onBossClear(Session& session, int32_t);
+    // The towers (Tower.h): the gem tower, the emblem tower's floor and reset, the automatic run.
+    Tower& towerOf(const Session& session);
+    // Takes a granted action's price from the purse and pushes it (2500).
+    void payGrant(Session& session, int64_t crystals, int64_t diamonds);
+    void onGemState(Session& session);
+    void onGemChallenge(Session& session, const Socket::gemcopyCmd::CCMD2301& request);
+    void onGemReset(Session& session);
+    void onFloorState(Session& session, int32_t);
+    void onFloorReset(Session& session, int32_t);
+    void onAutoRun(Session& session);
+    void onAutoStart(Session& session, int32_t start);
+    void onAutoTake(Session& session);
+    // A result of a tower's scene (2003).
+    void followTower(Session& session, int32_t copy, bool walked, bool won);
+    // The world boss (WorldBoss.h): boss, fight, result, score, ranking, cool-down, clearing.
+    WorldBoss& worldBossOf(const Session& session);
+    void onWorldBoss(Session& session);
+    void onWorldBossFight(Session& session, int32_t boss);
+    void onWorldBossResult(Session& session, int32_t boss);
+    void onWorldBossScore(Session& session, int32_t);
+    void onWorldBossRanking(Session& session, int32_t);
+    void onWorldBossCooldown(Session& session, int32_t);
+    void onWorldBossClear(Session& session, int32_t);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
@@ -797,6 +831,8 @@ private:
     Plunder mPlunder;
     std::map<std::string, std::unique_ptr<Arena>> mArenas;
     std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
+    std::map<std::string, std::unique_ptr<Tower>> mTowers;
+    std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;
     std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
