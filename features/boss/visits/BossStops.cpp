@@ -3,17 +3,22 @@
 // button to the attack page with its bosses and countdowns; the dungeon area's
 // world boss tab, open at the sample clock, with its ranking and award
 // pop-ups. The appearance pop-up's stop ("bosstrigger") is the dungeon
-// result's, in the copy feature's stops.
+// result's, in the copy feature's stops. "worldbosschallenge": the world
+// boss's fight button, refused in its cool-down with the server's text (or
+// the page's alert while the activity is closed), else the boss's scene with
+// a new cool-down.
 #include "features/boss/visits/BossStops.h"
 
 #include <memory>
 
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "core/Config/LanguageConfig.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/boss/Module/airBoss/controller/AirBossCtrl.h"
+#include "features/boss/Module/airBoss/model/AirBossManager.h"
 #include "features/boss/Module/airBoss/view/AirBossEnter.h"
 #include "features/boss/Module/airBoss/view/AirBossPopCells.h"
 #include "features/boss/Module/airBoss/view/AirBossPops.h"
@@ -172,6 +177,32 @@ void addTourStops() {
                            .whileWaiting = [played](engine::core::Engine&) { *played = *played || sceneShown(); },
                            .maxFrames = 3600,
                            .duringBattle = true});
+    struct WorldBossFight {
+        std::string refusal;
+        uint32_t cd = 0;
+    };
+    auto worldFight = std::make_shared<WorldBossFight>();
+    tour::VisitStops::add(
+        {.name = "worldbosschallenge",
+         .via = "worldboss",
+         .button = [](DisplayObject&) { return HeadlessTap::findNamed(worldBossScreen(), "_N_btn_zhandou"); },
+         .reached =
+             [worldFight] {
+                 using Module::airBoss::model::AirBossManager;
+                 if (!worldFight->refusal.empty()) return tour::textShown(worldFight->refusal);
+                 return sceneShown() && AirBossManager::cdTime() > worldFight->cd;
+             },
+         .tapped =
+             [worldFight] {
+                 using Module::airBoss::model::AirBossManager;
+                 worldFight->cd = AirBossManager::cdTime();
+                 worldFight->refusal = !AirBossManager::isOpen() ? Config::LanguageConfig::Get(830)
+                                       : AirBossManager::inCD()  ? kBossCooling
+                                                                 : "";
+             },
+         .maxFrames = 1800,
+         .duringBattle = true,
+         .pictureDuringBattle = true});
     // The appearance pop-up's fight button: refused with the server's text while
     // the attack cool-down runs, else the boss's own scene is entered and a new
     // cool-down comes with it.
