@@ -393,6 +393,12 @@ REPLAYS = [
 ]
 
 
+def whole_group_masks(group):
+    """A new role's events badge counts the stamina gift, which is on or off by the hour
+    the tour runs: its action groups leave the badge out of every screen."""
+    return [EVENTS_BADGE] if group.startswith("actions_") and group in NEW_ROLE else []
+
+
 def update_golden():
     return os.environ.get("VELMORA_UPDATE_GOLDEN", "") not in ("", "0")
 
@@ -439,7 +445,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), []):
+            for mask in MASKS.get((group, screen_name(name)), []) + whole_group_masks(group):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)

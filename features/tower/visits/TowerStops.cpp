@@ -70,6 +70,20 @@ view::HZCopyView* towerPage() {
     return controller::HZCopyCtrl::getInstance()->hzCopyView().get();
 }
 
+// The floors turn a page at a time, eased, until the current floor is in view:
+// the page stands once its two pages kept their places for a few frames.
+bool floorsStand(const view::HZCopyView& page) {
+    static constexpr int32_t STILL = 5;
+    static double lastFirst = -1, lastSecond = -1;
+    static int32_t still = 0;
+    auto* panel = page.cyclePanel();
+    if (!panel || !panel->cell1() || !panel->cell2()) return false;
+    const double first = panel->cell1()->y(), second = panel->cell2()->y();
+    still = first == lastFirst && second == lastSecond ? still + 1 : 0;
+    lastFirst = first, lastSecond = second;
+    return still >= STILL;
+}
+
 // Both tower pictures of the gem tower's overview have their floors.
 bool towersBuilt(const gemcopy::view::GemCopyMainBeforeView& page) {
     auto* panel = page.cyclePanel();
@@ -144,7 +158,10 @@ void addTourStops() {
         {.name = "tower",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER); },
-         .reached = [] { return towerPage() && settled(); },
+         .reached = [] {
+             auto* page = towerPage();
+             return page && floorsStand(*page) && settled();
+         },
          .whileWaiting =
              [](engine::core::Engine&) {
                  // The area opens on its first tab, the cave's entry page: once it
