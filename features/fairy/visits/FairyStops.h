@@ -3,5 +3,7 @@
 namespace Module::Fairy::visits {
 
 void addTourStops();
+// The action stops (FairyActionStops.cpp): fairylocked, fairydrawone, fairypick, fairyon, fairyfeed.
+void addActionStops();
 
 }  // namespace Module::Fairy::visits

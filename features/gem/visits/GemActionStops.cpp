@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/GameMain/vo/OpenCfg.h"
 #include "features/gem/Module/gem/composeView/GemCpList.h"
 #include "features/gem/Module/gem/composeView/GemCpView.h"
 #include "features/gem/Module/gem/controller/GemCtrl.h"
@@ -26,6 +28,7 @@
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -88,10 +91,31 @@ DisplayObject* gemCell(const std::function<bool(const Item::Record::ItemBase&, c
     return nullptr;
 }
 
+// The feature is locked for the role (a new one, below its level): its home
+// button shows the lock's notice and opens nothing.
+tour::VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
+    using Module::mainpage::controller::MainpageMrg;
+    return {.name = name,
+            .via = "home",
+            .button = [homeButton, sys](engine::display::DisplayObject& root) -> engine::display::DisplayObject* {
+                return MainpageMrg::checkOpen(sys) ? nullptr : tour::homeButtonInView(root, homeButton);
+            },
+            .reached =
+                [sys] {
+                    auto rule = MainpageMrg::openVo(sys);
+                    return rule && tour::textShown(rule->enopen_des +
+                                                   Config::LanguageConfig::Get(
+                                                       GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
+                },
+            .accounts = tour::NEW_ROLE,
+            .walk = tour::Walk::Opens};
+}
+
 }  // namespace
 
 void addActionStops() {
     using tour::VisitStops;
+    tour::VisitStops::add(lockedStop("gemlocked", 4, 22));
     VisitStops::add({.name = "gempick",
                      .via = "gem",
                      .button = [](DisplayObject&) -> DisplayObject* {

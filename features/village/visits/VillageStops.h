@@ -5,7 +5,7 @@
 namespace Module::village::visits {
 
 void addTourStops();
-// The action stops (VillageActionStops.cpp): villagefarm, villageclose, villageupgrade, villagedemolish,
+// The action stops (VillageActionStops.cpp): villagelocked, villagefarm, villageclose, villageupgrade, villagedemolish,
 // villagenew, villagetoolheld, villagetoolnone, villagetooluse.
 void addActionStops();
 
