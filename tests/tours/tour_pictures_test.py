@@ -171,14 +171,14 @@ GROUPS = {
     # upgrade refused and its demolition warned, a storehouse built, a tool held used and one neither
     # held nor for sale refused, the awards' wood; a bag gem inlaid, then one more into no free hole, a
     # hole's gem taken off, a composition and a gem too few to compose; a single fairy draw, a fairy put
-    # on and fed, still worn.
+    # on and fed, still worn; a fairy offer the points cover and one they do not.
     "actions_world": ["village", "villagefarm", "villageupgrade", "villagedemolish", "back", "villagebuild",
                       "villageupgrade", "back", "villagedemolish", "back", "villageclose", "villageselect",
                       "villagenew", "villagetool", "villagetoolheld", "villagetooluse", "villagetoolnone",
                       "villagetooluse", "back", "villageaward", "back", "back", "gem", "gempick", "gemwear",
                       "gempick", "gemwear", "back", "gemhole", "gemwear", "gemcompose", "gemcppick", "gemcpone",
                       "gemcpshort", "fairy", "fairydrawone", "fairywear", "fairypick", "fairyon", "fairyuplv",
-                      "fairyfeed"],
+                      "fairyfeed", "fairychange", "fairychangebuy", "fairychangeshort"],
     # A role made in the run: village, gems and fairies open at level 10, their buttons tell so.
     "actions_world_newrole": ["villagelocked", "back", "gemlocked", "back", "fairylocked"],
     # The home page's task line with the current task, and the dungeon its tap opens.

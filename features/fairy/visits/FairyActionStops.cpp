@@ -6,7 +6,10 @@
 // the hero had none of takes its first slot). "fairyfeed" taps the level-up
 // page's button (its questions answered): the fairy raised has the level and
 // experience its food gives, still worn by its hero, and the food is gone; or
-// the page's refusal shows.
+// the page's refusal shows. "fairychangebuy" and "fairychangeshort" tap the
+// exchange button of an offer the fairy points cover and of one they do not
+// (the question answered): the points go and the item comes, or the server's
+// refusal shows.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,6 +21,9 @@
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/manager/FairyMgr.h"
 #include "features/fairy/Module/Fairy/view/FairyItem.h"
+#include "features/fairy/Module/Fairy/view/change/FairyChangeItem.h"
+#include "features/fairy/Module/Fairy/view/change/FairyChangeList.h"
+#include "features/fairy/Module/Fairy/view/change/FairyChangeView.h"
 #include "features/fairy/Module/Fairy/view/getFairy/FairyGetView.h"
 #include "features/fairy/Module/Fairy/view/upLv/FairyUpView.h"
 #include "features/fairy/Module/Fairy/view/wear/FairyWearList.h"
@@ -25,6 +31,7 @@
 #include "features/fairy/visits/FairyStops.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
+#include "features/item/Module/Item/Record/ItemChangeVo.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Tour/HeadlessTap.h"
@@ -32,6 +39,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::Fairy::visits {
@@ -71,6 +79,14 @@ struct Draw {
 };
 Draw drawing;
 
+struct Change {
+    std::shared_ptr<Item::Record::ItemChangeVo> row;
+    std::string refusal;
+    int64_t points = 0;
+    int32_t held = 0;
+};
+Change changing;
+
 struct Action {
     std::string refusal;
     int32_t item = 0, hero = 0, lv = 0, exp = 0;
@@ -106,6 +122,48 @@ tour::VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
                 },
             .accounts = tour::NEW_ROLE,
             .walk = tour::Walk::Opens};
+}
+
+// The exchange page's first row whose price the fairy points cover (`enough`), or do not.
+DisplayObject* changeButton(bool enough) {
+    auto page = controller::FairyCtrl::getInstance()->changeView();
+    auto* list =
+        page && page->skin() && tour::pageShown(PopKey::UI_FAIRY_CHANGE) && tour::settled() ? page->list() : nullptr;
+    if (!list) return nullptr;
+    for (const auto& row : list->onStageItems()) {
+        auto* item = dynamic_cast<view::change::FairyChangeItem*>(row.DisplayItem.get());
+        if (!item || !item->vo()) continue;
+        const int64_t price = int64_t(item->vo()->point) * manager::FairyMgr::getInstance()->getBuyNum(item->vo()->id);
+        if ((price <= manager::FairyMgr::getInstance()->getTypePoint(item->vo()->type)) == enough) {
+            changing.row = item->vo();
+            return tour::HeadlessTap::findNamed(item, "_N_btn_change");
+        }
+    }
+    return nullptr;
+}
+
+void noteChange() {
+    auto row = changing.row;
+    auto fairies = manager::FairyMgr::getInstance();
+    changing.refusal.clear();
+    if (!row) return;
+    const int32_t num = fairies->getBuyNum(row->id);
+    changing.points = fairies->getTypePoint(row->type);
+    changing.held = Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(row->item_id);
+    if (int64_t(row->point) * num > changing.points) {
+        changing.refusal = "积分不足。";
+        return;
+    }
+    changing.points -= int64_t(row->point) * num;
+    changing.held += num;
+}
+
+bool changed() {
+    if (!changing.row) return false;
+    if (!changing.refusal.empty()) return tour::textShown(changing.refusal);
+    return manager::FairyMgr::getInstance()->getTypePoint(changing.row->type) == changing.points &&
+           Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(changing.row->item_id) == changing.held &&
+           ::common::uiComponents::Alert::openAlerts().empty() && tour::settled();
 }
 
 }  // namespace
@@ -231,6 +289,19 @@ void addActionStops() {
                              auto top = fairies->getAttriVo(item->cfg_id, after.lv);
                              acting.exp = top && top->exp == 0 ? 0 : after.exp;
                          },
+                     .whileWaiting = acceptAlerts});
+    // An offer the points cover (its question answered), then one they do not: the server's refusal.
+    VisitStops::add({.name = "fairychangebuy",
+                     .via = "fairychange",
+                     .button = [](DisplayObject&) { return changeButton(true); },
+                     .reached = changed,
+                     .tapped = noteChange,
+                     .whileWaiting = acceptAlerts});
+    VisitStops::add({.name = "fairychangeshort",
+                     .via = "fairychange",
+                     .button = [](DisplayObject&) { return changeButton(false); },
+                     .reached = changed,
+                     .tapped = noteChange,
                      .whileWaiting = acceptAlerts});
 }
 
