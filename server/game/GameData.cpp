@@ -24,6 +24,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "server/game/MessageData.h"
+#include "server/game/WorldBoss.h"
 
 namespace fs = std::filesystem;
 
@@ -371,6 +372,9 @@ GameData GameData::load(const std::string& dataFolder) {
     data.heroTables = HeroTables::load(dataFolder);
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
+    data.arenaTerms = ArenaTerms::load(dataFolder);
+    data.towerTables = TowerTables::load(dataFolder);
+    data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);
@@ -381,6 +385,9 @@ GameData GameData::load(const std::string& dataFolder) {
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    data.achievements = Achievements::Table::load(dataFolder);
+    data.tasks = TaskTable::load(dataFolder);
+    data.dailyMissions = DailyMissions::Table::load(dataFolder);
     data.roleLevels = RoleLevels::load(dataFolder);
     data.shopRefreshPrice = MysteryShop::loadRefreshPrice(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {

@@ -24,6 +24,8 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Achievements.h"
+#include "server/game/ArenaTerms.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
@@ -42,6 +44,8 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -165,6 +169,11 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    // The arena's prices (Arena.h).
+    ArenaTerms arenaTerms;
+    // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
+    TowerTables towerTables;
+    int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;
@@ -180,6 +189,10 @@ struct GameData {
     PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The achievements' levels, the main-line tasks and the day's missions of the served tables.
+    Achievements::Table achievements;
+    TaskTable tasks;
+    DailyMissions::Table dailyMissions;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
     // The role's levels of the served account table (RoleLevels::TABLE).

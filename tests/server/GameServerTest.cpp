@@ -52,6 +52,8 @@
 #include "net/Socket/caveCmd/SCMD5206.h"
 #include "net/Socket/caveCmd/SCMD5207.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
@@ -279,6 +281,7 @@
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "server/game/Achievements.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
@@ -3979,14 +3982,14 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     EXPECT_TRUE(running) << "the windows follow the server's clock";
 }
 
-TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
-    for (int32_t id : {103, 2902})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+// A new role's first won run passes level 1; with level 2 rewarded its diamonds come into
+// the purse before the notice, once; the run also counts a battle won for the day's missions.
+TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNoticeOnce) {
+    namespace fight = Socket::minorFightCmd;
+    startServer("", {103, 601, 2000, 2003}, [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(login("freshman", "any-token"));
+    ASSERT_EQ(createRole("Climber"), GameServer::CREATE_DONE);
     const auto notices = [this] {
         int32_t n = 0;
         for (const auto& g : got)
@@ -3995,15 +3998,81 @@ TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
                 ++n;
         return n;
     };
-    // The claim's answer brings the sample account from level 12 to 15, a rewarded level.
-    auto level = ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->a_level->value, 15);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto run = [&] {
+        auto walk = std::make_shared<fight::CCMD20000>();
+        walk->cpoyId = Int16(101);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000));
+        auto result = std::make_shared<fight::CCMD2003>();
+        result->a_copyId = Int16(101);
+        ASSERT_TRUE(ask(2003, result, 103));
+    };
+    run();
+    ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
     EXPECT_EQ(got.back().id, 9002) << "after the level update";
-    ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    EXPECT_EQ(got[got.size() - 2].id, 2500) << "the reward's purse just before the notice";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50);
+    run();
     ask(106, Int8(0), 106);
     EXPECT_EQ(notices(), 1) << "staying at the level is no rise";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50) << "paid once";
+
+    auto missions = ask<Socket::activeReward::SCMD601>(601, Socket::MessageBody(), 601);
+    ASSERT_TRUE(missions);
+    std::string won;
+    for (const auto& m : missions->b_activeList)
+        if (m->a_missionId->value == 1)
+            won = std::to_string(m->c_hashFinishTimes->value) + "/" + std::to_string(m->d_missionTimes->value);
+    EXPECT_EQ(won, "2/3") << "the two battles won today";
+}
+
+// The sample role's achievements follow its state: a claim pays the level's diamonds into
+// the purse and moves the achievement on, leaves the level as it is, and a claim not
+// reached or already taken is refused with the page's words.
+TEST_F(GameServerTest, AnAchievementClaimPaysTheRowsDiamondsAndChangesNothingElse) {
+    namespace cj = Socket::chengjiu;
+    startServer("", {103, 2900, 2902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto shown = [](const cj::SCMD2902& r) {
+        return std::to_string(r.a_id->value) + "." + std::to_string(r.b_index->value) + " " +
+               std::to_string(r.c_currNum->value) + "/" + std::to_string(r.d_totalNum->value) + " s" +
+               std::to_string(r.e_state->value);
+    };
+    auto listed = [&] {
+        auto list = ask<cj::SCMD2900>(2900, Socket::MessageBody(), 2900);
+        std::string out;
+        if (list)
+            for (const auto& r : list->c_list) out += shown(*r) + ", ";
+        return out;
+    };
+    // Six heroes, level 12, three dungeons fully explored, the data's battles won and days logged in.
+    EXPECT_EQ(listed(), "1.2 18/50 s0, 2.2 12/20 s0, 3.1 6/5 s0, 4.1 7/7 s1, 5.3 3/30 s0, ");
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto record = ask<cj::SCMD2902>(2902, Int8(3), 2902);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(shown(*record), "3.2 6/10 s0");
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 40);
+    EXPECT_EQ(countOf(103), 0u) << "a claim raises no level";
+    struct Case {
+        int32_t id;
+        const char* refused;
+    };
+    for (const Case& c :
+         {Case{3, "尚未达成。"}, Case{4, "该成就已完成。"}, Case{2, "尚未达成。"}, Case{99, "尚未达成。"}}) {
+        auto error = errorAfter(2902, Int8(c.id));
+        ASSERT_TRUE(error) << c.id;
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Achievements::CODE_REFUSED) << c.id;
+        EXPECT_EQ(error->b_Content, c.refused) << c.id;
+    }
+    EXPECT_EQ(listed(), "1.2 18/50 s0, 2.2 12/20 s0, 3.2 6/10 s0, 4.1 7/7 s1, 5.3 3/30 s0, ");
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 40) << "refusals pay nothing";
 }
 
 TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
@@ -4070,17 +4139,13 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
 
 namespace {
 
-// The sample's task script: task 2 is handed in alone; task 1's hand-in accepts
-// task 3 with its progress, and the role's list follows for the run.
+// The sample role's tasks: task 2 (done) pays its row (300 gold, 5 crystals) into the purse
+// and the line moves on to task 3, which follows it; task 1 (1 of 3) is not complete yet.
 using server::game::Tasks;
 
-TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
+TEST_F(GameServerTest, ATaskHandInPaysItsRowAndTheLineMovesOnToTheNextTask) {
     namespace task = Socket::taskCmd;
-    for (int32_t id : {1700, 1701, 1703, 1705})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    startServer("", {1700, 1701, 1703, 1704, 1705});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto ids = [](const task::SCMD1703& list) {
@@ -4092,32 +4157,38 @@ TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
     auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "2:1 1:1 ");
-    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->a_taskId->value, 2);
-    EXPECT_EQ(countOf(1700), 0u);
-    done = ask<task::SCMD1701>(1701, Int16(1), 1705);
-    ASSERT_TRUE(lastOf<task::SCMD1700>(1700));
-    EXPECT_EQ(lastOf<task::SCMD1700>(1700)->a_taskId->value, 3);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold, crystals = purse->c_crystal;
+    auto accepted = ask<task::SCMD1700>(1701, Int16(2), 1700);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->a_taskId->value, 3);
+    ASSERT_TRUE(lastOf<task::SCMD1701>(1701));
+    EXPECT_EQ(lastOf<task::SCMD1701>(1701)->a_taskId->value, 2);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->c_crystal, crystals + 5);
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "3:0 ");
-    for (int32_t id : {1, 3, 9}) {  // handed in already; no script; never accepted
-        auto error = errorAfter(1701, Int16(id));
-        ASSERT_TRUE(error) << id;
-        EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << id;
+    EXPECT_EQ(ids(*list), "1:1 3:0 ");
+    struct Case {
+        int32_t id;
+        const char* refused;
+    };
+    for (const Case& c :
+         {Case{2, "还没有接受这个任务。"}, Case{1, "这个任务还没有完成。"}, Case{9, "还没有接受这个任务。"}}) {
+        auto error = errorAfter(1701, Int16(c.id));
+        ASSERT_TRUE(error) << c.id;
+        EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << c.id;
+        EXPECT_EQ(error->b_Content, c.refused) << c.id;
     }
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300) << "refusals pay nothing";
 }
 
-// A role created here has won its opening fights: its own list holds task 2
-// done, last, so its task line shows it; handing it in follows the same script.
-TEST_F(GameServerTest, ANewRolesTaskListIsItsOwnAndItsDoneTaskIsHandedIn) {
+// A role created here has won its opening fights: its own list holds task 2 done, last, so
+// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on.
+TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     namespace task = Socket::taskCmd;
-    for (int32_t id : {1701, 1703})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    startServer("", {1700, 1701, 1703});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
@@ -4130,12 +4201,14 @@ TEST_F(GameServerTest, ANewRolesTaskListIsItsOwnAndItsDoneTaskIsHandedIn) {
     auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "1:0 2:1 ");
-    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->a_taskId->value, 2);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    ASSERT_EQ(purse->b_gold, 1000u);
+    ASSERT_TRUE(ask<task::SCMD1700>(1701, Int16(2), 1700));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u);
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "1:0 ");
+    EXPECT_EQ(ids(*list), "1:0 3:0 ");
 }
 
 using server::game::FairyDraws;

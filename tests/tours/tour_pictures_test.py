@@ -187,11 +187,22 @@ GROUPS = {
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # Challenges: a rival's (refused in the cool-down or the daily pause, else
+    # recorded), a dungeon run that takes its stamina, and the attack boss's
+    # fight from its appearance pop-up (refused in its cool-down, else its scene).
+    "actions_challenges": ["arena", "arenachallenge", "copyinfo", "copyrun", "bosstrigger", "bosschallenge"],
+    # A role made in the run: its dungeon run takes the dungeon's stamina.
+    "actions_challenges_newrole": ["copy", "copyinfo", "copyrun"],
+    # Towers and the world boss: a gem tower challenge moves the stage on, a
+    # floor's fight the floor, and the world boss's fight is refused in its
+    # cool-down (else its scene).
+    "actions_towers": ["tower", "gemcopy", "gemstage", "gemchallenge", "tower", "hzfight", "worldboss",
+                       "worldbosschallenge"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT
-            for group in ("newrole", "guild", "arenacheer", "guide", "actions_world_newrole")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
+                                                  "actions_challenges_newrole", "actions_world_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -254,6 +265,14 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "arena"): [(24, 268, 592, 66)],
+    ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
+    ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
+    ("actions_towers", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
+    ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
@@ -646,6 +665,15 @@ class TourPictures(unittest.TestCase):
 
     def test_bossattack(self):
         self.tour("bossattack")
+
+    def test_actions_challenges(self):
+        self.tour("actions_challenges")
+
+    def test_actions_challenges_newrole(self):
+        self.tour("actions_challenges_newrole")
+
+    def test_actions_towers(self):
+        self.tour("actions_towers")
 
     def test_worldboss(self):
         self.tour("worldboss")
