@@ -166,6 +166,21 @@ GROUPS = {
     # The fairy area's exchange tab: the fairy points and the fairy offers with
     # their prices and totals, one of them more than the points cover.
     "fairychange": ["fairychange"],
+    # What the village, gem and fairy actions change, each come once the purse, the bag or the records
+    # show it, or the refusal the state calls for: a farm upgraded and demolished, the town hall's
+    # upgrade refused and its demolition warned, a storehouse built, a tool held used and one neither
+    # held nor for sale refused, the awards' wood; a bag gem inlaid, then one more into no free hole, a
+    # hole's gem taken off, a composition and a gem too few to compose; a single fairy draw, a fairy put
+    # on and fed, still worn; a fairy offer the points cover and one they do not.
+    "actions_world": ["village", "villagefarm", "villageupgrade", "villagedemolish", "back", "villagebuild",
+                      "villageupgrade", "back", "villagedemolish", "back", "villageclose", "villageselect",
+                      "villagenew", "villagetool", "villagetoolheld", "villagetooluse", "villagetoolnone",
+                      "villagetooluse", "back", "villageaward", "back", "back", "gem", "gempick", "gemwear",
+                      "gempick", "gemwear", "back", "gemhole", "gemwear", "gemcompose", "gemcppick", "gemcpone",
+                      "gemcpshort", "fairy", "fairydrawone", "fairywear", "fairypick", "fairyon", "fairyuplv",
+                      "fairyfeed", "fairychange", "fairychangebuy", "fairychangeshort"],
+    # A role made in the run: village, gems and fairies open at level 10, their buttons tell so.
+    "actions_world_newrole": ["villagelocked", "back", "gemlocked", "back", "fairylocked"],
     # The home page's task line with the current task, and the dungeon its tap opens.
     "task": ["task", "taskcopy"],
     # A role made in the run: the settings page, whose showing starts the guide's
@@ -187,7 +202,7 @@ GROUPS = {
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
 NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
-                                                  "actions_challenges_newrole")}
+                                                  "actions_challenges_newrole", "actions_world_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -224,6 +239,9 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
+# The village window's times that count by the server's clock: the construction slot's time left, the
+# header's bonus, the information window's time line and price, the award window's running mines.
+VILLAGE_TIMES = [(450, 370, 116, 34), VILLAGE_BONUS_LEFT, (30, 570, 580, 40), (40, 222, 300, 72)]
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
     ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
@@ -266,6 +284,26 @@ MASKS = {
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (452, 720, 80, 30)],
     # The grid's building under construction: its time left and its bar, under the choice too.
+    ("actions_world", "village"): VILLAGE_TIMES,
+    ("actions_world", "villagefarm"): VILLAGE_TIMES,
+    ("actions_world", "villageupgrade"): VILLAGE_TIMES,
+    ("actions_world", "villagedemolish"): VILLAGE_TIMES,
+    # The home page's pulses and glow, after the village.
+    ("actions_world", "back"): VILLAGE_TIMES + [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world", "villagebuild"): VILLAGE_TIMES,
+    ("actions_world", "villageclose"): VILLAGE_TIMES,
+    ("actions_world", "villageselect"): VILLAGE_TIMES,
+    # The new storehouse's construction bar.
+    ("actions_world", "villagenew"): VILLAGE_TIMES + [(280, 200, 120, 40)],
+    ("actions_world", "villagetool"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolheld"): VILLAGE_TIMES,
+    ("actions_world", "villagetooluse"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolnone"): VILLAGE_TIMES,
+    ("actions_world", "villageaward"): VILLAGE_TIMES,
+    ("actions_world_newrole", "villagelocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "gemlocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "fairylocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
     ("village", "village"): [(450, 370, 116, 34)],
     ("village", "villageselect"): [(450, 370, 116, 34)],
     ("village", "back"): [(450, 370, 116, 34)],
@@ -544,6 +582,12 @@ class TourPictures(unittest.TestCase):
 
     def test_village(self):
         self.tour("village")
+
+    def test_actions_world(self):
+        self.tour("actions_world")
+
+    def test_actions_world_newrole(self):
+        self.tour("actions_world_newrole")
 
     def test_skills(self):
         self.tour("skills")
