@@ -196,8 +196,7 @@ GROUPS = {
     # Towers and the world boss: a gem tower challenge moves the stage on, a
     # floor's fight the floor, and the world boss's fight is refused in its
     # cool-down (else its scene).
-    "actions_towers": ["tower", "gemcopy", "gemstage", "gemchallenge", "tower", "hzfight", "worldboss",
-                       "worldbosschallenge"],
+    "actions_towers": ["tower", "hzfight", "gemcopy", "gemstage", "gemchallenge", "worldboss", "worldbosschallenge"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -433,8 +432,8 @@ REPLAYS = [
 
 def whole_group_masks(group):
     """A new role's events badge counts the stamina gift, which is on or off by the hour
-    the tour runs: its action groups leave the badge out of every screen."""
-    return [EVENTS_BADGE] if group.startswith("actions_") and group in NEW_ROLE else []
+    the tour runs: its groups leave the badge out of every screen."""
+    return [EVENTS_BADGE] if group in NEW_ROLE else []
 
 
 def update_golden():

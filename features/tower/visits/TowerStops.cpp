@@ -78,7 +78,7 @@ bool floorsStand(const view::HZCopyView& page) {
     static int32_t still = 0;
     auto* panel = page.cyclePanel();
     if (!panel || !panel->cell1() || !panel->cell2()) return false;
-    const double first = panel->cell1()->y(), second = panel->cell2()->y();
+    const double first = panel->cell1()->getBounds(panel).y, second = panel->cell2()->getBounds(panel).y;
     still = first == lastFirst && second == lastSecond ? still + 1 : 0;
     lastFirst = first, lastSecond = second;
     return still >= STILL;
