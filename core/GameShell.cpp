@@ -119,9 +119,11 @@ void GameShell::applyFit(const Fit& fit) {
     if (runtime::Capabilities::os().find("Windows") == std::string::npos) TheOnlyEngine->setViewPort(fit.viewPort);
 }
 
-void GameShell::onResize(engine::events::ResizeEvent* event) {
-    if (!event || !TheOnlyEngine) return;
-    const Fit fit = fitWindow(event->width(), event->height());
+void GameShell::onResize(engine::events::Event* event) {
+    // Only the stage's own report of the native size counts.
+    auto* resize = dynamic_cast<engine::events::ResizeEvent*>(event);
+    if (!resize || !TheOnlyEngine || resize->target() != TheOnlyEngine->stage().get()) return;
+    const Fit fit = fitWindow(resize->width(), resize->height());
     // A window too small to hold a pixel of the stage (minimised) keeps the last fit.
     if (fit.viewPort.width < 1 || fit.viewPort.height < 1) return;
     applyFit(fit);

@@ -17,7 +17,7 @@ class Event;
 class Stage;
 }  // namespace runtime
 namespace engine::events {
-class ResizeEvent;
+class Event;
 class TouchEvent;
 }
 
@@ -60,7 +60,7 @@ public:
     void ScaleEngineStage();
     // The native stage took a new size (a window resized or maximised): the
     // stage is fitted to it again.
-    void onResize(engine::events::ResizeEvent* event);
+    void onResize(engine::events::Event* event);
     void handleActivate();
     void handleDeactivate();
     void onOrientHandle(runtime::Event* event);

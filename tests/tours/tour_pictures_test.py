@@ -172,10 +172,14 @@ GROUPS = {
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # A role made in the run leaves its first opening battle by the return button
+    # in the middle of its hand battle: the main screen's home page comes.
+    "actions_battle_newrole": ["openingleave"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
 NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
+NEW_ROLE["actions_battle_newrole"] = NEW_ROLE_ACCOUNT
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -598,6 +602,9 @@ class TourPictures(unittest.TestCase):
 
     def test_guide(self):
         self.tour("guide")
+
+    def test_actions_battle_newrole(self):
+        self.tour("actions_battle_newrole")
 
     def test_bossattack(self):
         self.tour("bossattack")
