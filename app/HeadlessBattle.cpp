@@ -47,24 +47,27 @@ void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::functio
     // A tap pressed on the last frame is released whatever shows now.
     DisplayObject* target = mPlaying ? levelUpButton(engine) : nullptr;
     if (!target && mPlaying) target = alertButton(engine);
-    DisplayObject* leave = !target && scene && !result ? openingReturn(engine) : nullptr;
-    if (leave) target = leave;
-    if (!target) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
+    // The first opening battle to leave: its return button, never a choice of its hand battle.
+    const bool leaving = !target && scene && !result && leavingOpening();
+    if (leaving) target = openingReturn(engine);
+    if (!target && !leaving) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
     if (!mTap.tapWhenSettled(engine, target) || !target) return;
-    if (leave)
+    if (leaving)
         sOpeningLeft = true;
     else if (!result && scene)
         mSlot = mSlot % 5 + 1;
 }
 
-DisplayObject* HeadlessBattle::openingReturn(engine::core::Engine& engine) {
+bool HeadlessBattle::leavingOpening() const {
     using GameBase::MinorFight::controller::MinorController;
-    // Left in the middle of the first opening battle's hand battle, as a player may.
-    if (!mLeaveOpening || sOpeningLeft ||
-        GameBase::MinorFight::model::MSSceneManger::getInstance()->sceneId !=
-            MinorController::SCENE_ID_1_FALSE_BATTLE ||
-        !GameBase::Login::controller::LoginController::GetInstance().isFirstLogin)
-        return nullptr;
+    return mLeaveOpening && !sOpeningLeft &&
+           GameBase::MinorFight::model::MSSceneManger::getInstance()->sceneId ==
+               MinorController::SCENE_ID_1_FALSE_BATTLE &&
+           GameBase::Login::controller::LoginController::GetInstance().isFirstLogin;
+}
+
+DisplayObject* HeadlessBattle::openingReturn(engine::core::Engine& engine) {
+    // Left in the middle of the hand battle, as a player may.
     auto sceneView = MinorScene::getInstance();
     if (!sceneView->isInSelect()) return nullptr;
     DisplayObject* button = tour::HeadlessTap::findNamed(sceneView.get(), RETURN_BUTTON);
@@ -77,8 +80,7 @@ void HeadlessBattle::installStops() {
                            .press = [](engine::core::Engine&) { return sOpeningLeft; },
                            .reached =
                                [] {
-                                   // The home page in the scene's place, the opening over, its second half never
-                                   // entered.
+                                   // The home page in the scene's place, the opening over, never its second half.
                                    const bool scene = MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
                                    return sOpeningLeft && !scene &&
                                           tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE) &&

@@ -59,6 +59,7 @@ private:
     engine::display::DisplayObject* resultButton(engine::core::Engine& engine,
                                                  const std::function<void(const std::string&)>& shoot);
 
+    bool leavingOpening() const;
     engine::display::DisplayObject* openingReturn(engine::core::Engine& engine);
 
     static inline bool sOpeningLeft = false;
