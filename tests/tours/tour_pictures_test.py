@@ -166,20 +166,47 @@ GROUPS = {
     # The fairy area's exchange tab: the fairy points and the fairy offers with
     # their prices and totals, one of them more than the points cover.
     "fairychange": ["fairychange"],
+    # What the village, gem and fairy actions change, each come once the purse, the bag or the records
+    # show it, or the refusal the state calls for: a farm upgraded and demolished, the town hall's
+    # upgrade refused and its demolition warned, a storehouse built, a tool held used and one neither
+    # held nor for sale refused, the awards' wood; a bag gem inlaid, then one more into no free hole, a
+    # hole's gem taken off, a composition and a gem too few to compose; a single fairy draw, a fairy put
+    # on and fed, still worn; a fairy offer the points cover and one they do not.
+    "actions_world": ["village", "villagefarm", "villageupgrade", "villagedemolish", "back", "villagebuild",
+                      "villageupgrade", "back", "villagedemolish", "back", "villageclose", "villageselect",
+                      "villagenew", "villagetool", "villagetoolheld", "villagetooluse", "villagetoolnone",
+                      "villagetooluse", "back", "villageaward", "back", "back", "gem", "gempick", "gemwear",
+                      "gempick", "gemwear", "back", "gemhole", "gemwear", "gemcompose", "gemcppick", "gemcpone",
+                      "gemcpshort", "fairy", "fairydrawone", "fairywear", "fairypick", "fairyon", "fairyuplv",
+                      "fairyfeed", "fairychange", "fairychangebuy", "fairychangeshort"],
+    # A role made in the run: village, gems and fairies open at level 10, their buttons tell so.
+    "actions_world_newrole": ["villagelocked", "back", "gemlocked", "back", "fairylocked"],
     # The home page's task line with the current task, and the dungeon its tap opens.
     "task": ["task", "taskcopy"],
     # A role made in the run: the settings page, whose showing starts the guide's
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # Challenges: a rival's (refused in the cool-down or the daily pause, else
+    # recorded), a dungeon run that takes its stamina, and the attack boss's
+    # fight from its appearance pop-up (refused in its cool-down, else its scene).
+    "actions_challenges": ["arena", "arenachallenge", "copyinfo", "copyrun", "bosstrigger", "bosschallenge"],
+    # A role made in the run: its dungeon run takes the dungeon's stamina.
+    "actions_challenges_newrole": ["copy", "copyinfo", "copyrun"],
+    # Towers and the world boss: a gem tower challenge moves the stage on, a
+    # floor's fight the floor, and the world boss's fight is refused in its
+    # cool-down (else its scene).
+    "actions_towers": ["tower", "gemcopy", "gemstage", "gemchallenge", "tower", "hzfight", "worldboss",
+                       "worldbosschallenge"],
     # A role made in the run leaves its first opening battle by the return button
     # in the middle of its hand battle: the main screen's home page comes.
     "actions_battle_newrole": ["openingleave"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
-NEW_ROLE["actions_battle_newrole"] = NEW_ROLE_ACCOUNT
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
+                                                  "actions_challenges_newrole", "actions_world_newrole",
+                                                  "actions_battle_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -216,6 +243,9 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
+# The village window's times that count by the server's clock: the construction slot's time left, the
+# header's bonus, the information window's time line and price, the award window's running mines.
+VILLAGE_TIMES = [(450, 370, 116, 34), VILLAGE_BONUS_LEFT, (30, 570, 580, 40), (40, 222, 300, 72)]
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
     ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
@@ -239,6 +269,14 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "arena"): [(24, 268, 592, 66)],
+    ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
+    ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
+    ("actions_towers", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
+    ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
@@ -250,6 +288,26 @@ MASKS = {
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (452, 720, 80, 30)],
     # The grid's building under construction: its time left and its bar, under the choice too.
+    ("actions_world", "village"): VILLAGE_TIMES,
+    ("actions_world", "villagefarm"): VILLAGE_TIMES,
+    ("actions_world", "villageupgrade"): VILLAGE_TIMES,
+    ("actions_world", "villagedemolish"): VILLAGE_TIMES,
+    # The home page's pulses and glow, after the village.
+    ("actions_world", "back"): VILLAGE_TIMES + [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world", "villagebuild"): VILLAGE_TIMES,
+    ("actions_world", "villageclose"): VILLAGE_TIMES,
+    ("actions_world", "villageselect"): VILLAGE_TIMES,
+    # The new storehouse's construction bar.
+    ("actions_world", "villagenew"): VILLAGE_TIMES + [(280, 200, 120, 40)],
+    ("actions_world", "villagetool"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolheld"): VILLAGE_TIMES,
+    ("actions_world", "villagetooluse"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolnone"): VILLAGE_TIMES,
+    ("actions_world", "villageaward"): VILLAGE_TIMES,
+    ("actions_world_newrole", "villagelocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "gemlocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "fairylocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
     ("village", "village"): [(450, 370, 116, 34)],
     ("village", "villageselect"): [(450, 370, 116, 34)],
     ("village", "back"): [(450, 370, 116, 34)],
@@ -378,6 +436,12 @@ REPLAYS = [
 ]
 
 
+def whole_group_masks(group):
+    """A new role's events badge counts the stamina gift, which is on or off by the hour
+    the tour runs: its action groups leave the badge out of every screen."""
+    return [EVENTS_BADGE] if group.startswith("actions_") and group in NEW_ROLE else []
+
+
 def update_golden():
     return os.environ.get("VELMORA_UPDATE_GOLDEN", "") not in ("", "0")
 
@@ -424,7 +488,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), []):
+            for mask in MASKS.get((group, screen_name(name)), []) + whole_group_masks(group):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
@@ -524,6 +588,12 @@ class TourPictures(unittest.TestCase):
     def test_village(self):
         self.tour("village")
 
+    def test_actions_world(self):
+        self.tour("actions_world")
+
+    def test_actions_world_newrole(self):
+        self.tour("actions_world_newrole")
+
     def test_skills(self):
         self.tour("skills")
 
@@ -609,6 +679,15 @@ class TourPictures(unittest.TestCase):
 
     def test_bossattack(self):
         self.tour("bossattack")
+
+    def test_actions_challenges(self):
+        self.tour("actions_challenges")
+
+    def test_actions_challenges_newrole(self):
+        self.tour("actions_challenges_newrole")
+
+    def test_actions_towers(self):
+        self.tour("actions_towers")
 
     def test_worldboss(self):
         self.tour("worldboss")
