@@ -197,11 +197,15 @@ GROUPS = {
     # floor's fight the floor, and the world boss's fight is refused in its
     # cool-down (else its scene).
     "actions_towers": ["tower", "hzfight", "gemcopy", "gemstage", "gemchallenge", "worldboss", "worldbosschallenge"],
+    # A role made in the run leaves its first opening battle by the return button
+    # in the middle of its hand battle: the main screen's home page comes.
+    "actions_battle_newrole": ["openingleave"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
 NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
-                                                  "actions_challenges_newrole", "actions_world_newrole")}
+                                                  "actions_challenges_newrole", "actions_world_newrole",
+                                                  "actions_battle_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -385,6 +389,7 @@ MASKS = {
     # The guide's looping hand over its target, and the dialog row's pulsing frame.
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
+    ("actions_battle_newrole", "openingleave"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
@@ -667,6 +672,9 @@ class TourPictures(unittest.TestCase):
 
     def test_guide(self):
         self.tour("guide")
+
+    def test_actions_battle_newrole(self):
+        self.tour("actions_battle_newrole")
 
     def test_bossattack(self):
         self.tour("bossattack")
