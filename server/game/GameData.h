@@ -34,15 +34,17 @@
 #include "server/game/Fights.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
+#include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
-#include "server/game/Invitations.h"
+#include "server/game/SignIn.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
+#include "server/game/WelfareRewards.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -194,6 +196,10 @@ struct GameData {
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
     InviteTables inviteTables;
+    // The days' goods of the sign-in (SignIn.h).
+    SignInTable signInTable;
+    // The goals' and rewards' goods of the welfare hall (WelfareRewards.h).
+    WelfareRewardTables welfareRewardTables;
     // The players the answers list who are no roles here, for look-ups of them.
     PlayerCards players;
     // The bodies of the contents answers among the answers (1298) and of the files'

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
-#include <sys/socket.h>
 #include <stdexcept>
+#include <sys/socket.h>
 
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
@@ -13,23 +13,24 @@
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
-#include "net/Socket/caveCmd/CCMD5202.h"
-#include "net/Socket/chatCmd/CCMD4402.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
-#include "net/Socket/chatCmd/SCMD4401.h"
-#include "net/Socket/guildCmd/SCMD1130.h"
-#include "net/Socket/chongbangCmd/CCMD4600.h"
-#include "net/Socket/chongbangCmd/CCMD4602.h"
-#include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/CCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
-#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/CCMD4501.h"
+#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/SCMD4500.h"
 #include "net/Socket/fairyCmd/SCMD4501.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
@@ -48,8 +49,9 @@
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
-#include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
@@ -81,7 +83,6 @@
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -89,6 +90,7 @@
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
@@ -121,6 +123,9 @@
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4000.h"
+#include "net/Socket/welfareCmd/SCMD4004.h"
+#include "net/Socket/welfareCmd/SCMD4005.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
@@ -129,6 +134,7 @@
 #include "net/Socket/welfareCmd/SCMD4104.h"
 #include "net/Socket/welfareCmd/SCMD4104Info.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/welfareCmd/WelfareInfo.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -148,9 +154,9 @@
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
-#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
@@ -395,6 +401,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(LUCKY_STATE, 1, &GameServer::onLuckyState);
     handle(&GameServer::onLuckyRun);
     handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
+    handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
+    handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
+    // The reward list is asked with a byte and without one.
+    handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
+    handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
+    handleValue(WELFARE_GOALS, 1, &GameServer::onWelfareGoals);
+    handleValue(WELFARE_GOAL_CLAIM, 2, &GameServer::onWelfareGoalClaim);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -2661,6 +2674,129 @@ void GameServer::onLuckyTake(Session& session, int32_t pool) {
     if (auto state = draw.state(pool)) send(session, frameOf(state));
 }
 
+SignIn& GameServer::signInOf(const Session& session) {
+    auto& signIn = mSignIns[session.account];
+    if (!signIn) {
+        const uint32_t now = mWallClock();
+        auto start = recordAmong<Socket::dailyawardCmd::SCMD3900>(answerOf(session, SIGN_IN_STATE), now);
+        signIn = std::make_unique<SignIn>(start.get(), serverDayOf(now));
+    }
+    return *signIn;
+}
+
+void GameServer::onSignInState(Session& session, int32_t) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(signInOf(session).info(serverDayOf(mWallClock()), mData.signInTable)));
+}
+
+void GameServer::onSignInClaim(Session& session, int32_t day) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = signInOf(session).claim(day, serverDayOf(mWallClock()), mData.signInTable);
+    auto answer = std::make_shared<Socket::dailyawardCmd::SCMD3901>();
+    if (!claim.refused.empty()) {
+        log(session.name() + ": sign-in of day " + std::to_string(day) + " refused: " + claim.refused);
+        sendError(session, SignIn::CODE_REFUSED, claim.refused);
+        // Nothing claimed: the client draws the days as they are.
+        answer->a_day = Int8(0);
+        return send(session, frameOf(answer));
+    }
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bool currency = false;
+    for (const auto& [item, count] : claim.goods) {
+        currency |= item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+        for (auto& record : grant(session, item, count)) bag->item_list.push_back(std::move(record));
+    }
+    log(session.name() + ": sign-in of day " + std::to_string(day) + " paid " + std::to_string(claim.goods.size()) +
+        " goods");
+    if (auto purse = purseOf(session); purse && currency) send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    answer->a_day = Int8(static_cast<int8_t>(claim.day));
+    send(session, frameOf(answer));
+}
+
+WelfareRewards& GameServer::welfareRewardsOf(const Session& session) {
+    auto& rewards = mWelfareRewards[session.account];
+    if (!rewards) {
+        const uint32_t now = mWallClock();
+        auto goals = recordAmong<Socket::welfareCmd::SCMD4004>(answerOf(session, WELFARE_GOALS), now);
+        auto list = recordAmong<Socket::welfareCmd::SCMD4000>(answerOf(session, WELFARE_REWARDS), now);
+        rewards = std::make_unique<WelfareRewards>(goals.get(), list.get());
+    }
+    return *rewards;
+}
+
+namespace {
+
+int32_t levelOf(const AccountData& account) { return account.role ? valueOf(account.role->c_level) : 0; }
+
+}  // namespace
+
+void GameServer::payWelfare(Session& session, const WelfareRewardTables::Goods& goods) {
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bool currency = false;
+    for (const auto& [item, count] : goods.items) {
+        currency |= item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+        for (auto& record : grant(session, item, count)) bag->item_list.push_back(std::move(record));
+    }
+    auto purse = purseOf(session);
+    if (purse && goods.wood > 0) {
+        purse->j_build_wood = uint32_t(std::min<int64_t>(int64_t(purse->j_build_wood) + goods.wood, UINT32_MAX));
+        currency = true;
+    }
+    if (purse && currency) send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+}
+
+void GameServer::onWelfareRewards(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).rewards()));
+}
+
+void GameServer::onWelfareRewardClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = welfareRewardsOf(session).claimReward(id, mData.welfareRewardTables);
+    if (!claim.refused.empty()) {
+        log(session.name() + ": welfare reward " + std::to_string(id) + " refused: " + claim.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": welfare reward " + std::to_string(id) + " taken");
+    payWelfare(session, claim.goods);
+    send(session, frameOf(claim.reward));
+}
+
+void GameServer::onWelfareGoals(Session& session, int32_t) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).goals(levelOf(account->second), mData.welfareRewardTables)));
+}
+
+void GameServer::onWelfareGoalClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = welfareRewardsOf(session).claimGoal(id, levelOf(account->second), mData.welfareRewardTables);
+    if (!claim.refused.empty()) {
+        log(session.name() + ": welfare goal " + std::to_string(id) + " refused: " + claim.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": welfare goal " + std::to_string(id) + " taken");
+    payWelfare(session, claim.goods);
+    auto taken = std::make_shared<Socket::welfareCmd::SCMD4005>();
+    taken->id = Int16(static_cast<int16_t>(id));
+    send(session, frameOf(taken));
+}
+
 void GameServer::onGuildState(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).membership(), "");
@@ -3363,6 +3499,8 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("mailbox", mMailboxes);
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
+    module("signIn", mSignIns);
+    module("welfareRewards", mWelfareRewards);
     module("bag", mBags);
     module("summons", mSummons);
     module("freeSummons", mFreeSummons);
@@ -3410,6 +3548,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mMailboxes.erase(account);
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
+    mSignIns.erase(account);
+    mWelfareRewards.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
     mFreeSummons.erase(account);
@@ -3486,6 +3626,8 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("mailbox", [&](StateReader& in) { mailboxOf(session)->load(in); });
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
+    read("signIn", [&](StateReader& in) { signInOf(session).load(in); });
+    read("welfareRewards", [&](StateReader& in) { welfareRewardsOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
     read("freeSummons", [&](StateReader& in) { freeSummonsOf(session).load(in); });

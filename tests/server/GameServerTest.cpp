@@ -570,7 +570,7 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 3);
     EXPECT_TRUE(ask(4001, Int16(5), 4001));
-    EXPECT_TRUE(ask(4005, Int16(201), 4005));
+    EXPECT_TRUE(ask(4005, Int16(200), 4005));
 
     // The lucky draw, the diamond draw, the codes and the stamina claim.
     auto prizes = ask<Socket::welfareCmd::SCMD4014>(4014, Int8(1), 4014);
@@ -596,6 +596,61 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     }
     EXPECT_TRUE(logged("award box 103 taken"));
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+// The sign-in answers from the role's state: the day reached is paid into the purse
+// and the bag once, a second claim the same day is refused with the text the player
+// sees and changes nothing, and the state after it says so.
+TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    const size_t bags = countOf(1200);
+    auto day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(3), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 3);
+    // Day 3 of the served table: 3000 gold, 15 crystals and a sun stone.
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->b_gold, before->b_gold + 3000);
+    EXPECT_EQ(purse->c_crystal, before->c_crystal + 15);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond);
+    ASSERT_EQ(countOf(1200), bags + 1);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+
+    const size_t purses = countOf(2500);
+    auto refused = errorAfter(3901, Int8(3));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::SignIn::CODE_REFUSED);
+    EXPECT_EQ(*refused->b_Content, "该奖励已领取。");
+    ask(106, Int8(0), 106);
+    ASSERT_TRUE(lastOf<Socket::dailyawardCmd::SCMD3901>(3901));
+    EXPECT_EQ(lastOf<Socket::dailyawardCmd::SCMD3901>(3901)->a_day->value, 0);
+    EXPECT_EQ(countOf(2500), purses);
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 3);
+    EXPECT_TRUE(state->b_canGet.empty());
+
+    // A role made here starts on the first day, to be claimed.
+    socket.reset();
+    startServer("");
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("signer", "t"));
+    ASSERT_EQ(createRole("签到者"), 0);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 1);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 1);
+    day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 1);
 }
 
 // The players the data's answers name by id (rankings, friends, guild members, fights) are the

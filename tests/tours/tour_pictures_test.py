@@ -66,6 +66,14 @@ GROUPS = {
     "welfarepages": ["welfarehd", "luckydraw", "welfarefl", "codes", "welfarebox"],
     # The stamina page a welfare notice opens.
     "stamina": ["welfarefl", "stamina"],
+    # The sign-in page from its welfare notice: the day reached claimed and paid,
+    # then claimed again, which the grey button refuses; after leaving it the
+    # goal rewards open from their notice, and the first goal to take is taken
+    # (the sample role's first; a new role has none to take, and the tap changes nothing).
+    "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
+                        "goalclaim"],
+    "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
+                                "goalclaim"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
@@ -175,7 +183,8 @@ GROUPS = {
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
+                                                  "actions_welfare_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -530,6 +539,12 @@ class TourPictures(unittest.TestCase):
 
     def test_stamina(self):
         self.tour("stamina")
+
+    def test_actions_welfare(self):
+        self.tour("actions_welfare")
+
+    def test_actions_welfare_newrole(self):
+        self.tour("actions_welfare_newrole")
 
     def test_guild(self):
         self.tour("guild")

@@ -3,34 +3,51 @@
 // bar's diamond button opens the recharge page; the home page's box button the
 // award box pop-up; the notice rows' routes the lucky draw (activity notices),
 // the stamina and the code exchange pages (welfare notices), each row tapped.
+// "signin" opens the sign-in page from its welfare notice, "signinclaim" taps
+// its claim button: the day selected is paid into the purse when it could be
+// claimed, and stays as it was otherwise (the button is then grey and takes no
+// touch). "goals" opens the goal rewards from their notice; "goalclaim" taps the
+// claim button of the first goal to take (of the first goal when none is): a goal
+// taken is marked so and its item comes into the bag; otherwise nothing changes.
 #include "features/welfare/visits/WelfareStops.h"
 
+#include "core/Config/AccountInfo.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrl.h"
+#include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
 #include "features/welfare/Module/Welfare/subView/CZView.h"
+#include "features/welfare/Module/Welfare/subView/DAItem.h"
+#include "features/welfare/Module/Welfare/subView/DAList.h"
 #include "features/welfare/Module/Welfare/subView/DHView.h"
 #include "features/welfare/Module/Welfare/subView/FLView.h"
 #include "features/welfare/Module/Welfare/subView/HDView.h"
+#include "features/welfare/Module/Welfare/subView/NewDAView.h"
+#include "features/welfare/Module/Welfare/subView/SWItem.h"
+#include "features/welfare/Module/Welfare/subView/SWList.h"
+#include "features/welfare/Module/Welfare/subView/SWView.h"
 #include "features/welfare/Module/Welfare/subView/TLList.h"
 #include "features/welfare/Module/Welfare/subView/TLView.h"
 #include "features/welfare/Module/Welfare/subView/newQF/NewQFItem.h"
 #include "features/welfare/Module/Welfare/subView/newQF/NewQFView.h"
 #include "features/welfare/Module/Welfare/vo/QFCfg.h"
+#include "features/welfare/Module/Welfare/vo/WelfareCfg.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxCtrl.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxList.h"
 #include "features/welfare/Module/welfareBox/WelfareBoxView.h"
-#include "ui/common/uiComponents/data/DataProvider.h"
-#include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
+#include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/data/DataProvider.h"
 
 namespace Module::Welfare::visits {
 
@@ -90,6 +107,110 @@ bool tapRow(engine::core::Engine& engine, const components::GGList* list, int32_
         return false;
     }
     return tap.tapWhenSettled(engine, row);
+}
+
+// The day record of `day` as the sign-in page shows it.
+std::optional<GameBase::LoginAward::model::DWItemVo> dayRecord(int32_t day) {
+    const auto days = GameBase::LoginAward::model::LoginAwardDataMgr::getInstance()->getAwards();
+    if (day < 1 || static_cast<size_t>(day) > days.size()) return std::nullopt;
+    return days[static_cast<size_t>(day) - 1];
+}
+
+// The sign-in page stands: its grid's cells and the selected day's goods are drawn.
+bool signInShown() {
+    auto* c = ctrl();
+    const auto& page = c ? c->daView() : nullptr;
+    if (!tour::pageShown(PopKey::UI_WELFARE_DA) || !page || !page->claimButton() || !page->list()) return false;
+    const auto& third = page->detail(3);
+    return page->list()->onStageItems().size() >= 12 && third && third->skin() && third->vo() &&
+           dayRecord(page->current());
+}
+
+// What the claim's tap found: the gold held, and the day's gold when it could be claimed.
+struct SignInClaim {
+    int64_t gold = 0;
+    int32_t day = 0;
+    int32_t pays = -1;  // -1: the day could not be claimed
+};
+SignInClaim& signInClaim() {
+    static SignInClaim claim;
+    return claim;
+}
+
+void noteSignInClaim() {
+    auto& claim = signInClaim();
+    auto* c = ctrl();
+    claim.gold = Config::AccountInfo::money;
+    claim.day = c && c->daView() ? c->daView()->current() : 0;
+    const auto record = dayRecord(claim.day);
+    claim.pays = record && record->canGet && !record->goods.empty() ? record->goods.front().num : -1;
+}
+
+bool signInClaimCame() {
+    const auto& claim = signInClaim();
+    auto* c = ctrl();
+    auto* button = c && c->daView() ? c->daView()->claimButton() : nullptr;
+    const auto record = dayRecord(claim.day);
+    if (!signInShown() || !button || !record || button->touchable() || record->canGet) return false;
+    // Paid: the day is over and its gold came; refused: nothing changed.
+    if (claim.pays < 0) return Config::AccountInfo::money == claim.gold;
+    return record->isGone && Config::AccountInfo::money == claim.gold + claim.pays;
+}
+
+// The goal rows the goal rewards page shows, in order.
+std::vector<subView::SWItem*> goalRows() {
+    std::vector<subView::SWItem*> rows;
+    auto* c = ctrl();
+    if (!c || !c->swView() || !c->swView()->list()) return rows;
+    for (const auto& shown : c->swView()->list()->onStageItems())
+        if (auto* row = dynamic_cast<subView::SWItem*>(shown.DisplayItem.get()); row && row->skin() && row->vo())
+            rows.push_back(row);
+    return rows;
+}
+
+// The row the goal claim taps: the first goal to take, else the first goal.
+subView::SWItem* goalToClaim() {
+    const auto rows = goalRows();
+    for (auto* row : rows)
+        if (row->vo()->state == 1) return row;
+    return rows.empty() ? nullptr : rows.front();
+}
+
+struct GoalClaim {
+    int32_t id = 0, state = 0, item = 0, count = 0, held = 0;
+};
+GoalClaim& goalClaim() {
+    static GoalClaim claim;
+    return claim;
+}
+
+int32_t heldOf(int32_t item) {
+    return item > 0 ? Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item) : 0;
+}
+
+void noteGoalClaim() {
+    auto& claim = goalClaim();
+    claim = {};
+    if (auto* row = goalToClaim()) {
+        const auto& vo = *row->vo();
+        claim.id = vo.id;
+        claim.state = vo.state;
+        claim.item = vo.type == 1 ? vo.value : 0;
+        claim.count = vo.num;
+        claim.held = heldOf(claim.item);
+    }
+}
+
+bool goalClaimCame() {
+    const auto& claim = goalClaim();
+    for (auto* row : goalRows()) {
+        if (row->vo()->id != claim.id) continue;
+        const int32_t held = heldOf(claim.item);
+        // Taken: marked so, its item in the bag; anything else: as it was.
+        if (claim.state == 1) return row->vo()->state == 2 && held == claim.held + (claim.item ? claim.count : 0);
+        return row->vo()->state == claim.state && held == claim.held;
+    }
+    return false;
 }
 
 }  // namespace
@@ -166,6 +287,67 @@ void addTourStops() {
                          },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "signin",
+                     .via = "welfarefl",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             auto* c = ctrl();
+                             return tapRow(engine, c && c->flView() ? c->flView()->list().get() : nullptr,
+                                           PopKey::UI_WELFARE_DA);
+                         },
+                     .reached = [] { return signInShown(); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "signinclaim",
+                     .via = "signin",
+                     // A tap where the button stands, as a player taps a grey button too.
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             auto* c = ctrl();
+                             auto* button = c && c->daView() ? c->daView()->claimButton() : nullptr;
+                             if (!button || !button->stage() || !signInShown())
+                                 return tap.tapWhenSettled(engine, false, 0, 0);
+                             const runtime::Rectangle place = button->getBounds(button->stage());
+                             return tap.tapWhenSettled(engine, true, place.x + place.width / 2,
+                                                       place.y + place.height / 2);
+                         },
+                     .reached = [] { return signInClaimCame(); },
+                     .tapped = [] { noteSignInClaim(); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "goals",
+                     .via = "welfarefl",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             auto* c = ctrl();
+                             return tapRow(engine, c && c->flView() ? c->flView()->list().get() : nullptr,
+                                           PopKey::UI_WELFARE_SW);
+                         },
+                     .reached =
+                         [] {
+                             auto* c = ctrl();
+                             return tour::pageShown(PopKey::UI_WELFARE_SW) && c && c->swView() && c->swView()->list() &&
+                                    c->swView()->list()->onStageItems().size() >= 3;
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "goalclaim",
+                     .via = "goals",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             auto* row = goalToClaim();
+                             auto* button = row ? tour::HeadlessTap::findNamed(row->skin().get(), "_R_btn") : nullptr;
+                             if (!button || !button->stage()) return tap.tapWhenSettled(engine, false, 0, 0);
+                             const runtime::Rectangle place = button->getBounds(button->stage());
+                             return tap.tapWhenSettled(engine, true, place.x + place.width / 2,
+                                                       place.y + place.height / 2);
+                         },
+                     .reached = [] { return goalClaimCame(); },
+                     .tapped = [] { noteGoalClaim(); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "codes",
                      .via = "welfarefl",
                      .press =
