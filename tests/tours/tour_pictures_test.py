@@ -70,10 +70,12 @@ GROUPS = {
     # then claimed again, which the grey button refuses; after leaving it the
     # goal rewards open from their notice, and the first goal to take is taken
     # (the sample role's first; a new role has none to take, and the tap changes nothing).
+    # Then the top bar's stamina button: the sample role's diamonds buy it, a new
+    # role's are short and the purchase is refused.
     "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
-                        "goalclaim"],
+                        "goalclaim", "staminabuy", "staminabuyok"],
     "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
-                                "goalclaim"],
+                                "goalclaim", "staminabuy", "back"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],

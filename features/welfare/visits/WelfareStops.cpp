@@ -9,9 +9,18 @@
 // touch). "goals" opens the goal rewards from their notice; "goalclaim" taps the
 // claim button of the first goal to take (of the first goal when none is): a goal
 // taken is marked so and its item comes into the bag; otherwise nothing changes.
+// "staminabuy" taps the top bar's stamina button: the purchase's offer comes when
+// the diamonds cover its price, the short purse's refusal otherwise;
+// "staminabuyok" accepts the offer: the price goes, the stamina comes.
 #include "features/welfare/visits/WelfareStops.h"
 
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
@@ -42,10 +51,12 @@
 #include "features/welfare/Module/welfareBox/WelfareBoxView.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
@@ -213,6 +224,59 @@ bool goalClaimCame() {
     return false;
 }
 
+constexpr const char* STAMINA_BUTTON = "_T_btn_add_power";
+// The purchase's offer ("spend N diamonds ...") and the short purse's refusal.
+constexpr int32_t TEXT_OFFER = 1141, TEXT_NO_DIAMONDS = 1138;
+
+const ::common::uiComponents::Alert* topAlert() {
+    const auto& open = ::common::uiComponents::Alert::openAlerts();
+    return open.empty() ? nullptr : open.back().get();
+}
+
+// The price an open purchase offer names; -1 without one.
+int32_t offeredPrice() {
+    const auto* alert = topAlert();
+    const std::string lead = Config::LanguageConfig::Get(TEXT_OFFER);
+    if (!alert || lead.empty()) return -1;
+    const std::string text = alert->text();
+    if (text.rfind(lead, 0) != 0) return -1;
+    size_t end = lead.size();
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end > lead.size() ? std::stoi(text.substr(lead.size(), end - lead.size())) : -1;
+}
+
+struct StaminaBuy {
+    int64_t diamonds = 0, power = 0;
+    int32_t price = -1;
+};
+StaminaBuy& staminaBuy() {
+    static StaminaBuy buy;
+    return buy;
+}
+
+void noteStamina() {
+    auto& buy = staminaBuy();
+    const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+    buy.diamonds = economy.diamond;
+    buy.power = economy.power;
+    buy.price = offeredPrice();
+}
+
+// The offer when the diamonds cover its price, the refusal when they do not.
+bool staminaTermsShown() {
+    const auto* alert = topAlert();
+    if (!alert || !tour::settled()) return false;
+    const int32_t price = offeredPrice();
+    if (price >= 0) return staminaBuy().diamonds >= price;
+    return alert->text() == Config::LanguageConfig::Get(TEXT_NO_DIAMONDS);
+}
+
+bool staminaBought() {
+    const auto& buy = staminaBuy();
+    const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+    return buy.price >= 0 && !topAlert() && economy.diamond == buy.diamonds - buy.price && economy.power > buy.power;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -348,6 +412,24 @@ void addTourStops() {
                      .tapped = [] { noteGoalClaim(); },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "staminabuy",
+                     .via = "home",
+                     .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, STAMINA_BUTTON); },
+                     .reached = [] { return staminaTermsShown(); },
+                     .tapped = [] { noteStamina(); },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "staminabuyok",
+                     .via = "staminabuy",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             const auto* alert = offeredPrice() >= 0 ? topAlert() : nullptr;
+                             auto* yes = alert && !alert->buttons().empty() ? alert->buttons().front().get() : nullptr;
+                             // Noted before the tap: the alert closes as the tap ends.
+                             if (yes) noteStamina();
+                             return tap.tapWhenSettled(engine, yes);
+                         },
+                     .reached = [] { return staminaBought(); }});
     VisitStops::add({.name = "codes",
                      .via = "welfarefl",
                      .press =
