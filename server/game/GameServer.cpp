@@ -119,6 +119,7 @@
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
@@ -126,6 +127,9 @@
 #include "net/Socket/welfareCmd/SCMD4000.h"
 #include "net/Socket/welfareCmd/SCMD4004.h"
 #include "net/Socket/welfareCmd/SCMD4005.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4013.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
@@ -408,6 +412,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
     handleValue(WELFARE_GOALS, 1, &GameServer::onWelfareGoals);
     handleValue(WELFARE_GOAL_CLAIM, 2, &GameServer::onWelfareGoalClaim);
+    handle(&GameServer::onWelfareCode);
+    handle(WELFARE_MEAL, &GameServer::onWelfareMeal);
+    handle(WELFARE_MEAL_TAKE, &GameServer::onWelfareMealTake);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -2795,6 +2802,57 @@ void GameServer::onWelfareGoalClaim(Session& session, int32_t id) {
     auto taken = std::make_shared<Socket::welfareCmd::SCMD4005>();
     taken->id = Int16(static_cast<int16_t>(id));
     send(session, frameOf(taken));
+}
+
+void GameServer::onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const std::string code = textOf(request.b_str);
+    auto redeemed = welfareRewardsOf(session).redeem(valueOf(request.a_type), code, mData.welfareRewardTables);
+    if (!redeemed.awards) {
+        // The typed code stays out of the log: it may be someone's own.
+        log(session.name() + ": welfare code refused: " + redeemed.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, redeemed.refused);
+    }
+    WelfareRewardTables::Goods goods;
+    for (const auto& award : redeemed.awards->b_awards) goods.items.emplace_back(valueOf(award->a_cfg), award->b_num);
+    log(session.name() + ": welfare code taken, " + std::to_string(goods.items.size()) + " awards");
+    payWelfare(session, goods);
+    send(session, frameOf(redeemed.awards));
+}
+
+void GameServer::onWelfareMeal(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).meal(serverDayOf(mWallClock()))));
+}
+
+void GameServer::onWelfareMealTake(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, WELFARE_MEAL_TAKE);
+    const auto standing = vipStateOf(session);
+    const int64_t today = serverDayOf(mWallClock());
+    auto& rewards = welfareRewardsOf(session);
+    std::string refused;
+    const int32_t stamina =
+        rewards.takeMeal(today, standing ? valueOf(standing->a_vipLev) : 0, mData.welfareRewardTables, refused);
+    if (stamina <= 0) {
+        log(session.name() + ": stamina meal refused: " + refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, refused);
+    }
+    purse->a_power = Int16(static_cast<int16_t>(std::min<int32_t>(valueOf(purse->a_power) + stamina, INT16_MAX)));
+    log(session.name() + ": stamina meal of " + std::to_string(stamina) + " taken");
+    send(session, frameOf(purse));
+    auto taken = std::make_shared<Socket::welfareCmd::SCMD4013>();
+    taken->a_value = stamina;
+    send(session, frameOf(taken));
+    // The page follows the meal's state.
+    send(session, frameOf(rewards.meal(today)));
 }
 
 void GameServer::onGuildState(Session& session) {

@@ -123,6 +123,7 @@ namespace Socket::gmCmd {
 class CCMD2801;
 }
 namespace Socket::welfareCmd {
+class CCMD4011;
 class CCMD4016;
 class CCMD4103;
 class CCMD4205;
@@ -223,7 +224,7 @@ public:
     static constexpr int32_t SIGN_IN_STATE = 3900, SIGN_IN_CLAIM = 3901;
     // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
     static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
-                             WELFARE_GOAL_CLAIM = 4005;
+                             WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t CAVE_STATE = 5200;
     static constexpr int32_t CAVE_TOGGLE = 5203;
@@ -652,6 +653,10 @@ private:
     void onWelfareRewardClaim(Session& session, int32_t id);
     void onWelfareGoals(Session& session, int32_t);
     void onWelfareGoalClaim(Session& session, int32_t id);
+    // A code (4011) redeemed once, and the day's stamina meal (4012, 4013).
+    void onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request);
+    void onWelfareMeal(Session& session);
+    void onWelfareMealTake(Session& session);
     // Pays welfare goods into the purse and the bag, each change told once.
     void payWelfare(Session& session, const WelfareRewardTables::Goods& goods);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);

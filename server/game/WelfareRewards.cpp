@@ -1,12 +1,18 @@
 #include "server/game/WelfareRewards.h"
 
 #include <filesystem>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "net/Socket/welfareCmd/SCMD4000.h"
 #include "net/Socket/welfareCmd/SCMD4004.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4011Info.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
 #include "net/Socket/welfareCmd/WelfareInfo.h"
+#include "platform/runtime/lang/JSON.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
@@ -66,6 +72,39 @@ WelfareRewardTables WelfareRewardTables::load(const std::string& dataFolder) {
             add(row.attribute("goodsId").as_int(), row.attribute("goodsNum").as_int());
             tables.rewards.emplace(key, std::move(goods));
         }
+    pugi::xml_document meals;
+    if (readServedTable((fs::path(dataFolder) / MEAL_TABLE).string(), meals))
+        for (const auto& row : meals.document_element().children("item"))
+            tables.meals.emplace(row.attribute("lv").as_int(), row.attribute("value").as_int());
+    // The codes the answer files list (each file may add its own).
+    const fs::path answers = fs::path(dataFolder) / GameData::FOLDER / GameData::ANSWERS_FOLDER;
+    std::error_code ec;
+    if (!fs::is_directory(answers, ec)) return tables;
+    for (const auto& entry : fs::directory_iterator(answers, ec)) {
+        if (entry.path().extension() != ".json" || fs::file_size(entry.path(), ec) > GameData::MAX_FILE_BYTES) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        runtime::Value list;
+        try {
+            list = runtime::JSON::parse(text.str()).get(CODES);
+        } catch (const std::exception&) {
+            continue;  // the answers' own reader names a file that is no JSON
+        }
+        for (size_t i = 0; i < list.length(); ++i) {
+            const runtime::Value row = list.at(i);
+            const std::string code = row.get("code").toString();
+            const int32_t kind = row.get("kind").toInt();
+            if (code.empty() || code.size() > MAX_CODE_BYTES || (kind != 1 && kind != 2))
+                throw std::runtime_error(entry.path().string() + ": " + CODES + "[" + std::to_string(i) +
+                                         "] needs a code of 1 to 64 bytes and a kind of 1 or 2");
+            Code award{kind, {}};
+            const runtime::Value items = row.get("items");
+            for (size_t n = 0; n < items.length(); ++n)
+                award.items.emplace_back(items.at(n).get("item").toInt(), items.at(n).get("count").toInt());
+            tables.codes[code] = std::move(award);
+        }
+    }
     return tables;
 }
 
@@ -133,7 +172,56 @@ WelfareRewards::Claim WelfareRewards::claimReward(int32_t id, const WelfareRewar
     return claim;
 }
 
+WelfareRewards::Redeemed WelfareRewards::redeem(int32_t kind, const std::string& code,
+                                                const WelfareRewardTables& tables) {
+    Redeemed redeemed;
+    auto award = tables.codes.find(code);
+    if (award == tables.codes.end() || award->second.kind != kind) {
+        redeemed.refused = TEXT_NO_CODE;
+    } else if (mCodesUsed.count(code) || mCodesUsed.size() >= MAX_CODES_KEPT) {
+        redeemed.refused = TEXT_CODE_USED;
+    } else {
+        mCodesUsed.insert(code);
+        redeemed.awards = std::make_shared<Socket::welfareCmd::SCMD4011>();
+        redeemed.awards->a_type = Socket::Int8(static_cast<int8_t>(kind));
+        redeemed.awards->b_awards.clear();
+        for (const auto& [item, count] : award->second.items) {
+            auto entry = std::make_shared<Socket::welfareCmd::SCMD4011Info>();
+            entry->a_cfg = Socket::Int16(static_cast<int16_t>(item));
+            entry->b_num = count;
+            redeemed.awards->b_awards.push_back(entry);
+        }
+    }
+    return redeemed;
+}
+
+std::shared_ptr<Socket::welfareCmd::SCMD4012> WelfareRewards::meal(int64_t today) const {
+    auto state = std::make_shared<Socket::welfareCmd::SCMD4012>();
+    state->a_is_time = Socket::Int8(1);
+    state->b_is_take = Socket::Int8(mMealDay == today ? 1 : 0);
+    return state;
+}
+
+int32_t WelfareRewards::takeMeal(int64_t today, int32_t vipLevel, const WelfareRewardTables& tables,
+                                 std::string& refused) {
+    if (mMealDay == today) {
+        refused = TEXT_MEAL_TAKEN;
+        return 0;
+    }
+    auto meal = tables.meals.find(vipLevel);
+    if (meal == tables.meals.end()) meal = tables.meals.find(0);
+    if (meal == tables.meals.end() || meal->second <= 0) {
+        refused = TEXT_NOT_YET;
+        return 0;
+    }
+    mMealDay = today;
+    return meal->second;
+}
+
 void WelfareRewards::save(StateWriter& out) const {
+    out.number(int64_t(mCodesUsed.size()));
+    for (const auto& code : mCodesUsed) out.text(code);
+    out.number(mMealDay);
     out.numbers(mGoalsTaken);
     out.number(int64_t(mRewards.size()));
     for (const auto& reward : mRewards) {
@@ -145,6 +233,11 @@ void WelfareRewards::save(StateWriter& out) const {
 }
 
 void WelfareRewards::load(StateReader& in) {
+    const int64_t codes = in.number();
+    if (codes < 0 || size_t(codes) > MAX_CODES_KEPT) throw std::runtime_error("more used codes than are kept");
+    mCodesUsed.clear();
+    for (int64_t n = 0; n < codes; ++n) mCodesUsed.insert(in.text());
+    mMealDay = in.number();
     mGoalsTaken = in.numbers();
     const int64_t count = in.number();
     if (count < 0 || size_t(count) > MAX_REWARDS) throw std::runtime_error("more welfare rewards than are kept");

@@ -4,7 +4,10 @@
 // served "welfare.xml" (id 200 and above) may be claimed once the role's level
 // reaches it, once; a reward of the served "welfare_jl.xml" once its state is
 // "to take" (1). A claim pays the row's goods and marks it taken (2); any other
-// claim is refused and changes nothing.
+// claim is refused and changes nothing. Codes (4011) of the answer files'
+// "welfareCodes" lists pay their awards once a role; the stamina meal (4012,
+// 4013) of the served "tili_take.xml" is served once a day of the server's
+// clock, the row of the role's VIP level.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +19,8 @@
 namespace Socket::welfareCmd {
 class SCMD4000;
 class SCMD4004;
+class SCMD4011;
+class SCMD4012;
 class WelfareInfo;
 }  // namespace Socket::welfareCmd
 
@@ -41,6 +46,15 @@ struct WelfareRewardTables {
     };
     std::map<int32_t, Goal> goals;                         // by goal id
     std::map<std::pair<int32_t, int32_t>, Goods> rewards;  // by reward id and progress
+    static constexpr const char* MEAL_TABLE = "res/Assets/Config/LoadJIT/tili_take.xml";
+    std::map<int32_t, int32_t> meals;  // stamina by VIP level
+    struct Code {
+        int32_t kind = 0;
+        std::vector<std::pair<int32_t, int32_t>> items;  // item, count
+    };
+    static constexpr const char* CODES = "welfareCodes";
+    static constexpr size_t MAX_CODE_BYTES = 64;
+    std::map<std::string, Code> codes;
 };
 
 class WelfareRewards {
@@ -49,6 +63,10 @@ public:
     static constexpr int32_t CODE_REFUSED = 9941;
     static constexpr const char* TEXT_TAKEN = "该奖励已领取。";
     static constexpr const char* TEXT_NOT_YET = "尚未达到领取条件。";
+    static constexpr const char* TEXT_NO_CODE = "兑换码无效。";
+    static constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
+    static constexpr const char* TEXT_MEAL_TAKEN = "今天的美食已经吃过了。";
+    static constexpr size_t MAX_CODES_KEPT = 100;
 
     // Starts from the data's goal states (taken ones stay taken) and rewards.
     WelfareRewards(const Socket::welfareCmd::SCMD4004* goals, const Socket::welfareCmd::SCMD4000* rewards);
@@ -65,6 +83,17 @@ public:
     Claim claimGoal(int32_t id, int32_t level, const WelfareRewardTables& tables);
     Claim claimReward(int32_t id, const WelfareRewardTables& tables);
 
+    // A code of `kind`: its awards (4011) once, or refused.
+    struct Redeemed {
+        std::string refused;
+        std::shared_ptr<Socket::welfareCmd::SCMD4011> awards;
+    };
+    Redeemed redeem(int32_t kind, const std::string& code, const WelfareRewardTables& tables);
+    // The meal's state (4012) as of the server's day `today`, and the meal taken
+    // (its stamina; 0 with `refused` set).
+    std::shared_ptr<Socket::welfareCmd::SCMD4012> meal(int64_t today) const;
+    int32_t takeMeal(int64_t today, int32_t vipLevel, const WelfareRewardTables& tables, std::string& refused);
+
     void save(StateWriter& out) const;
     void load(StateReader& in);
 
@@ -75,6 +104,8 @@ private:
     };
     std::set<int32_t> mGoalsTaken;
     std::vector<Reward> mRewards;
+    std::set<std::string> mCodesUsed;
+    int64_t mMealDay = -1;
 };
 
 }  // namespace server::game

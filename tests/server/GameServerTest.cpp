@@ -38,6 +38,7 @@
 #include "net/Socket/bossAttackCmd/SCMD2206.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bossAttackCmd/SCMD2207Node.h"
+#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
@@ -155,7 +156,6 @@
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
@@ -220,6 +220,9 @@
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4013.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -229,7 +232,6 @@
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD42Activity.h"
-#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -270,6 +272,8 @@
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
+#include "net/Socket/ylhouse/CCMD4903.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
@@ -279,7 +283,6 @@
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
-#include "platform/runtime/lang/JSON.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/MessageData.h"
@@ -651,6 +654,56 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 1);
+}
+
+// A code pays its awards once a role and the day's stamina meal once a day, each
+// from the role's state; what is asked again is refused with the text the player sees.
+TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
+    startServer("", {4012});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    auto code = [](int8_t kind, const std::string& text) {
+        auto request = std::make_shared<Socket::welfareCmd::CCMD4011>();
+        request->a_type = Socket::Int8(kind);
+        request->b_str = text;
+        return request;
+    };
+    auto awards = ask<Socket::welfareCmd::SCMD4011>(4011, code(2, "VELMORA"), 4011);
+    ASSERT_TRUE(awards);
+    ASSERT_EQ(awards->b_awards.size(), 2u);
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond + 20);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 6002);
+    const struct {
+        int8_t kind;
+        const char* code;
+        const char* refused;
+    } refusals[] = {
+        {2, "VELMORA", "该兑换码已使用过。"}, {2, "NOBODY", "兑换码无效。"}, {1, "WELCOME", "兑换码无效。"}};
+    for (const auto& r : refusals) {
+        auto error = errorAfter(4011, code(r.kind, r.code));
+        ASSERT_TRUE(error) << r.code;
+        EXPECT_EQ(*error->b_Content, r.refused) << r.code;
+    }
+    EXPECT_FALSE(logged("VELMORA"));
+
+    // VIP level 3: the meal of the served table's row of level 3.
+    auto meal = ask<Socket::welfareCmd::SCMD4012>(4012, Socket::MessageBody(), 4012);
+    ASSERT_TRUE(meal);
+    EXPECT_EQ(meal->b_is_take->value, 0);
+    auto taken = ask<Socket::welfareCmd::SCMD4013>(4013, Socket::MessageBody(), 4013);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->a_value, 70);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value, before->a_power->value + 70);
+    EXPECT_EQ(lastOf<Socket::welfareCmd::SCMD4012>(4012)->b_is_take->value, 1);
+    auto again = errorAfter(4013, Socket::MessageBody());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again->b_Content, "今天的美食已经吃过了。");
 }
 
 // The players the data's answers name by id (rankings, friends, guild members, fights) are the

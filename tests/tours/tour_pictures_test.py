@@ -72,10 +72,14 @@ GROUPS = {
     # (the sample role's first; a new role has none to take, and the tap changes nothing).
     # Then the top bar's stamina button: the sample role's diamonds buy it, a new
     # role's are short and the purchase is refused.
+    # The gift code exchanged, then refused as used; the lucky draw's free run,
+    # then a run paid (the sample role) or refused for a short purse (a new role).
     "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
-                        "goalclaim", "staminabuy", "staminabuyok"],
+                        "goalclaim", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
+                        "welfarehd", "luckydraw", "luckyrun", "luckyrun"],
     "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
-                                "goalclaim", "staminabuy", "back"],
+                                "goalclaim", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
+                                "luckydraw", "luckyrun", "luckyrun"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],

@@ -12,6 +12,11 @@
 // "staminabuy" taps the top bar's stamina button: the purchase's offer comes when
 // the diamonds cover its price, the short purse's refusal otherwise;
 // "staminabuyok" accepts the offer: the price goes, the stamina comes.
+// "coderedeem" enters the sample gift code in the code field (the stand-in for
+// typing it) and taps its exchange button: the first time its award tip shows
+// and its iron ore comes into the bag, later the refusal of a used code shows.
+// "luckyrun" taps the lucky draw's one run: a free run is used first, else a lucky
+// ticket, else its price from the diamonds; with none the short purse's warning shows.
 #include "features/welfare/visits/WelfareStops.h"
 
 #include <cctype>
@@ -21,6 +26,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
@@ -28,6 +34,7 @@
 #include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrl.h"
+#include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
 #include "features/welfare/Module/Welfare/subView/CZView.h"
@@ -55,7 +62,12 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/welfareCmd/SCMD4015.h"
+#include "net/Socket/welfareCmd/SCMD4016.h"
+#include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/Module/sysTips/tips/AwardTip2.h"
+#include "ui/Module/sysTips/tips/AwardTip3.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
@@ -277,6 +289,76 @@ bool staminaBought() {
     return buy.price >= 0 && !topAlert() && economy.diamond == buy.diamonds - buy.price && economy.power > buy.power;
 }
 
+// The sample gift code (the local server's "welfareCodes"), its item and count.
+constexpr const char* SAMPLE_CODE = "WELCOME";
+constexpr int32_t CODE_ITEM = 6001, CODE_COUNT = 5;
+constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
+constexpr int32_t TEXT_CODE_AWARD = 250;
+
+int32_t& oreBeforeCode() {
+    static int32_t held = 0;
+    return held;
+}
+
+bool codeAnswered() {
+    const int32_t held = heldOf(CODE_ITEM);
+    const auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
+    if (tip.isOpen() && tip.lineText(0) == Config::LanguageConfig::Get(TEXT_CODE_AWARD))
+        return held == oreBeforeCode() + CODE_COUNT && tour::settled();
+    return tour::textShown(TEXT_CODE_USED) && held == oreBeforeCode();
+}
+
+struct LuckyRun {
+    int64_t diamonds = 0;
+    int32_t free = 0, tickets = 0, price = 0;
+    bool refused = false;
+};
+
+int32_t luckyTickets() {
+    using GameBase::GameMain::Model::EntryMgr;
+    return heldOf(EntryMgr::getInstance()->getSysValue(subView::newQF::NewQFView::TICKET_VALUE).toInt());
+}
+LuckyRun& luckyRun() {
+    static LuckyRun run;
+    return run;
+}
+
+int32_t freeRuns() {
+    auto info = module::WelfareManager::getInstance()->getQFInfo(subView::newQF::NewQFView::KIND);
+    return info && !info->c_run.isNull() ? info->c_run->value : 0;
+}
+
+void noteLuckyRun() {
+    auto& run = luckyRun();
+    auto info = module::WelfareManager::getInstance()->getQFInfo(subView::newQF::NewQFView::KIND);
+    run.diamonds = Module::Economy::EconomyManager::getInstance().economy().diamond;
+    run.free = freeRuns();
+    run.tickets = luckyTickets();
+    run.price = info && !info->e_1_cost.isNull() ? info->e_1_cost->value : 0;
+    run.refused = run.free == 0 && run.tickets == 0 && run.diamonds < run.price;
+}
+
+// The run has been shown and its award taken: the free run used, or its price paid.
+bool luckyRunCame() {
+    const auto& run = luckyRun();
+    auto* c = ctrl();
+    auto* page = c ? c->qfView().get() : nullptr;
+    if (!page || page->IsRunning() || !tour::settled()) return false;
+    const int64_t diamonds = Module::Economy::EconomyManager::getInstance().economy().diamond;
+    if (run.refused)
+        return tour::textShown(Config::LanguageConfig::Get(subView::newQF::NewQFView::TEXT_NO_DIAMONDS)) &&
+               diamonds == run.diamonds;
+    auto& model = *module::WelfareManager::getInstance();
+    auto result = model._welfareQfResultDic.find(subView::newQF::NewQFView::KIND);
+    if (model._isQFing || result == model._welfareQfResultDic.end() || !result->second) return false;
+    // The diamonds the run won come with its award.
+    const int64_t won = result->second->c_diamond.isNull() ? 0 : result->second->c_diamond->value;
+    // A free run first, then a lucky ticket, then the price in diamonds.
+    if (run.free > 0) return freeRuns() == run.free - 1 && diamonds == run.diamonds + won;
+    if (run.tickets > 0) return luckyTickets() == run.tickets - 1 && diamonds == run.diamonds + won;
+    return diamonds == run.diamonds - run.price + won;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -444,6 +526,52 @@ void addTourStops() {
                          },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "coderedeem",
+                     .via = "codes",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             auto* c = ctrl();
+                             auto* page = c ? c->dhView().get() : nullptr;
+                             // An award tip still up is closed first, as a player would.
+                             auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
+                             if (tip.isOpen()) {
+                                 tap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(tip.skin().get(), "_btn"));
+                                 return false;
+                             }
+                             if (!page || !page->card2() || !page->inputShown())
+                                 return tap.tapWhenSettled(engine, nullptr);
+                             if (page->card2()->text() != SAMPLE_CODE) page->card2()->setText(SAMPLE_CODE);
+                             return tap.tapWhenSettled(
+                                 engine, tour::HeadlessTap::findNamed(page->skin().get(), subView::DHView::BTN_CODE));
+                         },
+                     .reached = [] { return codeAnswered(); },
+                     .tapped = [] { oreBeforeCode() = heldOf(CODE_ITEM); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "luckyrun",
+                     .via = "luckydraw",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             // The award list of the run before is closed first, as a player would.
+                             auto& awards = Module::sysTips::tips::AwardTip3::getInstance();
+                             if (awards.isOpen()) {
+                                 tap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(awards.skin().get(), "_btn"));
+                                 return false;
+                             }
+                             auto* c = ctrl();
+                             auto* page = c ? c->qfView().get() : nullptr;
+                             return tap.tapWhenSettled(engine,
+                                                       page && page->skin() && !page->IsRunning()
+                                                           ? tour::HeadlessTap::findNamed(page->skin().get(), "_N_btn")
+                                                           : nullptr);
+                         },
+                     .reached = [] { return luckyRunCame(); },
+                     .tapped = [] { noteLuckyRun(); },
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "recharge",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, DIAMOND_BUTTON); },
