@@ -287,6 +287,13 @@ MASKS = {
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare_newrole", "welfarehd"): [(30, 240, 580, 36)],
+    # The stamina purchase's alert over the home page, whose buttons pulse and glow behind it.
+    ("actions_welfare", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare", "staminabuyok"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The box pop-up over the home page, whose recharge button glows and whose
     # "more below" arrow pulses behind it.
     ("welfarepages", "welfarebox"): [TOP_UP_GLOW, SHOW_MORE],

@@ -1,6 +1,6 @@
-// The welfare pages no button opens in a sample run, drawn from the sample
-// bundle's own layouts, tables and texts: the goal rewards, the sign-in grid,
-// the reward list and the diamond draw in the middle of its show.
+// Welfare pages drawn from the sample bundle's own layouts, tables and texts:
+// the goal rewards, the sign-in grid (each day's item in its cell), the reward
+// list and the diamond draw in the middle of its show.
 #include <gtest/gtest.h>
 
 #include <functional>
