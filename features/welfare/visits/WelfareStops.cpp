@@ -14,9 +14,11 @@
 // "staminabuyok" accepts the offer: the price goes, the stamina comes.
 // "coderedeem" enters the sample gift code in the code field (the stand-in for
 // typing it) and taps its exchange button: the first time its award tip shows
-// and its iron ore comes into the bag, later the refusal of a used code shows.
+// (closed once read) and its iron ore comes into the bag, later the refusal of
+// a used code shows.
 // "luckyrun" taps the lucky draw's one run: a free run is used first, else a lucky
-// ticket, else its price from the diamonds; with none the short purse's warning shows.
+// ticket, else its price from the diamonds (its award list closed once read);
+// with none the short purse's warning shows.
 #include "features/welfare/visits/WelfareStops.h"
 
 #include <cctype>
@@ -295,17 +297,36 @@ constexpr int32_t CODE_ITEM = 6001, CODE_COUNT = 5;
 constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
 constexpr int32_t TEXT_CODE_AWARD = 250;
 
-int32_t& oreBeforeCode() {
-    static int32_t held = 0;
-    return held;
+struct CodeRedeem {
+    int32_t held = 0;
+    bool awardClosed = false;  // its award tip came and was closed
+};
+CodeRedeem& codeRedeem() {
+    static CodeRedeem redeem;
+    return redeem;
+}
+
+bool codeAwardShown() {
+    const auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
+    return tip.isOpen() && tip.lineText(0) == Config::LanguageConfig::Get(TEXT_CODE_AWARD) &&
+           heldOf(CODE_ITEM) == codeRedeem().held + CODE_COUNT && tour::settled();
+}
+
+// The award tip read is closed, as a player closes it.
+void closeCodeAward(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    if (!codeAwardShown()) return;
+    auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
+    if (tap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(tip.skin().get(), "_btn")))
+        codeRedeem().awardClosed = true;
 }
 
 bool codeAnswered() {
+    const auto& redeem = codeRedeem();
     const int32_t held = heldOf(CODE_ITEM);
-    const auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
-    if (tip.isOpen() && tip.lineText(0) == Config::LanguageConfig::Get(TEXT_CODE_AWARD))
-        return held == oreBeforeCode() + CODE_COUNT && tour::settled();
-    return tour::textShown(TEXT_CODE_USED) && held == oreBeforeCode();
+    if (redeem.awardClosed)
+        return !Module::sysTips::tips::AwardTip2::getInstance().isOpen() && held == redeem.held + CODE_COUNT;
+    return tour::textShown(TEXT_CODE_USED) && held == redeem.held;
 }
 
 struct LuckyRun {
@@ -339,7 +360,7 @@ void noteLuckyRun() {
 }
 
 // The run has been shown and its award taken: the free run used, or its price paid.
-bool luckyRunCame() {
+bool luckyRunDone() {
     const auto& run = luckyRun();
     auto* c = ctrl();
     auto* page = c ? c->qfView().get() : nullptr;
@@ -358,6 +379,16 @@ bool luckyRunCame() {
     if (run.tickets > 0) return luckyTickets() == run.tickets - 1 && diamonds == run.diamonds + won;
     return diamonds == run.diamonds - run.price + won;
 }
+
+// Once the run is done its award list is read and closed, as a player closes it.
+void closeLuckyAwards(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    auto& awards = Module::sysTips::tips::AwardTip3::getInstance();
+    if (awards.isOpen() && luckyRunDone())
+        tap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(awards.skin().get(), "_btn"));
+}
+
+bool luckyRunCame() { return luckyRunDone() && !Module::sysTips::tips::AwardTip3::getInstance().isOpen(); }
 
 }  // namespace
 
@@ -546,7 +577,11 @@ void addTourStops() {
                                  engine, tour::HeadlessTap::findNamed(page->skin().get(), subView::DHView::BTN_CODE));
                          },
                      .reached = [] { return codeAnswered(); },
-                     .tapped = [] { oreBeforeCode() = heldOf(CODE_ITEM); },
+                     .tapped =
+                         [] {
+                             codeRedeem() = {heldOf(CODE_ITEM), false};
+                         },
+                     .whileWaiting = closeCodeAward,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "luckyrun",
@@ -569,6 +604,7 @@ void addTourStops() {
                          },
                      .reached = [] { return luckyRunCame(); },
                      .tapped = [] { noteLuckyRun(); },
+                     .whileWaiting = closeLuckyAwards,
                      .maxFrames = 1800,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
