@@ -73,10 +73,11 @@ GROUPS = {
     # Then the top bar's stamina button: the sample role's diamonds buy it, a new
     # role's are short and the purchase is refused.
     # The gift code exchanged, then refused as used; the lucky draw's free run,
-    # then a run paid (the sample role) or refused for a short purse (a new role).
+    # then a run paid (the sample role) or refused for a short purse (a new role);
+    # an invited friend's reward taken (the sample role's).
     "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
                         "goalclaim", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
-                        "welfarehd", "luckydraw", "luckyrun", "luckyrun"],
+                        "welfarehd", "luckydraw", "luckyrun", "luckyrun", "invite", "invitereward", "inviteclaim"],
     "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
                                 "goalclaim", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
                                 "luckydraw", "luckyrun", "luckyrun"],
@@ -289,6 +290,9 @@ MASKS = {
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
     ("actions_welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("actions_welfare_newrole", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "invite"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "invitereward"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "inviteclaim"): [SWIPED_TAB_BAR],
     # The stamina purchase's alert over the home page, whose buttons pulse and glow behind it.
     ("actions_welfare", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("actions_welfare", "staminabuyok"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
