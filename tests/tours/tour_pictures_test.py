@@ -69,17 +69,18 @@ GROUPS = {
     # The sign-in page from its welfare notice: the day reached claimed and paid,
     # then claimed again, which the grey button refuses; after leaving it the
     # goal rewards open from their notice, and the first goal to take is taken
-    # (the sample role's first; a new role has none to take, and the tap changes nothing).
+    # (the sample role's first; a new role has none to take, and the tap changes nothing),
+    # and the page's fixed award taken, then tapped again as taken.
     # Then the top bar's stamina button: the sample role's diamonds buy it, a new
     # role's are short and the purchase is refused.
     # The gift code exchanged, then refused as used; the lucky draw's free run,
     # then a run paid (the sample role) or refused for a short purse (a new role);
     # an invited friend's reward taken (the sample role's).
     "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
-                        "goalclaim", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
+                        "goalclaim", "goalaward", "goalaward", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
                         "welfarehd", "luckydraw", "luckyrun", "luckyrun", "invite", "invitereward", "inviteclaim"],
     "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
-                                "goalclaim", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
+                                "goalclaim", "goalaward", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
                                 "luckydraw", "luckyrun", "luckyrun"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.

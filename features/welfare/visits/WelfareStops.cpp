@@ -9,6 +9,8 @@
 // touch). "goals" opens the goal rewards from their notice; "goalclaim" taps the
 // claim button of the first goal to take (of the first goal when none is): a goal
 // taken is marked so and its item comes into the bag; otherwise nothing changes.
+// "goalaward" taps the claim of the page's fixed award: taken, its currencies
+// come; a fixed award not to take changes nothing.
 // "staminabuy" taps the top bar's stamina button: the purchase's offer comes when
 // the diamonds cover its price, the short purse's refusal otherwise;
 // "staminabuyok" accepts the offer: the price goes, the stamina comes.
@@ -36,6 +38,7 @@
 #include "features/welfare/Module/Welfare/components/GGCellRender.h"
 #include "features/welfare/Module/Welfare/components/GGList.h"
 #include "features/welfare/Module/Welfare/controller/WelfareCtrl.h"
+#include "features/welfare/Module/Welfare/module/WelfareAwardVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
@@ -45,6 +48,7 @@
 #include "features/welfare/Module/Welfare/subView/DHView.h"
 #include "features/welfare/Module/Welfare/subView/FLView.h"
 #include "features/welfare/Module/Welfare/subView/HDView.h"
+#include "features/welfare/Module/Welfare/subView/JLCellRender.h"
 #include "features/welfare/Module/Welfare/subView/NewDAView.h"
 #include "features/welfare/Module/Welfare/subView/SWItem.h"
 #include "features/welfare/Module/Welfare/subView/SWList.h"
@@ -236,6 +240,49 @@ bool goalClaimCame() {
         return row->vo()->state == claim.state && held == claim.held;
     }
     return false;
+}
+
+// The goal page's fixed award while drawn.
+const module::WelfareAwardVo* fixedAward() {
+    auto* c = ctrl();
+    const auto& cell = c && c->swView() ? c->swView()->fixedCell() : nullptr;
+    return cell && cell->skin() && cell->cellInfo() ? cell->cellInfo().get() : nullptr;
+}
+
+struct FixedClaim {
+    int32_t status = 0;
+    int64_t gold = 0, crystal = 0, diamond = 0;
+    int32_t addGold = 0, addCrystal = 0, addDiamond = 0;
+};
+FixedClaim& fixedClaim() {
+    static FixedClaim claim;
+    return claim;
+}
+
+void noteFixedClaim() {
+    auto& claim = fixedClaim();
+    const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+    claim = {};
+    claim.gold = economy.gold;
+    claim.crystal = economy.crystal;
+    claim.diamond = economy.diamond;
+    if (const auto* award = fixedAward()) {
+        claim.status = award->getStatus;
+        claim.addGold = award->gold;
+        claim.addCrystal = award->crystal;
+        claim.addDiamond = award->diamond;
+    }
+}
+
+bool fixedClaimCame() {
+    const auto& claim = fixedClaim();
+    const auto* award = fixedAward();
+    const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+    if (!award || !tour::settled()) return false;
+    if (claim.status != 1)
+        return award->getStatus == claim.status && economy.diamond == claim.diamond && economy.gold == claim.gold;
+    return award->getStatus == 2 && economy.gold == claim.gold + claim.addGold &&
+           economy.crystal == claim.crystal + claim.addCrystal && economy.diamond == claim.diamond + claim.addDiamond;
 }
 
 constexpr const char* STAMINA_BUTTON = "_T_btn_add_power";
@@ -525,6 +572,24 @@ void addTourStops() {
                      .tapped = [] { noteGoalClaim(); },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    VisitStops::add(
+        {.name = "goalaward",
+         .via = "goals",
+         .press =
+             [](engine::core::Engine& engine) {
+                 static tour::HeadlessTap tap;
+                 auto* c = ctrl();
+                 const auto& cell = c && c->swView() ? c->swView()->fixedCell() : nullptr;
+                 auto* button =
+                     cell && cell->skin() ? tour::HeadlessTap::findNamed(cell->skin().get(), "_R_btn") : nullptr;
+                 if (!button || !button->stage() || !fixedAward()) return tap.tapWhenSettled(engine, false, 0, 0);
+                 const runtime::Rectangle place = button->getBounds(button->stage());
+                 return tap.tapWhenSettled(engine, true, place.x + place.width / 2, place.y + place.height / 2);
+             },
+         .reached = [] { return fixedClaimCame(); },
+         .tapped = [] { noteFixedClaim(); },
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays});
     VisitStops::add({.name = "staminabuy",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, STAMINA_BUTTON); },
