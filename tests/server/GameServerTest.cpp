@@ -656,6 +656,41 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     EXPECT_EQ(day->a_day->value, 1);
 }
 
+// What a role signed, took and redeemed is kept in the account database: after a
+// restart the same claims are refused, and a new day reaches the next sign-in day.
+TEST_F(GameServerTest, WelfareClaimsAreKeptOverARestartAndANewDayReachesTheNextSignIn) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    uint32_t now = kNow;
+    auto run = [&] {
+        startServer(store);
+        server->setWallClock([&] { return now; });
+        return connect() && login("player100001", "local-token-100001") &&
+               ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    };
+    auto code = std::make_shared<Socket::welfareCmd::CCMD4011>();
+    code->a_type = Socket::Int8(2);
+    code->b_str = "WELCOME";
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(ask(3901, Int8(3), 3901));
+    ASSERT_TRUE(ask(4005, Int16(200), 4005));
+    ASSERT_TRUE(ask(4011, code, 4011));
+    ASSERT_TRUE(run());
+    for (const auto& [id, body] :
+         std::vector<std::pair<uint32_t, Socket::MessageBody>>{{3901, Int8(3)}, {4005, Int16(200)}, {4011, code}}) {
+        auto refused = errorAfter(id, body);
+        ASSERT_TRUE(refused) << id;
+        EXPECT_NE(refused->a_ErrCode->value, 9900) << id;
+    }
+    now += 24 * 3600;
+    ASSERT_TRUE(run());
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 4);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 4);
+}
+
 // A code pays its awards once a role and the day's stamina meal once a day, each
 // from the role's state; what is asked again is refused with the text the player sees.
 TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
