@@ -378,6 +378,8 @@ GameData GameData::load(const std::string& dataFolder) {
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);
+    data.signInTable = SignInTable::load(dataFolder);
+    data.welfareRewardTables = WelfareRewardTables::load(dataFolder);
     data.luckyTicket = LuckyTicket::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);

@@ -44,10 +44,12 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/SignIn.h"
 #include "server/game/Tasks.h"
 #include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
+#include "server/game/WelfareRewards.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -210,6 +212,10 @@ struct GameData {
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
     InviteTables inviteTables;
+    // The days' goods of the sign-in (SignIn.h).
+    SignInTable signInTable;
+    // The goals' and rewards' goods of the welfare hall (WelfareRewards.h).
+    WelfareRewardTables welfareRewardTables;
     // The players the answers list who are no roles here, for look-ups of them.
     PlayerCards players;
     // The bodies of the contents answers among the answers (1298) and of the files'

@@ -49,6 +49,8 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/dailyawardCmd/SCMD3900.h"
+#include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
@@ -153,10 +155,17 @@
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4000.h"
+#include "net/Socket/welfareCmd/SCMD4004.h"
+#include "net/Socket/welfareCmd/SCMD4005.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4013.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
@@ -165,6 +174,7 @@
 #include "net/Socket/welfareCmd/SCMD4104.h"
 #include "net/Socket/welfareCmd/SCMD4104Info.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
+#include "net/Socket/welfareCmd/WelfareInfo.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -470,6 +480,16 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(LUCKY_STATE, 1, &GameServer::onLuckyState);
     handle(&GameServer::onLuckyRun);
     handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
+    handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
+    handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
+    // The reward list is asked with a byte and without one.
+    handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
+    handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
+    handleValue(WELFARE_GOALS, 1, &GameServer::onWelfareGoals);
+    handleValue(WELFARE_GOAL_CLAIM, 2, &GameServer::onWelfareGoalClaim);
+    handle(&GameServer::onWelfareCode);
+    handle(WELFARE_MEAL, &GameServer::onWelfareMeal);
+    handle(WELFARE_MEAL_TAKE, &GameServer::onWelfareMealTake);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -2761,6 +2781,180 @@ void GameServer::onLuckyTake(Session& session, int32_t pool) {
     if (auto state = draw.state(pool)) send(session, frameOf(state));
 }
 
+SignIn& GameServer::signInOf(const Session& session) {
+    auto& signIn = mSignIns[session.account];
+    if (!signIn) {
+        const uint32_t now = mWallClock();
+        auto start = recordAmong<Socket::dailyawardCmd::SCMD3900>(answerOf(session, SIGN_IN_STATE), now);
+        signIn = std::make_unique<SignIn>(start.get(), serverDayOf(now));
+    }
+    return *signIn;
+}
+
+void GameServer::onSignInState(Session& session, int32_t) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(signInOf(session).info(serverDayOf(mWallClock()), mData.signInTable)));
+}
+
+void GameServer::onSignInClaim(Session& session, int32_t day) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = signInOf(session).claim(day, serverDayOf(mWallClock()), mData.signInTable);
+    auto answer = std::make_shared<Socket::dailyawardCmd::SCMD3901>();
+    if (!claim.refused.empty()) {
+        log(session.name() + ": sign-in of day " + std::to_string(day) + " refused: " + claim.refused);
+        sendError(session, SignIn::CODE_REFUSED, claim.refused);
+        // Nothing claimed: the client draws the days as they are.
+        answer->a_day = Int8(0);
+        return send(session, frameOf(answer));
+    }
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bool currency = false;
+    for (const auto& [item, count] : claim.goods) {
+        currency |= item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+        for (auto& record : grant(session, item, count)) bag->item_list.push_back(std::move(record));
+    }
+    log(session.name() + ": sign-in of day " + std::to_string(day) + " paid " + std::to_string(claim.goods.size()) +
+        " goods");
+    if (auto purse = purseOf(session); purse && currency) send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    answer->a_day = Int8(static_cast<int8_t>(claim.day));
+    send(session, frameOf(answer));
+}
+
+WelfareRewards& GameServer::welfareRewardsOf(const Session& session) {
+    auto& rewards = mWelfareRewards[session.account];
+    if (!rewards) {
+        const uint32_t now = mWallClock();
+        auto goals = recordAmong<Socket::welfareCmd::SCMD4004>(answerOf(session, WELFARE_GOALS), now);
+        auto list = recordAmong<Socket::welfareCmd::SCMD4000>(answerOf(session, WELFARE_REWARDS), now);
+        rewards = std::make_unique<WelfareRewards>(goals.get(), list.get());
+    }
+    return *rewards;
+}
+
+namespace {
+
+int32_t levelOf(const AccountData& account) { return account.role ? valueOf(account.role->c_level) : 0; }
+
+}  // namespace
+
+void GameServer::payWelfare(Session& session, const WelfareRewardTables::Goods& goods) {
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bool currency = false;
+    for (const auto& [item, count] : goods.items) {
+        currency |= item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+        for (auto& record : grant(session, item, count)) bag->item_list.push_back(std::move(record));
+    }
+    auto purse = purseOf(session);
+    if (purse && goods.wood > 0) {
+        purse->j_build_wood = uint32_t(std::min<int64_t>(int64_t(purse->j_build_wood) + goods.wood, UINT32_MAX));
+        currency = true;
+    }
+    if (purse && currency) send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+}
+
+void GameServer::onWelfareRewards(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).rewards()));
+}
+
+void GameServer::onWelfareRewardClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = welfareRewardsOf(session).claimReward(id, mData.welfareRewardTables);
+    if (!claim.refused.empty()) {
+        log(session.name() + ": welfare reward " + std::to_string(id) + " refused: " + claim.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": welfare reward " + std::to_string(id) + " taken");
+    payWelfare(session, claim.goods);
+    send(session, frameOf(claim.reward));
+}
+
+void GameServer::onWelfareGoals(Session& session, int32_t) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).goals(levelOf(account->second), mData.welfareRewardTables)));
+}
+
+void GameServer::onWelfareGoalClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto claim = welfareRewardsOf(session).claimGoal(id, levelOf(account->second), mData.welfareRewardTables);
+    if (!claim.refused.empty()) {
+        log(session.name() + ": welfare goal " + std::to_string(id) + " refused: " + claim.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": welfare goal " + std::to_string(id) + " taken");
+    payWelfare(session, claim.goods);
+    auto taken = std::make_shared<Socket::welfareCmd::SCMD4005>();
+    taken->id = Int16(static_cast<int16_t>(id));
+    send(session, frameOf(taken));
+}
+
+void GameServer::onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const std::string code = textOf(request.b_str);
+    auto redeemed = welfareRewardsOf(session).redeem(valueOf(request.a_type), code, mData.welfareRewardTables);
+    if (!redeemed.awards) {
+        // The typed code stays out of the log: it may be someone's own.
+        log(session.name() + ": welfare code refused: " + redeemed.refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, redeemed.refused);
+    }
+    WelfareRewardTables::Goods goods;
+    for (const auto& award : redeemed.awards->b_awards) goods.items.emplace_back(valueOf(award->a_cfg), award->b_num);
+    log(session.name() + ": welfare code taken, " + std::to_string(goods.items.size()) + " awards");
+    payWelfare(session, goods);
+    send(session, frameOf(redeemed.awards));
+}
+
+void GameServer::onWelfareMeal(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(welfareRewardsOf(session).meal(serverDayOf(mWallClock()))));
+}
+
+void GameServer::onWelfareMealTake(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, WELFARE_MEAL_TAKE);
+    const auto standing = vipStateOf(session);
+    const int64_t today = serverDayOf(mWallClock());
+    auto& rewards = welfareRewardsOf(session);
+    std::string refused;
+    const int32_t stamina =
+        rewards.takeMeal(today, standing ? valueOf(standing->a_vipLev) : 0, mData.welfareRewardTables, refused);
+    if (stamina <= 0) {
+        log(session.name() + ": stamina meal refused: " + refused);
+        return sendError(session, WelfareRewards::CODE_REFUSED, refused);
+    }
+    purse->a_power = Int16(static_cast<int16_t>(std::min<int32_t>(valueOf(purse->a_power) + stamina, INT16_MAX)));
+    log(session.name() + ": stamina meal of " + std::to_string(stamina) + " taken");
+    send(session, frameOf(purse));
+    auto taken = std::make_shared<Socket::welfareCmd::SCMD4013>();
+    taken->a_value = stamina;
+    send(session, frameOf(taken));
+    // The page follows the meal's state.
+    send(session, frameOf(rewards.meal(today)));
+}
+
 void GameServer::onGuildState(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).membership(), "");
@@ -4021,6 +4215,8 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("mailbox", mMailboxes);
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
+    module("signIn", mSignIns);
+    module("welfareRewards", mWelfareRewards);
     module("bag", mBags);
     module("summons", mSummons);
     module("freeSummons", mFreeSummons);
@@ -4073,6 +4269,8 @@ void GameServer::dropAccountState(const std::string& account) {
     mMailboxes.erase(account);
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
+    mSignIns.erase(account);
+    mWelfareRewards.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
     mFreeSummons.erase(account);
@@ -4154,6 +4352,8 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("mailbox", [&](StateReader& in) { mailboxOf(session)->load(in); });
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
+    read("signIn", [&](StateReader& in) { signInOf(session).load(in); });
+    read("welfareRewards", [&](StateReader& in) { welfareRewardsOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
     read("freeSummons", [&](StateReader& in) { freeSummonsOf(session).load(in); });

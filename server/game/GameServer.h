@@ -43,12 +43,14 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
+#include "server/game/SignIn.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
 #include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipPacks.h"
 #include "server/game/VipState.h"
+#include "server/game/WelfareRewards.h"
 #include "server/game/WorldBoss.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
@@ -139,6 +141,7 @@ namespace Socket::gmCmd {
 class CCMD2801;
 }
 namespace Socket::welfareCmd {
+class CCMD4011;
 class CCMD4016;
 class CCMD4103;
 class CCMD4205;
@@ -240,6 +243,11 @@ public:
     static constexpr int32_t PLAYER_HEROES = 1540;
     // The lucky draw's asks with a bare pool: its prizes, its state, taking a run's award.
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
+    // The daily sign-in: its state (an Int8 0) and a day's claim (the day, an Int8).
+    static constexpr int32_t SIGN_IN_STATE = 3900, SIGN_IN_CLAIM = 3901;
+    // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
+    static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
+                             WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t CAVE_STATE = 5200;
     static constexpr int32_t CAVE_TOGGLE = 5203;
@@ -731,6 +739,22 @@ private:
     void onLuckyState(Session& session, int32_t pool);
     void onLuckyRun(Session& session, const Socket::welfareCmd::CCMD4016& request);
     void onLuckyTake(Session& session, int32_t pool);
+    // The role's daily sign-in (SignIn.h): its state, and a day's claim paid into the purse and the bag.
+    SignIn& signInOf(const Session& session);
+    void onSignInState(Session& session, int32_t);
+    void onSignInClaim(Session& session, int32_t day);
+    // The role's welfare rewards (WelfareRewards.h): the lists, and claims paid into the purse and the bag.
+    WelfareRewards& welfareRewardsOf(const Session& session);
+    void onWelfareRewards(Session& session);
+    void onWelfareRewardClaim(Session& session, int32_t id);
+    void onWelfareGoals(Session& session, int32_t);
+    void onWelfareGoalClaim(Session& session, int32_t id);
+    // A code (4011) redeemed once, and the day's stamina meal (4012, 4013).
+    void onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request);
+    void onWelfareMeal(Session& session);
+    void onWelfareMealTake(Session& session);
+    // Pays welfare goods into the purse and the bag, each change told once.
+    void payWelfare(Session& session, const WelfareRewardTables::Goods& goods);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
@@ -850,6 +874,8 @@ private:
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
+    std::map<std::string, std::unique_ptr<SignIn>> mSignIns;
+    std::map<std::string, std::unique_ptr<WelfareRewards>> mWelfareRewards;
     std::map<std::string, std::unique_ptr<BossTrial>> mBossTrials;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

@@ -225,6 +225,9 @@
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4013.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -576,7 +579,7 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 3);
     EXPECT_TRUE(ask(4001, Int16(5), 4001));
-    EXPECT_TRUE(ask(4005, Int16(201), 4005));
+    EXPECT_TRUE(ask(4005, Int16(200), 4005));
 
     // The lucky draw, the diamond draw, the codes and the stamina claim.
     auto prizes = ask<Socket::welfareCmd::SCMD4014>(4014, Int8(1), 4014);
@@ -602,6 +605,146 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     }
     EXPECT_TRUE(logged("award box 103 taken"));
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+// The sign-in answers from the role's state: the day reached is paid into the purse
+// and the bag once, a second claim the same day is refused with the text the player
+// sees and changes nothing, and the state after it says so.
+TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    const size_t bags = countOf(1200);
+    auto day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(3), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 3);
+    // Day 3 of the served table: 3000 gold, 15 crystals and a sun stone.
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->b_gold, before->b_gold + 3000);
+    EXPECT_EQ(purse->c_crystal, before->c_crystal + 15);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond);
+    ASSERT_EQ(countOf(1200), bags + 1);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+
+    const size_t purses = countOf(2500);
+    auto refused = errorAfter(3901, Int8(3));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::SignIn::CODE_REFUSED);
+    EXPECT_EQ(*refused->b_Content, "该奖励已领取。");
+    ask(106, Int8(0), 106);
+    ASSERT_TRUE(lastOf<Socket::dailyawardCmd::SCMD3901>(3901));
+    EXPECT_EQ(lastOf<Socket::dailyawardCmd::SCMD3901>(3901)->a_day->value, 0);
+    EXPECT_EQ(countOf(2500), purses);
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 3);
+    EXPECT_TRUE(state->b_canGet.empty());
+
+    // A role made here starts on the first day, to be claimed.
+    socket.reset();
+    startServer("");
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("signer", "t"));
+    ASSERT_EQ(createRole("签到者"), 0);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 1);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 1);
+    day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 1);
+}
+
+// What a role signed, took and redeemed is kept in the account database: after a
+// restart the same claims are refused, and a new day reaches the next sign-in day.
+TEST_F(GameServerTest, WelfareClaimsAreKeptOverARestartAndANewDayReachesTheNextSignIn) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    uint32_t now = kNow;
+    auto run = [&] {
+        startServer(store);
+        server->setWallClock([&] { return now; });
+        return connect() && login("player100001", "local-token-100001") &&
+               ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    };
+    auto code = std::make_shared<Socket::welfareCmd::CCMD4011>();
+    code->a_type = Socket::Int8(2);
+    code->b_str = "WELCOME";
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(ask(3901, Int8(3), 3901));
+    ASSERT_TRUE(ask(4005, Int16(200), 4005));
+    ASSERT_TRUE(ask(4011, code, 4011));
+    ASSERT_TRUE(run());
+    for (const auto& [id, body] :
+         std::vector<std::pair<uint32_t, Socket::MessageBody>>{{3901, Int8(3)}, {4005, Int16(200)}, {4011, code}}) {
+        auto refused = errorAfter(id, body);
+        ASSERT_TRUE(refused) << id;
+        EXPECT_NE(refused->a_ErrCode->value, 9900) << id;
+    }
+    now += 24 * 3600;
+    ASSERT_TRUE(run());
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 4);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 4);
+}
+
+// A code pays its awards once a role and the day's stamina meal once a day, each
+// from the role's state; what is asked again is refused with the text the player sees.
+TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
+    startServer("", {4012});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    auto code = [](int8_t kind, const std::string& text) {
+        auto request = std::make_shared<Socket::welfareCmd::CCMD4011>();
+        request->a_type = Socket::Int8(kind);
+        request->b_str = text;
+        return request;
+    };
+    auto awards = ask<Socket::welfareCmd::SCMD4011>(4011, code(2, "VELMORA"), 4011);
+    ASSERT_TRUE(awards);
+    ASSERT_EQ(awards->b_awards.size(), 2u);
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond + 20);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 6002);
+    const struct {
+        int8_t kind;
+        const char* code;
+        const char* refused;
+    } refusals[] = {
+        {2, "VELMORA", "该兑换码已使用过。"}, {2, "NOBODY", "兑换码无效。"}, {1, "WELCOME", "兑换码无效。"}};
+    for (const auto& r : refusals) {
+        auto error = errorAfter(4011, code(r.kind, r.code));
+        ASSERT_TRUE(error) << r.code;
+        EXPECT_EQ(*error->b_Content, r.refused) << r.code;
+    }
+    EXPECT_FALSE(logged("VELMORA"));
+
+    // VIP level 3: the meal of the served table's row of level 3.
+    auto meal = ask<Socket::welfareCmd::SCMD4012>(4012, Socket::MessageBody(), 4012);
+    ASSERT_TRUE(meal);
+    EXPECT_EQ(meal->b_is_take->value, 0);
+    auto taken = ask<Socket::welfareCmd::SCMD4013>(4013, Socket::MessageBody(), 4013);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->a_value, 70);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value, before->a_power->value + 70);
+    EXPECT_EQ(lastOf<Socket::welfareCmd::SCMD4012>(4012)->b_is_take->value, 1);
+    auto again = errorAfter(4013, Socket::MessageBody());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again->b_Content, "今天的美食已经吃过了。");
 }
 
 // The players the data's answers name by id (rankings, friends, guild members, fights) are the

@@ -66,6 +66,22 @@ GROUPS = {
     "welfarepages": ["welfarehd", "luckydraw", "welfarefl", "codes", "welfarebox"],
     # The stamina page a welfare notice opens.
     "stamina": ["welfarefl", "stamina"],
+    # The sign-in page from its welfare notice: the day reached claimed and paid,
+    # then claimed again, which the grey button refuses; after leaving it the
+    # goal rewards open from their notice, and the first goal to take is taken
+    # (the sample role's first; a new role has none to take, and the tap changes nothing),
+    # and the page's fixed award taken, then tapped again as taken.
+    # Then the top bar's stamina button: the sample role's diamonds buy it, a new
+    # role's are short and the purchase is refused.
+    # The gift code exchanged, then refused as used; the lucky draw's free run,
+    # then a run paid (the sample role) or refused for a short purse (a new role);
+    # an invited friend's reward taken (the sample role's).
+    "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
+                        "goalclaim", "goalaward", "goalaward", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
+                        "welfarehd", "luckydraw", "luckyrun", "luckyrun", "invite", "invitereward", "inviteclaim"],
+    "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
+                                "goalclaim", "goalaward", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
+                                "luckydraw", "luckyrun", "luckyrun"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
@@ -203,9 +219,9 @@ GROUPS = {
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
-                                                  "actions_challenges_newrole", "actions_world_newrole",
-                                                  "actions_battle_newrole")}
+# Every group named "..._newrole" is one.
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in GROUPS
+            if group in ("newrole", "guild", "arenacheer", "guide") or group.endswith("_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -333,6 +349,16 @@ MASKS = {
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare_newrole", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "invite"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "invitereward"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "inviteclaim"): [SWIPED_TAB_BAR],
+    # The stamina purchase's alert over the home page, whose buttons pulse and glow behind it.
+    ("actions_welfare", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare", "staminabuyok"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The box pop-up over the home page, whose recharge button glows and whose
     # "more below" arrow pulses behind it.
     ("welfarepages", "welfarebox"): [TOP_UP_GLOW, SHOW_MORE],
@@ -604,6 +630,12 @@ class TourPictures(unittest.TestCase):
 
     def test_stamina(self):
         self.tour("stamina")
+
+    def test_actions_welfare(self):
+        self.tour("actions_welfare")
+
+    def test_actions_welfare_newrole(self):
+        self.tour("actions_welfare_newrole")
 
     def test_guild(self):
         self.tour("guild")
