@@ -2508,6 +2508,8 @@ void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& acc
         mAlsoChanged.insert(account);
         for (const auto& frame : theirs.membership()) sendToAccount(account, frame);
     }
+    // The members page shows the grown list at once.
+    if (!joined.empty()) answerGuild(session, guild.members(speakerOf(session.account).accountId), "");
 }
 
 void GameServer::onGuildReject(Session& session, const std::vector<int32_t>& accounts) {
@@ -2765,7 +2767,15 @@ void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD115
     std::string note;
     const int32_t kind = request.a_type.has_value() ? request.a_type->value : 0;
     auto& own = guildOf(session);
-    answerGuild(session, own.donate(kind, mWallClock(), note, hallOf(own, true)), note);
+    auto purse = purseOf(session);
+    Guild::Purse left{purse ? purse->b_gold : 0u, purse ? purse->d_diamond : 0u};
+    const auto frames = own.donate(kind, mWallClock(), note, hallOf(own, true), left);
+    if (purse && (left.gold != purse->b_gold || left.diamonds != purse->d_diamond)) {
+        purse->b_gold = left.gold;
+        purse->d_diamond = left.diamonds;
+        send(session, frameOf(purse));
+    }
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&) {

@@ -15,41 +15,46 @@
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
-#include "net/Socket/chatCmd/CCMD4402.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
-#include "net/Socket/chatCmd/SCMD4401.h"
-#include "net/Socket/guildCmd/SCMD1130.h"
-#include "net/Socket/guildCmd/CCMD1150.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
-#include "net/Socket/guildCmd/SCMD1131.h"
-#include "net/Socket/guildCmd/CCMD1121.h"
-#include "net/Socket/guildCmd/CCMD1122.h"
-#include "net/Socket/guildCmd/CCMD1134.h"
-#include "net/Socket/guildCmd/CCMD1154.h"
-#include "net/Socket/guildCmd/CCMD1155.h"
-#include "net/Socket/guildCmd/SCMD1110.h"
-#include "net/Socket/guildCmd/SCMD1155.h"
-#include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
-#include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1122.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
+#include "net/Socket/guildCmd/CCMD1150.h"
+#include "net/Socket/guildCmd/CCMD1154.h"
+#include "net/Socket/guildCmd/CCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
@@ -58,32 +63,28 @@
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
-#include "net/Socket/yinglingCmd/CCMD1515.h"
-#include "net/Socket/yinglingCmd/SCMD1500Info.h"
-#include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/SCMD101.h"
-#include "net/Socket/loginCmd/SCMD103.h"
-#include "net/Socket/title/SCMD4800.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/title/SCMD4800.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4016Info.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
-#include "server/game/GameData.h"
-#include "server/game/GameServer.h"
 #include "server/game/BossTrial.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
+#include "server/game/GameData.h"
+#include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/LuckyDraw.h"
 #include "tests/support/LoopWait.h"
@@ -382,8 +383,12 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     auto membership = founder->ask<guild::SCMD1100>(1134, founding, 1100);
     ASSERT_TRUE(membership);
     const int32_t hall = membership->a_guildId->value;
-    Client* member = join("joiner", "t", "Joiner");
+    // The sample role, who can pay a donation (a new role's purse cannot), leaves its guild to join.
+    Client* member = sample();
     ASSERT_TRUE(member);
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    ASSERT_TRUE(member->ask(1135, leave, 1135));
     auto apply = std::make_shared<guild::CCMD1121>();
     apply->a_guildId = Int16(hall);
     member->send(1121, apply);
@@ -402,13 +407,13 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     ASSERT_TRUE(member->ask(1136, std::string("Hi all"), 1131));
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return founder->countOf(1131) == founderLines + 1; }));
     EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Hi all");
-    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->b0_name.value_or(""), "Joiner");
+    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->b0_name.value_or(""), "奥德里克");
     const size_t memberLines = member->countOf(1131);
     ASSERT_TRUE(founder->ask(1136, std::string("Welcome"), 1131));
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return member->countOf(1131) == memberLines + 1; }));
     EXPECT_EQ(member->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Welcome");
-    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
-    EXPECT_EQ(saidLinesOf(*founder), "Founder:Welcome Joiner:Hi all ");
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome 奥德里克:Hi all ");
+    EXPECT_EQ(saidLinesOf(*founder), "Founder:Welcome 奥德里克:Hi all ");
 
     // The founder's notice is what the member reads; the member's donation counts on the guild's record.
     auto notice = std::make_shared<guild::CCMD1154>();
@@ -423,15 +428,15 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     EXPECT_EQ(donated->k_guildDevote->value, devote + 30);
     EXPECT_EQ(donated->m_guildNotic.value_or(""), "Meet at dawn");
     EXPECT_EQ(founder->ask<guild::SCMD1110>(1110, Int8(0), 1110)->k_guildDevote->value, devote + 30);
-    EXPECT_EQ(donationsOf(*founder), "Joiner+30 ");
-    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+    EXPECT_EQ(donationsOf(*founder), "奥德里克+30 ");
+    EXPECT_EQ(donationsOf(*member), "奥德里克+30 ");
 
     // All of it is the guild's after a restart; the member comes back first.
     startServer(store);
-    member = join("joiner", "t");
+    member = sample();
     ASSERT_TRUE(member);
-    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
-    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome 奥德里克:Hi all ");
+    EXPECT_EQ(donationsOf(*member), "奥德里克+30 ");
     auto info = member->ask<guild::SCMD1110>(1110, Int8(0), 1110);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->k_guildDevote->value, devote + 30);
