@@ -172,10 +172,21 @@ GROUPS = {
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # The sample role's social actions, each checking what it changed: the
+    # day's donation paid (gold, devote), an application accepted and the
+    # member list grown by the applicant, a world chat line posted under the
+    # player's name with the field emptied, stamina given to a friend.
+    "actions_social": ["guildhall", "guilddonate", "guilddonatepay", "guildmembers", "guildapplications",
+                       "applicationaccept", "guildmemberlist", "chat", "worldchat", "worldchatpost", "friends",
+                       "friendgive"],
+    # A role made in the run founds a guild (its price taken from the purse),
+    # then its donation is refused: the founding spent the gold it needs.
+    "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
+                                                  "actions_social_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -309,6 +320,13 @@ MASKS = {
     ("chat", "chathelp"): [CHAT_AGES],
     ("chat", "guildmembers"): [CHAT_AGES],
     ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_social", "guildmembers"): [CHAT_AGES],
+    ("actions_social", "guildapplications"): [CHAT_AGES],
+    ("actions_social", "applicationaccept"): [CHAT_AGES],
+    ("actions_social", "guildmemberlist"): [CHAT_AGES],
+    ("actions_social", "chat"): [CHAT_AGES],
+    ("actions_social", "worldchat"): [CHAT_AGES],
+    ("actions_social", "worldchatpost"): [CHAT_AGES],
     # Dates of mails and of the card's last login, a day apart from the server's
     # clock: the rows' date column, the reading pop-up's and the card's date.
     ("mail", "mail"): [MAIL_DATES],
@@ -571,6 +589,12 @@ class TourPictures(unittest.TestCase):
 
     def test_mail(self):
         self.tour("mail")
+
+    def test_actions_social(self):
+        self.tour("actions_social")
+
+    def test_actions_social_newrole(self):
+        self.tour("actions_social_newrole")
 
     def test_towerpages(self):
         self.tour("towerpages")

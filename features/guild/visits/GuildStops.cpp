@@ -11,6 +11,8 @@
 // call-for-help pop-up ("reinforce").
 #include "features/guild/visits/GuildStops.h"
 
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
@@ -43,6 +45,8 @@ using engine::display::DisplayObject;
 using model::GuildManager;
 using tour::HeadlessTap;
 
+constexpr int32_t FOUNDING_GOLD_VALUE = 16;
+
 // The name the tour types for its guild.
 constexpr const char* TOUR_GUILD_NAME = "橡木厅";
 
@@ -71,6 +75,13 @@ bool foundTheGuild(engine::core::Engine& engine) {
         field->setText(TOUR_GUILD_NAME);
     }
     return tapper.tapWhenSettled(engine, button);
+}
+
+int64_t gGoldBeforeFounding = 0;
+
+// The gold a guild of kind 1 costs (system value 16).
+int64_t foundingPrice() {
+    return GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(FOUNDING_GOLD_VALUE).toInt();
 }
 
 bool guildRecordShown(int32_t key) {
@@ -114,10 +125,16 @@ void addTourStops() {
                                },
                            .reached = [] { return tour::pageShown(view::GuildCreate::KEY); },
                            .accounts = tour::NEW_ROLE});
+    // Founding takes its price (kind 1: gold, system value 16) from the purse.
     tour::VisitStops::add({.name = "guildmain",
                            .via = "guildfound",
                            .press = foundTheGuild,
-                           .reached = [] { return guildRecordShown(view::GuildView::KEY); },
+                           .reached =
+                               [] {
+                                   return guildRecordShown(view::GuildView::KEY) &&
+                                          Config::AccountInfo::money == gGoldBeforeFounding - foundingPrice();
+                               },
+                           .tapped = [] { gGoldBeforeFounding = Config::AccountInfo::money; },
                            .accounts = tour::NEW_ROLE});
     tour::VisitStops::add(
         {.name = "guilddonate",
