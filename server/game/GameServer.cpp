@@ -2786,7 +2786,11 @@ void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&
 void GameServer::onGuildBuy(Session& session, const Socket::guildCmd::CCMD1152& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).buy(request, note), note);
+    bool bought = false;
+    const auto frames = guildOf(session).buy(request, note, bought);
+    // The goods are the item of their id, into the bag.
+    if (bought) grantAndShow(session, valueOf(request.a_goodsId), 1);
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onGuildNotice(Session& session, const Socket::guildCmd::CCMD1154& request) {

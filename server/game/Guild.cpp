@@ -351,7 +351,8 @@ Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild
 
 Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
 
-Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
+Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note, bool& bought) {
+    bought = false;
     if (!member()) return notMember(note);
     const int32_t goods = guildhall::num(request.a_goodsId);
     const int32_t type = guildhall::num(request.b_type);
@@ -365,10 +366,11 @@ Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
     if (devote < price->second) return refused("贡献不足。", note);
     (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
     mMembership->i_myDevote = Socket::Int32(devote - price->second);
-    auto bought = std::make_shared<msg::SCMD1152>();
-    bought->a_goodsId = Socket::Int32(goods);
+    bought = true;
+    auto answer = std::make_shared<msg::SCMD1152>();
+    answer->a_goodsId = Socket::Int32(goods);
     note = "goods " + std::to_string(goods) + " bought for " + std::to_string(price->second) + " devote";
-    return {frameOf(bought), frameOf(mShop), frameOf(mMembership)};
+    return {frameOf(answer), frameOf(mShop), frameOf(mMembership)};
 }
 
 Guild::Frames Guild::notices(int32_t count) const {

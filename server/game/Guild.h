@@ -116,7 +116,8 @@ public:
     // guild founded here that this role is a member of). A purse short of the kind's price refuses it.
     Frames donate(int32_t kind, uint32_t now, std::string& note, Guild& hall, Purse& purse);
     Frames shop() const;
-    Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note);
+    // `bought`: the goods were paid for (the caller gives them).
+    Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note, bool& bought);
     Frames notices(int32_t count) const;
     Frames setNotice(const std::string& text, std::string& note);
     Frames rename(const std::string& name, std::string& note);

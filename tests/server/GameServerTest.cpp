@@ -2992,10 +2992,20 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     auto shop = ask<guild::SCMD1151>(1151, Socket::MessageBody(), 1151);
     ASSERT_TRUE(shop);
     ASSERT_EQ(shop->a_goodsList.size(), 3u);
+    // The goods are the item of their id: a purchase puts one into the bag.
+    auto copiesOf = [this](int32_t cfg) {
+        int32_t n = 0;
+        if (auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200))
+            for (const auto& i : bag->item_list)
+                if (i->b_cfg_id->value == cfg) n += std::max(1, static_cast<int32_t>(i->f_stack_num->value));
+        return n;
+    };
+    const int32_t held = copiesOf(1001);
     auto buy = std::make_shared<guild::CCMD1152>();
     buy->a_goodsId = Int32(1001);
     buy->b_type = Int8(1);
     ASSERT_TRUE(ask<guild::SCMD1152>(1152, buy, 1152));
+    EXPECT_EQ(copiesOf(1001), held + 1);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1151>(1151) != shop; }));
     EXPECT_EQ(lastOf<guild::SCMD1151>(1151)->a_goodsList[0]->c_hasBuyNum->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil(

@@ -174,14 +174,18 @@ GROUPS = {
     "guide": ["guide", "guidedialog", "task", "taskreward"],
     # The sample role's social actions, each checking what it changed: the
     # day's donation paid (gold, devote), an application accepted and the
-    # member list grown by the applicant, a world chat line posted under the
+    # member list grown by the applicant, a guild shop good bought with the
+    # devote (the item in the bag), a world chat line posted under the
     # player's name with the field emptied, stamina given to a friend.
-    "actions_social": ["guildhall", "guilddonate", "guilddonatepay", "guildmembers", "guildapplications",
+    "actions_social": ["guildhall", "guilddonate", "guilddonatepay", "guildshop", "guildshopbuy", "guildmembers",
+                       "guildapplications",
                        "applicationaccept", "guildmemberlist", "chat", "worldchat", "worldchatpost", "friends",
                        "friendgive"],
     # A role made in the run founds a guild (its price taken from the purse),
-    # then its donation is refused: the founding spent the gold it needs.
-    "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay"],
+    # then its donation is refused (the founding spent the gold it needs), and
+    # so is the shop's first good (no devote yet).
+    "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay", "warntipclose",
+                               "guildshop", "guildshopbuy"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")

@@ -5,7 +5,9 @@
 // members page's review button lists the applications ("guildapplications"),
 // and the first application's accept makes the member list grow
 // ("applicationaccept"), and the members then list the new member
-// ("guildmemberlist"). Founding ("guildmain") checks the price it took.
+// ("guildmemberlist"); the shop's first goods bought ("guildshopbuy": the
+// devote paid and the item in the bag, or the cell's refusal); a refusal's
+// warning tip closed by a touch on its mask ("warntipclose"). Founding ("guildmain") checks the price it took.
 #include "features/guild/visits/GuildActionStops.h"
 
 #include <string>
@@ -13,13 +15,21 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "display/display/DisplayObject.h"
+#include "display/display/Image.h"
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
+#include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildFields.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
 #include "features/guild/Module/Guild/model/vo/GuildBuildCostVo.h"
+#include "features/guild/Module/Guild/model/vo/GuildShopVo.h"
 #include "features/guild/Module/Guild/view/GuildBuildView.h"
 #include "features/guild/Module/Guild/view/GuildRank.h"
 #include "features/guild/Module/Guild/view/GuildRankLists.h"
+#include "features/guild/Module/Guild/view/GuildShopList.h"
+#include "features/guild/Module/Guild/view/GuildShopView.h"
+#include "features/guild/Module/Guild/view/GuildShowItem.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/social/GameBase/chat/model/ChatVo.h"
 #include "features/social/GameBase/chat/view/ChatList.h"
 #include "features/social/GameBase/chat/view/ChatTxtItem.h"
@@ -28,9 +38,11 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1151Info.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1301Node.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::Guild::visits {
 
@@ -164,9 +176,79 @@ bool memberRowsShow(int32_t accountId) {
     return false;
 }
 
+// What a purchase's tap found: the refusal the cell shows, or the goods paid.
+struct PurchaseBefore {
+    int32_t refusal = 0;  // the text of the cell's refusal, 0 when it buys
+    int32_t devote = 0;
+    int32_t price = 0;
+    int32_t goods = 0;
+    int32_t held = 0;
+};
+PurchaseBefore gPurchase;
+
+view::GuildShowItem* firstGoods() {
+    auto page = GuildContentCtrl::getInstance()->shopView();
+    if (!page || !page->skin() || !page->shopList() || !tour::pageShown(view::GuildShopView::KEY)) return nullptr;
+    return dynamic_cast<view::GuildShowItem*>(HeadlessTap::find(page->shopList().get(), [](DisplayObject& object) {
+        auto* cell = dynamic_cast<view::GuildShowItem*>(&object);
+        return cell && cell->skin() && cell->record() && HeadlessTap::findNamed(cell, "_N_btn_buy") != nullptr;
+    }));
+}
+
+void notePurchase() {
+    gPurchase = {};
+    auto* cell = firstGoods();
+    auto manager = GuildManager::getInstance();
+    if (!cell || !cell->record()) return;
+    const auto& record = *cell->record();
+    auto goods = manager->getServerInfoByTypeAndId1(num(record.a_type), num(record.b_goodsId));
+    if (!goods) return;
+    const auto& guild = manager->myGuildInfo();
+    gPurchase.devote = manager->getMyDevote();
+    gPurchase.price = goods->costDevote;
+    gPurchase.goods = num(record.b_goodsId);
+    gPurchase.held = Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(gPurchase.goods);
+    if (goods->type == view::GuildShowItem::NORMAL && goods->openLv > (guild ? num(guild->l_guildLv) : 0))
+        gPurchase.refusal = view::GuildShowItem::TEXT_LEVEL_LOW;
+    else if (gPurchase.devote < goods->costDevote)
+        gPurchase.refusal = view::GuildShowItem::TEXT_DEVOTE_LOW;
+    else if (num(record.c_hasBuyNum) >= goods->rangeNum)
+        gPurchase.refusal = view::GuildShowItem::TEXT_SOLD_OUT;
+}
+
+bool purchaseDone() {
+    auto manager = GuildManager::getInstance();
+    if (gPurchase.goods == 0 || !tour::pageShown(view::GuildShopView::KEY)) return false;
+    if (gPurchase.refusal != 0)
+        return manager->getMyDevote() == gPurchase.devote &&
+               tour::textShown(Config::LanguageConfig::Get(gPurchase.refusal));
+    auto item = Module::Item::Main::ItemManager::getInstance()->get_cfg(gPurchase.goods);
+    return item && manager->getMyDevote() == gPurchase.devote - gPurchase.price &&
+           Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(gPurchase.goods) == gPurchase.held + 1 &&
+           tour::textShown(Config::LanguageConfig::Get(controller::GuildController::TEXT_BOUGHT) + item->name);
+}
+
 }  // namespace
 
 void addActionStops() {
+    // A refusal's warning tip closed as a player closes it: a touch on its mask.
+    tour::VisitStops::add(
+        {.name = "warntipclose",
+         .button = [](DisplayObject&) -> DisplayObject* {
+             auto& tips = ::common::uiComponents::manager::TipsManager::instance();
+             return tips.currTip() && tips.mask() && tips.mask()->stage() ? tips.mask().get() : nullptr;
+         },
+         .reached = [] { return !::common::uiComponents::manager::TipsManager::instance().currTip(); },
+         .accounts = tour::ANY_ROLE});
+    tour::VisitStops::add({.name = "guildshopbuy",
+                           .via = "guildshop",
+                           .button = [](DisplayObject&) -> DisplayObject* {
+                               auto* cell = tour::settled() ? firstGoods() : nullptr;
+                               return cell ? HeadlessTap::findNamed(cell, "_N_btn_buy") : nullptr;
+                           },
+                           .reached = purchaseDone,
+                           .tapped = notePurchase,
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add(
         {.name = "guilddonatepay",
          .via = "guilddonate",
