@@ -3077,7 +3077,15 @@ void GameServer::onFriendGive(Session& session, int32_t roleId) {
 
 void GameServer::onFriendTake(Session& session, int32_t roleId) {
     std::string note;
-    if (auto* friends = friendsOf(session)) answerWith(session, friends->take(roleId, note), note);
+    auto* friends = friendsOf(session);
+    if (!friends) return;
+    int32_t stamina = 0;
+    const auto frames = friends->take(roleId, note, stamina);
+    if (auto purse = purseOf(session); purse && stamina > 0) {
+        purse->a_power = Int16(static_cast<int16_t>(std::min(32767, valueOf(purse->a_power) + stamina)));
+        send(session, frameOf(purse));
+    }
+    answerWith(session, frames, note);
 }
 
 void GameServer::onFriendGifts(Session& session) {

@@ -3722,9 +3722,15 @@ TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersMod
     // Once only; an unknown player's card is refused too.
     EXPECT_EQ(errorAfter(1807, Int32(open))->a_ErrCode->value, server::game::Friends::REFUSED);
     EXPECT_EQ(errorAfter(1801, 424242)->a_ErrCode->value, server::game::Friends::REFUSED);
+    // A waiting gift taken gives its stamina, shown with the purse.
+    auto purseBefore = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purseBefore);
+    const int32_t stamina = purseBefore->a_power->value;
     auto taken = ask<friends::SCMD1808>(1808, Int32(waiting), 1808);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->a_friendId->value, waiting);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value,
+              stamina + server::game::Friends::GIFT_STAMINA);
     EXPECT_EQ(errorAfter(1808, Int32(waiting))->a_ErrCode->value, server::game::Friends::REFUSED);
     auto states = ask<friends::SCMD1809>(1809, Socket::MessageBody(), 1809);
     ASSERT_TRUE(states);

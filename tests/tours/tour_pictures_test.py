@@ -176,11 +176,11 @@ GROUPS = {
     # day's donation paid (gold, devote), an application accepted and the
     # member list grown by the applicant, a guild shop good bought with the
     # devote (the item in the bag), a world chat line posted under the
-    # player's name with the field emptied, stamina given to a friend.
+    # player's name with the field emptied, stamina given to a friend and a friend's gift taken.
     "actions_social": ["guildhall", "guilddonate", "guilddonatepay", "guildshop", "guildshopbuy", "guildmembers",
                        "guildapplications",
                        "applicationaccept", "guildmemberlist", "chat", "worldchat", "worldchatpost", "friends",
-                       "friendgive"],
+                       "friendgive", "friendtake"],
     # A role made in the run founds a guild (its price taken from the purse),
     # then its donation is refused (the founding spent the gold it needs), and
     # so is the shop's first good (no devote yet).

@@ -248,7 +248,8 @@ void addActionStops() {
                            },
                            .reached = purchaseDone,
                            .tapped = notePurchase,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add(
         {.name = "guilddonatepay",
          .via = "guilddonate",

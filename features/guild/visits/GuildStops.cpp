@@ -141,24 +141,30 @@ void addTourStops() {
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
          .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
          .tab = true,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays,
+         .page = "guildhall"});
     tour::VisitStops::add(
         {.name = "guildshop",
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
          .reached =
              [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
          .tab = true,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays,
+         .page = "guildhall"});
     tour::VisitStops::add(
         {.name = "guildhall",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
-         .reached = [] { return guildRecordShown(view::GuildView::KEY); }});
+         .reached = [] { return guildRecordShown(view::GuildView::KEY); },
+         .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "guildmembers",
                            .via = "guildhall",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
                            .reached = membersListed,
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add(
         {.name = "memberheroes",
          .via = "guildmembers",

@@ -2,7 +2,9 @@
 // typed into the world chat's field and sent ("worldchatpost": the line comes
 // back under the player's name with the player's own text, and the field is
 // empty again), and stamina given to the first friend who can take it
-// ("friendgive": the row's give button is spent once the server confirms).
+// ("friendgive": the row's give button is spent once the server confirms),
+// and a waiting gift taken ("friendtake": the stamina grows, the row's receive
+// button is spent).
 #include "features/social/visits/SocialActionStops.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "features/social/Module/friend/control/FriendControler.h"
 #include "features/social/Module/friend/view/FriendList.h"
 #include "features/social/Module/friend/view/LianXiRenCellRender.h"
+#include "mainscreen/Module/Economy/EconomyInfo.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -93,6 +97,26 @@ LianXiRenCellRender* friendRow(int32_t id) {
 
 int32_t gGiftedFriend = 0;
 
+// The friend row of `id`, or with id 0 the first whose gift waits.
+LianXiRenCellRender* giftRow(int32_t id) {
+    const auto* page = friendsPage();
+    const auto& grid = page && tour::pageShown(Module::friend_::FriendView::KEY) ? page->grid() : nullptr;
+    if (!grid) return nullptr;
+    const size_t rows = std::min(grid->data()->length(), static_cast<uint32_t>(FRIEND_ROWS_IN_VIEW));
+    for (size_t i = 0; i < rows; ++i) {
+        auto* row = dynamic_cast<LianXiRenCellRender*>(grid->getCellAt(static_cast<int32_t>(i)).get());
+        if (!row || !row->skin() || !row->data().isMap()) continue;
+        const int32_t rowId = row->data().get("id").toInt();
+        if (id != 0 ? rowId == id : row->buttonEnabled(LianXiRenCellRender::TAKE)) return row;
+    }
+    return nullptr;
+}
+
+int32_t gGiftFrom = 0;
+int64_t gStaminaBefore = 0;
+
+int64_t stamina() { return Module::Economy::EconomyManager::getInstance().economy().power; }
+
 }  // namespace
 
 void addActionStops() {
@@ -118,6 +142,25 @@ void addActionStops() {
                                [] {
                                    auto* row = friendRow(0);
                                    gGiftedFriend = row ? row->data().get("id").toInt() : 0;
+                               }});
+    // A waiting gift taken: the stamina grows and the row's receive button is spent.
+    tour::VisitStops::add({.name = "friendtake",
+                           .via = "friends",
+                           .button = [](DisplayObject&) -> DisplayObject* {
+                               auto* row = tour::settled() ? giftRow(0) : nullptr;
+                               return row ? HeadlessTap::findNamed(row, LianXiRenCellRender::TAKE_BUTTON) : nullptr;
+                           },
+                           .reached =
+                               [] {
+                                   auto* row = giftRow(gGiftFrom);
+                                   return gGiftFrom != 0 && row && !row->buttonEnabled(LianXiRenCellRender::TAKE) &&
+                                          stamina() > gStaminaBefore;
+                               },
+                           .tapped =
+                               [] {
+                                   auto* row = giftRow(0);
+                                   gGiftFrom = row ? row->data().get("id").toInt() : 0;
+                                   gStaminaBefore = stamina();
                                }});
 }
 
