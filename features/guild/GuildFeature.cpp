@@ -5,6 +5,7 @@
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
 #include "features/guild/Module/Guild/model/GuildManager.h"
+#include "features/guild/visits/GuildActionStops.h"
 #include "features/guild/visits/GuildStops.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManagerGuildAsks.h"
@@ -101,6 +102,7 @@ public:
 VELMORA_FEATURE_MODULE(guild) {
     Module::Guild::installMainScreenSteps();
     Module::Guild::visits::addTourStops();
+    Module::Guild::visits::addActionStops();
     common::Seams::Seam<Module::YingLingNew::Start::model::YLStartManagerGuildAsks>::provide(
         std::make_shared<Module::Guild::HeroStoreAnswers>());
     common::Seams::Seam<GameBase::Login::controller::LoginGuildAsks>::provide(

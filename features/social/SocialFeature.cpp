@@ -10,6 +10,7 @@
 #include "features/social/Module/mail/control/MailViewCtrl.h"
 #include "features/social/visits/ChatStops.h"
 #include "features/social/visits/FriendMailStops.h"
+#include "features/social/visits/SocialActionStops.h"
 #include "login/GameBase/Login/controller/LoginSocialAsks.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
 #include "mainscreen/GameBase/Main/model/PanelJumpJudageAsks.h"
@@ -80,6 +81,7 @@ VELMORA_FEATURE_MODULE(social) {
     Module::friend_::installMainScreenSteps();
     GameBase::chat::visits::addTourStops();
     Module::friend_::visits::addTourStops();
+    GameBase::chat::visits::addActionStops();
     common::Seams::Seam<GameBase::Login::controller::LoginSocialAsks>::provide(
         std::make_shared<Module::friend_::LoginSocialAnswers>());
     auto mainScreen = std::make_shared<GameBase::chat::MainScreenAnswers>();

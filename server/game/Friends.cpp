@@ -120,13 +120,15 @@ Friends::Frames Friends::give(int32_t roleId, std::string& note) {
     return {roleIdFrame<SCMD1807>(roleId)};
 }
 
-Friends::Frames Friends::take(int32_t roleId, std::string& note) {
+Friends::Frames Friends::take(int32_t roleId, std::string& note, int32_t& stamina) {
+    stamina = 0;
     auto vo = firstWithId(mRelations->a_list, roleId);
     if (!vo || valueOf(vo->h_state) != FRIEND || valueOf(vo->j_lingQuState) != 1)
         return refused("玩家" + std::to_string(roleId) + "没有待领取的礼物。", note);
     vo->j_lingQuState = Socket::Int8(0);
     if (auto hit = firstWithId(mPlayers->a_list, roleId)) hit->h_lingQu = Socket::Int8(0);
-    note = "gift of " + std::to_string(roleId) + " taken";
+    stamina = GIFT_STAMINA;
+    note = "gift of " + std::to_string(roleId) + " taken: " + std::to_string(stamina) + " stamina";
     return {roleIdFrame<SCMD1808>(roleId)};
 }
 

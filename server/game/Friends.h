@@ -39,6 +39,9 @@ public:
     explicit Friends(const Seed& seed);
     ~Friends();
 
+    // The stamina one friend's gift gives.
+    static constexpr int32_t GIFT_STAMINA = 5;
+
     Frames list() const;
     // The card of that player; refused for a player without one.
     Frames card(int32_t roleId, std::string& note) const;
@@ -46,7 +49,8 @@ public:
     Frames remove(int32_t roleId, std::string& note);
     Frames search(const std::string& text, std::string& note) const;
     Frames give(int32_t roleId, std::string& note);
-    Frames take(int32_t roleId, std::string& note);
+    // `stamina`: what the taken gift gives the role (0 when refused).
+    Frames take(int32_t roleId, std::string& note, int32_t& stamina);
     // Every relation's gift state (1809).
     Frames giftStates() const;
     // Friends whose gift waits.

@@ -2628,6 +2628,8 @@ void GameServer::onGuildAccept(Session& session, const std::vector<int32_t>& acc
         mAlsoChanged.insert(account);
         for (const auto& frame : theirs.membership()) sendToAccount(account, frame);
     }
+    // The members page shows the grown list at once.
+    if (!joined.empty()) answerGuild(session, guild.members(speakerOf(session.account).accountId), "");
 }
 
 void GameServer::onGuildReject(Session& session, const std::vector<int32_t>& accounts) {
@@ -3059,7 +3061,15 @@ void GameServer::onGuildDonate(Session& session, const Socket::guildCmd::CCMD115
     std::string note;
     const int32_t kind = request.a_type.has_value() ? request.a_type->value : 0;
     auto& own = guildOf(session);
-    answerGuild(session, own.donate(kind, mWallClock(), note, hallOf(own, true)), note);
+    auto purse = purseOf(session);
+    Guild::Purse left{purse ? purse->b_gold : 0u, purse ? purse->d_diamond : 0u};
+    const auto frames = own.donate(kind, mWallClock(), note, hallOf(own, true), left);
+    if (purse && (left.gold != purse->b_gold || left.diamonds != purse->d_diamond)) {
+        purse->b_gold = left.gold;
+        purse->d_diamond = left.diamonds;
+        send(session, frameOf(purse));
+    }
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&) {
@@ -3070,7 +3080,11 @@ void GameServer::onGuildShop(Session& session, const Socket::guildCmd::CCMD1151&
 void GameServer::onGuildBuy(Session& session, const Socket::guildCmd::CCMD1152& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    answerGuild(session, guildOf(session).buy(request, note), note);
+    bool bought = false;
+    const auto frames = guildOf(session).buy(request, note, bought);
+    // The goods are the item of their id, into the bag.
+    if (bought) grantAndShow(session, valueOf(request.a_goodsId), 1);
+    answerGuild(session, frames, note);
 }
 
 void GameServer::onGuildNotice(Session& session, const Socket::guildCmd::CCMD1154& request) {
@@ -3454,7 +3468,15 @@ void GameServer::onFriendGive(Session& session, int32_t roleId) {
 
 void GameServer::onFriendTake(Session& session, int32_t roleId) {
     std::string note;
-    if (auto* friends = friendsOf(session)) answerWith(session, friends->take(roleId, note), note);
+    auto* friends = friendsOf(session);
+    if (!friends) return;
+    int32_t stamina = 0;
+    const auto frames = friends->take(roleId, note, stamina);
+    if (auto purse = purseOf(session); purse && stamina > 0) {
+        purse->a_power = Int16(static_cast<int16_t>(std::min(32767, valueOf(purse->a_power) + stamina)));
+        send(session, frameOf(purse));
+    }
+    answerWith(session, frames, note);
 }
 
 void GameServer::onFriendGifts(Session& session) {

@@ -65,6 +65,8 @@ std::shared_ptr<M> copyOf(const std::shared_ptr<M>& record) {
 GuildTables GuildTables::load(const std::string& dataFolder) {
     GuildTables tables;
     guildhall::readTable(fs::path(dataFolder) / BUILD_TABLE, "id", "devote", tables.donations);
+    guildhall::readTable(fs::path(dataFolder) / BUILD_TABLE, "id", "gold", tables.donationGold);
+    guildhall::readTable(fs::path(dataFolder) / BUILD_TABLE, "id", "diamond", tables.donationDiamonds);
     guildhall::readTable(fs::path(dataFolder) / NORMAL_SHOP_TABLE, "id", "costDevote", tables.prices);
     guildhall::readTable(fs::path(dataFolder) / SPECIAL_SHOP_TABLE, "id", "costDevote", tables.prices);
     std::map<int32_t, int32_t> values;
@@ -318,11 +320,20 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     return {frameOf(result), frameOf(mMembership)};
 }
 
-Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild& hall) {
+Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild& hall, Purse& purse) {
     if (!member()) return notMember(note);
     if (guildhall::num(mMembership->j_hasBuildGuild) == 1) return refused("每天只能捐献一次。", note);
     auto gain = mTables.donations.find(kind);
     if (gain == mTables.donations.end()) return refused("没有第" + std::to_string(kind) + "种捐献。", note);
+    auto priceOf = [kind](const std::map<int32_t, int32_t>& prices) {
+        auto price = prices.find(kind);
+        return price == prices.end() ? 0u : static_cast<uint32_t>(std::max(0, price->second));
+    };
+    const uint32_t gold = priceOf(mTables.donationGold), diamonds = priceOf(mTables.donationDiamonds);
+    if (purse.gold < gold) return refused("金币不足，无法捐献。", note);
+    if (purse.diamonds < diamonds) return refused("钻石不足，无法捐献。", note);
+    purse.gold -= gold;
+    purse.diamonds -= diamonds;
     mMembership->j_hasBuildGuild = Socket::Int8(1);
     mMembership->i_myDevote = Socket::Int32(guildhall::num(mMembership->i_myDevote) + gain->second);
     auto& record = *hall.mGuild;
@@ -340,7 +351,8 @@ Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild
 
 Guild::Frames Guild::shop() const { return {frameOf(mShop)}; }
 
-Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
+Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note, bool& bought) {
+    bought = false;
     if (!member()) return notMember(note);
     const int32_t goods = guildhall::num(request.a_goodsId);
     const int32_t type = guildhall::num(request.b_type);
@@ -354,10 +366,11 @@ Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note) {
     if (devote < price->second) return refused("贡献不足。", note);
     (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
     mMembership->i_myDevote = Socket::Int32(devote - price->second);
-    auto bought = std::make_shared<msg::SCMD1152>();
-    bought->a_goodsId = Socket::Int32(goods);
+    bought = true;
+    auto answer = std::make_shared<msg::SCMD1152>();
+    answer->a_goodsId = Socket::Int32(goods);
     note = "goods " + std::to_string(goods) + " bought for " + std::to_string(price->second) + " devote";
-    return {frameOf(bought), frameOf(mShop), frameOf(mMembership)};
+    return {frameOf(answer), frameOf(mShop), frameOf(mMembership)};
 }
 
 Guild::Frames Guild::notices(int32_t count) const {
@@ -452,7 +465,12 @@ Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bo
         });
         if (line == mChat->a_chatList.end()) continue;
         int32_t outcome = accept ? APPLICATION_ACCEPTED : APPLICATION_REJECTED;
-        if (accept && guildhall::num(mGuild->i_member) >= guildhall::num(mGuild->j_memberTotal)) {
+        const bool listed = std::any_of(mMembers->d_rankList.begin(), mMembers->d_rankList.end(),
+                                        [account](const auto& row) { return row && row->b_accountId == account; });
+        if (accept && listed) {
+            // A member already: the guild does not count him twice.
+            outcome = APPLICATION_CLOSED;
+        } else if (accept && guildhall::num(mGuild->i_member) >= guildhall::num(mGuild->j_memberTotal)) {
             outcome = APPLICATION_CLOSED;
             ++closed;
         } else if (accept) {

@@ -47,6 +47,7 @@ struct GuildTables {
     static GuildTables load(const std::string& dataFolder);
 
     std::map<int32_t, int32_t> donations;  // kind -> devote gained
+    std::map<int32_t, int32_t> donationGold, donationDiamonds;  // kind -> what it costs
     std::map<int32_t, int32_t> prices;     // goods id -> devote it costs
     // Founding a guild of kind 1 costs gold, of kind 2 diamonds; renaming costs diamonds.
     int32_t foundingGold = 0, foundingDiamonds = 0, renameDiamonds = 0;
@@ -106,11 +107,17 @@ public:
     // `id`: the new guild's, unique among the guilds of every role.
     Frames found(const Socket::guildCmd::CCMD1134& request, int32_t id, uint32_t now, std::string& note);
     Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note);
+    // What the role's purse holds; a donation takes its price from it.
+    struct Purse {
+        uint32_t gold = 0;
+        uint32_t diamonds = 0;
+    };
     // `hall`: the guild whose record and donation notices take the donation (this one, or the founder's of the
-    // guild founded here that this role is a member of).
-    Frames donate(int32_t kind, uint32_t now, std::string& note, Guild& hall);
+    // guild founded here that this role is a member of). A purse short of the kind's price refuses it.
+    Frames donate(int32_t kind, uint32_t now, std::string& note, Guild& hall, Purse& purse);
     Frames shop() const;
-    Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note);
+    // `bought`: the goods were paid for (the caller gives them).
+    Frames buy(const Socket::guildCmd::CCMD1152& request, std::string& note, bool& bought);
     Frames notices(int32_t count) const;
     Frames setNotice(const std::string& text, std::string& note);
     Frames rename(const std::string& name, std::string& note);

@@ -11,7 +11,10 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/StageManager/StageProxy.h"
+#include "display/display/DisplayObjectContainer.h"
 #include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "login/GameBase/Login/controller/LoginController.h"
@@ -39,9 +42,6 @@
 #include "services/common/Events/EffectMessage.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
-#include "core/StageManager/StageProxy.h"
-#include "core/GameBase/LayerMgr/LayerMgr.h"
-#include "ui/common/uiComponents/Alert.h"
 #include "tests/support/GameFolders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
@@ -53,6 +53,8 @@
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/Module/sysTips/tips/SysNotic1.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/TextScrollPanel.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
@@ -84,6 +86,17 @@ std::string button(const std::string& name) {
 }
 std::string sprite(const std::string& name, const std::string& inner = "") {
     return R"(<component type="Sprite" name=")" + name + R"(">)" + inner + "</component>";
+}
+
+// The text of the first field named `name` at or below `root`.
+std::string textIn(engine::display::DisplayObject* root, const std::string& name) {
+    if (!root) return "";
+    if (auto* field = dynamic_cast<engine::text::TextField*>(root); field && field->name() == name)
+        return field->text();
+    auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(root);
+    for (int32_t i = 0; container && i < container->numChildren(); ++i)
+        if (auto text = textIn(container->getChildAt(i), name); !text.empty()) return text;
+    return "";
 }
 
 template <class V>
@@ -412,8 +425,9 @@ TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
                                                     button("_btnConfirm") + "</view>"));
     ModuleBaseView::addClassObj(
         view::EnterNoticePanel::CONTENT_TEMPLATE,
-        runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" + button("_btnHide") +
-                            label("_txtTitle") + label("_txtContent") + "</view>"));
+        runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" +
+                            sprite("content", button("_btnHide") + label("_txtTitle") + label("_txtContent")) +
+                            "</view>"));
     auto panel = std::make_shared<view::EnterNoticePanel>();
     panel->setStyle(2);
     panel->initListView();
@@ -428,15 +442,51 @@ TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
     for (const auto& n : panel->itemList()->data()->toArray()) titles.push_back(n.get("title").toString());
     EXPECT_EQ(titles, (std::vector<std::string>{"nine", "two", "five"}));
 
+    const std::string BODY = "body";
     panel->onItemSelected(LoginProxy::instance()->enterGameNotice()[1]);
     EXPECT_FALSE(panel->listView()->visible());
     EXPECT_TRUE(panel->contentView()->visible());
+    EXPECT_EQ(textIn(panel->contentView(), "_txtTitle"), "two");
+    // No bitmap font here: the body shows in the layout's own field.
+    EXPECT_EQ(textIn(panel->contentView(), "_txtContent"), BODY);
     panel->showListView();
     EXPECT_TRUE(panel->listView()->visible());
     EXPECT_FALSE(panel->contentView()->visible());
     EXPECT_EQ(panel->webOwner(), nullptr);  // this channel never makes a web view
     panel->dispose();
     GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+}
+
+// A row opened while the content view still loads opens once it has come:
+// its title and body show, never an empty panel.
+TEST_F(LoginScreens, ANoticeOpenedBeforeItsContentViewLoadedShowsOnceItCame) {
+    using GameBase::WindowMgr::view::ModuleBaseView;
+    ModuleBaseView::addClassObj(view::EnterNoticePanel::LIST_TEMPLATE,
+                                runtime::XML::parse(R"(<view name="login_enterNoticeList" textureAtlsName="ui">)" +
+                                                    button("_btnConfirm") + "</view>"));
+    ModuleBaseView::addClassObj(
+        view::EnterNoticePanel::CONTENT_TEMPLATE,
+        runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" +
+                            sprite("content", button("_btnHide") + label("_txtTitle") + label("_txtContent")) +
+                            "</view>"));
+    ASSERT_TRUE(LoginProxy::instance()->acceptNoticeText(
+        R"([{"id": 1, "is_top": 0, "title": "welcome", "content": "the body"}])"));
+    auto panel = std::make_shared<view::EnterNoticePanel>();
+    panel->setStyle(2);
+    panel->initListView();
+    const std::string BODY = "the body";
+    panel->onItemSelected(LoginProxy::instance()->enterGameNotice()[0]);
+    EXPECT_TRUE(panel->listView()->visible()) << "nothing to show yet";
+    panel->initContentView();
+    EXPECT_FALSE(panel->listView()->visible());
+    ASSERT_NE(panel->contentView(), nullptr);
+    EXPECT_TRUE(panel->contentView()->visible());
+    EXPECT_EQ(textIn(panel->contentView(), "_txtTitle"), "welcome");
+    // No bitmap font here: the body shows in the layout's own field.
+    EXPECT_EQ(textIn(panel->contentView(), "_txtContent"), BODY);
+    panel->dispose();
+    GameBase::WindowMgr::view::ModuleLoadQueue::reset();
+    LoginProxy::resetInstance();
 }
 
 TEST(EnterGameNotices, SortedByTopThenIdAndMalformedTextChangesNothing) {

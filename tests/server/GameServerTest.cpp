@@ -3175,26 +3175,37 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(info->e_icon->value, 4);
     EXPECT_EQ(info->h_rank->value, 10) << "after the served guilds' ranks 3, 5 and 9";
 
-    // A donation once a day, its devote on the role and the guild, its notice first.
+    // A donation once a day, paid from the purse (kind 1: 10000 gold), its devote on the role and
+    // the guild, its notice first.
     const int32_t devote = lastOf<guild::SCMD1100>(1100)->i_myDevote->value;
-    auto donated = ask<guild::SCMD1100>(1150, donate(2), 1100);
+    auto donated = ask<guild::SCMD1100>(1150, donate(1), 1100);
     ASSERT_TRUE(donated);
-    EXPECT_EQ(donated->i_myDevote->value, devote + 30);
+    EXPECT_EQ(donated->i_myDevote->value, devote + 10);
     EXPECT_EQ(donated->j_hasBuildGuild->value, 1);
-    EXPECT_EQ(errorAfter(1150, donate(1))->a_ErrCode->value,
-              server::game::Guild::REFUSED);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 1000 - 10000);
+    EXPECT_EQ(errorAfter(1150, donate(2))->a_ErrCode->value, server::game::Guild::REFUSED);
 
     auto shop = ask<guild::SCMD1151>(1151, Socket::MessageBody(), 1151);
     ASSERT_TRUE(shop);
     ASSERT_EQ(shop->a_goodsList.size(), 3u);
+    // The goods are the item of their id: a purchase puts one into the bag.
+    auto copiesOf = [this](int32_t cfg) {
+        int32_t n = 0;
+        if (auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200))
+            for (const auto& i : bag->item_list)
+                if (i->b_cfg_id->value == cfg) n += std::max(1, static_cast<int32_t>(i->f_stack_num->value));
+        return n;
+    };
+    const int32_t held = copiesOf(1001);
     auto buy = std::make_shared<guild::CCMD1152>();
     buy->a_goodsId = Int32(1001);
     buy->b_type = Int8(1);
     ASSERT_TRUE(ask<guild::SCMD1152>(1152, buy, 1152));
+    EXPECT_EQ(copiesOf(1001), held + 1);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1151>(1151) != shop; }));
     EXPECT_EQ(lastOf<guild::SCMD1151>(1151)->a_goodsList[0]->c_hasBuyNum->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil(
-        [&] { return lastOf<guild::SCMD1100>(1100)->i_myDevote->value == devote + 30 - 40; }));
+        [&] { return lastOf<guild::SCMD1100>(1100)->i_myDevote->value == devote + 10 - 40; }));
 
     auto text = std::make_shared<guild::CCMD1154>();
     text->a_contenStr = "Meet";
@@ -3247,7 +3258,7 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
 // The applications' lists travel as plain 4-byte ids, which the client's classes
 // cannot read back: the accept-all of two applicants once closed the connection.
 TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
-    for (int32_t id : {1110, 1130, 1133, 1135})
+    for (int32_t id : {1110, 1130, 1133, 1135, 1301})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -3277,12 +3288,18 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     };
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    // The sample guild (12 of 30) has two waiting applicants, 100203 and 100204.
-    auto info = ask<guild::SCMD1110>(1122, accept({100204, 100203, 555}), 1110);
+    // The sample guild (12 of 30, five members listed) has two waiting applicants, 100203 and 100206.
+    auto info = ask<guild::SCMD1110>(1122, accept({100206, 100203, 555}), 1110);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->i_member->value, 14);
     EXPECT_EQ(outcomes(), (std::map<int32_t, int32_t>{{100203, server::game::Guild::APPLICATION_ACCEPTED},
-                                                      {100204, server::game::Guild::APPLICATION_ACCEPTED}}));
+                                                      {100206, server::game::Guild::APPLICATION_ACCEPTED}}));
+    // The member list that the members page shows comes with the answer, grown by the two.
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<Socket::rankCmd::SCMD1301>(1301) != nullptr; }));
+    const auto members = lastOf<Socket::rankCmd::SCMD1301>(1301);
+    ASSERT_EQ(members->d_rankList.size(), 7u);
+    EXPECT_EQ(members->d_rankList[5]->e_name.value_or(""), "莉娜");
+    EXPECT_EQ(members->c_myRank, 2);
     EXPECT_EQ(server->openSessions(), 1u);
     // Answered lines stay answered in the chat record.
     auto lines = ask<guild::SCMD1130>(1130, Int8(0), 1130);
@@ -3291,7 +3308,7 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     for (const auto& line : lines->a_chatList)
         if (line->c_type->value == 1 && line->e_param1->value == server::game::Guild::APPLICATION_WAITING) ++waiting;
     EXPECT_EQ(waiting, 0);
-    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, server::game::Guild::REFUSED)
+    EXPECT_EQ(errorAfter(1125, reject({100206}))->a_ErrCode->value, server::game::Guild::REFUSED)
         << "no application of that account waits";
     EXPECT_EQ(errorAfter(1122, accept({}))->a_ErrCode->value, server::game::Guild::REFUSED);
 
@@ -3299,7 +3316,7 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     auto leave = std::make_shared<guild::CCMD1135>();
     leave->a_exit = 0;
     ASSERT_TRUE(ask(1135, leave, 1135));
-    EXPECT_EQ(errorAfter(1125, reject({100204}))->a_ErrCode->value, 612);
+    EXPECT_EQ(errorAfter(1125, reject({100206}))->a_ErrCode->value, 612);
 }
 
 // A guild founded here takes applications from the other roles of this server: its
@@ -3925,9 +3942,15 @@ TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersMod
     // Once only; an unknown player's card is refused too.
     EXPECT_EQ(errorAfter(1807, Int32(open))->a_ErrCode->value, server::game::Friends::REFUSED);
     EXPECT_EQ(errorAfter(1801, 424242)->a_ErrCode->value, server::game::Friends::REFUSED);
+    // A waiting gift taken gives its stamina, shown with the purse.
+    auto purseBefore = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purseBefore);
+    const int32_t stamina = purseBefore->a_power->value;
     auto taken = ask<friends::SCMD1808>(1808, Int32(waiting), 1808);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->a_friendId->value, waiting);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value,
+              stamina + server::game::Friends::GIFT_STAMINA);
     EXPECT_EQ(errorAfter(1808, Int32(waiting))->a_ErrCode->value, server::game::Friends::REFUSED);
     auto states = ask<friends::SCMD1809>(1809, Socket::MessageBody(), 1809);
     ASSERT_TRUE(states);

@@ -44,6 +44,7 @@
 #include "net/Socket/guildCmd/CCMD1121.h"
 #include "net/Socket/guildCmd/CCMD1122.h"
 #include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
 #include "net/Socket/guildCmd/CCMD1150.h"
 #include "net/Socket/guildCmd/CCMD1154.h"
 #include "net/Socket/guildCmd/CCMD1155.h"
@@ -403,8 +404,12 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     auto membership = founder->ask<guild::SCMD1100>(1134, founding, 1100);
     ASSERT_TRUE(membership);
     const int32_t hall = membership->a_guildId->value;
-    Client* member = join("joiner", "t", "Joiner");
+    // The sample role, who can pay a donation (a new role's purse cannot), leaves its guild to join.
+    Client* member = sample();
     ASSERT_TRUE(member);
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    ASSERT_TRUE(member->ask(1135, leave, 1135));
     auto apply = std::make_shared<guild::CCMD1121>();
     apply->a_guildId = Int16(hall);
     member->send(1121, apply);
@@ -423,13 +428,13 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     ASSERT_TRUE(member->ask(1136, std::string("Hi all"), 1131));
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return founder->countOf(1131) == founderLines + 1; }));
     EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Hi all");
-    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->b0_name.value_or(""), "Joiner");
+    EXPECT_EQ(founder->lastOf<guild::SCMD1131>(1131)->b0_name.value_or(""), "奥德里克");
     const size_t memberLines = member->countOf(1131);
     ASSERT_TRUE(founder->ask(1136, std::string("Welcome"), 1131));
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return member->countOf(1131) == memberLines + 1; }));
     EXPECT_EQ(member->lastOf<guild::SCMD1131>(1131)->d_content.value_or(""), "Welcome");
-    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
-    EXPECT_EQ(saidLinesOf(*founder), "Founder:Welcome Joiner:Hi all ");
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome 奥德里克:Hi all ");
+    EXPECT_EQ(saidLinesOf(*founder), "Founder:Welcome 奥德里克:Hi all ");
 
     // The founder's notice is what the member reads; the member's donation counts on the guild's record.
     auto notice = std::make_shared<guild::CCMD1154>();
@@ -444,15 +449,15 @@ TEST_F(PlayTest, MembersOfAGuildFoundedHereShareItsChatNoticeAndDonations) {
     EXPECT_EQ(donated->k_guildDevote->value, devote + 30);
     EXPECT_EQ(donated->m_guildNotic.value_or(""), "Meet at dawn");
     EXPECT_EQ(founder->ask<guild::SCMD1110>(1110, Int8(0), 1110)->k_guildDevote->value, devote + 30);
-    EXPECT_EQ(donationsOf(*founder), "Joiner+30 ");
-    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+    EXPECT_EQ(donationsOf(*founder), "奥德里克+30 ");
+    EXPECT_EQ(donationsOf(*member), "奥德里克+30 ");
 
     // All of it is the guild's after a restart; the member comes back first.
     startServer(store);
-    member = join("joiner", "t");
+    member = sample();
     ASSERT_TRUE(member);
-    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome Joiner:Hi all ");
-    EXPECT_EQ(donationsOf(*member), "Joiner+30 ");
+    EXPECT_EQ(saidLinesOf(*member), "Founder:Welcome 奥德里克:Hi all ");
+    EXPECT_EQ(donationsOf(*member), "奥德里克+30 ");
     auto info = member->ask<guild::SCMD1110>(1110, Int8(0), 1110);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->k_guildDevote->value, devote + 30);

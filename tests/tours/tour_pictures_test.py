@@ -216,6 +216,20 @@ GROUPS = {
     # A role made in the run leaves its first opening battle by the return button
     # in the middle of its hand battle: the main screen's home page comes.
     "actions_battle_newrole": ["openingleave"],
+    # The sample role's social actions, each checking what it changed: the
+    # day's donation paid (gold, devote), an application accepted and the
+    # member list grown by the applicant, a guild shop good bought with the
+    # devote (the item in the bag), a world chat line posted under the
+    # player's name with the field emptied, stamina given to a friend and a
+    # friend's gift taken.
+    "actions_social": ["guildhall", "guilddonate", "guilddonatepay", "guildshop", "guildshopbuy", "guildmembers",
+                       "guildapplications", "applicationaccept", "guildmemberlist", "chat", "worldchat",
+                       "worldchatpost", "friends", "friendgive", "friendtake"],
+    # A role made in the run founds a guild (its price taken from the purse),
+    # then its donation is refused (the founding spent the gold it needs), and
+    # so is the shop's first good (no devote yet).
+    "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay", "warntipclose",
+                               "guildshop", "guildshopbuy"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -396,6 +410,13 @@ MASKS = {
     ("chat", "chathelp"): [CHAT_AGES],
     ("chat", "guildmembers"): [CHAT_AGES],
     ("chat", "reinforce"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_social", "guildmembers"): [CHAT_AGES],
+    ("actions_social", "guildapplications"): [CHAT_AGES],
+    ("actions_social", "applicationaccept"): [CHAT_AGES],
+    ("actions_social", "guildmemberlist"): [CHAT_AGES],
+    ("actions_social", "chat"): [CHAT_AGES],
+    ("actions_social", "worldchat"): [CHAT_AGES],
+    ("actions_social", "worldchatpost"): [CHAT_AGES],
     # Dates of mails and of the card's last login, a day apart from the server's
     # clock: the rows' date column, the reading pop-up's and the card's date.
     ("mail", "mail"): [MAIL_DATES],
@@ -677,6 +698,12 @@ class TourPictures(unittest.TestCase):
 
     def test_mail(self):
         self.tour("mail")
+
+    def test_actions_social(self):
+        self.tour("actions_social")
+
+    def test_actions_social_newrole(self):
+        self.tour("actions_social_newrole")
 
     def test_towerpages(self):
         self.tour("towerpages")

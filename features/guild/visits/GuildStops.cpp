@@ -11,6 +11,8 @@
 // call-for-help pop-up ("reinforce").
 #include "features/guild/visits/GuildStops.h"
 
+#include "core/Config/AccountInfo.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/guild/Module/Guild/controller/GuildContentCtrl.h"
@@ -43,6 +45,8 @@ using engine::display::DisplayObject;
 using model::GuildManager;
 using tour::HeadlessTap;
 
+constexpr int32_t FOUNDING_GOLD_VALUE = 16;
+
 // The name the tour types for its guild.
 constexpr const char* TOUR_GUILD_NAME = "橡木厅";
 
@@ -71,6 +75,13 @@ bool foundTheGuild(engine::core::Engine& engine) {
         field->setText(TOUR_GUILD_NAME);
     }
     return tapper.tapWhenSettled(engine, button);
+}
+
+int64_t gGoldBeforeFounding = 0;
+
+// The gold a guild of kind 1 costs (system value 16).
+int64_t foundingPrice() {
+    return GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(FOUNDING_GOLD_VALUE).toInt();
 }
 
 bool guildRecordShown(int32_t key) {
@@ -114,34 +125,46 @@ void addTourStops() {
                                },
                            .reached = [] { return tour::pageShown(view::GuildCreate::KEY); },
                            .accounts = tour::NEW_ROLE});
+    // Founding takes its price (kind 1: gold, system value 16) from the purse.
     tour::VisitStops::add({.name = "guildmain",
                            .via = "guildfound",
                            .press = foundTheGuild,
-                           .reached = [] { return guildRecordShown(view::GuildView::KEY); },
+                           .reached =
+                               [] {
+                                   return guildRecordShown(view::GuildView::KEY) &&
+                                          Config::AccountInfo::money == gGoldBeforeFounding - foundingPrice();
+                               },
+                           .tapped = [] { gGoldBeforeFounding = Config::AccountInfo::money; },
                            .accounts = tour::NEW_ROLE});
     tour::VisitStops::add(
         {.name = "guilddonate",
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildBuildView::KEY); },
          .reached = [] { return guildRecordShown(view::GuildBuildView::KEY); },
          .tab = true,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays,
+         .page = "guildhall"});
     tour::VisitStops::add(
         {.name = "guildshop",
          .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildShopView::KEY); },
          .reached =
              [] { return tour::pageShown(view::GuildShopView::KEY) && GuildManager::getInstance()->shopGoodsInfo(); },
          .tab = true,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays,
+         .page = "guildhall"});
     tour::VisitStops::add(
         {.name = "guildhall",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
-         .reached = [] { return guildRecordShown(view::GuildView::KEY); }});
+         .reached = [] { return guildRecordShown(view::GuildView::KEY); },
+         .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "guildmembers",
                            .via = "guildhall",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
                            .reached = membersListed,
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add(
         {.name = "memberheroes",
          .via = "guildmembers",

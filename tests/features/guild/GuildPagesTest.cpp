@@ -31,6 +31,7 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Time/TimerManage.h"
 #include "tests/features/guild/support/GuildEnv.h"
@@ -364,6 +365,36 @@ TEST_F(GuildPages, FoundingSendsKindTypedNameAndEmblemNeverThePrompt) {
     page->onActive();
     page->createHandler();
     EXPECT_EQ(frames(), std::vector<std::string>{});
+}
+
+// The founding page's button sits where the main page's leave button comes:
+// the second tap of a double tap neither founds again nor asks to leave.
+TEST_F(GuildPages, ADoubleTapOnFoundFoundsOnceAndItsSecondTapDoesNotAskToLeave) {
+    runtime::ScopedManualClock clock(1000);
+    open(1117);
+    auto page = pages->createView();
+    ASSERT_TRUE(built(page));
+    focus(page->nameField().input(), "Oak");
+    page->createHandler();
+    clock->advance(150);
+    page->createHandler();
+    EXPECT_EQ(frames().size(), 1u) << "one founding";
+    member(5);
+    open(1113);
+    auto main = pages->mainView();
+    ASSERT_TRUE(built(main));
+    frames();
+    clock->advance(100);
+    main->_B_btn_exit_1TouchHandler();
+    EXPECT_TRUE(Alert::openAlerts().empty()) << "the double tap's second half";
+    clock->advance(Module::Guild::view::GuildView::SETTLE_MS);
+    main->_B_btn_exit_1TouchHandler();
+    EXPECT_EQ(Alert::openAlerts().size(), 1u) << "a tap of its own asks";
+    // A founding refused (a short purse) may be tried again once the tap has settled.
+    page->createHandler();
+    const auto again = frames();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].substr(0, 5), "1134:");
 }
 
 TEST_F(GuildPages, RenamingStripsWhiteSpaceAndChecksTheDiamondsAfterTheSpendTip) {

@@ -30,7 +30,10 @@
 #include "features/social/Module/gm/GmView.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
+#include "platform/runtime/display/NativeStage.h"
+#include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/filesystem/File.h"
+#include "platform/runtime/geom/Point.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -233,6 +236,35 @@ TEST_F(WorldChat, TheWorldPageRefreshesAtMostOncePer800MsAndListensWheneverActiv
     EXPECT_FALSE(page->listening());
 }
 
+// A line typed into the field as a player types it (emoji, right-to-left
+// scripts) goes out as typed, under no phrase, and the field is empty after it.
+TEST_F(WorldChat, ATypedLineIsPostedAsTypedAndTheFieldEmptiesAfterIt) {
+    open(102);
+    auto page = worldCtrl->view();
+    ASSERT_TRUE(built(page));
+    frames();
+    const auto& field = page->input().input();
+    ASSERT_TRUE(field);
+    // On the stage as the content area shows it.
+    if (!page->stage()) stage().addChild(page);
+    for (int i = 0; i < 3; ++i) engine().advanceTime(1.0 / 60);
+    const auto at = field->localToGlobal(runtime::Point(field->width() / 2, field->height() / 2));
+    tapAt(at.x, at.y);
+    for (int i = 0; i < 3; ++i) engine().advanceTime(1.0 / 60);
+    ASSERT_TRUE(page->input().touched()) << "the tap focused the field";
+    const std::string typed =
+        "\xF0\x9F\x98\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7";
+    runtime::TextEvent input(runtime::TextEvent::TEXT_INPUT, typed);
+    engine().nativeStage()->dispatchInput(input);
+    for (int i = 0; i < 3; ++i) engine().advanceTime(1.0 / 60);
+    EXPECT_EQ(field->text(), typed);
+    tap(testsupport::namedIn(page.get(), "_N_cusbtn_enter"));
+    std::string expected = "4402:0 0 " + std::to_string(typed.size());
+    for (unsigned char c : typed) expected += " " + std::to_string(c);
+    EXPECT_EQ(frames(), (Strings{expected}));
+    for (int i = 0; i < 3; ++i) engine().advanceTime(1.0 / 60);
+    EXPECT_EQ(field->text(), "");
+}
 
 struct CountingMaps : GameBase::Map::model::MapManagerAsks {
     int asked = 0;

@@ -1,6 +1,7 @@
 #include "login/GameBase/Login/view/EnterNoticePanel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -87,12 +88,14 @@ void EnterNoticePanel::initContentView() {
     }
     _txtContent = dynamic_cast<engine::text::TextField*>(getChildDeeply("_txtContent", contentView_.get()));
     if (!_txtContent) return;
+    mContentField = std::static_pointer_cast<engine::text::TextField>(_txtContent->shared_from_this());
     if (webForm()) {
         calculateWebRect();
     } else {
         _textScroller = common::uiComponents::SimpleScroller::create<common::uiComponents::TextScrollPanel>(
             static_cast<int32_t>(_txtContent->width()), static_cast<int32_t>(_txtContent->height()), _txtContent);
     }
+    if (auto pending = std::exchange(mPendingRecord, std::nullopt)) onItemSelected(*pending);
 }
 
 void EnterNoticePanel::addEvent() {
@@ -158,6 +161,11 @@ void EnterNoticePanel::onItemSelected(const runtime::Value& record) {
         runtime::Value v = record.get(key);
         return v.isNullish() ? std::string() : v.toString();
     };
+    // The content view still loading: the row opens once it is there.
+    if (!contentView_) {
+        mPendingRecord = record;
+        return;
+    }
     if (webForm()) {
         if (_txtContent) _txtContent->setText("");
         showWeb(text("link"));
@@ -165,14 +173,29 @@ void EnterNoticePanel::onItemSelected(const runtime::Value& record) {
         try {
             _textScroller->createView(text("content"), static_cast<int32_t>(_txtContent->fontSize()), "QV_Font",
                                       0xFFFFFF);
+            showPlainBody(false);
         } catch (const std::exception&) {
             runtime::reportCaught("notice text");
+            showPlainBody(true, text("content"));
         }
     }
     if (contentView_)
         if (auto* title = dynamic_cast<engine::text::TextField*>(getChildDeeply("_txtTitle", contentView_.get())))
             title->setText(text("title"));
     showContentView();
+}
+
+void EnterNoticePanel::showPlainBody(bool plain, const std::string& body) {
+    if (!mContentField || !contentView_ || !_textScroller) return;
+    _textScroller->setVisible(!plain);
+    if (!plain) {
+        if (mContentField->parent() == contentView_.get()) contentView_->removeChild(mContentField.get());
+        return;
+    }
+    mContentField->setText(body);
+    mContentField->setX(_textScroller->x());
+    mContentField->setY(_textScroller->y());
+    if (!mContentField->parent()) contentView_->addChild(mContentField);
 }
 
 void EnterNoticePanel::showContentView() {

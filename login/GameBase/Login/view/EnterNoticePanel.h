@@ -61,6 +61,7 @@ public:
     engine::display::Sprite* contentView() const { return contentView_.get(); }
     EnterNoticeList* itemList() const { return _itemList.get(); }
     WebBroadCast* webOwner() const { return _web.get(); }
+    common::uiComponents::TextScrollPanel* textScroller() const { return _textScroller.get(); }
     WebBroadCast& web();
 
     std::string className() const override { return "EnterNoticePanel"; }
@@ -73,6 +74,8 @@ private:
     void showWeb(const std::string& url);
     void destroyWeb();
     void calculateWebRect();
+    // The body in the plain field (true), or in the scroller (false).
+    void showPlainBody(bool plain, const std::string& body = "");
 
     int32_t _style = 1;
     std::shared_ptr<engine::display::Sprite> listView_;
@@ -80,10 +83,15 @@ private:
     std::shared_ptr<EnterNoticeList> _itemList;
     std::shared_ptr<engine::display::Image> _mask;
     engine::text::TextField* _txtContent = nullptr;
+    // The body's field, owned here: the scroller takes its place in the view, and
+    // it shows the body itself when the bitmap font is missing.
+    std::shared_ptr<engine::text::TextField> mContentField;
     std::shared_ptr<common::uiComponents::TextScrollPanel> _textScroller;
     std::unique_ptr<WebBroadCast> _web;
     std::optional<runtime::Rectangle> _webRec;
     bool mLoading = false;
+    // A row chosen before the content view had loaded: shown once it has.
+    std::optional<runtime::Value> mPendingRecord;
     runtime::Subscriptions mEvents;
     runtime::Subscriptions mLoads;
     runtime::Subscription mSelect;

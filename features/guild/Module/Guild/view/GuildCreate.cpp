@@ -5,6 +5,8 @@
 #include "core/GameBase/Log/controller/Log.h"
 #include "display/text/TextField.h"
 #include "features/guild/Module/Guild/controller/GuildController.h"
+#include "features/guild/Module/Guild/view/GuildView.h"
+#include "platform/runtime/utils/Clock.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/common/uiComponents/utils/FilterUtils.h"
 
@@ -115,6 +117,9 @@ void GuildCreate::createHandler() {
         GameBase::Log::controller::Log::Add(LOG_NO_NAME, 1);
         return;
     }
+    if (mSent && runtime::getTimer() - mSentAtMs < GuildView::SETTLE_MS) return;
+    mSent = true;
+    mSentAtMs = runtime::getTimer();
     controller::GuildController::getInstance()->send1134(mKind, name, _icon);
 }
 

@@ -51,6 +51,9 @@ private:
 
     PromptField _txtInput;
     int32_t mKind = 1;
+    // When the last founding went out: a double tap founds once.
+    int32_t mSentAtMs = 0;
+    bool mSent = false;
     int32_t _icon = 1;
 };
 

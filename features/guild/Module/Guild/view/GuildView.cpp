@@ -11,6 +11,7 @@
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "platform/runtime/lang/Utf8.h"
+#include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "textinput/controls/TextInput.h"
 #include "textinput/core/PropertyProxy.h"
@@ -75,6 +76,7 @@ void GuildView::onInitView() {
 }
 
 void GuildView::OnGetFromPool() {
+    mShownAtMs = runtime::getTimer();
     mInfoChange = GameDispatcher::addNotify(event::GuildEvent::GUILD_INFO_CHANGE,
                                             runtime::Listener(this, &GuildView::updateGuildInfo));
     updateGuildInfo();
@@ -151,6 +153,7 @@ void GuildView::_B_btn_bossTouchHandler() {
 }
 
 void GuildView::_B_btn_exit_1TouchHandler() {
+    if (runtime::getTimer() - mShownAtMs < SETTLE_MS) return;
     Alert::show(
         LanguageConfig::Get(TEXT_LEAVE), Alert::OK | Alert::CANCEL,
         [](::common::uiComponents::CloseEvent* answer) {

@@ -36,6 +36,9 @@ public:
     static constexpr int32_t BATTLE_TAB = 104;
     static constexpr int32_t CONTENT_BOSS = 64;
     static constexpr int32_t BOSS_TAB = 1120;
+    // A tap this soon after the page came is the second half of a double tap
+    // on the page before (the founding page's button sits where leaving does).
+    static constexpr int32_t SETTLE_MS = 600;
 
     GuildView();
     ~GuildView() override;
@@ -63,6 +66,7 @@ protected:
 private:
     std::shared_ptr<textinput::controls::TextInput> _noticInput;
     runtime::Subscription mInfoChange;
+    int32_t mShownAtMs = 0;
 };
 
 }  // namespace Module::Guild::view
