@@ -68,6 +68,8 @@ size_t Achievements::Table::levels() const {
 
 Achievements::Achievements(const Table& table, const cj::SCMD2900* data) : mTable(table) {
     for (const auto& [id, levels] : table.rows) mEntries[id].index = levels.begin()->first;
+    // A role made here has logged in on the day it was made.
+    if (!data) mCounters[Goal::Logins] = 1;
     if (!data) return;
     for (const auto& record : data->c_list) {
         if (!record) continue;

@@ -4,7 +4,8 @@
 // counts for a level (`goal`) and how far (`target`). Progress comes from the
 // role's state (its heroes, level, fully explored dungeons) or from counters
 // kept here (battles won, days logged in). A role listed in the data starts at
-// the data's levels and counters (2900); a role made here at each first level.
+// the data's levels and counters (2900); a role made here at each first level,
+// its day of creation its first day logged in.
 #include <cstdint>
 #include <map>
 #include <memory>
