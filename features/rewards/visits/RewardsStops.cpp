@@ -162,7 +162,8 @@ void addTourStops() {
              },
          .reached =
              [] { return tour::pageShown(Module::chengjiu::ChengJiu::KEY) && achievementRowsShown() && settled(); },
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     // The claim pays the row's diamonds into the purse and says so.
     auto claim = std::make_shared<Expected>();
     VisitStops::add({.name = "achievementclaim",
