@@ -2050,6 +2050,7 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
+    countDaily(session, DailyAction::EmblemUpgrade);
 }
 
 FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
