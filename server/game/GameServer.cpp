@@ -23,6 +23,7 @@
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
@@ -580,6 +581,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         } else {
             sendNoAnswer(session, id);
         }
+        followAchievements(session);
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
@@ -3372,6 +3374,15 @@ Achievements::Facts GameServer::factsOf(const Session& session) {
     for (int32_t copy : exploration.opened())
         if (exploration.shareOf(copy) >= 100) ++facts.dungeons;
     return facts;
+}
+
+void GameServer::followAchievements(Session& session) {
+    auto achievements = mAchievements.find(session.account);
+    auto account = mData.accounts.find(session.account);
+    if (session.closed || achievements == mAchievements.end() || !achievements->second ||
+        account == mData.accounts.end() || !account->second.role)
+        return;
+    if (auto changed = achievements->second->changes(factsOf(session))) send(session, frameOf(changed));
 }
 
 void GameServer::onAchievements(Session& session) {

@@ -52,6 +52,7 @@
 #include "net/Socket/caveCmd/SCMD5207.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
@@ -3912,10 +3913,12 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
 // the purse before the notice, once; the run also counts a battle won for the day's missions.
 TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNoticeOnce) {
     namespace fight = Socket::minorFightCmd;
-    startServer("", {103, 601, 2000, 2003}, [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
+    startServer("", {103, 601, 2000, 2003, 2900, 2901},
+                [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Climber"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(2900, Socket::MessageBody(), 2900));
     const auto notices = [this] {
         int32_t n = 0;
         for (const auto& g : got)
@@ -3939,8 +3942,14 @@ TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNotic
     run();
     ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
-    EXPECT_EQ(got.back().id, 9002) << "after the level update";
-    EXPECT_EQ(got[got.size() - 2].id, 2500) << "the reward's purse just before the notice";
+    size_t notice = 0;
+    for (size_t i = 0; i < got.size(); ++i)
+        if (auto e = std::dynamic_pointer_cast<Socket::sysCmd::SCMD9002>(got[i].message);
+            e && e->a_ErrCode->value == 4900)
+            notice = i;
+    ASSERT_GE(notice, 2u);
+    EXPECT_EQ(got[notice - 1].id, 2500) << "the reward's purse just before the notice";
+    EXPECT_EQ(got[notice - 2].id, 103) << "after the level update";
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50);
     run();
     ask(106, Int8(0), 106);
@@ -3954,6 +3963,14 @@ TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNotic
         if (m->a_missionId->value == 1)
             won = std::to_string(m->c_hashFinishTimes->value) + "/" + std::to_string(m->d_missionTimes->value);
     EXPECT_EQ(won, "2/3") << "the two battles won today";
+    // The achievements the runs moved were told as they changed: battles won, the level.
+    auto told = lastOf<Socket::chengjiu::SCMD2901>(2901);
+    ASSERT_TRUE(told);
+    std::string battles;
+    for (const auto& r : told->b_list)
+        if (r->a_id->value == 1)
+            battles = std::to_string(r->c_currNum->value) + "/" + std::to_string(r->d_totalNum->value);
+    EXPECT_EQ(battles, "2/10");
 }
 
 // The sample role's achievements follow its state: a claim pays the level's diamonds into
