@@ -191,6 +191,7 @@
 #include "net/Socket/taskCmd/SCMD1700.h"
 #include "net/Socket/taskCmd/SCMD1701.h"
 #include "net/Socket/taskCmd/SCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1705.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/tujian/SCMD3000.h"
@@ -4128,10 +4129,11 @@ TEST_F(GameServerTest, ATaskHandInPaysItsRowAndTheLineMovesOnToTheNextTask) {
 }
 
 // A role created here has won its opening fights: its own list holds task 2 done, last, so
-// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on.
+// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on
+// to the summon task, which its summon completes.
 TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     namespace task = Socket::taskCmd;
-    startServer("", {1700, 1701, 1703});
+    startServer("", {1700, 1701, 1703, 1705});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
@@ -4152,6 +4154,16 @@ TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "1:0 3:0 ");
+    // Task 3 asks for a summon: the role's summon moves it, and then it is handed in.
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto moved = ask<task::SCMD1705>(1514, summon, 1705);
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->a_taskArr.size(), 1u);
+    EXPECT_EQ(moved->a_taskArr[0]->a_taskId->value, 3);
+    EXPECT_EQ(moved->a_taskArr[0]->b_nowCount->value, 1);
+    ASSERT_TRUE(ask<task::SCMD1701>(1701, Int16(3), 1701));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u - 1000u + 200u);
 }
 
 using server::game::FairyDraws;

@@ -233,6 +233,7 @@ MASKS = {
     ("actions_claims_newrole", "achievementrefused"): [EVENTS_BADGE],
     ("actions_claims_newrole", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("actions_claims_newrole", "taskreward"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_claims_newrole", "tasknext"): [CALL_ENTRY_TIME],
     ("vip", "main"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],

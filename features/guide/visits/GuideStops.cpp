@@ -4,7 +4,7 @@
 // of a complete task tapped, which hands it in; come once the reward pop-up is
 // up, the purse holds the task's gold more and the line shows the next task.
 // "tasknext": the pop-up closed and the line tapped again: the next task, not
-// done yet, opens where it is done (the heroes' level-up page). "guide": the settings page opened, whose showing starts
+// done yet, opens where it is done (a summon: the summon area). "guide": the settings page opened, whose showing starts
 // the guide's button row (the mask and the hand over its target); "guidedialog":
 // the target tapped, which ends that row and starts its dialog row.
 #include "features/guide/visits/GuideStops.h"
@@ -156,7 +156,11 @@ void addTourStops() {
                              if ((reward && reward->stage()) || WindowMgr::view::PopContainer::lock()) return false;
                              return again->tapWhenSettled(engine, line(false));
                          },
-                     .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI) && settled(); },
+                     .reached =
+                         [] {
+                             const auto* summon = VisitStops::named("summon");
+                             return summon && summon->reached && summon->reached() && settled();
+                         },
                      .accounts = tour::NEW_ROLE});
     // The settings button opens the settings area on its help tab; the settings
     // stop's own wait brings its settings tab, whose showing starts the guide.
