@@ -599,6 +599,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
         log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
@@ -1861,6 +1862,8 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    if (level > levelBefore)
+        for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
     sendError(session, LevelRewards::NOTICE, "");
     log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");

@@ -111,6 +111,11 @@ TEST(TasksTest, AHandInPaysItsRowAndAcceptsTheTasksThatFollow) {
         EXPECT_EQ(again.gold, 0) << c.id;
     }
     EXPECT_EQ(received(tasks), "1:0 3:0 ") << "refusals change nothing";
+    EXPECT_TRUE(tasks.levelReached(19).empty());
+    EXPECT_EQ(tasks.levelReached(20), std::vector<std::vector<uint8_t>>{frameWith<task::SCMD1700>(4)})
+        << "the level the follower asks for";
+    EXPECT_EQ(received(tasks), "1:0 3:0 4:0 ");
+    EXPECT_TRUE(tasks.acceptable().empty());
 }
 
 // Progress counts only the tasks of the target's type (and dungeon), up to their count,
