@@ -4464,6 +4464,41 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
 
 // A purchase, a summon and a level-up change the account; after a restart on the
 // same database the login finds the same currencies, heroes with their stats, and bag.
+// A claimed achievement, a task handed in and the day's missions are the role's after a restart.
+TEST_F(GameServerTest, ClaimsHandInsAndTheDaysMissionsOutlastARestart) {
+    namespace task = Socket::taskCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {601, 1700, 1701, 1703, 2900, 2902};
+    startServer(store, more);
+    auto seen = [this] {
+        std::string out;
+        if (auto list = ask<Socket::chengjiu::SCMD2900>(2900, Socket::MessageBody(), 2900))
+            for (const auto& r : list->c_list)
+                out += std::to_string(r->a_id->value) + "." + std::to_string(r->b_index->value) + " ";
+        if (auto tasks = ask<task::SCMD1703>(1703, Int8(0), 1703))
+            for (const auto& r : tasks->a_received) out += "t" + std::to_string(r->a_taskId->value) + " ";
+        if (auto missions = ask<Socket::activeReward::SCMD601>(601, Socket::MessageBody(), 601))
+            for (const auto& m : missions->b_activeList)
+                out += "m" + std::to_string(m->a_missionId->value) + ":" + std::to_string(m->c_hashFinishTimes->value) +
+                       " ";
+        return out;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(2902, Int8(3), 2902));
+    ASSERT_TRUE(ask(1701, Int16(2), 1700));
+    const std::string before = seen();
+    EXPECT_NE(before.find("3.2 "), std::string::npos) << before;
+    EXPECT_NE(before.find("t3 "), std::string::npos) << before;
+
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(errorAfter(2902, Int8(4))) << "still finished";
+}
+
 TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
