@@ -1524,6 +1524,10 @@ void GameServer::renewDay(Session& session) {
     bossTrialOf(session).newDay(trial ? valueOf(trial->c_freeTimes) : 0);
     guildOf(session).newDay();
     dailyOf(session).newDay();
+    // The day's chests are the day's missions': claimable again.
+    if (auto chests = chestsOf(session))
+        for (auto& chest : chests->bagList)
+            if (chest) chest->c_bagStatus = Socket::Int8(0);
     achievementsOf(session).count(Achievements::Goal::Logins);
     log(session.name() + ": a new day: the daily counters come back");
 }
