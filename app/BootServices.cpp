@@ -2,6 +2,7 @@
 
 #include "app/FeatureModules.h"
 #include "app/Game.h"
+#include "app/HeadlessBattle.h"
 #include "battle/GameBase/MinorFight/MainScreenSteps.h"
 #include "battle/GameBase/MinorFight/controller/LoginBattleAnswers.h"
 #include "battle/GameBase/MinorFight/controller/MinorController.h"
@@ -152,6 +153,7 @@ void installMainScreenSteps() {
     // The main screen's tour stops come first; each feature's module adds its own after them.
     tour::installMainScreenStops();
     installFeatureModules();
+    HeadlessBattle::installStops();
 }
 
 void installBootServices(runtime::Stage& nativeStage) {

@@ -1,12 +1,18 @@
 #include "app/HeadlessBattle.h"
 
-#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
+#include "battle/GameBase/MinorFight/controller/MinorController.h"
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "login/GameBase/Login/controller/LoginController.h"
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "mainscreen/Tour/BattleResultAsks.h"
+#include "mainscreen/Tour/VisitStop.h"
+#include "mainscreen/Tour/VisitStops.h"
+#include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
+#include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
@@ -20,6 +26,7 @@ namespace {
 constexpr const char* AUTO_BUTTON = "_N_bitmap_zd";
 constexpr const char* SKILL_SLOT = "_skill";
 constexpr const char* LEVEL_UP_OK = "_N_Button_ok_1";
+constexpr const char* RETURN_BUTTON = "_btnReturn";
 
 // Shown where a player could tap it: the skill bar parks its buttons below the stage.
 bool onScreen(engine::core::Engine& engine, DisplayObject* object) {
@@ -40,8 +47,49 @@ void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::functio
     // A tap pressed on the last frame is released whatever shows now.
     DisplayObject* target = mPlaying ? levelUpButton(engine) : nullptr;
     if (!target && mPlaying) target = alertButton(engine);
-    if (!target) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
-    if (mTap.tapWhenSettled(engine, target) && target && !result && scene) mSlot = mSlot % 5 + 1;
+    // The first opening battle to leave: its return button, never a choice of its hand battle.
+    const bool leaving = !target && scene && !result && leavingOpening();
+    if (leaving) target = openingReturn(engine);
+    if (!target && !leaving) target = result ? resultButton(engine, shoot) : scene ? skillChoice(engine) : nullptr;
+    if (!mTap.tapWhenSettled(engine, target) || !target) return;
+    if (leaving)
+        sOpeningLeft = true;
+    else if (!result && scene)
+        mSlot = mSlot % 5 + 1;
+}
+
+bool HeadlessBattle::leavingOpening() const {
+    using GameBase::MinorFight::controller::MinorController;
+    return mLeaveOpening && !sOpeningLeft &&
+           GameBase::MinorFight::model::MSSceneManger::getInstance()->sceneId ==
+               MinorController::SCENE_ID_1_FALSE_BATTLE &&
+           GameBase::Login::controller::LoginController::GetInstance().isFirstLogin;
+}
+
+DisplayObject* HeadlessBattle::openingReturn(engine::core::Engine& engine) {
+    // Left in the middle of the hand battle, as a player may.
+    auto sceneView = MinorScene::getInstance();
+    if (!sceneView->isInSelect()) return nullptr;
+    DisplayObject* button = tour::HeadlessTap::findNamed(sceneView.get(), RETURN_BUTTON);
+    return onScreen(engine, button) ? button : nullptr;
+}
+
+void HeadlessBattle::installStops() {
+    using GameBase::MinorFight::controller::MinorController;
+    tour::VisitStops::add({.name = OPENING_LEAVE_STOP,
+                           .press = [](engine::core::Engine&) { return sOpeningLeft; },
+                           .reached =
+                               [] {
+                                   // The home page in the scene's place, the opening over, never its second half.
+                                   const bool scene = MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
+                                   return sOpeningLeft && !scene &&
+                                          tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE) &&
+                                          !GameBase::Login::controller::LoginController::GetInstance().isFirstLogin &&
+                                          MinorController::getInstance()->isFree() &&
+                                          GameBase::MinorFight::model::MSSceneManger::getInstance()->sceneId ==
+                                              MinorController::SCENE_ID_1_FALSE_BATTLE;
+                               },
+                           .accounts = tour::NEW_ROLE});
 }
 
 DisplayObject* HeadlessBattle::alertButton(engine::core::Engine& engine) {

@@ -439,6 +439,7 @@ int main(int argc, char** argv) {
     app::HeadlessLogin headlessLogin;
     bool playLogin = headless && options.enterGame;
     app::HeadlessBattle battles;
+    battles.setLeaveOpening(!options.visit.empty() && options.visit.front() == app::HeadlessBattle::OPENING_LEAVE_STOP);
     app::HeadlessAlerts alerts;
     app::HeadlessNotices notices;
     app::HeadlessVisit visit(options.visit, walk);

@@ -3,9 +3,11 @@
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/Log.h"
+#include "core/GameBase/gamehead/NativeStageCtrl.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
+#include "display/events/ResizeEvent.h"
 #include "display/events/Touch.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -53,6 +55,8 @@ void GameShell::startGame(runtime::Stage& stage) {
         // Without the system tables there is no feedback; the start goes on.
         Log::Add(std::string("GameShell: system values not read: ") + e.what(), Log::WARN);
     }
+    mSubs += TheOnlyEngine->stage()->addEventListener(engine::events::Event::RESIZE,
+                                                      engine::events::EventListener(this, &GameShell::onResize));
     if (feedback == 1)
         mSubs += TheOnlyEngine->stage()->addEventListener(
             engine::events::TouchEvent::TOUCH, engine::events::EventListener(this, &GameShell::showTouchEffectHandler));
@@ -76,20 +80,23 @@ void GameShell::MainInit(runtime::Stage& stage) {
 }
 
 GameShell::Fit GameShell::fitScreen(double screenX, double screenY) {
-    double s = std::min(screenX, screenY);
-    double l = std::max(screenX, screenY);
+    // The screen is always taken upright: its shorter side is the width.
+    return fitWindow(std::min(screenX, screenY), std::max(screenX, screenY));
+}
+
+GameShell::Fit GameShell::fitWindow(double width, double height) {
     double w, h;
     Fit fit;
-    if (s / ORIGINAL_WIDTH < l / ORIGINAL_HEIGHT) {
-        w = std::trunc(s);
-        h = std::trunc(s * ORIGINAL_HEIGHT / ORIGINAL_WIDTH);
-        fit.scale = s / ORIGINAL_WIDTH;
+    if (width / ORIGINAL_WIDTH < height / ORIGINAL_HEIGHT) {
+        w = std::trunc(width);
+        h = std::trunc(width * ORIGINAL_HEIGHT / ORIGINAL_WIDTH);
+        fit.scale = width / ORIGINAL_WIDTH;
     } else {
-        w = std::trunc(l * ORIGINAL_WIDTH / ORIGINAL_HEIGHT);
-        h = std::trunc(l);
-        fit.scale = l / ORIGINAL_HEIGHT;
+        w = std::trunc(height * ORIGINAL_WIDTH / ORIGINAL_HEIGHT);
+        h = std::trunc(height);
+        fit.scale = height / ORIGINAL_HEIGHT;
     }
-    fit.viewPort = runtime::Rectangle((s - w) / 2, (l - h) / 2, w, h);
+    fit.viewPort = runtime::Rectangle((width - w) / 2, (height - h) / 2, w, h);
     return fit;
 }
 
@@ -98,9 +105,29 @@ void GameShell::ScaleEngineStage() {
     stage.setStageWidth(ORIGINAL_WIDTH);
     stage.setStageHeight(ORIGINAL_HEIGHT);
     Fit fit = fitScreen(runtime::Capabilities::screenResolutionX(), runtime::Capabilities::screenResolutionY());
+    // A window resized before the engine came is fitted as it stands.
+    const runtime::Stage& native = *TheOnlyEngine->nativeStage();
+    if (native.stageWidth() != runtime::Capabilities::screenResolutionX() ||
+        native.stageHeight() != runtime::Capabilities::screenResolutionY())
+        fit = fitWindow(native.stageWidth(), native.stageHeight());
+    applyFit(fit);
+}
+
+void GameShell::applyFit(const Fit& fit) {
     StageProxy::UIScaleRate = fit.scale;
     StageProxy::StStageViewPort = fit.viewPort;
     if (runtime::Capabilities::os().find("Windows") == std::string::npos) TheOnlyEngine->setViewPort(fit.viewPort);
+}
+
+void GameShell::onResize(engine::events::Event* event) {
+    // Only the stage's own report of the native size counts.
+    auto* resize = dynamic_cast<engine::events::ResizeEvent*>(event);
+    if (!resize || !TheOnlyEngine || resize->target() != TheOnlyEngine->stage().get()) return;
+    const Fit fit = fitWindow(resize->width(), resize->height());
+    // A window too small to hold a pixel of the stage (minimised) keeps the last fit.
+    if (fit.viewPort.width < 1 || fit.viewPort.height < 1) return;
+    applyFit(fit);
+    GameBase::gamehead::NativeStageCtrl::getInstance().fitToViewPort();
 }
 
 void GameShell::handleActivate() { isActivate = true; }

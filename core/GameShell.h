@@ -17,6 +17,7 @@ class Event;
 class Stage;
 }  // namespace runtime
 namespace engine::events {
+class Event;
 class TouchEvent;
 }
 
@@ -44,6 +45,9 @@ public:
         double scale = 1;
     };
     static Fit fitScreen(double screenX, double screenY);
+    // The same rule on a window as it stands: a wide window keeps the stage
+    // upright between bars at its sides.
+    static Fit fitWindow(double width, double height);
 
     GameShell();
     ~GameShell() override;
@@ -54,6 +58,9 @@ public:
     void startGame(runtime::Stage& stage);
     void MainInit(runtime::Stage& stage);
     void ScaleEngineStage();
+    // The native stage took a new size (a window resized or maximised): the
+    // stage is fitted to it again.
+    void onResize(engine::events::Event* event);
     void handleActivate();
     void handleDeactivate();
     void onOrientHandle(runtime::Event* event);
@@ -61,6 +68,8 @@ public:
     void PlayEffectOn(const runtime::Point& point);
 
 private:
+    static void applyFit(const Fit& fit);
+
     static inline std::weak_ptr<GameShell> _instance;
     bool mIsTheShell = false;
     runtime::Subscriptions mSubs;

@@ -219,6 +219,12 @@ void RenderSupport::finishQuadBatch() {
     current.passVertexStorageTo(*mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)]);
 }
 
+void RenderSupport::finishQuadBatchWith(const textures::ConcreteTexture& root) {
+    if (mQuadBatches.empty()) return;
+    const display::QuadBatch& current = *mQuadBatches[static_cast<size_t>(mCurrentQuadBatchID)];
+    if (current.numQuads() > 0 && current.texture() && current.texture()->root() == &root) finishQuadBatch();
+}
+
 void RenderSupport::nextFrame() {
     resetMatrix();
     trimQuadBatches();

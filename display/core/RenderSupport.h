@@ -23,6 +23,7 @@ class QuadBatch;
 }  // namespace engine::display
 
 namespace engine::textures {
+class ConcreteTexture;
 class Texture;
 }
 
@@ -103,6 +104,8 @@ public:
                        double parentAlpha, const textures::Texture* texture, const std::string& smoothing);
     void batchQuadBatch(display::QuadBatch& quadBatch, double parentAlpha);
     void finishQuadBatch();
+    // Draws the batch under way when it uses `root` (a texture about to be disposed).
+    void finishQuadBatchWith(const textures::ConcreteTexture& root);
     void nextFrame();
     void trimQuadBatches();
 

@@ -191,6 +191,7 @@ runtime::Rectangle& TextField::getBounds(const DisplayObject* targetSpace, runti
 }
 
 void TextField::render(core::RenderSupport& support, double parentAlpha) {
+    if (mIsRenderedText && mImage && mRenderedScale != core::Engine::contentScaleFactor()) mRequiresRedraw = true;
     if (mRequiresRedraw) redraw();
     DisplayObjectContainer::render(support, parentAlpha);
 }
@@ -223,6 +224,7 @@ void TextField::createRenderedContents() {
     if (!mTextBounds) mTextBounds = runtime::Rectangle();
 
     const double scale = core::Engine::contentScaleFactor();
+    mRenderedScale = scale;
     std::shared_ptr<runtime::BitmapData> bitmap = renderText(scale, *mTextBounds);
     const char* format = runtime::Context3DTextureFormat::HAS_BGRA_PACKED ? "bgraPacked4444" : "bgra";
 

@@ -154,6 +154,8 @@ private:
     runtime::Value mNativeFilters = runtime::Value::null();
     bool mRequiresRedraw = false;
     bool mIsRenderedText = false;
+    // The content scale the rendered text was drawn at: a window resized since draws it again.
+    double mRenderedScale = 0;
     std::optional<runtime::Rectangle> mTextBounds;
     bool mBatchable = false;
     bool mFontNameSet = false;

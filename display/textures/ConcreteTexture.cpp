@@ -33,6 +33,9 @@ ConcreteTexture::ConcreteTexture(std::shared_ptr<runtime::TextureBase> base, con
 ConcreteTexture::~ConcreteTexture() { removeRestoreListener(); }
 
 void ConcreteTexture::dispose() {
+    // A batch of this frame still waiting to be drawn with it is drawn first.
+    if (core::Engine* engine = core::Engine::current(); engine && mBase && !mBase->isDisposed())
+        engine->support().finishQuadBatchWith(*this);
     if (mBase) mBase->dispose();
     setOnRestore(nullptr);
     Texture::dispose();

@@ -34,6 +34,7 @@ VELMORA_FEATURE_MODULE(fairy) {
     Module::Fairy::installMainScreenSteps();
     Module::Fairy::visits::addTourStops();
     Module::Fairy::visits::addDrawTourStops();
+    Module::Fairy::visits::addActionStops();
     Module::Fairy::visits::addChangeTourStops();
     common::Seams::Seam<Module::YingLingNew::ZhaoHuan::controller::ZhaoHuanChangeAsks>::provide(
         std::make_shared<Module::Fairy::ZhaoHuanChangeAnswers>());

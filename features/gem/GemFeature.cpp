@@ -43,6 +43,7 @@ void installMainScreenSteps() {
 VELMORA_FEATURE_MODULE(gem) {
     Module::gem::installMainScreenSteps();
     Module::gem::visits::addTourStops();
+    Module::gem::visits::addActionStops();
     ::common::Seams::Seam<Module::Item::Main::ItemManagerAsks>::provide(
         std::make_shared<Module::gem::ItemStoreAnswers>());
 }

@@ -32,6 +32,7 @@ struct MainpageVillageAnswers : mainpage::controller::MainpageVillageAsks {
 VELMORA_FEATURE_MODULE(village) {
     Module::village::installMainScreenSteps();
     Module::village::visits::addTourStops();
+    Module::village::visits::addActionStops();
     common::Seams::Seam<Module::mainpage::controller::MainpageVillageAsks>::provide(
         std::make_shared<Module::village::MainpageVillageAnswers>());
 }

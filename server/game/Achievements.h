@@ -26,7 +26,7 @@ class StateWriter;
 class Achievements {
 public:
     // A claim of a level not reached or already taken, or of no achievement.
-    static constexpr int32_t CODE_REFUSED = 9940;
+    static constexpr int32_t CODE_REFUSED = 9943;
     // The refusals, as the achievements page words them (texts 780 and 781).
     static constexpr const char* CLAIMED = "该成就已完成。";
     static constexpr const char* NOT_REACHED = "尚未达成。";

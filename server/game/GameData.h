@@ -25,6 +25,7 @@
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/Achievements.h"
+#include "server/game/ArenaTerms.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
@@ -33,6 +34,7 @@
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
 #include "server/game/Fights.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
 #include "server/game/Invitations.h"
@@ -42,9 +44,12 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/SignIn.h"
 #include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
+#include "server/game/WelfareRewards.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -149,10 +154,12 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
-    // The wood effects (5030) each role's village starts from, and the served tool
-    // table (res/Assets/Config/LoadJIT/village_tool.xml; no tools without it).
+    // The wood effects (5030) each role's village starts from, and the served village
+    // tables (the tools of res/Assets/Config/LoadJIT/village_tool.xml; none without the files).
     std::shared_ptr<Socket::villageCmd::SCMD5030> villageEffects;
-    Village::Tools villageTools;
+    Village::Tables villageTables;
+    // The gems of the served item table and their holes (res/Assets/Config/LoadJIT/gem_hole.xml).
+    GemTables gemTables;
     static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;
@@ -164,6 +171,11 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    // The arena's prices (Arena.h).
+    ArenaTerms arenaTerms;
+    // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
+    TowerTables towerTables;
+    int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;
@@ -200,6 +212,10 @@ struct GameData {
     // invitations for the run start from (every field zero without it).
     runtime::Value invitation;
     InviteTables inviteTables;
+    // The days' goods of the sign-in (SignIn.h).
+    SignInTable signInTable;
+    // The goals' and rewards' goods of the welfare hall (WelfareRewards.h).
+    WelfareRewardTables welfareRewardTables;
     // The players the answers list who are no roles here, for look-ups of them.
     PlayerCards players;
     // The bodies of the contents answers among the answers (1298) and of the files'

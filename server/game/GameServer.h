@@ -21,7 +21,9 @@
 
 #include "server/game/AccountStore.h"
 #include "server/game/Achievements.h"
+#include "server/game/Arena.h"
 #include "server/game/Bag.h"
+#include "server/game/BossAttack.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
@@ -32,6 +34,7 @@
 #include "server/game/FreeSummons.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
@@ -40,11 +43,15 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
+#include "server/game/SignIn.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipPacks.h"
 #include "server/game/VipState.h"
+#include "server/game/WelfareRewards.h"
+#include "server/game/WorldBoss.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
@@ -84,6 +91,17 @@ class SCMD2003;
 namespace Socket::bosstest {
 class CCMD2009;
 }
+namespace Socket::gemcopyCmd {
+class CCMD2301;
+}
+namespace Socket::arena {
+class CCMD5100;
+class CCMD5101;
+class CCMD5102;
+class CCMD5104;
+class CCMD5105;
+class CCMD5108;
+}  // namespace Socket::arena
 namespace Socket::guildCmd {
 class CCMD1120;
 class CCMD1121;
@@ -104,6 +122,7 @@ class CCMD4402;
 }
 namespace Socket::itemCmd {
 class CCMD1200;
+class CCMD1215;
 class CCMD1203;
 class CCMD1204;
 class CCMD1205;
@@ -122,6 +141,7 @@ namespace Socket::gmCmd {
 class CCMD2801;
 }
 namespace Socket::welfareCmd {
+class CCMD4011;
 class CCMD4016;
 class CCMD4103;
 class CCMD4205;
@@ -171,6 +191,8 @@ class CCMD1541;
 class CCMD1521;
 class CCMD1535;
 class CCMD1523;
+class CCMD1524;
+class CCMD1525;
 class CCMD1548;
 class CCMD1563;
 class CCMD1564;
@@ -212,6 +234,8 @@ public:
     static constexpr const char* INVITE_CODE_PREFIX = "VLM-";
     static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
+    // The village's limit of works at once and its rates, answered from the data.
+    static constexpr int32_t VILLAGE_LIMIT = 5027, VILLAGE_RATES = 5028;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
@@ -219,6 +243,11 @@ public:
     static constexpr int32_t PLAYER_HEROES = 1540;
     // The lucky draw's asks with a bare pool: its prizes, its state, taking a run's award.
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
+    // The daily sign-in: its state (an Int8 0) and a day's claim (the day, an Int8).
+    static constexpr int32_t SIGN_IN_STATE = 3900, SIGN_IN_CLAIM = 3901;
+    // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
+    static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
+                             WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t CAVE_STATE = 5200;
     static constexpr int32_t CAVE_TOGGLE = 5203;
@@ -248,6 +277,13 @@ public:
     static constexpr int32_t STAMINA_BUY = 2503;
     // The boss trial's state (2005) and the first-data ask that starts with it (2010).
     static constexpr int32_t BOSS_TRIAL = 2005, BOSS_TRIAL_FIRST = 2010;
+    static constexpr int32_t BOSS_CLEAR = 2203;
+    // The towers' and the world boss's asks without a request class.
+    static constexpr int32_t AUTO_RUN = 2015, AUTO_START = 2016, AUTO_TAKE = 2017, GEM_STATE = 2300, GEM_RESET = 2302,
+                             FLOOR_STATE = 2800, FLOOR_RESET = 2803;
+    static constexpr int32_t WORLD_BOSS = 2401, WORLD_BOSS_FIGHT = 2402, WORLD_BOSS_RESULT = 2403,
+                             WORLD_BOSS_SCORE = 2404, WORLD_BOSS_RANKING = 2405, WORLD_BOSS_COOLDOWN = 2406,
+                             WORLD_BOSS_CLEAR = 2407;
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
@@ -530,7 +566,6 @@ private:
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
-    FairyFeeding& fairiesOf(const Session& session);
     // The role's cave for the run (Cave.h).
     void onCaveState(Session& session);
     void onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request);
@@ -542,7 +577,48 @@ private:
     void answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act);
     Cave& caveOf(const Session& session);
     // The walk of the data (2000) pushed on a scene's entry, for fights that ask for none.
-    void pushWalk(Session& session, int32_t copy, const std::string& what);
+    // `battleOnly`: the walk keeps its first battle alone (a fight against one player).
+    void pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly = false);
+    // The arena (Arena.h): standing, rivals, ranking, records, challenges, clearing the cool-down.
+    Arena& arenaOf(const Session& session);
+    void onArenaStanding(Session& session, const Socket::arena::CCMD5100& request);
+    void onArenaRivals(Session& session, const Socket::arena::CCMD5101& request);
+    void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
+    void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
+    void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
+    void onArenaClear(Session& session, const Socket::arena::CCMD5108& request);
+    void fightArena(Session& session, int32_t copy);
+    // The attack bosses (BossAttack.h): cool-down, list, appearance, fight, result, clearing.
+    BossAttack& bossAttackOf(const Session& session);
+    void onBossCooldown(Session& session, int32_t);
+    void onBossList(Session& session, int32_t);
+    void onBossShown(Session& session, int32_t boss);
+    void onBossFight(Session& session, int32_t boss);
+    void onBossResult(Session& session, int32_t boss);
+    void onBossClear(Session& session, int32_t);
+    // The towers (Tower.h): the gem tower, the emblem tower's floor and reset, the automatic run.
+    Tower& towerOf(const Session& session);
+    // Takes a granted action's price from the purse and pushes it (2500).
+    void payGrant(Session& session, int64_t crystals, int64_t diamonds);
+    void onGemState(Session& session);
+    void onGemChallenge(Session& session, const Socket::gemcopyCmd::CCMD2301& request);
+    void onGemReset(Session& session);
+    void onFloorState(Session& session, int32_t);
+    void onFloorReset(Session& session, int32_t);
+    void onAutoRun(Session& session);
+    void onAutoStart(Session& session, int32_t start);
+    void onAutoTake(Session& session);
+    // A result of a tower's scene (2003).
+    void followTower(Session& session, int32_t copy, bool walked, bool won);
+    // The world boss (WorldBoss.h): boss, fight, result, score, ranking, cool-down, clearing.
+    WorldBoss& worldBossOf(const Session& session);
+    void onWorldBoss(Session& session);
+    void onWorldBossFight(Session& session, int32_t boss);
+    void onWorldBossResult(Session& session, int32_t boss);
+    void onWorldBossScore(Session& session, int32_t);
+    void onWorldBossRanking(Session& session, int32_t);
+    void onWorldBossCooldown(Session& session, int32_t);
+    void onWorldBossClear(Session& session, int32_t);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
@@ -596,6 +672,11 @@ private:
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
+    // The gems of the role's heroes and bag (Gems.h): inlay, removal, and composition (other items' 1215: the data).
+    void onGemInlay(Session& session, const Socket::yinglingCmd::CCMD1524& request);
+    void onGemRemove(Session& session, const Socket::yinglingCmd::CCMD1525& request);
+    void onCompose1215(Session& session, const Socket::itemCmd::CCMD1215& request);
+    void answerGems(Session& session, const Gems::Change& change, uint32_t heroId, const std::string& what);
     // The role's village for the run (Village.h).
     void onVillageBuildings(Session& session);
     void onVillageMines(Session& session, int32_t mine);
@@ -612,7 +693,7 @@ private:
     void onVillageTakeAward(Session& session, int32_t mine);
     void onVillageFinishMine(Session& session, int32_t mine);
     // Runs a change of the role's village (after the login check), sends its answer and logs its note.
-    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, std::string& note)>;
+    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, Village::Wallet&, std::string& note)>;
     void answerVillage(Session& session, const VillageAct& act);
     Village& villageOf(const Session& session);
     // The role's guild for the run (Guild.h).
@@ -660,6 +741,22 @@ private:
     void onLuckyState(Session& session, int32_t pool);
     void onLuckyRun(Session& session, const Socket::welfareCmd::CCMD4016& request);
     void onLuckyTake(Session& session, int32_t pool);
+    // The role's daily sign-in (SignIn.h): its state, and a day's claim paid into the purse and the bag.
+    SignIn& signInOf(const Session& session);
+    void onSignInState(Session& session, int32_t);
+    void onSignInClaim(Session& session, int32_t day);
+    // The role's welfare rewards (WelfareRewards.h): the lists, and claims paid into the purse and the bag.
+    WelfareRewards& welfareRewardsOf(const Session& session);
+    void onWelfareRewards(Session& session);
+    void onWelfareRewardClaim(Session& session, int32_t id);
+    void onWelfareGoals(Session& session, int32_t);
+    void onWelfareGoalClaim(Session& session, int32_t id);
+    // A code (4011) redeemed once, and the day's stamina meal (4012, 4013).
+    void onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request);
+    void onWelfareMeal(Session& session);
+    void onWelfareMealTake(Session& session);
+    // Pays welfare goods into the purse and the bag, each change told once.
+    void payWelfare(Session& session, const WelfareRewardTables::Goods& goods);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);
     void onInviteData(Session& session);
     void onInviteCode(Session& session, const Socket::loginCmd::CCMD108& request);
@@ -758,13 +855,16 @@ private:
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
     Plunder mPlunder;
+    std::map<std::string, std::unique_ptr<Arena>> mArenas;
+    std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
+    std::map<std::string, std::unique_ptr<Tower>> mTowers;
+    std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;
     std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
-    std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
@@ -776,6 +876,8 @@ private:
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
+    std::map<std::string, std::unique_ptr<SignIn>> mSignIns;
+    std::map<std::string, std::unique_ptr<WelfareRewards>> mWelfareRewards;
     std::map<std::string, std::unique_ptr<BossTrial>> mBossTrials;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
     std::map<std::string, std::unique_ptr<Friends>> mFriends;

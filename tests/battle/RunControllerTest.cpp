@@ -827,6 +827,55 @@ TEST_F(RunController, ThePlayersReturnEndsTheRunAndItsLateAnswersPlayNothing) {
     EXPECT_EQ(controller->stepStatus(), MinorController::STEP);
 }
 
+// Nothing lies beneath the opening battles' scene (the main view opens when
+// they are over): a new role's return ends the opening there and opens the
+// main view, from either half, in the middle of a hand battle; a return from
+// any other dungeon leaves the main view to what was beneath.
+TEST_F(RunController, ReturningFromTheOpeningBattleOpensTheMainView) {
+    struct MainScreen : GameBase::Login::controller::LoginMainScreenAsks {
+        explicit MainScreen(int& opened) : opened(opened) {}
+        void openMainView() override { ++opened; }
+        int& opened;
+    };
+    int mainViews = 0;
+    ::common::Seams::ScopedProvider<GameBase::Login::controller::LoginMainScreenAsks> mainScreen(
+        std::make_shared<MainScreen>(mainViews));
+    auto& login = GameBase::Login::controller::LoginController::GetInstance();
+    struct Case {
+        int32_t copy;
+        bool firstLogin;
+        int mainViews;
+    };
+    for (const Case& c : {Case{kOpening1, true, 1}, Case{kOpening2, true, 1}, Case{kCopy, false, 0}}) {
+        SCOPED_TRACE(c.copy);
+        mainViews = 0;
+        login.isFirstLogin = c.firstLogin;
+        team(c.firstLogin ? 0 : 1);
+        ASSERT_TRUE(enter(c.copy));
+        MinorDispatcher::getInstance()->simpleDispatch(SceneEvent::MAP_LOAD_COMPLETE);
+        serverSends(2000, walk(1, 3, {walkEvent(2, 5, 4002)}));
+        controller->startFight(4002);
+        requests(3);
+        const size_t preloads = preloadLists.size();
+
+        MinorScene::getInstance()->_btnReturnTouchHandler();
+        EXPECT_EQ(mainViews, c.mainViews);
+        EXPECT_FALSE(login.isFirstLogin);
+        EXPECT_FALSE(MinorScene::getInstance()->isPop());
+        EXPECT_TRUE(controller->isFree());
+        EXPECT_EQ(bus, (std::vector<std::string>{MinorController::EXIT_SCENE}));
+        // The left hand battle's turn and a late end of the walk enter no second half.
+        serverSends(2100, record(4002, 2));
+        clock->advance(MinorController::RESULT_DELAY_MS * 2);
+        runtime::EventLoop::instance().runPending();
+        EXPECT_EQ(preloadLists.size(), preloads);
+        EXPECT_EQ(battles, 0);
+        EXPECT_EQ(mainViews, c.mainViews);
+        EXPECT_TRUE(idsOf(requests(0)).empty());
+        bus.clear();
+    }
+}
+
 TEST_F(RunController, DisposeCancelsThePendingResult) {
     answerEvents();
     ASSERT_TRUE(enter(kCopy));

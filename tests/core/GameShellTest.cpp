@@ -12,12 +12,16 @@
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Touch.h"
+#include "display/events/TouchEvent.h"
+#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "platform/runtime/display/Bitmap.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "tests/core/CoreEnv.h"
 #include "tests/support/LogLines.h"
@@ -49,6 +53,25 @@ TEST(GameShellFit, CentredAspectPreservingViewport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenX) + "x" + std::to_string(c.screenY));
         GameShell::Fit fit = GameShell::fitScreen(c.screenX, c.screenY);
+        expectRect(fit.viewPort, c.x, c.y, c.w, c.h);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+    }
+}
+
+// A window is fitted as it stands: wide ones keep the stage upright between side bars.
+TEST(GameShellFit, AWindowKeepsTheStagesAspectLetterboxed) {
+    struct Case {
+        double width, height;
+        double x, y, w, h, scale;
+    };
+    const Case cases[] = {
+        {640, 960, 0, 0, 640, 960, 1},   {800, 1100, 33.5, 0, 733, 1100, 1100.0 / 960},
+        {640, 1136, 0, 88, 640, 960, 1}, {1200, 800, 333.5, 0, 533, 800, 800.0 / 960},
+        {320, 480, 0, 0, 320, 480, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        GameShell::Fit fit = GameShell::fitWindow(c.width, c.height);
         expectRect(fit.viewPort, c.x, c.y, c.w, c.h);
         EXPECT_DOUBLE_EQ(fit.scale, c.scale);
     }
@@ -145,6 +168,73 @@ TEST_F(GameShellTest, StartsTheOneEngineAndPublishesTheStages) {
     native->dispatchEvent(turned);
     EXPECT_EQ(native->orientation(), runtime::Stage::ORIENTATION_DEFAULT);
     EXPECT_FALSE(later);
+}
+
+// A window resized or maximised: the stage is fitted to it again (the engine's
+// viewport and back buffer, the proxy's scale and viewport, the head bars),
+// taps land where the stage is drawn, and a window too small for a pixel of it
+// keeps the last fit.
+TEST_F(GameShellTest, AResizedWindowFitsTheStageAgainAndMapsTapsToIt) {
+    start(640, 960);
+    auto& bars = GameBase::gamehead::NativeStageCtrl::getInstance();
+    bars.startGameHead();
+    bars.jpgLoadCompleted(
+        runtime::Value(std::make_shared<runtime::Bitmap>(std::make_shared<runtime::BitmapData>(640, 88))));
+    std::vector<runtime::Point> began;
+    auto listening = engine().stage()->addEventListener(
+        engine::events::TouchEvent::TOUCH, engine::events::EventListener([&](engine::events::TouchEvent* e) {
+            for (const auto& t : e->touches())
+                if (t->phase() == std::string(engine::events::TouchPhase::BEGAN))
+                    began.emplace_back(t->globalX(), t->globalY());
+        }));
+    auto tap = [&](double x, double y) {
+        runtime::MouseEvent down(runtime::MouseEvent::MOUSE_DOWN, x, y, true);
+        native->dispatchEvent(down);
+        runtime::MouseEvent up(runtime::MouseEvent::MOUSE_UP, x, y);
+        native->dispatchEvent(up);
+        engine().nextFrame();
+    };
+
+    native->resize(800, 1100);
+    engine().nextFrame();
+    expectRect(engine().viewPort(), 33.5, 0, 733, 1100);
+    expectRect(*StageProxy::StStageViewPort, 33.5, 0, 733, 1100);
+    EXPECT_DOUBLE_EQ(StageProxy::UIScaleRate, 1100.0 / 960);
+    EXPECT_EQ(engine().backBufferWidth(), 733);
+    EXPECT_EQ(engine().backBufferHeight(), 1100);
+    EXPECT_DOUBLE_EQ(engine().stage3D()->x(), 33.5);
+    EXPECT_EQ(engine().stage()->stageWidth(), 640);
+    // The bars span the viewport, off its top and bottom edges.
+    EXPECT_DOUBLE_EQ(bars.gameHead()->x(), 33.5);
+    EXPECT_DOUBLE_EQ(bars.gameHead()->scaleX(), 733.0 / 640);
+    EXPECT_DOUBLE_EQ(bars.gameHead()->y(), -88);
+    EXPECT_DOUBLE_EQ(bars.gameBottom()->y(), 1188);
+
+    began.clear();
+    tap(33.5, 0);
+    tap(400, 550);
+    tap(33.5 + 733, 1100);
+    tap(10, 500);  // in the bar beside the stage
+    ASSERT_EQ(began.size(), 3u);
+    EXPECT_DOUBLE_EQ(began[0].x, 0);
+    EXPECT_DOUBLE_EQ(began[0].y, 0);
+    EXPECT_DOUBLE_EQ(began[1].x, 640 * (400 - 33.5) / 733);
+    EXPECT_DOUBLE_EQ(began[1].y, 480);
+    EXPECT_DOUBLE_EQ(began[2].x, 640);
+    EXPECT_DOUBLE_EQ(began[2].y, 960);
+
+    // Taller than 2:3: bands above and below, the bars in them.
+    native->resize(640, 1136);
+    engine().nextFrame();
+    expectRect(engine().viewPort(), 0, 88, 640, 960);
+    EXPECT_DOUBLE_EQ(bars.gameHead()->y(), 0);
+    EXPECT_DOUBLE_EQ(bars.gameBottom()->y(), 1136);
+
+    native->resize(0, 0);
+    native->resize(1, 1);
+    engine().nextFrame();
+    expectRect(engine().viewPort(), 0, 88, 640, 960);
+    EXPECT_DOUBLE_EQ(StageProxy::UIScaleRate, 1);
 }
 
 TEST_F(GameShellTest, OnWindowsTheViewportIsOnlyStored) {

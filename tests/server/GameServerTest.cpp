@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -117,12 +118,14 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1241.h"
 #include "net/Socket/itemCmd/CCMD1242.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -224,6 +227,9 @@
 #include "net/Socket/welfareCmd/CCMD4103.h"
 #include "net/Socket/welfareCmd/CCMD4204.h"
 #include "net/Socket/welfareCmd/CCMD4205.h"
+#include "net/Socket/welfareCmd/SCMD4011.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4013.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -575,7 +581,7 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 3);
     EXPECT_TRUE(ask(4001, Int16(5), 4001));
-    EXPECT_TRUE(ask(4005, Int16(201), 4005));
+    EXPECT_TRUE(ask(4005, Int16(200), 4005));
 
     // The lucky draw, the diamond draw, the codes and the stamina claim.
     auto prizes = ask<Socket::welfareCmd::SCMD4014>(4014, Int8(1), 4014);
@@ -601,6 +607,146 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     }
     EXPECT_TRUE(logged("award box 103 taken"));
     EXPECT_EQ(countOf(9002), 0u);
+}
+
+// The sign-in answers from the role's state: the day reached is paid into the purse
+// and the bag once, a second claim the same day is refused with the text the player
+// sees and changes nothing, and the state after it says so.
+TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    const size_t bags = countOf(1200);
+    auto day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(3), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 3);
+    // Day 3 of the served table: 3000 gold, 15 crystals and a sun stone.
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->b_gold, before->b_gold + 3000);
+    EXPECT_EQ(purse->c_crystal, before->c_crystal + 15);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond);
+    ASSERT_EQ(countOf(1200), bags + 1);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+
+    const size_t purses = countOf(2500);
+    auto refused = errorAfter(3901, Int8(3));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::SignIn::CODE_REFUSED);
+    EXPECT_EQ(*refused->b_Content, "该奖励已领取。");
+    ask(106, Int8(0), 106);
+    ASSERT_TRUE(lastOf<Socket::dailyawardCmd::SCMD3901>(3901));
+    EXPECT_EQ(lastOf<Socket::dailyawardCmd::SCMD3901>(3901)->a_day->value, 0);
+    EXPECT_EQ(countOf(2500), purses);
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 3);
+    EXPECT_TRUE(state->b_canGet.empty());
+
+    // A role made here starts on the first day, to be claimed.
+    socket.reset();
+    startServer("");
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("signer", "t"));
+    ASSERT_EQ(createRole("签到者"), 0);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 1);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 1);
+    day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->a_day->value, 1);
+}
+
+// What a role signed, took and redeemed is kept in the account database: after a
+// restart the same claims are refused, and a new day reaches the next sign-in day.
+TEST_F(GameServerTest, WelfareClaimsAreKeptOverARestartAndANewDayReachesTheNextSignIn) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    uint32_t now = kNow;
+    auto run = [&] {
+        startServer(store);
+        server->setWallClock([&] { return now; });
+        return connect() && login("player100001", "local-token-100001") &&
+               ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    };
+    auto code = std::make_shared<Socket::welfareCmd::CCMD4011>();
+    code->a_type = Socket::Int8(2);
+    code->b_str = "WELCOME";
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(ask(3901, Int8(3), 3901));
+    ASSERT_TRUE(ask(4005, Int16(200), 4005));
+    ASSERT_TRUE(ask(4011, code, 4011));
+    ASSERT_TRUE(run());
+    for (const auto& [id, body] :
+         std::vector<std::pair<uint32_t, Socket::MessageBody>>{{3901, Int8(3)}, {4005, Int16(200)}, {4011, code}}) {
+        auto refused = errorAfter(id, body);
+        ASSERT_TRUE(refused) << id;
+        EXPECT_NE(refused->a_ErrCode->value, 9900) << id;
+    }
+    now += 24 * 3600;
+    ASSERT_TRUE(run());
+    auto state = ask<Socket::dailyawardCmd::SCMD3900>(3900, Int8(0), 3900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_activeDay->value, 4);
+    ASSERT_EQ(state->b_canGet.size(), 1u);
+    EXPECT_EQ(state->b_canGet[0]->a_day->value, 4);
+}
+
+// A code pays its awards once a role and the day's stamina meal once a day, each
+// from the role's state; what is asked again is refused with the text the player sees.
+TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
+    startServer("", {4012});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto before = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(before);
+    auto code = [](int8_t kind, const std::string& text) {
+        auto request = std::make_shared<Socket::welfareCmd::CCMD4011>();
+        request->a_type = Socket::Int8(kind);
+        request->b_str = text;
+        return request;
+    };
+    auto awards = ask<Socket::welfareCmd::SCMD4011>(4011, code(2, "VELMORA"), 4011);
+    ASSERT_TRUE(awards);
+    ASSERT_EQ(awards->b_awards.size(), 2u);
+    auto purse = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    EXPECT_EQ(purse->d_diamond, before->d_diamond + 20);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 6002);
+    const struct {
+        int8_t kind;
+        const char* code;
+        const char* refused;
+    } refusals[] = {
+        {2, "VELMORA", "该兑换码已使用过。"}, {2, "NOBODY", "兑换码无效。"}, {1, "WELCOME", "兑换码无效。"}};
+    for (const auto& r : refusals) {
+        auto error = errorAfter(4011, code(r.kind, r.code));
+        ASSERT_TRUE(error) << r.code;
+        EXPECT_EQ(*error->b_Content, r.refused) << r.code;
+    }
+    EXPECT_FALSE(logged("VELMORA"));
+
+    // VIP level 3: the meal of the served table's row of level 3.
+    auto meal = ask<Socket::welfareCmd::SCMD4012>(4012, Socket::MessageBody(), 4012);
+    ASSERT_TRUE(meal);
+    EXPECT_EQ(meal->b_is_take->value, 0);
+    auto taken = ask<Socket::welfareCmd::SCMD4013>(4013, Socket::MessageBody(), 4013);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->a_value, 70);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value, before->a_power->value + 70);
+    EXPECT_EQ(lastOf<Socket::welfareCmd::SCMD4012>(4012)->b_is_take->value, 1);
+    auto again = errorAfter(4013, Socket::MessageBody());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again->b_Content, "今天的美食已经吃过了。");
 }
 
 // The players the data's answers name by id (rankings, friends, guild members, fights) are the
@@ -2548,19 +2694,23 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
         m->b_id = Int16(cfg);
         return m;
     };
-    auto started = ask<village::SCMD5020>(5022, build(3, 21), 5020);
+    // The sample storehouse (41): 500 wood lowered by the data's 5%, 1200 seconds.
+    auto started = ask<village::SCMD5020>(5022, build(3, 41), 5020);
     ASSERT_TRUE(started);
     ASSERT_EQ(started->a_list.size(), 1u);
     const auto& fresh = *started->a_list.front();
     EXPECT_EQ(positions(*started), "5@3 ");
-    EXPECT_EQ(fresh.b_cfg->value, 21);
+    EXPECT_EQ(fresh.b_cfg->value, 41);
     EXPECT_EQ(fresh.d_state->value, 0) << "under construction";
-    EXPECT_EQ(fresh.g_finish_time - fresh.f_start_time, server::game::Village::BUILD_SECONDS);
-    for (auto bad : {build(3, 21), build(0, 21), build(13, 21)}) {
+    EXPECT_EQ(fresh.g_finish_time - fresh.f_start_time, 1200);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->j_build_wood, 128500u - 475u) << "the wood is paid";
+    // Taken, off the grid, a farm beyond its two, a level that is no first one: refused.
+    for (auto bad : {build(3, 41), build(0, 41), build(13, 41), build(8, 21), build(8, 42)}) {
         auto error = ask<Socket::sysCmd::SCMD9002>(5022, bad, 9002);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
     }
+    EXPECT_EQ(errorAfter(5022, build(8, 21))->b_Content, "该类建筑数量已达上限");
 
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
@@ -2607,24 +2757,42 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
         m->b_auto = Int8(autoBuy);
         return m;
     };
+    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1202, m});
+                           }));
     auto before = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
     ASSERT_TRUE(before);
-    // The sample tools: 8002 a bonus of 20% for 90 minutes, 8005 collection for three hours.
+    // The sample tools: 8002 a bonus of 20% for 90 minutes (one held), 8005 collection for three
+    // hours (four held), 8007 collection bought for 15 diamonds (none held), 8003 not for sale.
     auto bonus = ask<village::SCMD5030>(5031, use(8002, 0), 5030);
     ASSERT_TRUE(bonus);
     EXPECT_EQ(bonus->a_add_time, int32_t(kNow) + 90 * 60);
     EXPECT_EQ(bonus->b_add_rate->value, 20);
     EXPECT_EQ(bonus->c_auto_time, before->c_auto_time) << "the other effect stays";
+    const auto used = lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(used) << "the one held is used up";
+    EXPECT_EQ(used->item_list, std::vector<int32_t>{42});
     auto collect = ask<village::SCMD5030>(5031, use(8005, 1), 5030);
     ASSERT_TRUE(collect);
     EXPECT_EQ(collect->c_auto_time, int32_t(kNow) + 180 * 60);
     EXPECT_EQ(collect->a_add_time, bonus->a_add_time);
+    EXPECT_EQ(lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list.front()->f_stack_num->value, 3) << "one of four";
     auto again = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->c_auto_time, collect->c_auto_time) << "the run keeps the effects";
-    auto error = errorAfter(5031, use(9999, 0));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    auto bought = ask<village::SCMD5030>(5031, use(8007, 1), 5030);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->c_auto_time, int32_t(kNow) + 30 * 60);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 300u - 15u);
+    // Not held: with no auto-buy, unknown, or not for sale, it gives nothing.
+    for (auto bad : {use(8002, 0), use(9999, 0), use(8003, 1)}) {
+        auto error = errorAfter(5031, bad);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    }
+    EXPECT_EQ(errorAfter(5031, use(8002, 0))->b_Content, "工具数量不足。");
+    auto still = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    EXPECT_EQ(still->a_add_time, bonus->a_add_time) << "no bonus from a tool not held";
 }
 
 // A new role enters another role's invitation code: its code award becomes claimable and the
@@ -2793,6 +2961,9 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
                                }));
     namespace village = Socket::villageCmd;
     using server::game::Village;
+    // The data's times count from the start of the run: the clock is the real one here, so the prices follow.
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    server->setWallClock([now] { return now; });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto refused = [this](uint32_t id, const Socket::MessageBody& body) {
@@ -2804,14 +2975,23 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
         return m.a_list.empty() ? std::make_shared<village::SCMD5020Info>() : m.a_list.front();
     };
 
+    auto wood = [this] { return lastOf<Socket::economyCmd::SCMD2500>(2500)->j_build_wood; };
+    auto diamonds = [this] { return lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond; };
+    // The farm (2) to its second level: 600 wood less 5%, 1800 seconds.
     auto upgraded = ask<village::SCMD5020>(5023, int32_t(2), 5020);
     ASSERT_TRUE(upgraded);
-    EXPECT_EQ(only(*upgraded)->g_finish_time, int32_t(kNow) + Village::UPGRADE_SECONDS);
+    EXPECT_EQ(only(*upgraded)->g_finish_time, int32_t(now) + 1800);
+    EXPECT_EQ(wood(), 128500u - 570u);
     EXPECT_TRUE(refused(5023, int32_t(2))) << "already upgrading";
+    // 30 minutes left: the price row up to 60 minutes, 10 + (30 - 10) x 1 diamonds.
     auto done = ask<village::SCMD5020>(5025, int32_t(2), 5020);
     ASSERT_TRUE(done);
     EXPECT_EQ(only(*done)->g_finish_time, 0);
+    EXPECT_EQ(only(*done)->b_cfg->value, 22) << "at its next level";
+    EXPECT_EQ(diamonds(), 300u - 30u);
     EXPECT_TRUE(refused(5025, int32_t(1))) << "an idle building";
+    // The town hall to level 3 needs 80 prosperity; its standing buildings give 20 + 10 + 5.
+    EXPECT_EQ(errorAfter(5023, int32_t(1))->b_Content, "繁荣度不足");
     auto read = std::make_shared<village::CCMD5029>();
     read->a_list.clear();
     auto entry = std::make_shared<village::CCMD5029Info>();
@@ -2825,37 +3005,50 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     ASSERT_TRUE(gone);
     ASSERT_EQ(gone->a_list.size(), 1u);
     EXPECT_EQ(gone->a_list.front()->a_id, 2);
+    EXPECT_EQ(wood(), 128500u - 570u + 200u) << "the second level's wood back";
     EXPECT_TRUE(refused(5024, int32_t(2)));
+    EXPECT_EQ(errorAfter(5024, int32_t(1))->b_Content, "市政厅不能被拆除");
     auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->a_list.size(), 3u);
 
+    // Mine 1 ends in 50 minutes: 5 + (50 - 10) x 1 diamonds.
     auto sped = ask<village::SCMD5000>(5005, Int16(1), 5000);
     ASSERT_TRUE(sped);
     ASSERT_EQ(sped->a_dun_list.size(), 1u);
     EXPECT_EQ(sped->a_dun_list.front()->f_award_num, 1);
+    EXPECT_EQ(diamonds(), 300u - 30u - 45u);
     EXPECT_TRUE(refused(5005, Int16(2))) << "already ended";
 
     auto told = [](const village::SCMD5006& m) {
         std::string out;
-        for (const auto& r : m.a_list)
-            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
-                   std::to_string(r->c_awards.front()->c_num) + " ";
+        for (const auto& r : m.a_list) {
+            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + ":";
+            for (const auto& a : r->c_awards)
+                out += " " + std::to_string(a->a_type->value) + "/" + std::to_string(a->c_num);
+            out += "; ";
+        }
         return out;
     };
-    // One mine's award by its id, then all the others with 0.
+    // One mine's award by its id, then all the others with 0. A turn: the mine's first item (kind 1),
+    // its wood raised by the data's 15% and the running bonus of 20% (kind 14), 30 gold (kind 3).
+    const uint32_t woodBefore = wood();
     auto one = ask<village::SCMD5006>(5003, Int16(2), 5006);
     ASSERT_TRUE(one);
-    EXPECT_EQ(told(*one), "2x2=20 ");
-    ASSERT_EQ(one->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
+    EXPECT_EQ(told(*one), "2x2: 1/2 14/1350 3/60; ");
+    EXPECT_EQ(wood(), woodBefore + 1350u) << "the wood is paid";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 25000u + 60u);
+    const auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.back()->b_cfg_id->value, 1002) << "the mine's first award item joins the bag";
     const size_t minesBefore = countOf(5000);
     auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
     ASSERT_TRUE(awards);
-    EXPECT_EQ(told(*awards), "1x1=10 5x1=10 ");
+    EXPECT_EQ(told(*awards), "1x1: 1/1 14/405 3/30; 5x1: 1/1 14/1620 3/30; ");
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
     ASSERT_EQ(after->a_dun_list.size(), 2u);
-    EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(kNow) + Village::EXPEDITION_SECONDS) << "crewed: out again";
+    EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(now) + Village::EXPEDITION_SECONDS) << "crewed: out again";
     EXPECT_EQ(after->a_dun_list[1]->c_end_time, 0) << "no crew: paused";
     EXPECT_EQ(after->a_dun_list[1]->f_award_num, 0);
     EXPECT_TRUE(refused(5003, Int16(0))) << "nothing waits";
@@ -3326,10 +3519,10 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     EXPECT_EQ(windows, (std::vector<std::pair<int64_t, int64_t>>{{-1800, 7200}, {86400, 93600}}));
 }
 
-TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagChange) {
+TEST_F(GameServerTest, GemsGoIntoTheNextHoleComeOffOneAtATimeAndComposeAsTheItemTableSays) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
-    for (int32_t id : {1501, 1202})
+    for (int32_t id : {1501, 1202, 1215})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -3341,32 +3534,56 @@ TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagCh
         for (const auto& s : hero.q_stone) out.push_back(s->a_stoneId->value);
         return out;
     };
-    // The sample's Sunstone (world id 7) goes into the Warden's free hole.
-    auto wear = std::make_shared<yl::CCMD1524>();
-    wear->a_id = 1;
-    wear->b_stone = Int16(5001);
-    auto removed = ask<item::SCMD1202>(1524, wear, 1202);
+    auto gem = [](auto request, int32_t hero, int32_t stone) {
+        request->a_id = hero;
+        request->b_stone = Int16(stone);
+        return request;
+    };
+    // The Warden (level 12: holes 1 to 3 open) carries a Sunstone and a Tidestone; the bag's one
+    // Dawnstone (world id 53, attack 40) goes into the third hole, and only it leaves the bag.
+    auto removed = ask<item::SCMD1202>(1524, gem(std::make_shared<yl::CCMD1524>(), 1, 5004), 1202);
     ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->item_list, (std::vector<int>{7}));
+    EXPECT_EQ(removed->item_list, (std::vector<int>{53}));
     auto stats = lastOf<yl::SCMD1501>(1501);
     ASSERT_TRUE(stats) << "the stats come before the bag";
     ASSERT_EQ(stats->a_mercList.size(), 1u);
     EXPECT_EQ(stats->a_mercList[0]->a_mercId, 1u);
-    EXPECT_EQ(stats->a_mercList[0]->h_att, 141);
-    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5001, 5002, 5001}));
+    EXPECT_EQ(stats->a_mercList[0]->h_att, 126 + 40);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5001, 5002, 5004}));
+    auto full = errorAfter(1524, gem(std::make_shared<yl::CCMD1524>(), 1, 5003));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->b_Content, "该英灵没有空余的宝石孔。");
 
-    auto takeoff = std::make_shared<yl::CCMD1525>();
-    takeoff->a_id = 1;
-    takeoff->b_stone = Int16(5001);
-    auto bag = ask<item::SCMD1200>(1525, takeoff, 1200);
+    // The Sunstone comes off alone and joins its stack (world id 7).
+    auto bag = ask<item::SCMD1200>(1525, gem(std::make_shared<yl::CCMD1525>(), 1, 5001), 1200);
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->item_list.size(), 1u);
-    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+    EXPECT_EQ(bag->item_list[0]->a_world_id, 7);
     EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 2);
     stats = lastOf<yl::SCMD1501>(1501);
     ASSERT_TRUE(stats);
-    EXPECT_EQ(stats->a_mercList.at(0)->h_att, 111);
-    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002}));
+    EXPECT_EQ(stats->a_mercList.at(0)->h_att, 126 + 40 - 15);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002, 5004}));
+    EXPECT_TRUE(errorAfter(1525, gem(std::make_shared<yl::CCMD1525>(), 1, 5001))) << "none of it left on the hero";
+
+    // Two Tidestones (is_stack 2) make one Ironstone (combine 5003), which joins its stack (52).
+    auto compose = [](int32_t id, int32_t times) {
+        auto request = std::make_shared<item::CCMD1215>();
+        request->a_id = Int16(id);
+        request->b_num = Int16(times);
+        return request;
+    };
+    auto done = ask<item::SCMD1215>(1215, compose(5002, 1), 1215);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->is_success->value, 1);
+    EXPECT_EQ(lastOf<item::SCMD1202>(1202)->item_list, (std::vector<int>{51}));
+    bag = lastOf<item::SCMD1200>(1200);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->a_world_id, 52);
+    EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 2);
+    // Three Ironstones make one: two are too few; the Dawnstone composes into nothing.
+    EXPECT_EQ(errorAfter(1215, compose(5003, 1))->b_Content, "同类宝石数量不足，无法合成。");
+    EXPECT_EQ(errorAfter(1215, compose(5004, 1))->b_Content, "该宝石无法继续合成。");
 }
 
 TEST_F(GameServerTest, TreasureStrengtheningAndWashingAreAnsweredWithA1222AndTheBagChange) {
@@ -4294,6 +4511,19 @@ TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->item_list.front()->g_strong->value, 4);
     EXPECT_EQ(bag->item_list.front()->j_exp, 50);
+
+    // A fairy put on in the run and then fed stays on its hero.
+    auto wear = std::make_shared<item::CCMD1203>();
+    wear->a_role_id = 1;
+    wear->b_item_id = 75;
+    bag = ask<item::SCMD1200>(1203, wear, 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->c_role_id, 1);
+    bag = ask<item::SCMD1200>(4502, feed(75, {76}), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->a_world_id, 75);
+    EXPECT_EQ(bag->item_list.front()->c_role_id, 1) << "still worn";
+    EXPECT_GT(bag->item_list.front()->j_exp, 0);
 }
 
 TEST_F(GameServerTest, APointsExchangeTakesThePointsOfItsTypeAndTheBagShowsWhatItGave) {

@@ -44,6 +44,8 @@ TEST(PopUpBackgrounds, EveryPopUpLiesOnAnOpaqueSkin) {
         "tools/samplebundle/data/tishikuang.xml",  // the warning tip
         "tools/samplebundle/data/vip_member.xml",
         "tools/samplebundle/data/welfare_award_tips.xml",
+        "tools/samplebundle/data/welfare_award_tips2.xml",
+        "tools/samplebundle/data/welfare_award_tips3.xml",
         "features/rewards/sample/ui/levelReward/newer_tips.xml",
         "features/rewards/sample/ui/ContinueLoginReward/login_award.xml",
         "features/codex/sample/ui/yingLingShare/yl_share.xml",

@@ -66,6 +66,22 @@ GROUPS = {
     "welfarepages": ["welfarehd", "luckydraw", "welfarefl", "codes", "welfarebox"],
     # The stamina page a welfare notice opens.
     "stamina": ["welfarefl", "stamina"],
+    # The sign-in page from its welfare notice: the day reached claimed and paid,
+    # then claimed again, which the grey button refuses; after leaving it the
+    # goal rewards open from their notice, and the first goal to take is taken
+    # (the sample role's first; a new role has none to take, and the tap changes nothing),
+    # and the page's fixed award taken, then tapped again as taken.
+    # Then the top bar's stamina button: the sample role's diamonds buy it, a new
+    # role's are short and the purchase is refused.
+    # The gift code exchanged, then refused as used; the lucky draw's free run,
+    # then a run paid (the sample role) or refused for a short purse (a new role);
+    # an invited friend's reward taken (the sample role's).
+    "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
+                        "goalclaim", "goalaward", "goalaward", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
+                        "welfarehd", "luckydraw", "luckyrun", "luckyrun", "invite", "invitereward", "inviteclaim"],
+    "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
+                                "goalclaim", "goalaward", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
+                                "luckydraw", "luckyrun", "luckyrun"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],
@@ -164,12 +180,40 @@ GROUPS = {
     # The fairy area's exchange tab: the fairy points and the fairy offers with
     # their prices and totals, one of them more than the points cover.
     "fairychange": ["fairychange"],
+    # What the village, gem and fairy actions change, each come once the purse, the bag or the records
+    # show it, or the refusal the state calls for: a farm upgraded and demolished, the town hall's
+    # upgrade refused and its demolition warned, a storehouse built, a tool held used and one neither
+    # held nor for sale refused, the awards' wood; a bag gem inlaid, then one more into no free hole, a
+    # hole's gem taken off, a composition and a gem too few to compose; a single fairy draw, a fairy put
+    # on and fed, still worn; a fairy offer the points cover and one they do not.
+    "actions_world": ["village", "villagefarm", "villageupgrade", "villagedemolish", "back", "villagebuild",
+                      "villageupgrade", "back", "villagedemolish", "back", "villageclose", "villageselect",
+                      "villagenew", "villagetool", "villagetoolheld", "villagetooluse", "villagetoolnone",
+                      "villagetooluse", "back", "villageaward", "back", "back", "gem", "gempick", "gemwear",
+                      "gempick", "gemwear", "back", "gemhole", "gemwear", "gemcompose", "gemcppick", "gemcpone",
+                      "gemcpshort", "fairy", "fairydrawone", "fairywear", "fairypick", "fairyon", "fairyuplv",
+                      "fairyfeed", "fairychange", "fairychangebuy", "fairychangeshort"],
+    # A role made in the run: village, gems and fairies open at level 10, their buttons tell so.
+    "actions_world_newrole": ["villagelocked", "back", "gemlocked", "back", "fairylocked"],
     # The home page's task line with the current task, and the dungeon its tap opens.
     "task": ["task", "taskcopy"],
     # A role made in the run: the settings page, whose showing starts the guide's
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # Challenges: a rival's (refused in the cool-down or the daily pause, else
+    # recorded), a dungeon run that takes its stamina, and the attack boss's
+    # fight from its appearance pop-up (refused in its cool-down, else its scene).
+    "actions_challenges": ["arena", "arenachallenge", "copyinfo", "copyrun", "bosstrigger", "bosschallenge"],
+    # A role made in the run: its dungeon run takes the dungeon's stamina.
+    "actions_challenges_newrole": ["copy", "copyinfo", "copyrun"],
+    # Towers and the world boss: a gem tower challenge moves the stage on, a
+    # floor's fight the floor, and the world boss's fight is refused in its
+    # cool-down (else its scene).
+    "actions_towers": ["tower", "hzfight", "gemcopy", "gemstage", "gemchallenge", "worldboss", "worldbosschallenge"],
+    # A role made in the run leaves its first opening battle by the return button
+    # in the middle of its hand battle: the main screen's home page comes.
+    "actions_battle_newrole": ["openingleave"],
     # Claims of the sample role: an achievement claimed (its diamonds in the purse), a
     # row that cannot be claimed touched (its refusal); the activity points' chest
     # claimed (its items in the bag).
@@ -181,8 +225,9 @@ GROUPS = {
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
-                                                  "actions_claims_newrole")}
+# Every group named "..._newrole" is one.
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in GROUPS
+            if group in ("newrole", "guild", "arenacheer", "guide") or group.endswith("_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -219,6 +264,9 @@ CALL_ENTRY_TIME = (295, 568, 165, 44)
 VILLAGE_BONUS_LEFT = (290, 106, 222, 32)
 CHAT_AGES = (400, 280, 220, 500)
 MAIL_DATES = (390, 320, 220, 460)
+# The village window's times that count by the server's clock: the construction slot's time left, the
+# header's bonus, the information window's time line and price, the award window's running mines.
+VILLAGE_TIMES = [(450, 370, 116, 34), VILLAGE_BONUS_LEFT, (30, 570, 580, 40), (40, 222, 300, 72)]
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
     ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
@@ -249,6 +297,14 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "arena"): [(24, 268, 592, 66)],
+    ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
+    ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
+    ("actions_towers", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
+    ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
@@ -260,6 +316,26 @@ MASKS = {
     # The talent tree's training countdown and its finish-now price.
     ("skills", "talent"): [(460, 690, 180, 30), (452, 720, 80, 30)],
     # The grid's building under construction: its time left and its bar, under the choice too.
+    ("actions_world", "village"): VILLAGE_TIMES,
+    ("actions_world", "villagefarm"): VILLAGE_TIMES,
+    ("actions_world", "villageupgrade"): VILLAGE_TIMES,
+    ("actions_world", "villagedemolish"): VILLAGE_TIMES,
+    # The home page's pulses and glow, after the village.
+    ("actions_world", "back"): VILLAGE_TIMES + [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world", "villagebuild"): VILLAGE_TIMES,
+    ("actions_world", "villageclose"): VILLAGE_TIMES,
+    ("actions_world", "villageselect"): VILLAGE_TIMES,
+    # The new storehouse's construction bar.
+    ("actions_world", "villagenew"): VILLAGE_TIMES + [(280, 200, 120, 40)],
+    ("actions_world", "villagetool"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolheld"): VILLAGE_TIMES,
+    ("actions_world", "villagetooluse"): VILLAGE_TIMES,
+    ("actions_world", "villagetoolnone"): VILLAGE_TIMES,
+    ("actions_world", "villageaward"): VILLAGE_TIMES,
+    ("actions_world_newrole", "villagelocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "gemlocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("actions_world_newrole", "fairylocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
     ("village", "village"): [(450, 370, 116, 34)],
     ("village", "villageselect"): [(450, 370, 116, 34)],
     ("village", "back"): [(450, 370, 116, 34)],
@@ -286,6 +362,16 @@ MASKS = {
     ("invite", "welfare"): [(30, 240, 580, 36)],
     ("welfare", "welfarehd"): [(30, 240, 580, 36)],
     ("welfarepages", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare_newrole", "welfarehd"): [(30, 240, 580, 36)],
+    ("actions_welfare", "invite"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "invitereward"): [SWIPED_TAB_BAR],
+    ("actions_welfare", "inviteclaim"): [SWIPED_TAB_BAR],
+    # The stamina purchase's alert over the home page, whose buttons pulse and glow behind it.
+    ("actions_welfare", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare", "staminabuyok"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "staminabuy"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_welfare_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The box pop-up over the home page, whose recharge button glows and whose
     # "more below" arrow pulses behind it.
     ("welfarepages", "welfarebox"): [TOP_UP_GLOW, SHOW_MORE],
@@ -342,6 +428,7 @@ MASKS = {
     # The guide's looping hand over its target, and the dialog row's pulsing frame.
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
+    ("actions_battle_newrole", "openingleave"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
@@ -385,6 +472,12 @@ REPLAYS = [
     ("settings,head,backkey,back,back", "back on the head panel: its confirm closes the panel, not the page"),
     ("bonds,backkey,back,picker,back", "the picker after the bonds: the line-up list still showed the companions"),
 ]
+
+
+def whole_group_masks(group):
+    """A new role's events badge counts the stamina gift, which is on or off by the hour
+    the tour runs: its groups leave the badge out of every screen."""
+    return [EVENTS_BADGE] if group in NEW_ROLE else []
 
 
 def update_golden():
@@ -433,7 +526,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), []):
+            for mask in MASKS.get((group, screen_name(name)), []) + whole_group_masks(group):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
@@ -533,6 +626,12 @@ class TourPictures(unittest.TestCase):
     def test_village(self):
         self.tour("village")
 
+    def test_actions_world(self):
+        self.tour("actions_world")
+
+    def test_actions_world_newrole(self):
+        self.tour("actions_world_newrole")
+
     def test_skills(self):
         self.tour("skills")
 
@@ -544,6 +643,12 @@ class TourPictures(unittest.TestCase):
 
     def test_stamina(self):
         self.tour("stamina")
+
+    def test_actions_welfare(self):
+        self.tour("actions_welfare")
+
+    def test_actions_welfare_newrole(self):
+        self.tour("actions_welfare_newrole")
 
     def test_guild(self):
         self.tour("guild")
@@ -613,8 +718,20 @@ class TourPictures(unittest.TestCase):
     def test_guide(self):
         self.tour("guide")
 
+    def test_actions_battle_newrole(self):
+        self.tour("actions_battle_newrole")
+
     def test_bossattack(self):
         self.tour("bossattack")
+
+    def test_actions_challenges(self):
+        self.tour("actions_challenges")
+
+    def test_actions_challenges_newrole(self):
+        self.tour("actions_challenges_newrole")
+
+    def test_actions_towers(self):
+        self.tour("actions_towers")
 
     def test_worldboss(self):
         self.tour("worldboss")

@@ -1090,6 +1090,10 @@ Files battleAssets(const fs::path& source) {
     files["Assets/Ui/PopContainer3.ui"] = layout(source / "PopContainer3.xml");
     // The shared award tip (`AwardTip`) that features raise for what a claim gave.
     files["Assets/Ui/welfare/welfare_award_tips.ui"] = layout(source / "welfare_award_tips.xml");
+    // The shared two-line tip (`AwardTip2`) and award list (`AwardTip3`, its rows `AwardItem`).
+    files["Assets/Ui/welfare/welfare_award_tips2.ui"] = layout(source / "welfare_award_tips2.xml");
+    files["Assets/Ui/welfare/welfare_award_tips3.ui"] = layout(source / "welfare_award_tips3.xml");
+    files["Assets/Ui/welfare/welfare_award_item.ui"] = layout(source / "welfare_award_item.xml");
 
     // Two maps (dungeon tables' xmlId 1 and 2): an open field of 12 x 12 cells, its small
     // map ten rows of ten explorable cells (what the local server's exploration counts).

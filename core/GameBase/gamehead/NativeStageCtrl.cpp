@@ -54,15 +54,30 @@ void NativeStageCtrl::jpgLoadCompleted(const runtime::Value& content) {
 
 void NativeStageCtrl::layoutHead() {
     makeBars();
+    placeBars();
     engine::core::Engine& e = theEngine();
-    const runtime::Rectangle& vp = e.viewPort();
+    e.nativeStage()->addChild(_gameHead);
+    e.nativeStage()->addChild(_gameBottom);
+}
+
+void NativeStageCtrl::placeBars() {
+    const runtime::Rectangle& vp = theEngine().viewPort();
     _gameHead->setX(vp.x);
     _gameBottom->setX(vp.x);
     _gameHead->setY(vp.y - pictureHeight(*_gameHead));
     _gameBottom->setY(vp.y + vp.height + pictureHeight(*_gameBottom));
     _gameBottom->setScaleY(-1);
-    e.nativeStage()->addChild(_gameHead);
-    e.nativeStage()->addChild(_gameBottom);
+}
+
+void NativeStageCtrl::fitToViewPort() {
+    // Bars not made yet are placed when they are.
+    if (!_gameHead || !_gameBottom) return;
+    const runtime::Rectangle& vp = theEngine().viewPort();
+    for (auto* bar : {&_gameHead, &_gameBottom}) {
+        const auto& data = (*bar)->bitmapData();
+        if (data && data->width() > 0) (*bar)->setScaleX(vp.width / data->width());
+    }
+    placeBars();
 }
 
 void NativeStageCtrl::clearNativeStage() {

@@ -22,6 +22,9 @@ public:
     void startGameHead();
     void jpgLoadCompleted(const runtime::Value& content);
     void layoutHead();
+    // The engine's viewport moved (a window resized): the bars take its width
+    // and edges again, where they lie in the native stage's order.
+    void fitToViewPort();
     void clearNativeStage();
     void showLogo();
 
@@ -32,6 +35,7 @@ public:
 private:
     NativeStageCtrl() = default;
     void makeBars();
+    void placeBars();
 
     std::shared_ptr<runtime::Bitmap> _gameHead;
     std::shared_ptr<runtime::Bitmap> _gameBottom;

@@ -3,5 +3,8 @@
 namespace Module::Fairy::visits {
 
 void addTourStops();
+// The action stops (FairyActionStops.cpp): fairylocked, fairydrawone, fairypick, fairyon,
+// fairyfeed, fairychangebuy, fairychangeshort.
+void addActionStops();
 
 }  // namespace Module::Fairy::visits

@@ -3,5 +3,7 @@
 namespace Module::gem::visits {
 
 void addTourStops();
+// The action stops (GemActionStops.cpp): gemlocked, gempick, gemhole, gemwear, gemcppick, gemcpshort, gemcpone.
+void addActionStops();
 
 }  // namespace Module::gem::visits

@@ -8,7 +8,8 @@
 // town hall over the grid page; "villagedun" the crew choice of the mine with the largest crew, as
 // a tap on its slot does; "villageaward" takes the award of the first mine
 // whose award waits, then every other (5003 with its id, then with 0), and has
-// come once the award window shows the two messages' mines.
+// come once the award window shows the two messages' mines and the purse holds
+// the wood they gave.
 #include "features/village/visits/VillageStops.h"
 
 #include "features/village/Module/village/controller/VillageCtrl.h"
@@ -32,10 +33,13 @@
 #include "features/village/Module/village/view/VillageToolView.h"
 #include "features/village/Module/village/vo/VillageBuildCfg.h"
 #include "features/village/Module/village/vo/VillageInstance.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/villageCmd/SCMD5000Info.h"
+#include "net/Socket/villageCmd/SCMD5006Award.h"
+#include "net/Socket/villageCmd/SCMD5006Info.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -52,6 +56,11 @@ using manager::VillageMgr;
 
 // Nothing of a window's layout or pictures is still on its way.
 using tour::settled;
+
+// The award kind of wood, and the wood held when the awards were asked for.
+constexpr int32_t WOOD_AWARD = 14;
+int64_t woodBefore = 0;
+int64_t woodHeld() { return Module::Economy::EconomyManager::getInstance().economy().build_wood; }
 
 std::shared_ptr<view::VillageMainView> mainWindow() { return controller::VillageCtrl::getInstance()->mainView(); }
 
@@ -230,9 +239,18 @@ void addTourStops() {
                            .reached =
                                [] {
                                    auto awards = view::VillageDunAwardView::getInstance();
-                                   return awards->shown() && awards->records().size() >= 2 && settled() &&
-                                          awards->list() && awards->list()->cacheDatas().empty();
-                               }});
+                                   if (!awards->shown() || awards->records().size() < 2 || !settled() ||
+                                       !awards->list() || !awards->list()->cacheDatas().empty())
+                                       return false;
+                                   // The purse has the wood the window shows.
+                                   int64_t won = 0;
+                                   for (const auto& mine : awards->records())
+                                       for (const auto& award : mine ? mine->c_awards : decltype(mine->c_awards){})
+                                           if (award && award->a_type && award->a_type->value == WOOD_AWARD)
+                                               won += award->c_num;
+                                   return won > 0 && woodHeld() == woodBefore + won;
+                               },
+                           .tapped = [] { woodBefore = woodHeld(); }});
 }
 
 }  // namespace Module::village::visits

@@ -5,5 +5,8 @@
 namespace Module::village::visits {
 
 void addTourStops();
+// The action stops (VillageActionStops.cpp): villagelocked, villagefarm, villageclose, villageupgrade, villagedemolish,
+// villagenew, villagetoolheld, villagetoolnone, villagetooluse.
+void addActionStops();
 
 }  // namespace Module::village::visits

@@ -1,7 +1,8 @@
 // The invitation stops: the main window's bottom button 6 opens the welfare
 // hall; its tab 66 is the invitation page (page 350), which stands once its
 // code and the selected gift pack are drawn; its rewards button opens the reward
-// pop-up; the hall's tab 67 is the friend-code page.
+// pop-up; the hall's tab 67 is the friend-code page. "inviteclaim" takes the
+// first reward waiting in the pop-up: its diamonds come and it leaves the list.
 #include "features/welfare/visits/InviteStops.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/welfare/Module/InviteSystem/Controller/InviteController.h"
+#include "features/welfare/Module/InviteSystem/View/LingQuCell.h"
 #include "features/welfare/Module/InviteSystem/View/LingQuList.h"
 #include "features/welfare/Module/InviteSystem/View/LingQuView.h"
 #include "features/welfare/Module/InviteSystem/View/NewInviteView.h"
@@ -18,9 +20,11 @@
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/map/ContentType.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/loginCmd/SCMDAwardVo.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Scale9Button.h"
@@ -60,6 +64,32 @@ bool welfareHallShown() {
            MainContent::getInstance().current();
 }
 
+// The first reward waiting in the reward pop-up, drawn.
+View::LingQuCell* firstReward() {
+    const auto& ctrl = controller();
+    if (!ctrl || !ctrl->lingquView() || !ctrl->lingquView()->grid() || !tour::windowShown(PopKey::LINGQU_VIEW))
+        return nullptr;
+    for (const auto& cell : ctrl->lingquView()->grid()->getCells())
+        if (auto* reward = dynamic_cast<View::LingQuCell*>(cell.get()); reward && reward->skin() && reward->data())
+            return reward;
+    return nullptr;
+}
+
+struct RewardClaim {
+    int64_t diamonds = 0;
+    int32_t amount = 0;
+    size_t waiting = 0;
+};
+RewardClaim& rewardClaim() {
+    static RewardClaim claim;
+    return claim;
+}
+
+size_t rewardsWaiting() {
+    const auto& ctrl = controller();
+    return ctrl && ctrl->lingquView() && ctrl->lingquView()->grid() ? ctrl->lingquView()->grid()->data()->length() : 0;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -88,6 +118,29 @@ void addTourStops() {
                              return ctrl && ctrl->lingquView() && ctrl->lingquView()->grid() &&
                                     ctrl->lingquView()->grid()->data()->length() > 0 &&
                                     tour::windowShown(PopKey::LINGQU_VIEW);
+                         }});
+    VisitStops::add({.name = "inviteclaim",
+                     .via = "invitereward",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* reward = firstReward();
+                         return reward ? reward->skin()->getChildByName("getBtn") : nullptr;
+                     },
+                     .reached =
+                         [] {
+                             const auto& claim = rewardClaim();
+                             const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+                             return economy.diamond == claim.diamonds + claim.amount &&
+                                    rewardsWaiting() + 1 == claim.waiting && tour::settled();
+                         },
+                     .tapped =
+                         [] {
+                             auto& claim = rewardClaim();
+                             auto* reward = firstReward();
+                             claim.diamonds = Module::Economy::EconomyManager::getInstance().economy().diamond;
+                             claim.amount = reward && !reward->data()->c_diamondNum.isNull()
+                                                ? reward->data()->c_diamondNum->value
+                                                : 0;
+                             claim.waiting = rewardsWaiting();
                          }});
     VisitStops::add({
         .name = "invitefriend",

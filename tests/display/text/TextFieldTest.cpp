@@ -266,6 +266,32 @@ TEST_F(TextFieldTest, DevicePathAutoSizeAtAContentScaleOfTwo) {
     EXPECT_EQ(field->image()->texture()->scale(), 2);
 }
 
+// A window resized scales the stage: a device text shown before is drawn again
+// at the new scale when it is next rendered and its old texture let go; the
+// batch still waiting with the old texture is drawn first, not with a disposed one.
+TEST_F(TextFieldTest, DeviceTextShownBeforeAResizeIsDrawnAgainAtTheNewScale) {
+    auto field = std::make_shared<TextField>(100, 20, "abc");
+    stage().addChild(field);
+    field->render(support(), 1);
+    auto before = field->image()->texture();
+    ASSERT_EQ(before->scale(), 1);
+    field->render(support(), 1);
+    EXPECT_EQ(field->image()->texture(), before);  // nothing changed: not drawn again
+
+    stage().setStageWidth(160);  // the same viewport over half the width: content scale 2
+    const uint32_t draws = support().drawCount();
+    field->render(support(), 1);
+    EXPECT_EQ(support().drawCount(), draws + 1);  // the two waiting quads, with the old texture
+    ASSERT_NE(field->image()->texture(), before);
+    EXPECT_EQ(field->image()->texture()->scale(), 2);
+    EXPECT_TRUE(before->base()->isDisposed());
+    EXPECT_FALSE(field->image()->texture()->base()->isDisposed());
+    EXPECT_EQ(field->width(), 100);
+    auto after = field->image()->texture();
+    field->render(support(), 1);
+    EXPECT_EQ(field->image()->texture(), after);
+}
+
 struct AlignCase {
     const char* hAlign;
     const char* vAlign;

@@ -103,6 +103,8 @@ constexpr const char* kCss = R"(<css>
     <style name="Canvas0" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas2" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_check" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
   </component>
 </css>)";
 

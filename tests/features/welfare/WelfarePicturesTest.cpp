@@ -1,12 +1,15 @@
-// The welfare pages no button opens in a sample run, drawn from the sample
-// bundle's own layouts, tables and texts: the goal rewards, the sign-in grid,
-// the reward list and the diamond draw in the middle of its show.
+// Welfare pages drawn from the sample bundle's own layouts, tables and texts:
+// the goal rewards, the sign-in grid (each day's item in its cell), the reward
+// list and the diamond draw in the middle of its show.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/Config/AccountInfo.h"
+#include "display/events/Event.h"
+#include "display/text/TextField.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
 #include "features/welfare/Module/Welfare/subView/JLList.h"
@@ -16,13 +19,12 @@
 #include "features/welfare/Module/Welfare/subView/SWList.h"
 #include "features/welfare/Module/Welfare/subView/SWView.h"
 #include "mainscreen/GameBase/LoginAward/model/LoginAwardDataMgr.h"
-#include "core/Config/AccountInfo.h"
-#include "display/events/Event.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/ScriptedRandom.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 #ifdef VELMORA_SAMPLE_BUNDLE
 
@@ -30,6 +32,9 @@ using Module::Welfare::module::WelfareManager;
 namespace sub = Module::Welfare::subView;
 
 namespace {
+
+// The height a page of the content area has above the main window's bottom bar.
+constexpr double kContentHeight = 600;
 
 class WelfarePicture : public testsupport::FeatureStage {
 protected:
@@ -87,6 +92,19 @@ TEST_F(WelfarePicture, SignIn) {
     page->updateList();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 12; }));
     EXPECT_EQ(page->current(), 3);
+    // Each day's cell shows its item and its day (the grid shows a day's third good).
+    for (const auto& shown : page->list()->onStageItems()) {
+        auto* cell = dynamic_cast<sub::DAItem*>(shown.DisplayItem.get());
+        ASSERT_TRUE(cell && cell->skin() && cell->vo());
+        auto* day = dynamic_cast<engine::text::TextField*>(cell->skin()->getChildByName("_N_label_day"));
+        ASSERT_TRUE(day);
+        EXPECT_EQ(day->text(), std::to_string(cell->vo()->dayTh) + sub::DAItem::DAY_SUFFIX);
+    }
+    // The claim button lies within the content area, above the main window's bottom bar.
+    auto* claim = page->claimButton();
+    ASSERT_TRUE(claim);
+    const runtime::Rectangle place = claim->getBounds(page.get());
+    EXPECT_LE(place.bottom(), kContentHeight);
     settleAndShoot(*clock, "welfare-sign-in");
 }
 

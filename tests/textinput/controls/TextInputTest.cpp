@@ -404,6 +404,22 @@ TEST_F(TextInputTest, NativeFieldFollowsTheInputOnTheNextDrawnFrame) {
     EXPECT_EQ(field().viewPort().width, 200);  // only the editor's own scale counts
 }
 
+// A window resized moves and scales the engine's viewport: the native field,
+// focused or not, takes the input's new place, size and lettering.
+TEST_F(TextInputTest, NativeFieldFollowsAResizedWindow) {
+    addAndValidate();
+    frame();
+    const int32_t letters = field().fontSize();
+    tap(60, 50);
+    ASSERT_TRUE(input->textEditorHasFocus());
+    engineInstance->setViewPort(runtime::Rectangle(40, 10, 640, 960));  // the stage twice as large, at (40, 10)
+    frame();
+    frame();
+    EXPECT_EQ(field().viewPort(), runtime::Rectangle(40 + 2 * 20, 10 + 2 * 40, 2 * 200, 2 * 30));
+    EXPECT_EQ(field().fontSize(), 2 * letters);
+    EXPECT_TRUE(input->textEditorHasFocus());
+}
+
 TEST_F(TextInputTest, FallbackFieldServesWhereThePlatformHasNone) {
     runtime::StageText::setSupported(false);
     addAndValidate();

@@ -383,6 +383,11 @@ void StageTextTextEditor::refreshSnapshot() {
 }
 
 void StageTextTextEditor::render(engine::core::RenderSupport& support, double parentAlpha) {
+    if (Engine* e = Engine::current(); e && mStageText && !(mEngineViewPort && *mEngineViewPort == e->viewPort())) {
+        // Placed, sized and lettered again at the new scale (at the next validation).
+        if (mEngineViewPort) invalidate(INVALIDATION_FLAG_STYLES);
+        mEngineViewPort = e->viewPort();
+    }
     if (mStageText) {
         if (auto* s = stage()) getTransformationMatrix(s, HELPER_MATRIX);
         HELPER_POINT = HELPER_MATRIX.transformPoint(runtime::Point(0, 0));

@@ -6,8 +6,10 @@
 // invisible text field on the native stage with the same text and font
 // measures the text and turns a touch point into a caret index.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "textinput/core/ITextEditor.h"
 
@@ -123,6 +125,8 @@ private:
     int32_t mPendingSelectionStartIndex = -1, mPendingSelectionEndIndex = -1;
     bool mStageTextIsComplete = false;
     double mOldGlobalX = 0, mOldGlobalY = 0;
+    // The engine's viewport at the last render: a window resized moves and scales the native field.
+    std::optional<runtime::Rectangle> mEngineViewPort;
 
     std::string mAutoCapitalize = "none";
     bool mAutoCorrect = false;

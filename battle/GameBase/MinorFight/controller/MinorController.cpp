@@ -327,9 +327,7 @@ void MinorController::requestCopyResult() {
                 // view opens, which would only hide it, and a later closing of any
                 // pop-up would bring the finished battle back.
                 exitScene();
-                auto& login = Login::controller::LoginController::GetInstance();
-                login.isFirstLogin = false;
-                login.gotoMainView();
+                endOpeningBattle();
             }
             break;
         default: {

@@ -122,7 +122,8 @@ public:
     // The player leaves the scene (its return button): unlike exitScene during a
     // walk, the run ends here. A hidden walk would wait for ever on a hand
     // battle's choices and keep the next run out; the left run's late answers
-    // (battle records, continuations) play nothing.
+    // (battle records, continuations) play nothing. Leaving a new role's
+    // opening battle ends the opening: the main view opens.
     void leaveRun();
     void PreLoadRes();
     std::vector<std::string> GetFixedPreLoadResList();
@@ -199,6 +200,8 @@ private:
     bool playBattle(const std::shared_ptr<Socket::minorFightCmd::SCMD2100>& record);
     void leaveBrokenRun(const std::string& why);
     void cancelResultTimer();
+    // The new role's opening is over: the main view opens.
+    static void endOpeningBattle();
     static bool needsStamina(int32_t type);
     static void warn(int32_t text);
     static void preload(const std::vector<std::string>& files, std::function<void(double)> progress);

@@ -270,12 +270,23 @@ void MinorController::initRole() {
 }
 
 void MinorController::leaveRun() {
+    auto copy = _msSceneManager->getCopyVo(_msSceneManager->sceneId);
+    const bool opening =
+        copy && copy->type == SceneType::FALSE_BATTLE && Login::controller::LoginController::GetInstance().isFirstLogin;
     cancelResultTimer();
     mRestart.cancel();
     battleId = 0;
     mLeft = true;
     _stepStatus = FREE;
     exitScene();
+    // Nothing lies beneath the opening battles: leaving one ends the opening, as its last result does.
+    if (opening) endOpeningBattle();
+}
+
+void MinorController::endOpeningBattle() {
+    auto& login = Login::controller::LoginController::GetInstance();
+    login.isFirstLogin = false;
+    login.gotoMainView();
 }
 
 void MinorController::exitScene() {

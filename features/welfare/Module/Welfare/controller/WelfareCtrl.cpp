@@ -8,6 +8,7 @@
 #include "features/welfare/Module/Welfare/subView/JLView.h"
 #include "features/welfare/Module/Welfare/subView/NewDAView.h"
 #include "features/welfare/Module/Welfare/subView/PZoltRechargeView/PZoltRechargeView.h"
+#include "features/welfare/Module/Welfare/subView/SWView.h"
 #include "features/welfare/Module/Welfare/subView/TLView.h"
 #include "features/welfare/Module/Welfare/subView/newQF/NewQFView.h"
 #include "login/GameBase/platform/PlatformSDK.h"
@@ -35,6 +36,7 @@ void WelfareCtrl::addEventListeners() {
     listen(PopKey::UI_WELFARE_CZ, &WelfareCtrl::showCZView);
     listen(PopKey::UI_WELFARE_FL, &WelfareCtrl::showFLView);
     listen(PopKey::UI_WELFARE_TL, &WelfareCtrl::showTLView);
+    listen(PopKey::UI_WELFARE_SW, &WelfareCtrl::showSWView);
 }
 
 void WelfareCtrl::showQFView(const runtime::Value&) { _QFView.show(); }
@@ -47,6 +49,7 @@ void WelfareCtrl::showJLView(const runtime::Value&) { _JLView.show(); }
 void WelfareCtrl::showHDView(const runtime::Value&) { _HDView.show(); }
 void WelfareCtrl::showFLView(const runtime::Value&) { _FLView.show(); }
 void WelfareCtrl::showTLView(const runtime::Value&) { _TLView.show(); }
+void WelfareCtrl::showSWView(const runtime::Value&) { _SWView.show(); }
 
 void WelfareCtrl::showCZView(const runtime::Value&) {
     if (GameBase::platform::PlatformSDK::PLATFORM_NAME == ZOLT_CHANNEL)
@@ -68,6 +71,7 @@ void WelfareCtrl::disposeViewResource() {
     _CZVIEWZolt.dispose();
     _FLView.dispose();
     _TLView.dispose();
+    _SWView.dispose();
 }
 
 void WelfareCtrl::dispose() {

@@ -2,7 +2,8 @@
 // The welfare hall's page opener: shows the page of each welfare window key
 // from the content-page pool (or a new one) and gives it back to the pool once
 // its closing has completed. The recharge key opens the channel edition's page
-// in channel 17; key 40 asks the consecutive-login rewards for their view.
+// in channel 17; key 40 asks the consecutive-login rewards for their view;
+// key 42 opens the goal rewards, which the notice of the goal rewards names.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +61,7 @@ public:
     void showCZView(const runtime::Value& = runtime::Value());
     void showFLView(const runtime::Value& = runtime::Value());
     void showTLView(const runtime::Value& = runtime::Value());
+    void showSWView(const runtime::Value& = runtime::Value());
     void showCZViewNormal();
     void showCZViewPZolt();
 
@@ -78,6 +80,7 @@ public:
     }
     const std::shared_ptr<subView::FLView>& flView() const { return _FLView.page(); }
     const std::shared_ptr<subView::TLView>& tlView() const { return _TLView.page(); }
+    const std::shared_ptr<subView::SWView>& swView() const { return _SWView.page(); }
 
 private:
     void addEventListeners();
@@ -91,6 +94,7 @@ private:
     GameBase::Main::model::PooledPage<subView::PZoltRechargeView::PZoltRechargeView> _CZVIEWZolt{PopKey::UI_WELFARE_CZ};
     GameBase::Main::model::PooledPage<subView::FLView> _FLView{PopKey::UI_WELFARE_FL};
     GameBase::Main::model::PooledPage<subView::TLView> _TLView{PopKey::UI_WELFARE_TL};
+    GameBase::Main::model::PooledPage<subView::SWView> _SWView{PopKey::UI_WELFARE_SW};
     runtime::Subscriptions mSubs;
 };
 

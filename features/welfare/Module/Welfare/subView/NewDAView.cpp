@@ -119,6 +119,8 @@ void NewDAView::getDaySucess(int32_t) {
     updateList();
 }
 
+::common::uiComponents::Scale9Button* NewDAView::claimButton() { return skin() ? b("_N_btn_lq") : nullptr; }
+
 void NewDAView::getAward() { GameBase::LoginAward::control::DailyAwardCtr::getInstance()->requestGetAward(_current); }
 
 void NewDAView::touchItem(const runtime::Value& day) {

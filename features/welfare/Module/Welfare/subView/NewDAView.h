@@ -11,6 +11,10 @@
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "platform/runtime/lang/Subscription.h"
 
+namespace common::uiComponents {
+class Scale9Button;
+}
+
 namespace Module::Welfare::subView {
 
 class DAItem;
@@ -45,6 +49,8 @@ public:
     int32_t current() const { return _current; }
     const std::shared_ptr<DAList>& list() const { return _daList; }
     const std::shared_ptr<DAItem>& detail(int32_t i) const { return _itemArr2.at(static_cast<size_t>(i)); }
+    // The claim button, once the layout is built.
+    ::common::uiComponents::Scale9Button* claimButton();
 
 protected:
     void onInitView() override;

@@ -109,13 +109,14 @@ public:
     engine::display::DisplayObject* doubleBadge() const { return _doubleFairyBm; }
     const std::shared_ptr<::common::Display::EffectMovie>& marker() const { return _CircleEff; }
     const std::shared_ptr<::common::Display::EffectMovie>& flash() const { return _CircleEff2; }
+    // The fairies held reach the cap a draw asks for.
+    bool capReached() const;
 
 protected:
     void onInitView() override;
 
 private:
     void init1();
-    bool capReached() const;
     void emptyLists();
     void blick(int32_t k);
     void blickPos(int32_t pos);
