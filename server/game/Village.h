@@ -107,7 +107,7 @@ public:
     static constexpr int32_t EXPEDITION_SECONDS = 3600;
     // What one turn of an expedition brings: the mine's first award item (kind 1), one;
     // its wood (14), raised by the village's rate and the bonus running; and gold (3).
-    static constexpr int32_t KIND_ITEM = 1, KIND_GOLD = 3, KIND_WOOD = 14;
+    static constexpr int32_t KIND_ITEM = 1, KIND_GOLD = 5, KIND_WOOD = 14;
     static constexpr int32_t GOLD_PER_TURN = 30;
 
     Village(const Socket::villageCmd::SCMD5020* buildings, const Socket::villageCmd::SCMD5000* mines,

@@ -3031,11 +3031,11 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
         return out;
     };
     // One mine's award by its id, then all the others with 0. A turn: the mine's first item (kind 1),
-    // its wood raised by the data's 15% and the running bonus of 20% (kind 14), 30 gold (kind 3).
+    // its wood raised by the data's 15% and the running bonus of 20% (kind 14), 30 gold (kind 5).
     const uint32_t woodBefore = wood();
     auto one = ask<village::SCMD5006>(5003, Int16(2), 5006);
     ASSERT_TRUE(one);
-    EXPECT_EQ(told(*one), "2x2: 1/2 14/1350 3/60; ");
+    EXPECT_EQ(told(*one), "2x2: 1/2 14/1350 5/60; ");
     EXPECT_EQ(wood(), woodBefore + 1350u) << "the wood is paid";
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 25000u + 60u);
     const auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
@@ -3044,7 +3044,7 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     const size_t minesBefore = countOf(5000);
     auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
     ASSERT_TRUE(awards);
-    EXPECT_EQ(told(*awards), "1x1: 1/1 14/405 3/30; 5x1: 1/1 14/1620 3/30; ");
+    EXPECT_EQ(told(*awards), "1x1: 1/1 14/405 5/30; 5x1: 1/1 14/1620 5/30; ");
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
     ASSERT_EQ(after->a_dun_list.size(), 2u);
