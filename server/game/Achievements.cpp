@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -68,6 +69,8 @@ size_t Achievements::Table::levels() const {
 
 Achievements::Achievements(const Table& table, const cj::SCMD2900* data) : mTable(table) {
     for (const auto& [id, levels] : table.rows) mEntries[id].index = levels.begin()->first;
+    // A role made here has logged in on the day it was made.
+    if (!data) mCounters[Goal::Logins] = 1;
     if (!data) return;
     for (const auto& record : data->c_list) {
         if (!record) continue;
@@ -124,19 +127,48 @@ std::shared_ptr<cj::SCMD2902> Achievements::record(int32_t id, const Facts& fact
     return out;
 }
 
-std::shared_ptr<cj::SCMD2900> Achievements::list(const Facts& facts) const {
-    auto out = std::make_shared<cj::SCMD2900>();
-    out->c_list.clear();
-    int64_t taken = 0;
+int64_t Achievements::taken() const {
+    int64_t n = 0;
     for (const auto& [id, entry] : mEntries) {
         const auto& levels = mTable.rows.at(id);
         const int32_t index = entry.index;
-        taken += std::count_if(levels.begin(), levels.end(), [index](const auto& l) { return l.first < index; });
-        if (entry.finished) ++taken;
-        out->c_list.push_back(record(id, facts));
+        n += std::count_if(levels.begin(), levels.end(), [index](const auto& l) { return l.first < index; });
+        if (entry.finished) ++n;
+    }
+    return n;
+}
+
+void Achievements::tell(const cj::SCMD2902& r) {
+    mTold[valueOf(r.a_id)] = {valueOf(r.b_index), valueOf(r.c_currNum), valueOf(r.d_totalNum), valueOf(r.e_state)};
+}
+
+std::shared_ptr<cj::SCMD2900> Achievements::list(const Facts& facts) {
+    auto out = std::make_shared<cj::SCMD2900>();
+    out->c_list.clear();
+    for (const auto& [id, entry] : mEntries) {
+        auto r = record(id, facts);
+        tell(*r);
+        out->c_list.push_back(r);
     }
     out->a_totalCount = Socket::Int16(static_cast<int16_t>(std::min<size_t>(mTable.levels(), 32767)));
-    out->b_currCount = Socket::Int16(static_cast<int16_t>(std::min<int64_t>(taken, 32767)));
+    out->b_currCount = Socket::Int16(static_cast<int16_t>(std::min<int64_t>(taken(), 32767)));
+    return out;
+}
+
+std::shared_ptr<cj::SCMD2901> Achievements::changes(const Facts& facts) {
+    if (mTold.empty()) return nullptr;
+    auto out = std::make_shared<cj::SCMD2901>();
+    out->b_list.clear();
+    for (const auto& [id, entry] : mEntries) {
+        auto r = record(id, facts);
+        const std::vector<int64_t> now = {valueOf(r->b_index), valueOf(r->c_currNum), valueOf(r->d_totalNum),
+                                          valueOf(r->e_state)};
+        if (auto told = mTold.find(id); told != mTold.end() && told->second == now) continue;
+        tell(*r);
+        out->b_list.push_back(r);
+    }
+    if (out->b_list.empty()) return nullptr;
+    out->a_currCount = Socket::Int16(static_cast<int16_t>(std::min<int64_t>(taken(), 32767)));
     return out;
 }
 
@@ -165,6 +197,7 @@ Achievements::Claim Achievements::claim(int32_t id, const Facts& facts) {
     else
         entry->second.index = next->first;
     out.record = record(id, facts);
+    if (!mTold.empty()) tell(*out.record);
     return out;
 }
 

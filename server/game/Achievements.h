@@ -4,7 +4,8 @@
 // counts for a level (`goal`) and how far (`target`). Progress comes from the
 // role's state (its heroes, level, fully explored dungeons) or from counters
 // kept here (battles won, days logged in). A role listed in the data starts at
-// the data's levels and counters (2900); a role made here at each first level.
+// the data's levels and counters (2900); a role made here at each first level,
+// its day of creation its first day logged in.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 namespace Socket::chengjiu {
 class SCMD2900;
+class SCMD2901;
 class SCMD2902;
 }  // namespace Socket::chengjiu
 
@@ -24,7 +26,7 @@ class StateWriter;
 class Achievements {
 public:
     // A claim of a level not reached or already taken, or of no achievement.
-    static constexpr int32_t CODE_REFUSED = 9940;
+    static constexpr int32_t CODE_REFUSED = 9943;
     // The refusals, as the achievements page words them (texts 780 and 781).
     static constexpr const char* CLAIMED = "该成就已完成。";
     static constexpr const char* NOT_REACHED = "尚未达成。";
@@ -59,7 +61,11 @@ public:
     // One more for the counted goals (Battles, Logins).
     void count(Goal goal, int64_t times = 1);
 
-    std::shared_ptr<Socket::chengjiu::SCMD2900> list(const Facts& facts) const;
+    // The whole list (2900); what it shows counts as told.
+    std::shared_ptr<Socket::chengjiu::SCMD2900> list(const Facts& facts);
+    // The records that changed since the client was last told of them (2900, 2901 or a
+    // claim's 2902), as 2901; null when none changed or no list was sent yet.
+    std::shared_ptr<Socket::chengjiu::SCMD2901> changes(const Facts& facts);
     std::shared_ptr<Socket::chengjiu::SCMD2902> record(int32_t id, const Facts& facts) const;
 
     struct Claim {
@@ -83,9 +89,14 @@ private:
     int64_t progress(const Entry& entry, const Row* row, const Facts& facts) const;
     const Row* rowOf(int32_t id, int32_t index) const;
 
+    int64_t taken() const;
+    void tell(const Socket::chengjiu::SCMD2902& record);
+
     const Table& mTable;
     std::map<int32_t, Entry> mEntries;
     std::map<Goal, int64_t> mCounters;
+    // What the client was told of each achievement: index, progress, target, state (not kept by a restart).
+    std::map<int32_t, std::vector<int64_t>> mTold;
 };
 
 }  // namespace server::game

@@ -45,6 +45,7 @@
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
@@ -669,6 +670,7 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         } else {
             sendNoAnswer(session, id);
         }
+        followAchievements(session);
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
@@ -686,6 +688,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
         log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
@@ -1608,6 +1611,10 @@ void GameServer::renewDay(Session& session) {
     bossTrialOf(session).newDay(trial ? valueOf(trial->c_freeTimes) : 0);
     guildOf(session).newDay();
     dailyOf(session).newDay();
+    // The day's chests are the day's missions': claimable again.
+    if (auto chests = chestsOf(session))
+        for (auto& chest : chests->bagList)
+            if (chest) chest->c_bagStatus = Socket::Int8(0);
     achievementsOf(session).count(Achievements::Goal::Logins);
     log(session.name() + ": a new day: the daily counters come back");
 }
@@ -1963,6 +1970,8 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    if (level > levelBefore)
+        for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
     sendError(session, LevelRewards::NOTICE, "");
     log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");
@@ -2154,6 +2163,7 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
+    countDaily(session, DailyAction::EmblemUpgrade);
 }
 
 FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
@@ -4128,6 +4138,15 @@ Achievements::Facts GameServer::factsOf(const Session& session) {
     for (int32_t copy : exploration.opened())
         if (exploration.shareOf(copy) >= 100) ++facts.dungeons;
     return facts;
+}
+
+void GameServer::followAchievements(Session& session) {
+    auto achievements = mAchievements.find(session.account);
+    auto account = mData.accounts.find(session.account);
+    if (session.closed || achievements == mAchievements.end() || !achievements->second ||
+        account == mData.accounts.end() || !account->second.role)
+        return;
+    if (auto changed = achievements->second->changes(factsOf(session))) send(session, frameOf(changed));
 }
 
 void GameServer::onAchievements(Session& session) {

@@ -497,6 +497,8 @@ private:
     void onAchievements(Session& session);
     void onAchievementClaim(Session& session, int32_t id);
     Achievements& achievementsOf(const Session& session);
+    // After each request: the achievements whose record changed since the client was told, pushed as 2901.
+    void followAchievements(Session& session);
     Achievements::Facts factsOf(const Session& session);
     struct Pay {
         int64_t gold = 0, crystals = 0, diamonds = 0, stamina = 0;

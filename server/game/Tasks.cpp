@@ -128,6 +128,23 @@ Tasks::HandIn Tasks::handIn(int32_t id, int32_t roleLevel) {
     return out;
 }
 
+std::vector<Tasks::Frame> Tasks::levelReached(int32_t roleLevel) {
+    std::vector<Frame> out;
+    for (auto it = mCan.begin(); it != mCan.end();) {
+        auto row = mTable.rows.find(*it);
+        if (row == mTable.rows.end() || roleLevel < row->second.lev) {
+            ++it;
+            continue;
+        }
+        mReceived.emplace_back(*it, 0);
+        auto taken = std::make_shared<task::SCMD1700>();
+        taken->a_taskId = int16Of(*it);
+        out.push_back(frameOf(taken));
+        it = mCan.erase(it);
+    }
+    return out;
+}
+
 std::vector<Tasks::Frame> Tasks::count(int32_t targetType, int32_t targetId) {
     auto moved = std::make_shared<task::SCMD1705>();
     moved->a_taskArr.clear();

@@ -8,7 +8,7 @@
 // hand-in (1701) of an accepted task whose progress reaches its count gives the
 // row's gold, stamina, diamonds and crystals, answers 1701 and accepts the tasks
 // that follow it (their `frontId`; 1700, or 1704 while the role's level is below
-// their `lev`).
+// their `lev`, accepted with a 1700 once the level rises to it).
 //
 // Day's missions: each mission's completions today, first the data's (601) for
 // a listed role, counted by `DailyMissions::count` and back to 0 each new day.
@@ -64,6 +64,9 @@ public:
         std::string refused;  // set when refused
     };
     HandIn handIn(int32_t id, int32_t roleLevel);
+
+    // The acceptable tasks the role's new level allows, accepted: their 1700s.
+    std::vector<Frame> levelReached(int32_t roleLevel);
 
     // One more of a target (its type, and the object for a type that names one):
     // the 1705 of the accepted tasks it moved, or nothing.

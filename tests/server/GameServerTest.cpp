@@ -53,6 +53,7 @@
 #include "net/Socket/caveCmd/SCMD5207.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
@@ -193,6 +194,7 @@
 #include "net/Socket/taskCmd/SCMD1700.h"
 #include "net/Socket/taskCmd/SCMD1701.h"
 #include "net/Socket/taskCmd/SCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1705.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/tujian/SCMD3000.h"
@@ -4152,10 +4154,12 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
 // the purse before the notice, once; the run also counts a battle won for the day's missions.
 TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNoticeOnce) {
     namespace fight = Socket::minorFightCmd;
-    startServer("", {103, 601, 2000, 2003}, [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
+    startServer("", {103, 601, 2000, 2003, 2900, 2901},
+                [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Climber"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(2900, Socket::MessageBody(), 2900));
     const auto notices = [this] {
         int32_t n = 0;
         for (const auto& g : got)
@@ -4179,8 +4183,14 @@ TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNotic
     run();
     ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
-    EXPECT_EQ(got.back().id, 9002) << "after the level update";
-    EXPECT_EQ(got[got.size() - 2].id, 2500) << "the reward's purse just before the notice";
+    size_t notice = 0;
+    for (size_t i = 0; i < got.size(); ++i)
+        if (auto e = std::dynamic_pointer_cast<Socket::sysCmd::SCMD9002>(got[i].message);
+            e && e->a_ErrCode->value == 4900)
+            notice = i;
+    ASSERT_GE(notice, 2u);
+    EXPECT_EQ(got[notice - 1].id, 2500) << "the reward's purse just before the notice";
+    EXPECT_EQ(got[notice - 2].id, 103) << "after the level update";
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50);
     run();
     ask(106, Int8(0), 106);
@@ -4194,6 +4204,14 @@ TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNotic
         if (m->a_missionId->value == 1)
             won = std::to_string(m->c_hashFinishTimes->value) + "/" + std::to_string(m->d_missionTimes->value);
     EXPECT_EQ(won, "2/3") << "the two battles won today";
+    // The achievements the runs moved were told as they changed: battles won, the level.
+    auto told = lastOf<Socket::chengjiu::SCMD2901>(2901);
+    ASSERT_TRUE(told);
+    std::string battles;
+    for (const auto& r : told->b_list)
+        if (r->a_id->value == 1)
+            battles = std::to_string(r->c_currNum->value) + "/" + std::to_string(r->d_totalNum->value);
+    EXPECT_EQ(battles, "2/10");
 }
 
 // The sample role's achievements follow its state: a claim pays the level's diamonds into
@@ -4351,10 +4369,11 @@ TEST_F(GameServerTest, ATaskHandInPaysItsRowAndTheLineMovesOnToTheNextTask) {
 }
 
 // A role created here has won its opening fights: its own list holds task 2 done, last, so
-// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on.
+// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on
+// to the summon task, which its summon completes.
 TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     namespace task = Socket::taskCmd;
-    startServer("", {1700, 1701, 1703});
+    startServer("", {1700, 1701, 1703, 1705});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
@@ -4375,6 +4394,16 @@ TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "1:0 3:0 ");
+    // Task 3 asks for a summon: the role's summon moves it, and then it is handed in.
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto moved = ask<task::SCMD1705>(1514, summon, 1705);
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->a_taskArr.size(), 1u);
+    EXPECT_EQ(moved->a_taskArr[0]->a_taskId->value, 3);
+    EXPECT_EQ(moved->a_taskArr[0]->b_nowCount->value, 1);
+    ASSERT_TRUE(ask<task::SCMD1701>(1701, Int16(3), 1701));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u - 1000u + 200u);
 }
 
 using server::game::FairyDraws;
@@ -4688,6 +4717,41 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
 
 // A purchase, a summon and a level-up change the account; after a restart on the
 // same database the login finds the same currencies, heroes with their stats, and bag.
+// A claimed achievement, a task handed in and the day's missions are the role's after a restart.
+TEST_F(GameServerTest, ClaimsHandInsAndTheDaysMissionsOutlastARestart) {
+    namespace task = Socket::taskCmd;
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    const std::initializer_list<int32_t> more = {601, 1700, 1701, 1703, 2900, 2902};
+    startServer(store, more);
+    auto seen = [this] {
+        std::string out;
+        if (auto list = ask<Socket::chengjiu::SCMD2900>(2900, Socket::MessageBody(), 2900))
+            for (const auto& r : list->c_list)
+                out += std::to_string(r->a_id->value) + "." + std::to_string(r->b_index->value) + " ";
+        if (auto tasks = ask<task::SCMD1703>(1703, Int8(0), 1703))
+            for (const auto& r : tasks->a_received) out += "t" + std::to_string(r->a_taskId->value) + " ";
+        if (auto missions = ask<Socket::activeReward::SCMD601>(601, Socket::MessageBody(), 601))
+            for (const auto& m : missions->b_activeList)
+                out += "m" + std::to_string(m->a_missionId->value) + ":" + std::to_string(m->c_hashFinishTimes->value) +
+                       " ";
+        return out;
+    };
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(2902, Int8(3), 2902));
+    ASSERT_TRUE(ask(1701, Int16(2), 1700));
+    const std::string before = seen();
+    EXPECT_NE(before.find("3.2 "), std::string::npos) << before;
+    EXPECT_NE(before.find("t3 "), std::string::npos) << before;
+
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    EXPECT_EQ(seen(), before);
+    EXPECT_TRUE(errorAfter(2902, Int8(4))) << "still finished";
+}
+
 TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;

@@ -18,6 +18,7 @@
 #include "net/Socket/activeReward/CCMD601.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD601Info.h"
+#include "net/Socket/activeReward/SCMD602.h"
 #include "net/Socket/airbossCmd/SCMD2401.h"
 #include "net/Socket/airbossCmd/SCMD2402.h"
 #include "net/Socket/airbossCmd/SCMD2403.h"
@@ -36,6 +37,7 @@
 #include "net/Socket/chatCmd/CCMD4402.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
+#include "net/Socket/chengjiu/SCMD2900.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/gemcopyCmd/CCMD2301.h"
@@ -1219,6 +1221,17 @@ TEST_F(PlayTest, DailyCountersComeBackWithTheNextDay) {
     donated = player->ask<Socket::guildCmd::SCMD1100>(1150, donation, 1100);
     ASSERT_TRUE(donated);
     EXPECT_EQ(donated->i_myDevote->value, state->i_myDevote->value + 30) << "the day's donation taken";
+    // The day's missions start again with their chests, and the day counts as one more logged in.
+    auto missions = player->ask<Socket::activeReward::SCMD601>(601, Socket::MessageBody(), 601);
+    ASSERT_TRUE(missions);
+    for (const auto& m : missions->b_activeList) EXPECT_EQ(m->c_hashFinishTimes->value, 0) << m->a_missionId->value;
+    auto chests = player->ask<Socket::activeReward::SCMD602>(602, Socket::MessageBody(), 602);
+    ASSERT_TRUE(chests);
+    for (const auto& c : chests->bagList) EXPECT_EQ(c->c_bagStatus->value, 0) << c->a_needPoints->value;
+    auto achievements = player->ask<Socket::chengjiu::SCMD2900>(2900, Socket::MessageBody(), 2900);
+    ASSERT_TRUE(achievements);
+    for (const auto& r : achievements->c_list)
+        if (r->a_id->value == 4) EXPECT_EQ(r->c_currNum->value, 8) << "the data's seven days and this one";
 }
 
 // A gem tower challenge is fought in the stage's own scene by its heroes alone, and its

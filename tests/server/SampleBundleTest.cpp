@@ -333,3 +333,18 @@ TEST(SampleBundleTest, SpinnerDecodesAndEveryFrameShowsTheDotFurtherOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The banners the server's messages bring up (an achievement reached, 2901) load their
+// layout with the labels they fill as the skin's own children.
+TEST(SampleBundleTest, TheAchievementBannerHasItsLayoutAndLabels) {
+    using common::uiComponents::manager::CreatePanel;
+    auto layout = CreatePanel::parse(bytesOf("Assets/Ui/welfare/tip_ach.ui"));
+    ASSERT_TRUE(layout);
+    for (const char* name : {"_N_label_content", "_N_label_prize2"})
+        EXPECT_TRUE(layout->root().select_node((".//component[@name='" + std::string(name) + "']").c_str()).node())
+            << name;
+}
+
+}  // namespace

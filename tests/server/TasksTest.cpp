@@ -8,6 +8,7 @@
 
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2901.h"
 #include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/taskCmd/SCMD1700.h"
 #include "net/Socket/taskCmd/SCMD1701.h"
@@ -110,6 +111,11 @@ TEST(TasksTest, AHandInPaysItsRowAndAcceptsTheTasksThatFollow) {
         EXPECT_EQ(again.gold, 0) << c.id;
     }
     EXPECT_EQ(received(tasks), "1:0 3:0 ") << "refusals change nothing";
+    EXPECT_TRUE(tasks.levelReached(19).empty());
+    EXPECT_EQ(tasks.levelReached(20), std::vector<std::vector<uint8_t>>{frameWith<task::SCMD1700>(4)})
+        << "the level the follower asks for";
+    EXPECT_EQ(received(tasks), "1:0 3:0 4:0 ");
+    EXPECT_TRUE(tasks.acceptable().empty());
 }
 
 // Progress counts only the tasks of the target's type (and dungeon), up to their count,
@@ -199,7 +205,7 @@ std::string shown(const Socket::chengjiu::SCMD2902& r) {
            std::to_string(r.e_state->value);
 }
 
-std::string shown(const Achievements& a, const Achievements::Facts& facts) {
+std::string shown(Achievements& a, const Achievements::Facts& facts) {
     std::string out;
     const auto list = a.list(facts);
     for (const auto& r : list->c_list) out += shown(*r) + ", ";
@@ -259,6 +265,28 @@ TEST(TasksTest, AListedRolesAchievementsStartFromTheData) {
     data.c_list.push_back(record);
     Achievements a(table, &data);
     EXPECT_EQ(shown(a, {5, 3, 0}), "1.2 18/50 s0, 2.1 3/10 s0, 3.1 5/5 s0, ");
+}
+
+// Once the list is out, a change of the role's state or counters is told as 2901 once,
+// with the records it changed only; a claim's own answer counts as told.
+TEST(TasksTest, AchievementsThatChangedAreToldOnceAfterTheList) {
+    const auto table = achievements();
+    Achievements a(table, nullptr);
+    Achievements::Facts facts{4, 3, 0};
+    a.count(Achievements::Goal::Battles, 9);
+    EXPECT_FALSE(a.changes(facts)) << "no list sent yet";
+    a.list(facts);
+    EXPECT_FALSE(a.changes(facts));
+    a.count(Achievements::Goal::Battles);
+    facts.heroes = 5;
+    auto told = a.changes(facts);
+    ASSERT_TRUE(told);
+    std::string out;
+    for (const auto& r : told->b_list) out += shown(*r) + ", ";
+    EXPECT_EQ(out, "1.1 10/10 s0, 3.1 5/5 s0, ") << "the banner's records: progress at the target";
+    EXPECT_FALSE(a.changes(facts)) << "told once";
+    ASSERT_EQ(a.claim(3, facts).diamonds, 40);
+    EXPECT_FALSE(a.changes(facts)) << "the claim's answer told it";
 }
 
 TEST(TasksTest, ARiseIsPaidForEveryRewardedLevelItPasses) {

@@ -130,10 +130,8 @@ GROUPS = {
     # The welfare page's login-streak entry: the cards dealt after the opening
     # show, then a card touched and the card won revealed with its award tip.
     "logincard": ["welfarefl", "logincard", "logindraw"],
-    # The home page's achievements button: the rows with their progress; then a
-    # claimable row touched, whose reward brings the account to a rewarded
-    # level: the level reward pop-up.
-    "achievements": ["achievements", "levelreward"],
+    # The home page's achievements button: the rows with their progress.
+    "achievements": ["achievements"],
     # The home page's recharge-activities button: the diamond recharge
     # activity's bands with their gifts and countdown, then its ranking; the
     # home page's title box: the holders, then a band's detail.
@@ -230,6 +228,14 @@ GROUPS = {
     # so is the shop's first good (no devote yet).
     "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay", "warntipclose",
                                "guildshop", "guildshopbuy"],
+    # Claims of the sample role: an achievement claimed (its diamonds in the purse), a
+    # row that cannot be claimed touched (its refusal); the activity points' chest
+    # claimed (its items in the bag).
+    "actions_claims": ["achievements", "achievementclaim", "achievementrefused", "activepoints", "chestclaim"],
+    # Claims of a role made in the run: an achievement not reached, the task line's
+    # done task handed in (its gold in the purse, the next task on the line), and the
+    # next task's tap leading where it is done.
+    "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -282,7 +288,14 @@ MASKS = {
     ("titles", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
     ("titles", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
     ("achievements", "achievements"): [EVENTS_BADGE],
-    ("achievements", "levelreward"): [EVENTS_BADGE],
+    ("actions_claims", "achievements"): [EVENTS_BADGE],
+    ("actions_claims", "achievementclaim"): [EVENTS_BADGE],
+    ("actions_claims", "achievementrefused"): [EVENTS_BADGE],
+    ("actions_claims_newrole", "achievements"): [EVENTS_BADGE],
+    ("actions_claims_newrole", "achievementrefused"): [EVENTS_BADGE],
+    ("actions_claims_newrole", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_claims_newrole", "taskreward"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_claims_newrole", "tasknext"): [CALL_ENTRY_TIME],
     ("vip", "main"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
@@ -757,6 +770,12 @@ class TourPictures(unittest.TestCase):
         self.tour("rewardpages")
     def test_achievements(self):
         self.tour("achievements")
+
+    def test_actions_claims(self):
+        self.tour("actions_claims")
+
+    def test_actions_claims_newrole(self):
+        self.tour("actions_claims_newrole")
 
     def test_titles(self):
         self.tour("titles")

@@ -20,11 +20,12 @@ struct TaskRow {
     int gold, tili, zuanshi, shuijing;
 };
 
-// Task 1 sends the player to dungeon 201; task 2 is done and waits to be handed in.
+// Task 1 sends the player to dungeon 201; task 2 is done and waits to be handed in;
+// task 3, which follows it, asks for a summon.
 const TaskRow kTasks[] = {
     {1, 15, 201, 3, "通关古道", 500, 0, 20, 0},
     {2, 2, 0, 1, "赢得一场副本战斗", 300, 0, 0, 5},
-    {3, 11, 0, 1, "查看你的英灵", 200, 0, 0, 0},
+    {3, 14, 0, 1, "召唤一次英灵", 200, 0, 0, 0},
 };
 
 Bytes taskTable() {

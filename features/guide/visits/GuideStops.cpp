@@ -1,8 +1,10 @@
 // The task line's and the newcomer guide's stops. "task": the home page with
 // the task line showing the account's current task; "taskcopy": the line
 // tapped, which opens the dungeon a running task names. "taskreward": the line
-// of a complete task tapped, which hands it in; the local server's answer opens
-// the reward pop-up. "guide": the settings page opened, whose showing starts
+// of a complete task tapped, which hands it in; come once the reward pop-up is
+// up, the purse holds the task's gold more and the line shows the next task.
+// "tasknext": the pop-up closed and the line tapped again: the next task, not
+// done yet, opens where it is done (a summon: the summon area). "guide": the settings page opened, whose showing starts
 // the guide's button row (the mask and the hand over its target); "guidedialog":
 // the target tapped, which ends that row and starts its dialog row.
 #include "features/guide/visits/GuideStops.h"
@@ -23,6 +25,7 @@
 #include "features/guide/GameBase/Task/TaskMediator.h"
 #include "features/guide/GameBase/Task/View/TaskRewardView.h"
 #include "features/guide/GameBase/Task/View/TaskView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -72,6 +75,8 @@ bool taskCopyShown() {
     return row && copy && copy->id == row->targetId && tour::pageShown(PopKey::COPY_INFO) && settled();
 }
 
+int64_t gold() { return Module::Economy::EconomyManager::getInstance().economy().gold; }
+
 bool rewardShown() {
     using WindowMgr::view::PopContainer;
     const auto& mediator = ::common::Singleton<TaskMediator>::slot();
@@ -114,10 +119,48 @@ void addTourStops() {
                      .via = "home",
                      .button = [](DisplayObject&) { return line(false); },
                      .reached = taskCopyShown});
+    struct HandIn {
+        int32_t task = 0;
+        int64_t gold = 0;
+    };
+    auto handIn = std::make_shared<HandIn>();
     VisitStops::add({.name = "taskreward",
                      .via = "home",
                      .button = [](DisplayObject&) { return line(true); },
-                     .reached = rewardShown,
+                     .reached =
+                         [handIn] {
+                             const int32_t shown = TaskView::getInstance().taskId();
+                             return rewardShown() && gold() == handIn->gold && shown != 0 && shown != handIn->task;
+                         },
+                     .tapped =
+                         [handIn] {
+                             handIn->task = TaskView::getInstance().taskId();
+                             const auto row = Model::TaskManager::getInstance()->getTaskVo(handIn->task);
+                             handIn->gold = gold() + (row ? row->gold : 0);
+                         },
+                     .accounts = tour::NEW_ROLE});
+    // On from the hand-in: the line shows a task again while the pop-up is still up.
+    VisitStops::add({.name = "tasknext",
+                     .via = "task",
+                     .press =
+                         [close = std::make_shared<tour::HeadlessTap>(),
+                          again = std::make_shared<tour::HeadlessTap>()](engine::core::Engine& engine) {
+                             const auto& mediator = ::common::Singleton<TaskMediator>::slot();
+                             const auto& reward = mediator ? mediator->rewardView() : nullptr;
+                             if (reward && reward->isPop()) {
+                                 close->tapWhenSettled(engine, tour::HeadlessTap::findNamed(
+                                                                   reward.get(), View::TaskRewardView::CLOSE_BUTTON));
+                                 return false;
+                             }
+                             // The closing pop-up still takes the touches over it.
+                             if ((reward && reward->stage()) || WindowMgr::view::PopContainer::lock()) return false;
+                             return again->tapWhenSettled(engine, line(false));
+                         },
+                     .reached =
+                         [] {
+                             const auto* summon = VisitStops::named("summon");
+                             return summon && summon->reached && summon->reached() && settled();
+                         },
                      .accounts = tour::NEW_ROLE});
     // The settings button opens the settings area on its help tab; the settings
     // stop's own wait brings its settings tab, whose showing starts the guide.

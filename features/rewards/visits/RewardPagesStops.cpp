@@ -1,9 +1,14 @@
 // "activepoints": the home page's activity-points icon opens the page (320);
-// come once the total, the chests and the mission rows stand. "schedule": the
+// come once the total, the chests and the mission rows stand. "chestclaim": the
+// claim button of the first claimable chest tapped; come once the chest shows
+// claimed and the bag holds its items more. "schedule": the
 // schedule's entry (content 63) opens its page (362); come once its rows stand.
 #include "features/rewards/visits/RewardPagesStops.h"
 
+#include <memory>
+
 #include "display/display/DisplayObjectContainer.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/rewards/Module/activeReward/controller/ActiveRewardCtr.h"
 #include "features/rewards/Module/activeReward/model/ActiveRewardMgr.h"
 #include "features/rewards/Module/activeReward/view/ActiveRewardItemList.h"
@@ -16,6 +21,7 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/activeReward/SCMD602Info.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -59,6 +65,28 @@ bool scheduleShown() {
     return rowsBuilt(page->list(), static_cast<int32_t>(std::min<size_t>(slots->size(), 6))) && settled();
 }
 
+// The claim button of the first chest that can be claimed, and that chest.
+std::pair<engine::display::DisplayObject*, model::ActiveRewardMgr::Chest> claimableChest() {
+    const auto& slot = ::common::Singleton<controller::ActiveRewardCtr>::slot();
+    auto page = slot ? slot->page() : nullptr;
+    if (!page || !page->skin()) return {};
+    for (int32_t n = 1; n <= view::ActiveRewardView::BAG_NUM; ++n) {
+        const std::string name = "item_good_" + std::to_string(n);
+        auto* bag = tour::HeadlessTap::findNamed(page->skin().get(), name);
+        auto* button = bag ? tour::HeadlessTap::findNamed(bag, "_N_btn_lq") : nullptr;
+        auto chest = page->getBagInfoByName(name);
+        if (button && button->visible() && chest && chest->c_bagStatus && chest->c_bagStatus->value == 0)
+            return {button, chest};
+    }
+    return {};
+}
+
+struct ChestClaim {
+    int32_t need = 0, item = 0, held = 0;
+};
+
+int32_t held(int32_t item) { return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item); }
+
 }  // namespace
 
 void addTourStops() {
@@ -71,6 +99,28 @@ void addTourStops() {
                          },
                      .reached = pointsShown,
                      .walk = tour::Walk::Opens});
+    auto chest = std::make_shared<ChestClaim>();
+    VisitStops::add({.name = "chestclaim",
+                     .via = "activepoints",
+                     .button = [](engine::display::DisplayObject&) { return claimableChest().first; },
+                     .reached =
+                         [chest] {
+                             const auto& chests = model::ActiveRewardMgr::getInstance()->rewardBgInfos();
+                             if (!chests || !pointsShown()) return false;
+                             for (const auto& c : *chests)
+                                 if (c && c->a_needPoints && c->a_needPoints->value == chest->need)
+                                     return c->c_bagStatus && c->c_bagStatus->value != 0 &&
+                                            held(chest->item) == chest->held;
+                             return false;
+                         },
+                     .tapped =
+                         [chest] {
+                             const auto claimed = claimableChest().second;
+                             if (!claimed) return;
+                             chest->need = claimed->a_needPoints ? claimed->a_needPoints->value : 0;
+                             chest->item = claimed->b_bagId ? claimed->b_bagId->value : 0;
+                             chest->held = held(chest->item) + std::max(1, claimed->goodsNum());
+                         }});
     VisitStops::add({.name = "schedule",
                      .press =
                          [](engine::core::Engine&) {

@@ -3,14 +3,17 @@
 // their pictures stand. "logindraw": the first card that can be drawn is
 // touched; come once the card won has been revealed and its award tip is up.
 // "achievements": the home page's achievements button; come once the rows in
-// view stand with their progress. "levelreward": the claim button of the first
-// claimable row tapped; its reward brings the sample account to a rewarded
-// level, so come once the level reward pop-up is up, over the claim's success tip.
+// view stand with their progress. "achievementclaim": the claim button of the
+// first claimable row tapped; come once the purse holds the level's diamonds
+// more and the success tip names them. "achievementrefused": the first row in
+// view that cannot be claimed touched; come once its refusal (finished, or not
+// reached yet) shows and the purse is as it was.
 #include "features/rewards/visits/RewardsStops.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "core/Config/LanguageConfig.h"
 #include "display/display/Sprite.h"
 #include "features/rewards/Module/chengjiu/ChengJiu.h"
 #include "features/rewards/Module/chengjiu/control/ChengJiuControl.h"
@@ -20,8 +23,7 @@
 #include "features/rewards/Module/continueLoginReward/controller/ContinueLoginRewardController.h"
 #include "features/rewards/Module/continueLoginReward/model/ContinueLoginRewardManager.h"
 #include "features/rewards/Module/continueLoginReward/view/ContinueLoginRewardView.h"
-#include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
-#include "features/rewards/Module/levelReward/view/LevelRewardView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -30,6 +32,7 @@
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::continueLoginReward::visits {
 
@@ -71,20 +74,51 @@ bool achievementRowsShown() {
     return true;
 }
 
-// The claim button of the first claimable row in view, as the player sees it
-// (the button itself lets the touch through to its row).
-engine::display::DisplayObject* claimButton() {
+using Module::chengjiu::model::vo::ChengJiuRowVo;
+
+// The first row in view that can (or cannot) be claimed, and the object a player
+// touches for it: the claim button (which lets the touch through to its row) or
+// the row itself.
+struct RowInView {
+    ChengJiuRowVo row;
+    engine::display::DisplayObject* target = nullptr;
+};
+RowInView rowInView(bool claimable) {
     auto* page = achievementsPage();
     const auto& list = page ? page->grid() : nullptr;
-    if (!list || !list->stage()) return nullptr;
+    if (!list || !list->stage()) return {};
     for (const auto& item : list->onStageItems()) {
-        const auto* vo = item.Data.unbox<Module::chengjiu::model::vo::ChengJiuRowVo>();
-        if (!vo || !vo->onBtn || !item.DisplayItem) continue;
-        auto* button = tour::HeadlessTap::findNamed(item.DisplayItem.get(), "_L_canvas_lingqu");
-        if (button && button->visible()) return button;
+        const auto* vo = item.Data.unbox<ChengJiuRowVo>();
+        if (!vo || vo->onBtn != claimable || !item.DisplayItem || !vo->hasConst) continue;
+        auto* target = claimable ? tour::HeadlessTap::findNamed(item.DisplayItem.get(), "_L_canvas_lingqu")
+                                 : item.DisplayItem.get();
+        if (target && target->visible()) return {*vo, target};
     }
-    return nullptr;
+    return {};
 }
+
+std::function<bool(engine::core::Engine&)> touchRow(bool claimable) {
+    return [claimable, tap = std::make_shared<tour::HeadlessTap>(),
+            dismiss = std::make_shared<tour::HeadlessTap>()](engine::core::Engine& engine) {
+        // A tip still up from an earlier touch takes the next touch, as it does a player's.
+        if (!::common::uiComponents::manager::TipsManager::showing().kind.empty()) {
+            dismiss->tapWhenSettled(engine, true, 320, 480);
+            return false;
+        }
+        auto* target = rowInView(claimable).target;
+        if (!target) return false;
+        const runtime::Point middle = target->localToGlobal(runtime::Point(target->width() / 2, target->height() / 2));
+        return tap->tapWhenSettled(engine, true, middle.x, middle.y);
+    };
+}
+
+int64_t diamonds() { return Module::Economy::EconomyManager::getInstance().economy().diamond; }
+
+// What a touched row calls for, noted as the touch lands.
+struct Expected {
+    int64_t diamonds = 0;
+    std::string text;
+};
 
 }  // namespace
 
@@ -127,24 +161,49 @@ void addTourStops() {
                  return tour::HeadlessTap::findNamed(&root, "mainpage_icon_achieve");
              },
          .reached =
-             [] { return tour::pageShown(Module::chengjiu::ChengJiu::KEY) && achievementRowsShown() && settled(); }});
-    VisitStops::add({.name = "levelreward",
+             [] { return tour::pageShown(Module::chengjiu::ChengJiu::KEY) && achievementRowsShown() && settled(); },
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
+    // The claim pays the row's diamonds into the purse and says so.
+    auto claim = std::make_shared<Expected>();
+    VisitStops::add({.name = "achievementclaim",
                      .via = "achievements",
-                     .press =
-                         [tap = std::make_shared<tour::HeadlessTap>()](engine::core::Engine& engine) {
-                             auto* button = claimButton();
-                             if (!button) return false;
-                             const runtime::Point middle =
-                                 button->localToGlobal(runtime::Point(button->width() / 2, button->height() / 2));
-                             return tap->tapWhenSettled(engine, true, middle.x, middle.y);
-                         },
+                     .press = touchRow(true),
                      .reached =
-                         [] {
-                             const auto& slot =
-                                 ::common::Singleton<Module::levelReward::controller::LevelRewardController>::slot();
-                             const auto& pop = slot ? slot->levelRewardView() : nullptr;
-                             return pop && pop->isPop() && settled();
+                         [claim] {
+                             return achievementsPage() && diamonds() == claim->diamonds &&
+                                    tour::textShown(claim->text) && settled();
+                         },
+                     .tapped =
+                         [claim] {
+                             using Module::chengjiu::control::ChengJiuControl;
+                             using Config::LanguageConfig;
+                             const auto row = rowInView(true).row;
+                             claim->diamonds = diamonds() + row.numTxt;
+                             claim->text = LanguageConfig::Get(ChengJiuControl::TEXT_CLAIMED) +
+                                           std::to_string(row.numTxt) +
+                                           LanguageConfig::Get(ChengJiuControl::TEXT_CLAIMED_END);
                          }});
+    // A finished row says so, one in progress that it is not reached; neither pays.
+    auto refusal = std::make_shared<Expected>();
+    VisitStops::add({.name = "achievementrefused",
+                     .via = "achievements",
+                     .press = touchRow(false),
+                     .reached =
+                         [refusal] {
+                             return achievementsPage() && diamonds() == refusal->diamonds &&
+                                    tour::textShown(refusal->text) && settled();
+                         },
+                     .tapped =
+                         [refusal] {
+                             using Module::chengjiu::control::ChengJiuControl;
+                             const auto row = rowInView(false).row;
+                             refusal->diamonds = diamonds();
+                             refusal->text = Config::LanguageConfig::Get(
+                                 row.state == 1 ? ChengJiuControl::TEXT_FINISHED : ChengJiuControl::TEXT_NOT_REACHED);
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::continueLoginReward::visits

@@ -233,5 +233,20 @@ TEST_F(Achievements, AClaimSucceedsOnlyWhenTheNextLevelComesBack) {
     EXPECT_EQ(events().back(), "chengJiuAddItem 7") << "a claim answer for an unknown id is added";
 }
 
+// The last level of an achievement stays where it is once its reward is taken: the
+// same level come back finished is the claim's success too.
+TEST_F(Achievements, AClaimOfTheLastLevelSucceedsWhenItComesBackFinished) {
+    ASSERT_TRUE(serverSendsBytes(2900, list2900(3, 0, {{1, 2, 8, 8, 0}})));
+    auto ctrl = ChengJiuControl::instance();
+    ctrl->claimRow(proxy->getObj(*proxy->getItem(1)));
+    ASSERT_EQ(frames(), Strings{"2902:1"});
+    clearTip();
+    ASSERT_TRUE(serverSendsBytes(2902, one({1, 2, 8, 8, 0})));
+    EXPECT_EQ(tip(), "") << "still claimable: no success";
+    ASSERT_TRUE(serverSendsBytes(2902, one({1, 2, 8, 8, 1})));
+    EXPECT_EQ(tip(), "WarnTip: t124920t1250") << "the amount of the last level";
+    EXPECT_FALSE(proxy->currentSelected.has_value());
+}
+
 }  // namespace
 }  // namespace rewardstest

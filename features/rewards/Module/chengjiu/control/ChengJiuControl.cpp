@@ -105,7 +105,11 @@ void ChengJiuControl::onUpdateHandle(const std::shared_ptr<Socket::chengjiu::SCM
 void ChengJiuControl::onGetItemHandle(const std::shared_ptr<Socket::chengjiu::SCMD2902>& m) {
     auto proxy = ChengJiuProxy::instance();
     auto& selected = proxy->currentSelected;
-    if (selected && wireInt(m->a_id) == selected->id && wireInt(m->b_index) == selected->star + 1) {
+    // A last level has no next one: it comes back at its own index, finished.
+    const bool movedOn = selected && wireInt(m->a_id) == selected->id &&
+                         (wireInt(m->b_index) == selected->star + 1 ||
+                          (wireInt(m->b_index) == selected->star && wireInt(m->e_state) == 1 && selected->state == 0));
+    if (movedOn) {
         const auto level = proxy->getConstVo(model::vo::ConstVo::uidOf(selected->id, selected->star));
         // Without the level's row the tip has no amount to show, but the claim went through.
         warn(LanguageConfig::Get(TEXT_CLAIMED) + (level ? std::to_string(level->stone) : std::string()) +
