@@ -147,6 +147,18 @@ GROUPS = {
     # The home page's mystery-shop icon: the goods with their prices and
     # countdowns, then the first good's purchase confirmation.
     "smshop": ["smshop", "smshopbuy"],
+    # The sample role's purchases, each checked on its purse: a mystery shop good bought and
+    # one refreshed, a gift pack of the market, a rename, a gold summon and its summon again paid at
+    # once (last: the draws' share cards stay over the screen).
+    "actions_shop": ["smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "market", "marketbuy",
+                     "marketpaid", "settings", "rename", "renametry", "renamepaid", "summon", "summonpay", "summonresult",
+                     "summonagain"],
+    # A role made in the run (no diamonds): the guide to the rename panel, whose rename then
+    # offers the recharge; the refusals of a mystery shop buy and refresh, a gift pack and a
+    # summon in diamonds.
+    "actions_shop_newrole": ["guide", "guidedialog", "guideend", "renametry", "back", "smshop", "smshoptry", "back",
+                             "smshoprefresh", "smshoprefreshed", "back", "market", "marketbuy", "marketpaid", "back",
+                             "summon", "summontry"],
     # The home page's investment icon: the plans with the bought one selected,
     # then the rewards tab with the bags by level and the level bar.
     "invest": ["invest", "investreward"],
@@ -175,7 +187,7 @@ GROUPS = {
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide", "actions_shop_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -618,6 +630,12 @@ class TourPictures(unittest.TestCase):
 
     def test_smshop(self):
         self.tour("smshop")
+
+    def test_actions_shop(self):
+        self.tour("actions_shop")
+
+    def test_actions_shop_newrole(self):
+        self.tour("actions_shop_newrole")
 
     def test_invest(self):
         self.tour("invest")
