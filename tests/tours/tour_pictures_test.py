@@ -333,6 +333,13 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    # The purchases' groups: the goods' countdowns, the summon event's entry time, the guide's hand and frame.
+    **{(group, stop): SHOP_TIMES for group in ("actions_shop", "actions_shop_newrole")
+       for stop in ("smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "back")},
+    **{(group, stop): [CALL_ENTRY_TIME] for group in ("actions_shop", "actions_shop_newrole")
+       for stop in ("summon", "summonpay", "summontry")},
+    ("actions_shop_newrole", "guide"): [(500, 280, 84, 80)],
+    ("actions_shop_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The home page's pulses above the reward pop-up and its glow beside it.
