@@ -1318,7 +1318,8 @@ void GameServer::grantAndShow(Session& session, int32_t item, int32_t count) {
 MarketGoods& GameServer::marketOf(const Session& session) {
     auto& market = mMarkets[session.account];
     if (!market)
-        market = std::make_unique<MarketGoods>(firstReply<Socket::itemCmd::SCMD1210>(answerOf(session, MARKET_COUNTERS)));
+        market =
+            std::make_unique<MarketGoods>(firstReply<Socket::itemCmd::SCMD1210>(answerOf(session, MARKET_COUNTERS)));
     return *market;
 }
 

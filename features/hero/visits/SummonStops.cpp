@@ -8,6 +8,7 @@
 // by its price and a new draw shows), a kind in diamonds or crystals asks
 // with the purchase tip, and a short purse gets the refusal.
 #include "core/Config/LanguageConfig.h"
+#include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Image.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
@@ -21,7 +22,6 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanView.h"
 #include "features/hero/visits/HeroStops.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
-#include "display/core/Engine.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -64,8 +64,8 @@ bool resultRevealed() {
     return !page->overlay() || !page->overlay()->parent();
 }
 
-using Start::controller::YLStartController;
 using Module::sysTips::tips::SaleTip;
+using Start::controller::YLStartController;
 
 // The refusals a short purse brings: the alchemy offer for gold (server code
 // 106), the recharge offer for diamonds (107), the hero controller's warning for crystals.
@@ -104,7 +104,8 @@ void note(const std::shared_ptr<Start::model::vo::MercZhaoHuanCfgVo>& kind) {
 
 ZhaoHuan::view::ZhaoHuanResultView* resultPage() {
     if (!tour::pageShown(ZhaoHuan::view::ZhaoHuanResultView::KEY)) return nullptr;
-    return dynamic_cast<ZhaoHuan::view::ZhaoHuanResultView*>(GameBase::Main::view::MainContent::getInstance().current());
+    return dynamic_cast<ZhaoHuan::view::ZhaoHuanResultView*>(
+        GameBase::Main::view::MainContent::getInstance().current());
 }
 
 }  // namespace
@@ -143,8 +144,9 @@ void addSummonStops() {
                          },
                      .tapped =
                          [] {
-                             auto* stage = engine::core::Engine::current() ? engine::core::Engine::current()->stage().get()
-                                                                          : nullptr;
+                             auto* stage = engine::core::Engine::current()
+                                               ? engine::core::Engine::current()->stage().get()
+                                               : nullptr;
                              auto* card = stage ? diamondKind(*stage) : nullptr;
                              note(card ? card->data() : nullptr);
                          },

@@ -9,10 +9,6 @@
 #include "features/market/visits/MarketStops.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "features/market/Module/market/manager/MarketMgr.h"
-#include "net/Socket/itemCmd/SCMD1210Info.h"
-#include "net/Socket/itemCmd/SCMD1243Info.h"
-
 #include "features/market/Module/Trade/controller/TradeCtrl.h"
 #include "features/market/Module/Trade/view/TradeItem.h"
 #include "features/market/Module/Trade/view/buy/TradeBuyView.h"
@@ -21,12 +17,15 @@
 #include "features/market/Module/lianji/model/LianJiMgr.h"
 #include "features/market/Module/lianji/view/LianjiView.h"
 #include "features/market/Module/market/controller/MarketCtrl.h"
+#include "features/market/Module/market/manager/MarketMgr.h"
 #include "features/market/Module/market/view/MarketItem.h"
 #include "features/market/Module/market/view/MarketView.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/itemCmd/SCMD1210Info.h"
+#include "net/Socket/itemCmd/SCMD1243Info.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -86,8 +85,8 @@ int32_t left(int32_t good) {
 }
 
 bool alertUp() {
-    return !::common::uiComponents::Alert::openAlerts().empty() &&
-           !GameBase::WindowMgr::view::PopContainer::lock() && tour::settled();
+    return !::common::uiComponents::Alert::openAlerts().empty() && !GameBase::WindowMgr::view::PopContainer::lock() &&
+           tour::settled();
 }
 
 // What the buy tap found: the good, its price and counter, and the purse.
@@ -112,13 +111,12 @@ std::function<bool(engine::core::Engine&)> raise(int32_t content, runtime::Value
 
 void addTourStops() {
     using Module::Trade::controller::TradeCtrl;
-    tour::VisitStops::add(
-        {.name = "market",
-         .via = "summon",
-         .button = [](DisplayObject& root) { return tour::tabButton(root, view::MarketView::KEY); },
-         .reached = marketDrawn,
-         .tab = true,
-         .accounts = tour::ANY_ROLE});
+    tour::VisitStops::add({.name = "market",
+                           .via = "summon",
+                           .button = [](DisplayObject& root) { return tour::tabButton(root, view::MarketView::KEY); },
+                           .reached = marketDrawn,
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "marketbuy",
                            .via = "market",
                            .button = [](DisplayObject&) -> DisplayObject* {

@@ -130,30 +130,30 @@ void addTourStops() {
                      .button = [](DisplayObject&) { return pageButton("_N_btn_no"); },
                      .reached = [] { return panelShown(SettingMainView::MODE_OTHER); },
                      .walk = tour::Walk::Stays});
-    VisitStops::add({.name = "renametry",
-                     .via = "rename",
-                     .button = [](DisplayObject&) -> DisplayObject* {
-                         SettingMainView* shown = page();
-                         auto* panel = shown && panelShown(SettingMainView::MODE_RENAME) ? shown->changeNamePanel()
-                                                                                          : nullptr;
-                         if (!panel || !panel->nameInput()) return nullptr;
-                         // A player types the name before the tap.
-                         if (panel->nameInput()->text().empty()) {
-                             panel->nameInput()->setText(NEW_NAME);
-                             if (auto* hint = dynamic_cast<engine::text::TextField*>(
-                                     tour::HeadlessTap::findNamed(panel, "_N_label_input")))
-                                 hint->setText("");
-                         }
-                         return tour::HeadlessTap::findNamed(panel, "_N_btn_yes");
-                     },
-                     .reached =
-                         [] {
-                             if (notedDiamonds() >= view::ChangeNamePanel::PRICE) return saleTip() != nullptr;
-                             return tour::textShown(Config::LanguageConfig::Get(view::ChangeNamePanel::TEXT_LOW_BALANCE));
-                         },
-                     .tapped = [] { notedDiamonds() = diamonds(); },
-                     .accounts = tour::ANY_ROLE,
-                     .walk = tour::Walk::Opens});
+    VisitStops::add(
+        {.name = "renametry",
+         .via = "rename",
+         .button = [](DisplayObject&) -> DisplayObject* {
+             SettingMainView* shown = page();
+             auto* panel = shown && panelShown(SettingMainView::MODE_RENAME) ? shown->changeNamePanel() : nullptr;
+             if (!panel || !panel->nameInput()) return nullptr;
+             // A player types the name before the tap.
+             if (panel->nameInput()->text().empty()) {
+                 panel->nameInput()->setText(NEW_NAME);
+                 if (auto* hint =
+                         dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(panel, "_N_label_input")))
+                     hint->setText("");
+             }
+             return tour::HeadlessTap::findNamed(panel, "_N_btn_yes");
+         },
+         .reached =
+             [] {
+                 if (notedDiamonds() >= view::ChangeNamePanel::PRICE) return saleTip() != nullptr;
+                 return tour::textShown(Config::LanguageConfig::Get(view::ChangeNamePanel::TEXT_LOW_BALANCE));
+             },
+         .tapped = [] { notedDiamonds() = diamonds(); },
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     VisitStops::add({.name = "renamepaid",
                      .via = "renametry",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -163,7 +163,8 @@ void addTourStops() {
                      .reached =
                          [] {
                              return diamonds() == notedDiamonds() - view::ChangeNamePanel::PRICE &&
-                                    Config::AccountInfo::nickName == NEW_NAME && panelShown(SettingMainView::MODE_RENAME);
+                                    Config::AccountInfo::nickName == NEW_NAME &&
+                                    panelShown(SettingMainView::MODE_RENAME);
                          },
                      .tapped = [] { notedDiamonds() = diamonds(); }});
     VisitStops::add({.name = "bugreport",

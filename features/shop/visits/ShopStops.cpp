@@ -13,7 +13,6 @@
 
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
-
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
 #include "features/shop/Module/investPlan/view/InvestPlanRewardView.h"
 #include "features/shop/Module/investPlan/view/InvestPlanView.h"
@@ -144,8 +143,7 @@ void addTourStops() {
                      .reached =
                          [] {
                              if (noted().covered) return confirmationShown();
-                             return tour::textShown(
-                                 Config::LanguageConfig::Get(view::ShopItem::TEXT_TOO_FEW_DIAMONDS));
+                             return tour::textShown(Config::LanguageConfig::Get(view::ShopItem::TEXT_TOO_FEW_DIAMONDS));
                          },
                      .tapped =
                          [] {
