@@ -96,9 +96,11 @@ std::string HeadlessVisit::begin(bool newRole) {
 }
 
 bool HeadlessVisit::duringBattle() const {
-    if (done() || mFailed || mStep == Step::Tap) return false;
+    if (done() || mFailed) return false;
     const VisitStop* stop = VisitStops::named(mStops[mNext]);
     if (!stop) return false;
+    // A stop that waits and shoots while a battle is up taps there too: a button over a result.
+    if (mStep == Step::Tap) return stop->duringBattle && stop->pictureDuringBattle;
     return mStep == Step::Page ? stop->duringBattle : stop->pictureDuringBattle;
 }
 

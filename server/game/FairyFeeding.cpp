@@ -9,7 +9,6 @@
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
-#include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
@@ -39,33 +38,21 @@ const FairyTables::Level* FairyTables::level(int32_t id, int32_t lv) const {
     return row == fairy->second.end() ? nullptr : &row->second;
 }
 
-FairyFeeding::FairyFeeding(const Socket::itemCmd::SCMD1200* bag, const FairyTables& tables) : mTables(tables) {
-    if (!bag) return;
-    for (const auto& item : bag->item_list)
-        if (item && mTables.fairies.count(valueOf(item->b_cfg_id)))
-            mItems[item->a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(*item);
-}
-
-void FairyFeeding::adopt(const Socket::itemCmd::SCMDItemBase& item) {
-    if (mTables.fairies.count(valueOf(item.b_cfg_id)))
-        mItems[item.a_world_id] = std::make_shared<Socket::itemCmd::SCMDItemBase>(item);
-}
-
-std::shared_ptr<const Socket::itemCmd::SCMDItemBase> FairyFeeding::item(int32_t worldId) const {
-    auto it = mItems.find(worldId);
-    return it == mItems.end() ? nullptr : it->second;
-}
-
-FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32_t>& food) {
+FairyFeeding::Change FairyFeeding::feed(const Socket::itemCmd::SCMD1200& bag, int32_t worldId,
+                                        const std::vector<int32_t>& food) const {
+    // The bag's fairies now.
+    std::map<int32_t, std::shared_ptr<Socket::itemCmd::SCMDItemBase>> fairies;
+    for (const auto& item : bag.item_list)
+        if (item && mTables.fairies.count(valueOf(item->b_cfg_id))) fairies[item->a_world_id] = item;
     Change change;
     auto refuse = [&](int32_t code, std::string why) {
         change.code = code;
         change.refused = std::move(why);
         return change;
     };
-    auto target = mItems.find(worldId);
-    if (target == mItems.end()) return refuse(CODE_FAIRY_REFUSED, "没有这个精灵。");
-    auto& fed = target->second;
+    auto target = fairies.find(worldId);
+    if (target == fairies.end()) return refuse(CODE_FAIRY_REFUSED, "没有这个精灵。");
+    auto fed = std::make_shared<Socket::itemCmd::SCMDItemBase>(*target->second);
     const int32_t cfg = valueOf(fed->b_cfg_id);
     const auto* now = mTables.level(cfg, valueOf(fed->g_strong));
     if (!now || now->exp == 0) return refuse(CODE_FAIRY_REFUSED, "精灵已达到最高等级。");
@@ -74,8 +61,8 @@ FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32
     int64_t gain = 0;
     std::set<int32_t> seen;
     for (int32_t id : food) {
-        auto it = mItems.find(id);
-        if (id == worldId || it == mItems.end() || it->second->c_role_id != 0 || !seen.insert(id).second)
+        auto it = fairies.find(id);
+        if (id == worldId || it == fairies.end() || it->second->c_role_id != 0 || !seen.insert(id).second)
             return refuse(CODE_FOOD_REFUSED, "精灵" + std::to_string(id) + "无法用于喂养。");
         const auto& eaten = *it->second;
         // As the client's preview counts it: a fairy without a level row is worth nothing.
@@ -97,14 +84,9 @@ FairyFeeding::Change FairyFeeding::feed(int32_t worldId, const std::vector<int32
     }
     fed->g_strong = Socket::Int16(lv);
     fed->j_exp = static_cast<int32_t>(std::min<int64_t>(exp, std::numeric_limits<int32_t>::max()));
-    for (int32_t id : food) mItems.erase(id);
     change.fed = fed;
     change.eaten = food;
     return change;
 }
-
-void FairyFeeding::save(StateWriter& out) const { out.messages(mItems); }
-
-void FairyFeeding::load(StateReader& in) { mItems = in.messageMap<Socket::itemCmd::SCMDItemBase>(); }
 
 }  // namespace server::game

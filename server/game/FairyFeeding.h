@@ -4,8 +4,8 @@
 // ("fairy_attri.xml": `eat_exp`) plus the experience it had gathered (nothing
 // for a fairy without a row at its level, as the client's preview counts), rising
 // through the levels of the served table; experience beyond the top level is
-// lost. Each role's fairies for the run start from the bag of the data (the
-// 1200 answer); the fairies are the served item table's category 6.
+// lost. The fairies are the role's bag as it stands (a fed fairy a hero wears
+// stays on it); they are the served item table's category 6.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,9 +23,6 @@ class Value;
 }
 
 namespace server::game {
-
-class StateReader;
-class StateWriter;
 
 struct FairyTables {
     static constexpr const char* LEVEL_TABLE = "res/Assets/Config/LoadJIT/fairy_attri.xml";
@@ -54,31 +51,21 @@ public:
     static constexpr int32_t CODE_FAIRY_REFUSED = 9928;
     static constexpr int32_t CODE_FOOD_REFUSED = 9929;
 
-    FairyFeeding(const Socket::itemCmd::SCMD1200* bag, const FairyTables& tables);
+    explicit FairyFeeding(const FairyTables& tables) : mTables(tables) {}
 
-    // What a feed changed: the fed fairy to send again and the world ids eaten;
-    // nothing changes when refused.
+    // What a feed changes: the fed fairy to send again and the world ids eaten.
     struct Change {
         int32_t code = 0;     // 0 when done
         std::string refused;  // empty when done
         std::shared_ptr<Socket::itemCmd::SCMDItemBase> fed;
         std::vector<int32_t> eaten;
     };
-    bool holds(int32_t worldId) const { return mItems.count(worldId) > 0; }
-    // A fairy that joined the bag during the run (a draw), so it can be fed or eaten.
-    void adopt(const Socket::itemCmd::SCMDItemBase& item);
-    // Every food must be a different unworn fairy of the bag, not the fed one.
-    Change feed(int32_t worldId, const std::vector<int32_t>& food);
-    // A fairy of the bag now (tests).
-    std::shared_ptr<const Socket::itemCmd::SCMDItemBase> item(int32_t worldId) const;
-
-    // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
-    void save(StateWriter& out) const;
-    void load(StateReader& in);
+    // Every food must be a different unworn fairy of the bag, not the fed one. The
+    // bag is not changed: the caller sends the change, which the bag follows.
+    Change feed(const Socket::itemCmd::SCMD1200& bag, int32_t worldId, const std::vector<int32_t>& food) const;
 
 private:
     const FairyTables& mTables;
-    std::map<int32_t, std::shared_ptr<Socket::itemCmd::SCMDItemBase>> mItems;
 };
 
 }  // namespace server::game

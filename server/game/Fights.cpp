@@ -11,6 +11,7 @@
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Event.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Action.h"
@@ -97,12 +98,25 @@ std::vector<std::shared_ptr<Skill>> skillsOf(const std::vector<int32_t>& ids) {
 
 }  // namespace
 
+void Fights::keepFirstBattle(fight::SCMD20000& walk) {
+    std::vector<std::shared_ptr<fight::SCMD20000Event>> kept;
+    for (const auto& event : walk.c_events)
+        if (event && valueOf(event->b_type) == fight::SCMD20000Event::TYPE_BATTLE) {
+            kept.push_back(event);
+            break;
+        }
+    walk.c_events = std::move(kept);
+}
+
 void Fights::startWalk(fight::SCMD20000& walk, const std::vector<Hero>& heroes) {
     // Only the battles this part shows are kept: ids the client makes up are fought, not kept.
     mPartBattles.clear();
+    mFirstBattle = 0;
     for (const auto& event : walk.c_events)
-        if (event && valueOf(event->b_type) == fight::SCMD20000Event::TYPE_BATTLE)
+        if (event && valueOf(event->b_type) == fight::SCMD20000Event::TYPE_BATTLE) {
             mPartBattles.emplace(static_cast<int32_t>(event->c_key), nullptr);
+            if (mFirstBattle == 0) mFirstBattle = static_cast<int32_t>(event->c_key);
+        }
     // A walk's later parts carry no heroes: they go on with those walking.
     if (walk.a_attenders.empty() || heroes.empty()) return;
     mWalkHp.clear();

@@ -56,6 +56,10 @@ public:
 
     Fights(int32_t accountId, std::string name, const SkillTurns& turns) : mAccount(accountId), mName(std::move(name)), mTurns(turns) {}
 
+    // Keeps the walk's first battle alone among its events (a fight against one player).
+    static void keepFirstBattle(Socket::minorFightCmd::SCMD20000& walk);
+    // The first battle the running walk part shows; 0: none.
+    int32_t firstBattle() const { return mPartBattles.empty() ? 0 : mFirstBattle; }
     // A new walk: its heroes (when the data's walk has any) are the line-up, at the hit points they have.
     void startWalk(Socket::minorFightCmd::SCMD20000& walk, const std::vector<Hero>& heroes);
     // The record answering a 2100 built from the data's record of its kind, under the asked id.
@@ -97,6 +101,7 @@ private:
     // The battles the running walk part shows, by id, with their record once fought.
     std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> mPartBattles;
     Fight mHand;                          // the running hand fight (id 0: none)
+    int32_t mFirstBattle = 0;
 };
 
 }  // namespace server::game

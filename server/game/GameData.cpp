@@ -24,6 +24,7 @@
 #include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "server/game/MessageData.h"
+#include "server/game/WorldBoss.h"
 
 namespace fs = std::filesystem;
 
@@ -301,11 +302,12 @@ void loadVillageTools(GameData& data, const fs::path& file) {
     for (const auto& item : doc.document_element().children("item")) {
         const int32_t id = item.attribute("id").as_int();
         Village::Tool tool{item.attribute("type").as_int(), item.attribute("rate").as_int(),
-                           item.attribute("time").as_int()};
+                           item.attribute("time").as_int(), item.attribute("canBuy").as_int(),
+                           std::max(0, item.attribute("price").as_int())};
         if (id <= 0 || tool.minutes < 0)
             throw std::runtime_error(file.string() + ": item " + std::to_string(row) +
                                      " needs an id above 0 and a time of 0 or more");
-        data.villageTools.emplace(id, tool);
+        data.villageTables.tools.emplace(id, tool);
         ++row;
     }
 }
@@ -361,6 +363,7 @@ GameData GameData::load(const std::string& dataFolder) {
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
     loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
+    data.villageTables = Village::Tables::load(dataFolder);
     loadVillageTools(data, fs::path(dataFolder) / VILLAGE_TOOL_TABLE);
     data.heroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.answers, HERO_LIST);
     data.newRoleHeroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.newRoleAnswers, HERO_LIST);
@@ -369,15 +372,22 @@ GameData GameData::load(const std::string& dataFolder) {
     data.heroTables = HeroTables::load(dataFolder);
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
+    data.arenaTerms = ArenaTerms::load(dataFolder);
+    data.towerTables = TowerTables::load(dataFolder);
+    data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);
     data.luckyTicket = LuckyTicket::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
+    data.gemTables = GemTables::load(dataFolder);
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
+    data.achievements = Achievements::Table::load(dataFolder);
+    data.tasks = TaskTable::load(dataFolder);
+    data.dailyMissions = DailyMissions::Table::load(dataFolder);
     data.roleLevels = RoleLevels::load(dataFolder);
     data.shopRefreshPrice = MysteryShop::loadRefreshPrice(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {
@@ -385,6 +395,7 @@ GameData GameData::load(const std::string& dataFolder) {
         data.fairyTables.readItemRow(row);
         data.pointOffers.readItemRow(row);
         data.itemTable.readItemRow(row);
+        data.gemTables.readItemRow(row);
     });
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

@@ -24,6 +24,8 @@
 
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "platform/runtime/lang/Value.h"
+#include "server/game/Achievements.h"
+#include "server/game/ArenaTerms.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
 #include "server/game/Cave.h"
@@ -32,15 +34,18 @@
 #include "server/game/FairyDraws.h"
 #include "server/game/FairyFeeding.h"
 #include "server/game/Fights.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroTables.h"
+#include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
-#include "server/game/Invitations.h"
+#include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 
@@ -147,10 +152,12 @@ struct GameData {
     // where each role's village for the run starts from (empty without them).
     std::shared_ptr<Socket::villageCmd::SCMD5020> villageBuildings;
     std::shared_ptr<Socket::villageCmd::SCMD5000> villageMines;
-    // The wood effects (5030) each role's village starts from, and the served tool
-    // table (res/Assets/Config/LoadJIT/village_tool.xml; no tools without it).
+    // The wood effects (5030) each role's village starts from, and the served village
+    // tables (the tools of res/Assets/Config/LoadJIT/village_tool.xml; none without the files).
     std::shared_ptr<Socket::villageCmd::SCMD5030> villageEffects;
-    Village::Tools villageTools;
+    Village::Tables villageTables;
+    // The gems of the served item table and their holes (res/Assets/Config/LoadJIT/gem_hole.xml).
+    GemTables gemTables;
     static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;
@@ -162,6 +169,11 @@ struct GameData {
     SkillTurns skillTurns;
     // The dungeons the boss trial fights in (BossTrial.h).
     TrialTable trialTable;
+    // The arena's prices (Arena.h).
+    ArenaTerms arenaTerms;
+    // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
+    TowerTables towerTables;
+    int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;
@@ -177,6 +189,10 @@ struct GameData {
     PointOffers pointOffers;
     // The rewarded levels of the served level reward table (LevelRewards::TABLE).
     LevelRewards levelRewards;
+    // The achievements' levels, the main-line tasks and the day's missions of the served tables.
+    Achievements::Table achievements;
+    TaskTable tasks;
+    DailyMissions::Table dailyMissions;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
     // The role's levels of the served account table (RoleLevels::TABLE).

@@ -3,38 +3,67 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
-#include <sys/socket.h>
 #include <stdexcept>
+#include <sys/socket.h>
 
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/RequestClasses.h"
+#include "net/Socket/activeReward/CCMD601.h"
 #include "net/Socket/activeReward/CCMD602.h"
 #include "net/Socket/activeReward/CCMD603.h"
 #include "net/Socket/activeReward/SCMD601.h"
 #include "net/Socket/activeReward/SCMD602.h"
-#include "net/Socket/caveCmd/CCMD5202.h"
-#include "net/Socket/chatCmd/CCMD4402.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
-#include "net/Socket/chatCmd/SCMD4401.h"
-#include "net/Socket/guildCmd/SCMD1130.h"
-#include "net/Socket/chongbangCmd/CCMD4600.h"
-#include "net/Socket/chongbangCmd/CCMD4602.h"
-#include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/airbossCmd/SCMD2401.h"
+#include "net/Socket/airbossCmd/SCMD2402.h"
+#include "net/Socket/airbossCmd/SCMD2403.h"
+#include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2405.h"
+#include "net/Socket/airbossCmd/SCMD2406.h"
+#include "net/Socket/arena/CCMD5100.h"
+#include "net/Socket/arena/CCMD5101.h"
+#include "net/Socket/arena/CCMD5102.h"
+#include "net/Socket/arena/CCMD5104.h"
+#include "net/Socket/arena/CCMD5105.h"
+#include "net/Socket/arena/CCMD5108.h"
+#include "net/Socket/arena/SCMD5100.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5105.h"
+#include "net/Socket/bossAttackCmd/SCMD2201.h"
+#include "net/Socket/bossAttackCmd/SCMD2202.h"
+#include "net/Socket/bossAttackCmd/SCMD2204.h"
+#include "net/Socket/bossAttackCmd/SCMD2205.h"
+#include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
+#include "net/Socket/caveCmd/CCMD5202.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
+#include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2902.h"
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/CCMD4602.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/economyCmd/SCMD2503.h"
-#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/CCMD4501.h"
+#include "net/Socket/fairyCmd/CCMD4502.h"
 #include "net/Socket/fairyCmd/SCMD4500.h"
 #include "net/Socket/fairyCmd/SCMD4501.h"
 #include "net/Socket/friendCmd/SCMD1800.h"
 #include "net/Socket/friendCmd/SCMD1804.h"
 #include "net/Socket/friendCmd/SCMDFriendInfo.h"
+#include "net/Socket/gemcopyCmd/CCMD2301.h"
+#include "net/Socket/gemcopyCmd/SCMD2015.h"
+#include "net/Socket/gemcopyCmd/SCMD2300.h"
+#include "net/Socket/gemcopyCmd/SCMD2300Merc.h"
+#include "net/Socket/gemcopyCmd/SCMD2301.h"
 #include "net/Socket/gmCmd/CCMD2801.h"
 #include "net/Socket/guildCmd/CCMD1120.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
@@ -48,16 +77,20 @@
 #include "net/Socket/guildCmd/CCMD1165.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
-#include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/hzcopyCmd/SCMD2800.h"
+#include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1211.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
@@ -65,6 +98,7 @@
 #include "net/Socket/itemCmd/SCMD1210.h"
 #include "net/Socket/itemCmd/SCMD1211.h"
 #include "net/Socket/itemCmd/SCMD1243.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -85,7 +119,6 @@
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
-#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
@@ -93,6 +126,7 @@
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
@@ -117,6 +151,8 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5031.h"
+#include "net/Socket/villageCmd/SCMD5027.h"
+#include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDNEXTVIPPrivilege.h"
@@ -142,6 +178,8 @@
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
+#include "net/Socket/yinglingCmd/CCMD1524.h"
+#include "net/Socket/yinglingCmd/CCMD1525.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
 #include "net/Socket/yinglingCmd/CCMD1548.h"
@@ -152,9 +190,9 @@
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
-#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
@@ -239,6 +277,10 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
+    int32_t arenaScene = 0;        // the scene of the arena challenge granted last, until it is entered
+    int32_t bossScene = 0;         // the scene of the attack boss fight granted last, until it is entered
+    int32_t worldBossScene = 0;    // the scene of the world boss fight granted last, until it is entered
+    std::set<int32_t> fighters;    // the heroes of a gem tower fight while it is entered; empty: the main team
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
 };
@@ -332,6 +374,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(VILLAGE_TOOLS, &GameServer::onVillageTools);
     handle(&GameServer::onVillageUseTool);
     handle(&GameServer::onVillageStartBuild);
+    handle(&GameServer::onGemInlay);
+    handle(&GameServer::onGemRemove);
+    handle(&GameServer::onCompose1215);
     handle(&GameServer::onVillageMove);
     handle(&GameServer::onVillageAddMiner);
     handle(&GameServer::onVillageSubMiner);
@@ -342,6 +387,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onRunningClaim);
     handle(&GameServer::onTaskList);
     handle(&GameServer::onTaskHandIn);
+    handle(ACHIEVEMENTS, &GameServer::onAchievements);
+    handleValue(ACHIEVEMENT_CLAIM, 1, &GameServer::onAchievementClaim);
+    handle(&GameServer::onDailyMissions);
     handleValue(VILLAGE_UPGRADE, 4, &GameServer::onVillageUpgrade);
     handleValue(VILLAGE_DEMOLISH, 4, &GameServer::onVillageDemolish);
     handleValue(VILLAGE_FINISH_BUILDING, 4, &GameServer::onVillageFinishBuilding);
@@ -379,6 +427,33 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handleValue(PLUNDER_RESULT, 4, &GameServer::onPlunderResult);
+    handle(&GameServer::onArenaStanding);
+    handle(&GameServer::onArenaRivals);
+    handle(&GameServer::onArenaRanking);
+    handle(&GameServer::onArenaRecords);
+    handle(&GameServer::onArenaChallenge);
+    handle(&GameServer::onArenaClear);
+    handleValue(Socket::bossAttackCmd::SCMD2201::CMD, 4, &GameServer::onBossShown);
+    handleValue(Socket::bossAttackCmd::SCMD2202::CMD, 1, &GameServer::onBossCooldown);
+    handleValue(BOSS_CLEAR, 1, &GameServer::onBossClear);
+    handleValue(Socket::bossAttackCmd::SCMD2204::CMD, 4, &GameServer::onBossFight);
+    handleValue(Socket::bossAttackCmd::SCMD2205::CMD, 4, &GameServer::onBossResult);
+    handleValue(Socket::bossAttackCmd::SCMD2207::CMD, 1, &GameServer::onBossList);
+    handle(GEM_STATE, &GameServer::onGemState);
+    handle(&GameServer::onGemChallenge);
+    handle(GEM_RESET, &GameServer::onGemReset);
+    handleValue(FLOOR_STATE, 1, &GameServer::onFloorState);
+    handleValue(FLOOR_RESET, 1, &GameServer::onFloorReset);
+    handle(AUTO_RUN, &GameServer::onAutoRun);
+    handleValue(AUTO_START, 1, &GameServer::onAutoStart);
+    handle(AUTO_TAKE, &GameServer::onAutoTake);
+    handle(WORLD_BOSS, &GameServer::onWorldBoss);
+    handleValue(WORLD_BOSS_FIGHT, 4, &GameServer::onWorldBossFight);
+    handleValue(WORLD_BOSS_RESULT, 4, &GameServer::onWorldBossResult);
+    handleValue(WORLD_BOSS_SCORE, 1, &GameServer::onWorldBossScore);
+    handleValue(WORLD_BOSS_RANKING, 1, &GameServer::onWorldBossRanking);
+    handleValue(WORLD_BOSS_COOLDOWN, 1, &GameServer::onWorldBossCooldown);
+    handleValue(WORLD_BOSS_CLEAR, 1, &GameServer::onWorldBossClear);
     handle(GUILD_STATE, &GameServer::onGuildState);
     handle(GUILD_INFO, &GameServer::onGuildInfo);
     handle(&GameServer::onGuildSearch);
@@ -596,6 +671,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t from = role.c_level ? role.c_level->value : 0;
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
+        payLevelRewards(session, from, to);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
         log(session.name() + ": level " + std::to_string(to) + " reached, its reward announced");
@@ -1196,6 +1272,8 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         send(session, frameOf(bag));
     }
     send(session, frameOf(result.got));
+    countDaily(session, DailyAction::Summon);
+    countTask(session, Tasks::SUMMON);
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
 }
 
@@ -1300,10 +1378,8 @@ std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> GameServer::grant(Se
     if (purse && item == CRYSTAL_ITEM) return add(purse->c_crystal), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     if (purse && item == DIAMOND_ITEM) return add(purse->d_diamond), std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>>{};
     const auto* definition = mData.itemTable.find(item);
-    auto changed = bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
-    // Fairies given are food for the feeding like the bag's own.
-    if (mData.fairyTables.fairies.count(item))
-        for (const auto& record : changed) fairiesOf(session).adopt(*record);
+    auto changed =
+        bagOf(session).add(item, std::min(count, Bag::MAX_STACK), definition && definition->stacks, mWorldIds);
     return changed;
 }
 
@@ -1539,6 +1615,7 @@ void GameServer::onStaminaBuy(Session& session) {
         std::to_string(valueOf(purse->a_power)));
     send(session, frameOf(purse));
     send(session, frameOf(std::make_shared<Socket::economyCmd::SCMD2503>()));
+    countDaily(session, DailyAction::StaminaBought);
     // The VIP window's count of purchases left follows.
     if (auto standing = vipStateOf(session)) send(session, frameOf(standing));
 }
@@ -1556,6 +1633,8 @@ void GameServer::renewDay(Session& session) {
     const auto* trial = firstReply<Socket::bosstest::SCMD2005>(answerOf(session, BOSS_TRIAL));
     bossTrialOf(session).newDay(trial ? valueOf(trial->c_freeTimes) : 0);
     guildOf(session).newDay();
+    dailyOf(session).newDay();
+    achievementsOf(session).count(Achievements::Goal::Logins);
     log(session.name() + ": a new day: the daily counters come back");
 }
 
@@ -1678,7 +1757,22 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
         session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
-    if (copy == session.plunderScene && session.plunderScene != 0) {
+    // A gem tower fight is fought by the heroes of its challenge alone.
+    session.fighters.clear();
+    if (auto& tower = towerOf(session); copy != 0 && copy == tower.gemScene())
+        session.fighters.insert(tower.gemFighters().begin(), tower.gemFighters().end());
+    if (copy == session.arenaScene && session.arenaScene != 0) {
+        session.arenaScene = 0;
+        fightArena(session, copy);
+    } else if (copy == session.worldBossScene && session.worldBossScene != 0) {
+        // A world boss fight asks for no walk either; its result comes with 2403.
+        session.worldBossScene = 0;
+        pushWalk(session, copy, "world boss fight's", true);
+    } else if (copy == session.bossScene && session.bossScene != 0) {
+        // An attack boss's fight asks for no walk either; its result comes with 2205.
+        session.bossScene = 0;
+        pushWalk(session, copy, "attack boss fight's", true);
+    } else if (copy == session.plunderScene && session.plunderScene != 0) {
         // A plunder fight asks for no walk: its steps come with the entry.
         session.plunderScene = 0;
         pushWalk(session, copy, "plunder fight's");
@@ -1692,11 +1786,12 @@ void GameServer::onCopyEntry(Session& session, int32_t copy) {
     }
 }
 
-void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what) {
+void GameServer::pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly) {
     if (!answerOf(session, Socket::minorFightCmd::CCMD20000::CMD)) return;
     log(session.name() + ": " + what + " steps pushed");
     sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, Socket::minorFightCmd::CCMD20000::CMD, [&](const auto& steps) {
         auto walk = explorationOf(session).walk(steps, copy, 0);
+        if (battleOnly) Fights::keepFirstBattle(*walk);
         fightsOf(session).startWalk(*walk, attackersOf(session));
         return walk;
     });
@@ -1722,19 +1817,28 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     std::vector<int32_t> heroes;
     const bool walked = explorationOf(session).walking(copy);
     int32_t levelBefore = 0;
+    bool won = false;
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
         levelBefore = awardRun(session, *result, walked);
+        won = walked && valueOf(result->b_isWin) == 1;
         for (const auto& won : result->j_yl)
             if (won && won->a_cfgId) heroes.push_back(won->a_cfgId->value);
         return result;
     });
     followRole(session, levelBefore);
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
+    if (won) {
+        countDaily(session, DailyAction::BattleWon);
+        achievementsOf(session).count(Achievements::Goal::Battles);
+        countTask(session, Tasks::WIN_BATTLE);
+        countTask(session, Tasks::PASS_DUNGEON, copy);
+    }
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (session.onTrialPage && mData.trialTable.dungeons.count(copy)) followTrial(session, copy);
+    followTower(session, copy, walked, won);
     openTrialBoss(session, copy);
     if (mData.dungeonLevels.countedRuns.count(copy)) {
         explorationOf(session).addRuns(copy, -1, standardRuns(session));
@@ -1884,6 +1988,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     update->c_totalExp = role.e_totalExp;
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
+    payLevelRewards(session, levelBefore, level);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
     sendError(session, LevelRewards::NOTICE, "");
     log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");
@@ -2030,6 +2135,8 @@ void GameServer::onShareReport(Session& session, const Socket::welfareCmd::CCMD4
     // Reported by the client alone: counted, never rewarded.
     const int32_t count = ++mShareReports[kind];
     log(session.name() + ": share report " + std::to_string(kind) + " (" + std::to_string(count) + " so far)");
+    if (!session.account.empty() && mData.accounts.count(session.account) && mData.accounts.at(session.account).role)
+        countDaily(session, DailyAction::Shared);
 }
 
 void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298& request) {
@@ -2113,9 +2220,6 @@ void GameServer::onFairyDraw(Session& session, const Socket::fairyCmd::CCMD4501&
         " gold and " + std::to_string(draw.diamonds) + " diamonds, now at position " +
         std::to_string(draws.position()));
     send(session, frameOf(purse));
-    auto& fairies = fairiesOf(session);
-    for (const auto& item : draw.items)
-        if (item) fairies.adopt(*item);
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list = draw.items;
     send(session, frameOf(bag));
@@ -2143,10 +2247,6 @@ void GameServer::onPointChange(Session& session, const Socket::itemCmd::CCMD1230
     log(session.name() + ": " + what + " gave item " + std::to_string(result.item) + " for " +
         std::to_string(result.cost) + " points");
     send(session, frameOf(purse));
-    // Fairies given are food for the feeding like the bag's own.
-    auto& fairies = fairiesOf(session);
-    for (const auto& item : result.items)
-        if (item) fairies.adopt(*item);
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list = result.items;
     send(session, frameOf(bag));
@@ -2321,17 +2421,9 @@ void GameServer::onItemState(Session& session, const Socket::itemCmd::CCMD1214& 
                      emblems.setState(id, state));
 }
 
-FairyFeeding& GameServer::fairiesOf(const Session& session) {
-    auto& fairies = mFairies[session.account];
-    if (!fairies)
-        fairies = std::make_unique<FairyFeeding>(firstReply<Socket::itemCmd::SCMD1200>(answerOf(session, BAG)),
-                                                 mData.fairyTables);
-    return *fairies;
-}
-
 void GameServer::onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    auto change = fairiesOf(session).feed(request.a_id, request.b_list);
+    auto change = FairyFeeding(mData.fairyTables).feed(*bagOf(session).answer(), request.a_id, request.b_list);
     if (!change.refused.empty()) {
         log(session.name() + ": fairy " + std::to_string(request.a_id) + " not fed: " + change.refused);
         return sendError(session, change.code, change.refused);
@@ -2425,9 +2517,17 @@ void GameServer::onCaveRevive(Session& session) {
 
 Village& GameServer::villageOf(const Session& session) {
     auto& village = mVillages[session.account];
-    if (!village)
+    if (!village) {
+        Village::Rules rules;
+        if (const auto* rates = firstReply<Socket::villageCmd::SCMD5028>(answerOf(session, VILLAGE_RATES))) {
+            rules.woodRate = valueOf(rates->a_build_wood_des_rate);
+            rules.mineWoodRate = valueOf(rates->c_mine_wood_add_rate);
+        }
+        if (const auto* limit = firstReply<Socket::villageCmd::SCMD5027>(answerOf(session, VILLAGE_LIMIT)))
+            rules.squads = valueOf(limit->a_limit);
         village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get(),
-                                            mData.villageEffects.get(), mData.villageTools);
+                                            mData.villageEffects.get(), mData.villageTables, rules);
+    }
     return *village;
 }
 
@@ -2857,13 +2957,77 @@ void GameServer::onGuildRename(Session& session, const Socket::guildCmd::CCMD116
     answerGuild(session, frames, note);
 }
 
+void GameServer::answerGems(Session& session, const Gems::Change& change, uint32_t heroId, const std::string& what) {
+    if (!change.refused.empty()) {
+        log(session.name() + ": " + what + " refused: " + change.refused);
+        return sendError(session, Gems::CODE_REFUSED, change.refused);
+    }
+    log(session.name() + ": " + what);
+    // The hero's stats first, then the bag.
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (change.statsChanged && record && record->a_mercId == heroId) {
+            auto changed = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+            changed->a_mercList = {std::make_shared<Socket::yinglingCmd::SCMD1501Info>(*record)};
+            send(session, frameOf(changed));
+            break;
+        }
+    for (const auto& frame : change.taken) send(session, frame);
+    for (const auto& [item, count] : change.given) grantAndShow(session, item, count);
+}
+
+void GameServer::onGemInlay(Session& session, const Socket::yinglingCmd::CCMD1524& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t heroId = static_cast<uint32_t>(request.a_id);
+    const int32_t gem = valueOf(request.b_stone);
+    const std::string what = "gem " + std::to_string(gem) + " inlaid into hero " + std::to_string(heroId);
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> stats;
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (record && record->a_mercId == heroId) stats = record;
+    int32_t level = 0;
+    for (const auto& hero : lineUpOf(session)->a_mercList)
+        if (hero && hero->a_mercId == heroId) level = valueOf(hero->c_lv);
+    if (!stats) return answerGems(session, {.refused = "没有这个英灵。"}, heroId, what);
+    answerGems(session, Gems::inlay(mData.gemTables, *stats, level, *bagOf(session).answer(), gem), heroId, what);
+}
+
+void GameServer::onGemRemove(Session& session, const Socket::yinglingCmd::CCMD1525& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t heroId = static_cast<uint32_t>(request.a_id);
+    const int32_t gem = valueOf(request.b_stone);
+    const std::string what = "gem " + std::to_string(gem) + " taken off hero " + std::to_string(heroId);
+    for (const auto& record : statsOf(session)->a_mercList)
+        if (record && record->a_mercId == heroId)
+            return answerGems(session, Gems::remove(mData.gemTables, *record, gem), heroId, what);
+    answerGems(session, {.refused = "没有这个英灵。"}, heroId, what);
+}
+
+void GameServer::onCompose1215(Session& session, const Socket::itemCmd::CCMD1215& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const int32_t id = valueOf(request.a_id), times = valueOf(request.b_num);
+    if (!mData.gemTables.gem(id)) {
+        // Fragments and pieces of other kinds are answered as the data gives them.
+        const auto* frames = answerOf(session, request.CMD);
+        if (!frames) return sendNoAnswer(session, request.CMD);
+        log(session.name() + ": request 1215 answered from the data folder");
+        for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+        return;
+    }
+    const auto change = Gems::compose(mData.gemTables, *bagOf(session).answer(), id, times);
+    answerGems(session, change, 0, "gem " + std::to_string(id) + " composed " + std::to_string(times) + " times");
+    if (!change.refused.empty()) return;
+    auto done = std::make_shared<Socket::itemCmd::SCMD1215>();
+    done->is_success = Int8(1);
+    send(session, frameOf(done));
+}
+
 void GameServer::onVillageBuildings(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    for (const auto& frame : villageOf(session).buildings()) send(session, frame);
+    for (const auto& frame : villageOf(session).buildings(mWallClock())) send(session, frame);
 }
 
 void GameServer::onVillageMines(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.mines(mine, mWallClock(), note); });
+    answerVillage(session,
+                  [&](Village& v, Village::Wallet&, std::string& note) { return v.mines(mine, mWallClock(), note); });
 }
 
 void GameServer::onVillageTools(Session& session) {
@@ -2872,55 +3036,85 @@ void GameServer::onVillageTools(Session& session) {
 }
 
 void GameServer::onVillageUseTool(Session& session, const Socket::villageCmd::CCMD5031& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.useTool(request, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.useTool(request, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.startBuild(request, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.startBuild(request, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.move(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.move(request, note); });
 }
 
 void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.addMiner(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.addMiner(request, note); });
 }
 
 void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.subMiner(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.subMiner(request, note); });
 }
 
 void GameServer::answerVillage(Session& session, const VillageAct& act) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    // The wallet is the purse and the tools of the bag; what the action changed is told before its answer.
+    auto purse = purseOf(session);
+    Village::Wallet wallet;
+    if (purse) wallet.wood = purse->j_build_wood, wallet.gold = purse->b_gold, wallet.diamonds = purse->d_diamond;
+    const auto bag = bagOf(session).answer();
+    for (const auto& [tool, row] : mData.villageTables.tools) wallet.tools[tool] = heldOf(*bag, tool);
+    const Village::Wallet before = wallet;
     std::string note;
-    for (const auto& frame : act(villageOf(session), note)) send(session, frame);
+    const auto frames = act(villageOf(session), wallet, note);
+    if (purse && (wallet.wood != before.wood || wallet.gold != before.gold || wallet.diamonds != before.diamonds)) {
+        auto held = [](int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, UINT32_MAX)); };
+        purse->j_build_wood = held(wallet.wood);
+        purse->b_gold = held(wallet.gold);
+        purse->d_diamond = held(wallet.diamonds);
+        send(session, frameOf(purse));
+    }
+    if (wallet.used > 0)
+        for (const auto& frame : takeFromBag(*bag, wallet.used, 1)) send(session, frame);
+    for (const auto& [item, count] : wallet.items) grantAndShow(session, item, count);
+    for (const auto& frame : frames) send(session, frame);
     log(session.name() + ": " + note);
 }
 
 void GameServer::onVillageUpgrade(Session& session, int32_t building) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.upgrade(building, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.upgrade(building, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageDemolish(Session& session, int32_t building) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.demolish(building, note); });
+    answerVillage(session,
+                  [&](Village& v, Village::Wallet& w, std::string& note) { return v.demolish(building, w, note); });
 }
 
 void GameServer::onVillageFinishBuilding(Session& session, int32_t building) {
-    answerVillage(session,
-                  [&](Village& v, std::string& note) { return v.finishBuilding(building, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.finishBuilding(building, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageReadNew(Session& session, const Socket::villageCmd::CCMD5029& request) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.readNew(request, note); });
+    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.readNew(request, note); });
 }
 
 void GameServer::onVillageTakeAward(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.takeAward(mine, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.takeAward(mine, mWallClock(), w, note);
+    });
 }
 
 void GameServer::onVillageFinishMine(Session& session, int32_t mine) {
-    answerVillage(session, [&](Village& v, std::string& note) { return v.finishMine(mine, mWallClock(), note); });
+    answerVillage(session, [&](Village& v, Village::Wallet& w, std::string& note) {
+        return v.finishMine(mine, mWallClock(), w, note);
+    });
 }
 
 Fights& GameServer::fightsOf(Session& session) {
@@ -2933,7 +3127,10 @@ Fights& GameServer::fightsOf(Session& session) {
 }
 
 std::vector<Fights::Hero> GameServer::attackersOf(const Session& session) {
-    return Fights::lineUp(*lineUpOf(session), *statsOf(session));
+    auto heroes = Fights::lineUp(*lineUpOf(session), *statsOf(session));
+    if (!session.fighters.empty())
+        std::erase_if(heroes, [&](const Fights::Hero& hero) { return !session.fighters.count(hero.id); });
+    return heroes;
 }
 
 void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCMD2100& request) {
@@ -3213,6 +3410,373 @@ void GameServer::onPlunderResult(Session& session, int32_t reportId) {
     for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
 }
 
+Arena& GameServer::arenaOf(const Session& session) {
+    auto& arena = mArenas[session.account];
+    if (!arena) {
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const int32_t self = account == mData.accounts.end() ? 0 : account->second.userId;
+        auto standing = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
+        auto ranking = dataReplyAt<Socket::arena::SCMD5102>(answerOf(session, Socket::arena::SCMD5102::CMD), now);
+        auto records = dataReplyAt<Socket::arena::SCMD5104>(answerOf(session, Socket::arena::SCMD5104::CMD), now);
+        // A role without a place stands in nobody's ranking and has fought nobody yet.
+        const bool placed = standing && valueOf(standing->a_rank) > 0;
+        arena = std::make_unique<Arena>(standing.get(), ranking.get(), placed ? records.get() : nullptr, self);
+    }
+    return *arena;
+}
+
+void GameServer::onArenaStanding(Session& session, const Socket::arena::CCMD5100&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t now = mWallClock();
+    auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
+    if (!data) return sendNoAnswer(session, Socket::arena::SCMD5100::CMD);
+    send(session, frameOf(arenaOf(session).standing(data.get())));
+}
+
+void GameServer::onArenaRivals(Session& session, const Socket::arena::CCMD5101&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).rivals()));
+}
+
+void GameServer::onArenaRanking(Session& session, const Socket::arena::CCMD5102&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).ranking()));
+}
+
+void GameServer::onArenaRecords(Session& session, const Socket::arena::CCMD5104&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(arenaOf(session).records()));
+}
+
+void GameServer::onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    auto scene = dataReplyAt<Socket::arena::SCMD5105>(answerOf(session, Socket::arena::SCMD5105::CMD), mWallClock());
+    if (!scene) return sendNoAnswer(session, Socket::arena::SCMD5105::CMD);
+    auto purse = purseOf(session);
+    const auto grant =
+        arenaOf(session).challenge(valueOf(request.a_rank), valueOf(request.b_isUseDiamond) == 1, mWallClock(),
+                                   purse ? int64_t(purse->d_diamond) : 0, mData.arenaTerms);
+    log(session.name() + ": arena " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    if (grant.price > 0 && purse) {
+        purse->d_diamond -= static_cast<uint32_t>(grant.price);
+        send(session, frameOf(purse));
+    }
+    session.arenaScene = valueOf(scene->a_sceneId);
+    send(session, frameOf(scene));
+}
+
+void GameServer::onArenaClear(Session& session, const Socket::arena::CCMD5108&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& arena = arenaOf(session);
+    const uint32_t now = mWallClock();
+    const int64_t price = arena.clearPrice(now, mData.arenaTerms);
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": arena cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    if (price > 0) {
+        purse->d_diamond -= static_cast<uint32_t>(price);
+        send(session, frameOf(purse));
+    }
+    log(session.name() + ": arena cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, arena.clear(now));
+}
+
+void GameServer::fightArena(Session& session, int32_t copy) {
+    auto& arena = arenaOf(session);
+    auto rival = arena.rivalBattle();
+    const auto heroes = attackersOf(session);
+    pushWalk(session, copy, "arena fight's", true);
+    const int32_t battle = fightsOf(session).firstBattle();
+    if (!rival || heroes.empty() || battle == 0) return log(session.name() + ": arena fight without rival or heroes");
+    auto record = fightsOf(session).battle(*rival, battle, heroes);
+    const bool won = valueOf(record->e_isWin) == 1;
+    const auto settled = arena.settle(won, mWallClock(), roleName(session.account));
+    log(session.name() + ": " + settled.note);
+    countDaily(session, DailyAction::ArenaFight);
+    for (const auto& frame : settled.pushes) send(session, frame);
+}
+
+BossAttack& GameServer::bossAttackOf(const Session& session) {
+    auto& bosses = mBossAttacks[session.account];
+    if (!bosses) {
+        namespace boss = Socket::bossAttackCmd;
+        const uint32_t now = mWallClock();
+        auto cooldown = dataReplyAt<boss::SCMD2202>(answerOf(session, boss::SCMD2202::CMD), now);
+        auto list = dataReplyAt<boss::SCMD2207>(answerOf(session, boss::SCMD2207::CMD), now);
+        bosses = std::make_unique<BossAttack>(cooldown.get(), list.get());
+    }
+    return *bosses;
+}
+
+void GameServer::onBossCooldown(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(bossAttackOf(session).cooldown()));
+}
+
+void GameServer::onBossList(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(bossAttackOf(session).bosses()));
+}
+
+void GameServer::onBossShown(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Shown = Socket::bossAttackCmd::SCMD2201;
+    auto data = dataReplyAt<Shown>(answerOf(session, Shown::CMD), mWallClock());
+    if (!data) return sendNoAnswer(session, Shown::CMD);
+    if (data->a_bossId != boss) log(session.name() + ": attack boss " + std::to_string(boss) + " shown as the data's");
+    send(session, frameOf(bossAttackOf(session).shown(*data)));
+}
+
+void GameServer::onBossFight(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Scene = Socket::bossAttackCmd::SCMD2204;
+    auto scene = dataReplyAt<Scene>(answerOf(session, Scene::CMD), mWallClock());
+    if (!scene) return sendNoAnswer(session, Scene::CMD);
+    auto& bosses = bossAttackOf(session);
+    const auto grant = bosses.fight(boss, mWallClock());
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, BossAttack::CODE_REFUSED, grant.refusal);
+    session.bossScene = valueOf(scene->a_sceneId);
+    send(session, frameOf(bosses.cooldown()));
+    send(session, frameOf(scene));
+}
+
+void GameServer::onBossResult(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::string note;
+    const bool fought = bossAttackOf(session).result(boss, roleName(session.account), note);
+    log(session.name() + ": " + note);
+    if (!fought) return sendError(session, BossAttack::CODE_REFUSED, "没有这场战斗。");
+    using Result = Socket::bossAttackCmd::SCMD2205;
+    auto result = dataReplyAt<Result>(answerOf(session, Result::CMD), mWallClock());
+    if (!result) return;
+    if (auto purse = purseOf(session); purse && result->b_gold > 0) {
+        purse->b_gold = static_cast<uint32_t>(std::min<int64_t>(int64_t(purse->b_gold) + result->b_gold, UINT32_MAX));
+        send(session, frameOf(purse));
+    }
+    send(session, frameOf(result));
+}
+
+void GameServer::onBossClear(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& bosses = bossAttackOf(session);
+    const int64_t price = bosses.clearPrice(mWallClock());
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": attack boss cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    if (price > 0) {
+        purse->d_diamond -= static_cast<uint32_t>(price);
+        send(session, frameOf(purse));
+    }
+    bosses.clear();
+    log(session.name() + ": attack boss cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, frameOf(bosses.cooldown()));
+}
+
+Tower& GameServer::towerOf(const Session& session) {
+    auto& tower = mTowers[session.account];
+    if (!tower) {
+        namespace hz = Socket::hzcopyCmd;
+        const uint32_t now = mWallClock();
+        auto gem = dataReplyAt<Socket::gemcopyCmd::SCMD2300>(answerOf(session, GEM_STATE), now);
+        auto floor = dataReplyAt<hz::SCMD2800>(answerOf(session, FLOOR_STATE), now);
+        auto points = dataReplyAt<hz::SCMD2801>(answerOf(session, FLOOR_STATE), now);
+        tower = std::make_unique<Tower>(mData.towerTables, gem.get(), floor.get(), points.get());
+    }
+    return *tower;
+}
+
+void GameServer::payGrant(Session& session, int64_t crystals, int64_t diamonds) {
+    auto purse = purseOf(session);
+    if (!purse || (crystals <= 0 && diamonds <= 0)) return;
+    purse->c_crystal -= static_cast<uint32_t>(std::clamp<int64_t>(crystals, 0, purse->c_crystal));
+    purse->d_diamond -= static_cast<uint32_t>(std::clamp<int64_t>(diamonds, 0, purse->d_diamond));
+    send(session, frameOf(purse));
+}
+
+void GameServer::onGemState(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(towerOf(session).gemState()));
+}
+
+void GameServer::onGemChallenge(Session& session, const Socket::gemcopyCmd::CCMD2301& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::vector<int32_t> heroes;
+    for (const auto& merc : request.a_mercs)
+        if (merc) heroes.push_back(merc->a_mercId);
+    std::set<int32_t> usable;
+    session.fighters.clear();
+    for (const auto& hero : attackersOf(session)) usable.insert(hero.id);
+    const auto grant = towerOf(session).gemChallenge(heroes, usable);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    auto scene = std::make_shared<Socket::gemcopyCmd::SCMD2301>();
+    scene->a_mapId = grant.scene;
+    send(session, frameOf(scene));
+}
+
+void GameServer::onGemReset(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    const auto grant = towerOf(session).gemReset(purse ? purse->c_crystal : 0, purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, grant.crystals, grant.diamonds);
+}
+
+void GameServer::onFloorState(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    for (const auto& frame : towerOf(session).floorState()) send(session, frame);
+}
+
+void GameServer::onFloorReset(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    auto& tower = towerOf(session);
+    const auto grant = tower.floorReset(purse ? purse->c_crystal : 0, purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, grant.crystals, grant.diamonds);
+    for (const auto& frame : tower.floorState()) send(session, frame);
+}
+
+void GameServer::onAutoRun(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(towerOf(session).autoRun()));
+}
+
+void GameServer::onAutoStart(Session& session, int32_t start) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    // Cancelling (2) is sent by nothing; a run ends when its award is taken.
+    if (start != 1) return log(session.name() + ": automatic run request " + std::to_string(start) + " ignored");
+    auto purse = purseOf(session);
+    auto& tower = towerOf(session);
+    const auto grant = tower.autoStart(mWallClock(), purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    payGrant(session, 0, grant.diamonds);
+    send(session, frameOf(tower.autoRun()));
+}
+
+void GameServer::onAutoTake(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto award = towerOf(session).autoTake(mWallClock());
+    log(session.name() + ": " + award.note);
+    if (award.gold > 0) payPurse(session, {award.gold, 0, 0, 0});
+    for (const auto& frame : award.frames) send(session, frame);
+}
+
+void GameServer::followTower(Session& session, int32_t copy, bool walked, bool won) {
+    auto& tower = towerOf(session);
+    std::string note;
+    Tower::Frames frames;
+    if (copy != 0 && copy == tower.gemScene()) {
+        session.fighters.clear();
+        frames = tower.gemResult(walked && won, note);
+    } else if (tower.floorScene(copy) && walked) {
+        frames = tower.floorResult(won, note);
+    } else {
+        return;
+    }
+    log(session.name() + ": " + note);
+    for (const auto& frame : frames) send(session, frame);
+}
+
+WorldBoss& GameServer::worldBossOf(const Session& session) {
+    auto& boss = mWorldBosses[session.account];
+    if (!boss) {
+        namespace air = Socket::airbossCmd;
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const bool listed = account != mData.accounts.end() && !account->second.createdHere;
+        const int32_t self = account == mData.accounts.end() ? 0 : account->second.userId;
+        auto data = dataReplyAt<air::SCMD2401>(answerOf(session, WORLD_BOSS), now);
+        auto score = dataReplyAt<air::SCMD2404>(answerOf(session, WORLD_BOSS_SCORE), now);
+        auto ranking = dataReplyAt<air::SCMD2405>(answerOf(session, WORLD_BOSS_RANKING), now);
+        auto cooldown = dataReplyAt<air::SCMD2406>(answerOf(session, WORLD_BOSS_COOLDOWN), now);
+        // A role made here has fought nothing yet.
+        boss = std::make_unique<WorldBoss>(data.get(), listed ? score.get() : nullptr, ranking.get(),
+                                           listed ? cooldown.get() : nullptr, self);
+    }
+    return *boss;
+}
+
+void GameServer::onWorldBoss(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto data = dataReplyAt<Socket::airbossCmd::SCMD2401>(answerOf(session, WORLD_BOSS), mWallClock());
+    if (!data) return sendNoAnswer(session, WORLD_BOSS);
+    send(session, frameOf(worldBossOf(session).boss(*data)));
+}
+
+void GameServer::onWorldBossFight(Session& session, int32_t boss) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    using Scene = Socket::airbossCmd::SCMD2402;
+    auto scene = dataReplyAt<Scene>(answerOf(session, WORLD_BOSS_FIGHT), mWallClock());
+    if (!scene) return sendNoAnswer(session, WORLD_BOSS_FIGHT);
+    const auto grant = worldBossOf(session).fight(boss, mWallClock());
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, WorldBoss::CODE_REFUSED, grant.refusal);
+    session.worldBossScene = scene->a_copyId;
+    send(session, frameOf(worldBossOf(session).cooldown()));
+    send(session, frameOf(scene));
+}
+
+void GameServer::onWorldBossResult(Session& session, int32_t boss) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    // The heroes strike the boss for ten times their attack.
+    int64_t damage = 0;
+    for (const auto& hero : attackersOf(session)) damage += int64_t(std::max(0, hero.attack)) * 10;
+    WorldBoss::Self self{account->second.userId, roleName(session.account), headIcon(session.account),
+                         valueOf(account->second.role->c_level)};
+    const auto result = worldBossOf(session).result(boss, damage, self);
+    log(session.name() + ": " + result.note);
+    if (!result.fought) return sendError(session, WorldBoss::CODE_REFUSED, "没有这场战斗。");
+    payPurse(session, {result.earned->b_gold, 0, 0, 0});
+    send(session, frameOf(result.earned));
+}
+
+void GameServer::onWorldBossScore(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto data = dataReplyAt<Socket::airbossCmd::SCMD2404>(answerOf(session, WORLD_BOSS_SCORE), mWallClock());
+    send(session, frameOf(worldBossOf(session).score(data.get())));
+}
+
+void GameServer::onWorldBossRanking(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(worldBossOf(session).ranking()));
+}
+
+void GameServer::onWorldBossCooldown(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(worldBossOf(session).cooldown()));
+}
+
+void GameServer::onWorldBossClear(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& boss = worldBossOf(session);
+    const uint32_t now = mWallClock();
+    const int64_t price = boss.clearPrice(now, mData.worldBossClearPrice);
+    auto purse = purseOf(session);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": world boss cool-down clearing costs " + std::to_string(price) + " diamonds: refused");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    payGrant(session, 0, price);
+    boss.clear();
+    log(session.name() + ": world boss cool-down cleared for " + std::to_string(price) + " diamonds");
+    send(session, frameOf(boss.cooldown()));
+}
+
 std::shared_ptr<Socket::activeReward::SCMD602> GameServer::chestsOf(const Session& session) {
     auto& chests = mChests[session.account];
     if (!chests) {
@@ -3242,11 +3806,7 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto chests = chestsOf(session);
     if (!chests) return sendNoAnswer(session, Socket::activeReward::CCMD603::CMD);
-    int32_t points = 0;
-    if (const auto* missions =
-            firstReply<Socket::activeReward::SCMD601>(answerOf(session, Socket::activeReward::SCMD601::CMD)))
-        for (const auto& mission : missions->b_activeList)
-            if (mission) points += valueOf(mission->b_activePoints);
+    const int32_t points = dailyOf(session).points();
     const int32_t need = valueOf(request.a_needPoints);
     std::string refused = "没有" + std::to_string(need) + "活跃度的宝箱。";
     std::shared_ptr<Socket::activeReward::SCMD602Info> claimed;
@@ -3318,20 +3878,19 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     send(session, frameOf(rewards.progress(type)));
 }
 
-Tasks* GameServer::tasksOf(const Session& session) {
+Tasks& GameServer::tasksOf(const Session& session) {
     auto& tasks = mTasks[session.account];
     if (!tasks)
         tasks = std::make_unique<Tasks>(
-            firstReply<Socket::taskCmd::SCMD1703>(answerOf(session, Socket::taskCmd::SCMD1703::CMD)),
-            answerOf(session, Socket::taskCmd::CCMD1701::CMD));
-    return tasks.get();
+            mData.tasks, firstReply<Socket::taskCmd::SCMD1703>(answerOf(session, Socket::taskCmd::SCMD1703::CMD)));
+    return *tasks;
 }
 
 void GameServer::onTaskList(Session& session, const Socket::taskCmd::CCMD1703&) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    send(session, tasksOf(session)->list());
+    send(session, tasksOf(session).list());
 }
 
 void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request) {
@@ -3339,16 +3898,114 @@ void GameServer::onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701&
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const int32_t id = valueOf(request.a_taskId);
-    std::string refused;
-    const auto frames = tasksOf(session)->handIn(id, mWallClock(), refused);
-    if (frames.empty()) {
-        log(session.name() + ": task not handed in: " + refused);
-        return sendError(session, Tasks::CODE_REFUSED, refused);
+    auto handIn = tasksOf(session).handIn(id, valueOf(account->second.role->c_level));
+    if (!handIn.refused.empty()) {
+        log(session.name() + ": task not handed in: " + handIn.refused);
+        return sendError(session, Tasks::CODE_REFUSED, handIn.refused);
     }
-    log(session.name() + ": task " + std::to_string(id) + " handed in");
-    for (const auto& frame : frames) send(session, frame);
+    log(session.name() + ": task " + std::to_string(id) + " handed in for " + std::to_string(handIn.gold) + " gold, " +
+        std::to_string(handIn.crystals) + " crystals, " + std::to_string(handIn.diamonds) + " diamonds and " +
+        std::to_string(handIn.stamina) + " stamina");
+    payPurse(session, {handIn.gold, handIn.crystals, handIn.diamonds, handIn.stamina});
+    for (const auto& frame : handIn.frames) send(session, frame);
 }
 
+void GameServer::countTask(Session& session, int32_t targetType, int32_t targetId) {
+    for (const auto& frame : tasksOf(session).count(targetType, targetId)) send(session, frame);
+}
+
+void GameServer::payPurse(Session& session, const Pay& pay) {
+    auto purse = purseOf(session);
+    if (!purse || (pay.gold <= 0 && pay.crystals <= 0 && pay.diamonds <= 0 && pay.stamina <= 0)) return;
+    auto add = [](uint32_t& held, int64_t more) {
+        held = uint32_t(std::clamp<int64_t>(int64_t(held) + std::max<int64_t>(more, 0), 0, UINT32_MAX));
+    };
+    add(purse->b_gold, pay.gold);
+    add(purse->c_crystal, pay.crystals);
+    add(purse->d_diamond, pay.diamonds);
+    purse->a_power = Int16(static_cast<int16_t>(
+        std::clamp<int64_t>(valueOf(purse->a_power) + std::max<int64_t>(pay.stamina, 0), 0, 32767)));
+    send(session, frameOf(purse));
+}
+
+void GameServer::payLevelRewards(Session& session, int32_t from, int32_t to) {
+    const auto pay = mData.levelRewards.payFor(from, to);
+    if (!pay.any()) return;
+    log(session.name() + ": levels " + std::to_string(from) + " to " + std::to_string(to) + " rewarded with " +
+        std::to_string(pay.diamonds) + " diamonds, " + std::to_string(pay.gold) + " gold and " +
+        std::to_string(pay.crystals) + " crystals");
+    payPurse(session, {pay.gold, pay.crystals, pay.diamonds, 0});
+}
+
+Achievements& GameServer::achievementsOf(const Session& session) {
+    auto& achievements = mAchievements[session.account];
+    if (!achievements) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        achievements = std::make_unique<Achievements>(
+            mData.achievements,
+            madeHere ? nullptr : firstReply<Socket::chengjiu::SCMD2900>(answerOf(session, ACHIEVEMENTS)));
+    }
+    return *achievements;
+}
+
+Achievements::Facts GameServer::factsOf(const Session& session) {
+    Achievements::Facts facts;
+    facts.heroes = int64_t(lineUpOf(session)->a_mercList.size());
+    if (auto account = mData.accounts.find(session.account); account != mData.accounts.end() && account->second.role)
+        facts.level = valueOf(account->second.role->c_level);
+    auto& exploration = explorationOf(session);
+    for (int32_t copy : exploration.opened())
+        if (exploration.shareOf(copy) >= 100) ++facts.dungeons;
+    return facts;
+}
+
+void GameServer::onAchievements(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(achievementsOf(session).list(factsOf(session))));
+}
+
+void GameServer::onAchievementClaim(Session& session, int32_t id) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    auto claim = achievementsOf(session).claim(id, factsOf(session));
+    if (!claim.refused.empty()) {
+        log(session.name() + ": achievement " + std::to_string(id) + " not claimed: " + claim.refused);
+        return sendError(session, Achievements::CODE_REFUSED, claim.refused);
+    }
+    log(session.name() + ": achievement " + std::to_string(id) + " claimed for " + std::to_string(claim.diamonds) +
+        " diamonds");
+    payPurse(session, {0, 0, claim.diamonds, 0});
+    send(session, frameOf(claim.record));
+}
+
+DailyMissions& GameServer::dailyOf(const Session& session) {
+    auto& daily = mDaily[session.account];
+    if (!daily) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        daily = std::make_unique<DailyMissions>(mData.dailyMissions,
+                                                madeHere ? nullptr
+                                                         : firstReply<Socket::activeReward::SCMD601>(
+                                                               answerOf(session, Socket::activeReward::SCMD601::CMD)));
+    }
+    return *daily;
+}
+
+void GameServer::countDaily(Session& session, DailyAction action, int32_t times) {
+    if (session.account.empty()) return;
+    dailyOf(session).count(action, times);
+}
+
+void GameServer::onDailyMissions(Session& session, const Socket::activeReward::CCMD601&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(dailyOf(session).list()));
+}
 
 // ---- the account store -------------------------------------------------------
 
@@ -3397,10 +4054,11 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("exploration", mExplorations);
     module("village", mVillages);
     module("emblems", mEmblems);
-    module("fairies", mFairies);
     module("fairyDraws", mFairyDraws);
     module("exchange", mExchanges);
-    module("tasks", mTasks);
+    module("taskLine", mTasks);
+    module("achievements", mAchievements);
+    module("daily", mDaily);
     module("cave", mCaves);
     module("recharge", mRecharge);
     module("guild", mGuilds);
@@ -3414,6 +4072,10 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("freeSummons", mFreeSummons);
     module("shop", mShops);
     module("bossTrial", mBossTrials);
+    module("arena", mArenas);
+    module("bossAttack", mBossAttacks);
+    module("tower", mTowers);
+    module("worldBoss", mWorldBosses);
     module("vipPacks", mVipPacks);
     module("market", mMarkets);
     if (auto it = mCodex.find(account); it != mCodex.end())
@@ -3445,10 +4107,11 @@ void GameServer::dropAccountState(const std::string& account) {
     mExplorations.erase(account);
     mVillages.erase(account);
     mEmblems.erase(account);
-    mFairies.erase(account);
     mFairyDraws.erase(account);
     mExchanges.erase(account);
     mTasks.erase(account);
+    mAchievements.erase(account);
+    mDaily.erase(account);
     mCaves.erase(account);
     mRecharge.erase(account);
     mGuilds.erase(account);
@@ -3462,6 +4125,10 @@ void GameServer::dropAccountState(const std::string& account) {
     mFreeSummons.erase(account);
     mShops.erase(account);
     mBossTrials.erase(account);
+    mArenas.erase(account);
+    mBossAttacks.erase(account);
+    mTowers.erase(account);
+    mWorldBosses.erase(account);
     mVipPacks.erase(account);
     mMarkets.erase(account);
     mCallRanks.forget(account);
@@ -3515,7 +4182,6 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("exploration", [&](StateReader& in) { explorationOf(session).load(in); });
     read("village", [&](StateReader& in) { villageOf(session).load(in); });
     read("emblems", [&](StateReader& in) { emblemsOf(session).load(in); });
-    read("fairies", [&](StateReader& in) { fairiesOf(session).load(in); });
     read("fairyDraws", [&](StateReader& in) { fairyDrawsOf(session).load(in); });
     read("exchange", [&](StateReader& in) {
         auto& exchange = mExchanges[account];
@@ -3523,7 +4189,9 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
                                                    mData.pointOffers);
         exchange->load(in);
     });
-    read("tasks", [&](StateReader& in) { tasksOf(session)->load(in); });
+    read("taskLine", [&](StateReader& in) { tasksOf(session).load(in); });
+    read("achievements", [&](StateReader& in) { achievementsOf(session).load(in); });
+    read("daily", [&](StateReader& in) { dailyOf(session).load(in); });
     read("cave", [&](StateReader& in) { caveOf(session).load(in); });
     read("recharge", [&](StateReader& in) { rechargeOf(session).load(in); });
     read("guild", [&](StateReader& in) { guildOf(session).load(in); });
@@ -3539,6 +4207,10 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("freeSummons", [&](StateReader& in) { freeSummonsOf(session).load(in); });
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
+    read("arena", [&](StateReader& in) { arenaOf(session).load(in); });
+    read("bossAttack", [&](StateReader& in) { bossAttackOf(session).load(in); });
+    read("tower", [&](StateReader& in) { towerOf(session).load(in); });
+    read("worldBoss", [&](StateReader& in) { worldBossOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("market", [&](StateReader& in) { marketOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });

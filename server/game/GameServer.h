@@ -20,16 +20,21 @@
 #include <vector>
 
 #include "server/game/AccountStore.h"
+#include "server/game/Achievements.h"
+#include "server/game/Arena.h"
 #include "server/game/Bag.h"
+#include "server/game/BossAttack.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
-#include "server/game/FairyFeeding.h"
 #include "server/game/FairyDraws.h"
+#include "server/game/FairyFeeding.h"
+#include "server/game/FreeSummons.h"
 #include "server/game/Friends.h"
 #include "server/game/GameData.h"
+#include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
@@ -39,12 +44,13 @@
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
 #include "server/game/RechargeRewards.h"
-#include "server/game/FreeSummons.h"
 #include "server/game/Summons.h"
 #include "server/game/Tasks.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/VipPacks.h"
 #include "server/game/VipState.h"
+#include "server/game/WorldBoss.h"
 #include "server/game/WorldChat.h"
 #include "server/game/WorldIds.h"
 
@@ -84,6 +90,17 @@ class SCMD2003;
 namespace Socket::bosstest {
 class CCMD2009;
 }
+namespace Socket::gemcopyCmd {
+class CCMD2301;
+}
+namespace Socket::arena {
+class CCMD5100;
+class CCMD5101;
+class CCMD5102;
+class CCMD5104;
+class CCMD5105;
+class CCMD5108;
+}  // namespace Socket::arena
 namespace Socket::guildCmd {
 class CCMD1120;
 class CCMD1121;
@@ -104,6 +121,7 @@ class CCMD4402;
 }
 namespace Socket::itemCmd {
 class CCMD1200;
+class CCMD1215;
 class CCMD1203;
 class CCMD1204;
 class CCMD1205;
@@ -132,6 +150,7 @@ class CCMD1701;
 class CCMD1703;
 }  // namespace Socket::taskCmd
 namespace Socket::activeReward {
+class CCMD601;
 class CCMD602;
 class CCMD603;
 class SCMD602;
@@ -171,6 +190,8 @@ class CCMD1541;
 class CCMD1521;
 class CCMD1535;
 class CCMD1523;
+class CCMD1524;
+class CCMD1525;
 class CCMD1548;
 class CCMD1563;
 class CCMD1564;
@@ -212,6 +233,8 @@ public:
     static constexpr const char* INVITE_CODE_PREFIX = "VLM-";
     static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
+    // The village's limit of works at once and its rates, answered from the data.
+    static constexpr int32_t VILLAGE_LIMIT = 5027, VILLAGE_RATES = 5028;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
@@ -248,6 +271,13 @@ public:
     static constexpr int32_t STAMINA_BUY = 2503;
     // The boss trial's state (2005) and the first-data ask that starts with it (2010).
     static constexpr int32_t BOSS_TRIAL = 2005, BOSS_TRIAL_FIRST = 2010;
+    static constexpr int32_t BOSS_CLEAR = 2203;
+    // The towers' and the world boss's asks without a request class.
+    static constexpr int32_t AUTO_RUN = 2015, AUTO_START = 2016, AUTO_TAKE = 2017, GEM_STATE = 2300, GEM_RESET = 2302,
+                             FLOOR_STATE = 2800, FLOOR_RESET = 2803;
+    static constexpr int32_t WORLD_BOSS = 2401, WORLD_BOSS_FIGHT = 2402, WORLD_BOSS_RESULT = 2403,
+                             WORLD_BOSS_SCORE = 2404, WORLD_BOSS_RANKING = 2405, WORLD_BOSS_COOLDOWN = 2406,
+                             WORLD_BOSS_CLEAR = 2407;
     // The guild's asks without a request class: the membership and the role's guild.
     static constexpr int32_t GUILD_STATE = 1100;
     static constexpr int32_t GUILD_INFO = 1110;
@@ -267,6 +297,8 @@ public:
     static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601;
     // The fairy draw position, asked without a body.
     static constexpr int32_t FAIRY_POS = 4500;
+    // The achievements, asked without a body, and a claim (an Int8 achievement id).
+    static constexpr int32_t ACHIEVEMENTS = 2900, ACHIEVEMENT_CLAIM = 2902;
 
     // Login reply states.
     static constexpr int32_t LOGIN_ACCEPTED = 0;
@@ -436,7 +468,7 @@ private:
     // A points exchange: the new purse (2500), then the items made or changed (1200).
     void onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request);
     // The activity chests (602) are each role's for the run, first copied from the data's answer;
-    // a claim (603) of a chest the data's mission points (601) reach marks it claimed and sends them again.
+    // a claim (603) of a chest the day's mission points (601) reach marks it claimed and sends them again.
     void onActivityChests(Session& session, const Socket::activeReward::CCMD602& request);
     void onChestClaim(Session& session, const Socket::activeReward::CCMD603& request);
     // The recharge tiers' progress (4102, a bare type) is each role's for the run, first copied
@@ -445,10 +477,29 @@ private:
     void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
     RechargeRewards& rechargeOf(const Session& session);
     // The main-line tasks (`Tasks`): the list (1703) is the role's, first the data's; a hand-in
-    // (1701) of an accepted task answers and pushes what the data's script gives it; else 9002 9923.
+    // (1701) of a complete task pays its row into the purse and accepts the next; else 9002 9923.
     void onTaskList(Session& session, const Socket::taskCmd::CCMD1703& request);
     void onTaskHandIn(Session& session, const Socket::taskCmd::CCMD1701& request);
-    Tasks* tasksOf(const Session& session);
+    Tasks& tasksOf(const Session& session);
+    // One more of a main-line task's target (Tasks::count), its progress pushed as 1705.
+    void countTask(Session& session, int32_t targetType, int32_t targetId = 0);
+    // One more completion of the day's missions of an action (a fight won, an arena
+    // fight, ...): call it where the action succeeds; the next 601 shows it.
+    void countDaily(Session& session, DailyAction action, int32_t times = 1);
+    DailyMissions& dailyOf(const Session& session);
+    void onDailyMissions(Session& session, const Socket::activeReward::CCMD601& request);
+    // The achievements (2900) and a claim (2902, an Int8 id) from the role's state (`Achievements`).
+    void onAchievements(Session& session);
+    void onAchievementClaim(Session& session, int32_t id);
+    Achievements& achievementsOf(const Session& session);
+    Achievements::Facts factsOf(const Session& session);
+    struct Pay {
+        int64_t gold = 0, crystals = 0, diamonds = 0, stamina = 0;
+    };
+    // Adds to the purse and pushes it (2500) when anything was added.
+    void payPurse(Session& session, const Pay& pay);
+    // The rewards of the rewarded levels a rise from `from` to `to` passes, into the purse.
+    void payLevelRewards(Session& session, int32_t from, int32_t to);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
     // The role's fairy draws for the run (FairyDraws.h): the position (4500) and a draw (4501)
@@ -513,7 +564,6 @@ private:
     void sendEmblemChange(Session& session, int32_t request, const std::string& what, const Emblems::Change& change);
     // A fairy fed (FairyFeeding.h): the eaten fairies go (1202), the fed one is sent again (1200).
     void onFairyFeed(Session& session, const Socket::fairyCmd::CCMD4502& request);
-    FairyFeeding& fairiesOf(const Session& session);
     // The role's cave for the run (Cave.h).
     void onCaveState(Session& session);
     void onCaveAct(Session& session, const Socket::caveCmd::CCMD5202& request);
@@ -525,7 +575,48 @@ private:
     void answerCave(Session& session, const std::function<Cave::Frames(Cave&, std::string& note)>& act);
     Cave& caveOf(const Session& session);
     // The walk of the data (2000) pushed on a scene's entry, for fights that ask for none.
-    void pushWalk(Session& session, int32_t copy, const std::string& what);
+    // `battleOnly`: the walk keeps its first battle alone (a fight against one player).
+    void pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly = false);
+    // The arena (Arena.h): standing, rivals, ranking, records, challenges, clearing the cool-down.
+    Arena& arenaOf(const Session& session);
+    void onArenaStanding(Session& session, const Socket::arena::CCMD5100& request);
+    void onArenaRivals(Session& session, const Socket::arena::CCMD5101& request);
+    void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
+    void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
+    void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
+    void onArenaClear(Session& session, const Socket::arena::CCMD5108& request);
+    void fightArena(Session& session, int32_t copy);
+    // The attack bosses (BossAttack.h): cool-down, list, appearance, fight, result, clearing.
+    BossAttack& bossAttackOf(const Session& session);
+    void onBossCooldown(Session& session, int32_t);
+    void onBossList(Session& session, int32_t);
+    void onBossShown(Session& session, int32_t boss);
+    void onBossFight(Session& session, int32_t boss);
+    void onBossResult(Session& session, int32_t boss);
+    void onBossClear(Session& session, int32_t);
+    // The towers (Tower.h): the gem tower, the emblem tower's floor and reset, the automatic run.
+    Tower& towerOf(const Session& session);
+    // Takes a granted action's price from the purse and pushes it (2500).
+    void payGrant(Session& session, int64_t crystals, int64_t diamonds);
+    void onGemState(Session& session);
+    void onGemChallenge(Session& session, const Socket::gemcopyCmd::CCMD2301& request);
+    void onGemReset(Session& session);
+    void onFloorState(Session& session, int32_t);
+    void onFloorReset(Session& session, int32_t);
+    void onAutoRun(Session& session);
+    void onAutoStart(Session& session, int32_t start);
+    void onAutoTake(Session& session);
+    // A result of a tower's scene (2003).
+    void followTower(Session& session, int32_t copy, bool walked, bool won);
+    // The world boss (WorldBoss.h): boss, fight, result, score, ranking, cool-down, clearing.
+    WorldBoss& worldBossOf(const Session& session);
+    void onWorldBoss(Session& session);
+    void onWorldBossFight(Session& session, int32_t boss);
+    void onWorldBossResult(Session& session, int32_t boss);
+    void onWorldBossScore(Session& session, int32_t);
+    void onWorldBossRanking(Session& session, int32_t);
+    void onWorldBossCooldown(Session& session, int32_t);
+    void onWorldBossClear(Session& session, int32_t);
     // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
@@ -579,6 +670,11 @@ private:
     void onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request);
     void onHeroLock(Session& session, const Socket::yinglingCmd::CCMD1548& request);
     void onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request);
+    // The gems of the role's heroes and bag (Gems.h): inlay, removal, and composition (other items' 1215: the data).
+    void onGemInlay(Session& session, const Socket::yinglingCmd::CCMD1524& request);
+    void onGemRemove(Session& session, const Socket::yinglingCmd::CCMD1525& request);
+    void onCompose1215(Session& session, const Socket::itemCmd::CCMD1215& request);
+    void answerGems(Session& session, const Gems::Change& change, uint32_t heroId, const std::string& what);
     // The role's village for the run (Village.h).
     void onVillageBuildings(Session& session);
     void onVillageMines(Session& session, int32_t mine);
@@ -595,7 +691,7 @@ private:
     void onVillageTakeAward(Session& session, int32_t mine);
     void onVillageFinishMine(Session& session, int32_t mine);
     // Runs a change of the role's village (after the login check), sends its answer and logs its note.
-    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, std::string& note)>;
+    using VillageAct = std::function<std::vector<std::vector<uint8_t>>(Village&, Village::Wallet&, std::string& note)>;
     void answerVillage(Session& session, const VillageAct& act);
     Village& villageOf(const Session& session);
     // The role's guild for the run (Guild.h).
@@ -741,16 +837,21 @@ private:
     std::vector<std::string> mBugReports;
     CallRanks mCallRanks;
     Plunder mPlunder;
+    std::map<std::string, std::unique_ptr<Arena>> mArenas;
+    std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
+    std::map<std::string, std::unique_ptr<Tower>> mTowers;
+    std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;
     std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1501>> mStats;
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
-    std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;
+    std::map<std::string, std::unique_ptr<Achievements>> mAchievements;
+    std::map<std::string, std::unique_ptr<DailyMissions>> mDaily;
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;

@@ -55,25 +55,23 @@ TEST(FairyFeedingTest, FoodIsWorthItsRowAndItsExperienceAndTheFedFairyWalksUpToT
             bag->item_list.push_back(f);
             ids.push_back(f->a_world_id);
         }
-        FairyFeeding feeding(bag.get(), tables);
-        const auto change = feeding.feed(1, ids);
+        const auto change = FairyFeeding(tables).feed(*bag, 1, ids);
         ASSERT_TRUE(change.refused.empty()) << change.refused;
         EXPECT_EQ(change.fed->g_strong->value, c.newLv) << c.cfg << " " << c.lv;
         EXPECT_EQ(change.fed->j_exp, c.newExp) << c.cfg << " " << c.lv;
+        EXPECT_EQ(change.fed->c_role_id, 5u) << "the hero wearing it keeps it";
         EXPECT_EQ(change.eaten, ids);
-        for (int32_t id : ids) EXPECT_FALSE(feeding.holds(id));
-        EXPECT_EQ(bag->item_list.front()->g_strong->value, c.lv) << "the data's bag stays as it was";
+        EXPECT_EQ(bag->item_list.front()->g_strong->value, c.lv) << "the bag changes by the frames sent";
     }
 
     // At the top, or in a gap, the fairy takes nothing.
     auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
     bag->item_list = {fairy(1, SPRITE, 4, 0), fairy(2, GAPPY, 2, 0), fairy(3, SPRITE, 1, 0)};
-    FairyFeeding feeding(bag.get(), tables);
     for (int32_t fed : {1, 2}) {
-        const auto change = feeding.feed(fed, {3});
+        const auto change = FairyFeeding(tables).feed(*bag, fed, {3});
         EXPECT_EQ(change.code, FairyFeeding::CODE_FAIRY_REFUSED) << fed;
+        EXPECT_FALSE(change.fed);
     }
-    EXPECT_TRUE(feeding.holds(3));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,7 @@
 #include "net/Socket/bossAttackCmd/SCMD2206.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bossAttackCmd/SCMD2207Node.h"
+#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2010.h"
@@ -50,6 +52,8 @@
 #include "net/Socket/caveCmd/SCMD5206.h"
 #include "net/Socket/caveCmd/SCMD5207.h"
 #include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
@@ -114,6 +118,7 @@
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1211.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1241.h"
 #include "net/Socket/itemCmd/CCMD1242.h"
@@ -123,6 +128,7 @@
 #include "net/Socket/itemCmd/SCMD1210.h"
 #include "net/Socket/itemCmd/SCMD1210Info.h"
 #include "net/Socket/itemCmd/SCMD1211.h"
+#include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -159,7 +165,6 @@
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
-#include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
@@ -233,7 +238,6 @@
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD42Activity.h"
-#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1501.h"
 #include "net/Socket/yinglingCmd/CCMD1511.h"
@@ -274,16 +278,18 @@
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
+#include "net/Socket/ylhouse/CCMD4903.h"
+#include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
+#include "server/game/Achievements.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
-#include "platform/runtime/lang/JSON.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
 #include "server/game/MessageData.h"
@@ -2604,19 +2610,23 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
         m->b_id = Int16(cfg);
         return m;
     };
-    auto started = ask<village::SCMD5020>(5022, build(3, 21), 5020);
+    // The sample storehouse (41): 500 wood lowered by the data's 5%, 1200 seconds.
+    auto started = ask<village::SCMD5020>(5022, build(3, 41), 5020);
     ASSERT_TRUE(started);
     ASSERT_EQ(started->a_list.size(), 1u);
     const auto& fresh = *started->a_list.front();
     EXPECT_EQ(positions(*started), "5@3 ");
-    EXPECT_EQ(fresh.b_cfg->value, 21);
+    EXPECT_EQ(fresh.b_cfg->value, 41);
     EXPECT_EQ(fresh.d_state->value, 0) << "under construction";
-    EXPECT_EQ(fresh.g_finish_time - fresh.f_start_time, server::game::Village::BUILD_SECONDS);
-    for (auto bad : {build(3, 21), build(0, 21), build(13, 21)}) {
+    EXPECT_EQ(fresh.g_finish_time - fresh.f_start_time, 1200);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->j_build_wood, 128500u - 475u) << "the wood is paid";
+    // Taken, off the grid, a farm beyond its two, a level that is no first one: refused.
+    for (auto bad : {build(3, 41), build(0, 41), build(13, 41), build(8, 21), build(8, 42)}) {
         auto error = ask<Socket::sysCmd::SCMD9002>(5022, bad, 9002);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
     }
+    EXPECT_EQ(errorAfter(5022, build(8, 21))->b_Content, "该类建筑数量已达上限");
 
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
@@ -2663,24 +2673,42 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
         m->b_auto = Int8(autoBuy);
         return m;
     };
+    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1202, m});
+                           }));
     auto before = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
     ASSERT_TRUE(before);
-    // The sample tools: 8002 a bonus of 20% for 90 minutes, 8005 collection for three hours.
+    // The sample tools: 8002 a bonus of 20% for 90 minutes (one held), 8005 collection for three
+    // hours (four held), 8007 collection bought for 15 diamonds (none held), 8003 not for sale.
     auto bonus = ask<village::SCMD5030>(5031, use(8002, 0), 5030);
     ASSERT_TRUE(bonus);
     EXPECT_EQ(bonus->a_add_time, int32_t(kNow) + 90 * 60);
     EXPECT_EQ(bonus->b_add_rate->value, 20);
     EXPECT_EQ(bonus->c_auto_time, before->c_auto_time) << "the other effect stays";
+    const auto used = lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(used) << "the one held is used up";
+    EXPECT_EQ(used->item_list, std::vector<int32_t>{42});
     auto collect = ask<village::SCMD5030>(5031, use(8005, 1), 5030);
     ASSERT_TRUE(collect);
     EXPECT_EQ(collect->c_auto_time, int32_t(kNow) + 180 * 60);
     EXPECT_EQ(collect->a_add_time, bonus->a_add_time);
+    EXPECT_EQ(lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list.front()->f_stack_num->value, 3) << "one of four";
     auto again = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->c_auto_time, collect->c_auto_time) << "the run keeps the effects";
-    auto error = errorAfter(5031, use(9999, 0));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    auto bought = ask<village::SCMD5030>(5031, use(8007, 1), 5030);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->c_auto_time, int32_t(kNow) + 30 * 60);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 300u - 15u);
+    // Not held: with no auto-buy, unknown, or not for sale, it gives nothing.
+    for (auto bad : {use(8002, 0), use(9999, 0), use(8003, 1)}) {
+        auto error = errorAfter(5031, bad);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Village::REFUSED);
+    }
+    EXPECT_EQ(errorAfter(5031, use(8002, 0))->b_Content, "工具数量不足。");
+    auto still = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
+    EXPECT_EQ(still->a_add_time, bonus->a_add_time) << "no bonus from a tool not held";
 }
 
 // A new role enters another role's invitation code: its code award becomes claimable and the
@@ -2849,6 +2877,9 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
                                }));
     namespace village = Socket::villageCmd;
     using server::game::Village;
+    // The data's times count from the start of the run: the clock is the real one here, so the prices follow.
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    server->setWallClock([now] { return now; });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto refused = [this](uint32_t id, const Socket::MessageBody& body) {
@@ -2860,14 +2891,23 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
         return m.a_list.empty() ? std::make_shared<village::SCMD5020Info>() : m.a_list.front();
     };
 
+    auto wood = [this] { return lastOf<Socket::economyCmd::SCMD2500>(2500)->j_build_wood; };
+    auto diamonds = [this] { return lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond; };
+    // The farm (2) to its second level: 600 wood less 5%, 1800 seconds.
     auto upgraded = ask<village::SCMD5020>(5023, int32_t(2), 5020);
     ASSERT_TRUE(upgraded);
-    EXPECT_EQ(only(*upgraded)->g_finish_time, int32_t(kNow) + Village::UPGRADE_SECONDS);
+    EXPECT_EQ(only(*upgraded)->g_finish_time, int32_t(now) + 1800);
+    EXPECT_EQ(wood(), 128500u - 570u);
     EXPECT_TRUE(refused(5023, int32_t(2))) << "already upgrading";
+    // 30 minutes left: the price row up to 60 minutes, 10 + (30 - 10) x 1 diamonds.
     auto done = ask<village::SCMD5020>(5025, int32_t(2), 5020);
     ASSERT_TRUE(done);
     EXPECT_EQ(only(*done)->g_finish_time, 0);
+    EXPECT_EQ(only(*done)->b_cfg->value, 22) << "at its next level";
+    EXPECT_EQ(diamonds(), 300u - 30u);
     EXPECT_TRUE(refused(5025, int32_t(1))) << "an idle building";
+    // The town hall to level 3 needs 80 prosperity; its standing buildings give 20 + 10 + 5.
+    EXPECT_EQ(errorAfter(5023, int32_t(1))->b_Content, "繁荣度不足");
     auto read = std::make_shared<village::CCMD5029>();
     read->a_list.clear();
     auto entry = std::make_shared<village::CCMD5029Info>();
@@ -2881,37 +2921,50 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
     ASSERT_TRUE(gone);
     ASSERT_EQ(gone->a_list.size(), 1u);
     EXPECT_EQ(gone->a_list.front()->a_id, 2);
+    EXPECT_EQ(wood(), 128500u - 570u + 200u) << "the second level's wood back";
     EXPECT_TRUE(refused(5024, int32_t(2)));
+    EXPECT_EQ(errorAfter(5024, int32_t(1))->b_Content, "市政厅不能被拆除");
     auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->a_list.size(), 3u);
 
+    // Mine 1 ends in 50 minutes: 5 + (50 - 10) x 1 diamonds.
     auto sped = ask<village::SCMD5000>(5005, Int16(1), 5000);
     ASSERT_TRUE(sped);
     ASSERT_EQ(sped->a_dun_list.size(), 1u);
     EXPECT_EQ(sped->a_dun_list.front()->f_award_num, 1);
+    EXPECT_EQ(diamonds(), 300u - 30u - 45u);
     EXPECT_TRUE(refused(5005, Int16(2))) << "already ended";
 
     auto told = [](const village::SCMD5006& m) {
         std::string out;
-        for (const auto& r : m.a_list)
-            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + "=" +
-                   std::to_string(r->c_awards.front()->c_num) + " ";
+        for (const auto& r : m.a_list) {
+            out += std::to_string(r->a_id->value) + "x" + std::to_string(r->b_turns->value) + ":";
+            for (const auto& a : r->c_awards)
+                out += " " + std::to_string(a->a_type->value) + "/" + std::to_string(a->c_num);
+            out += "; ";
+        }
         return out;
     };
-    // One mine's award by its id, then all the others with 0.
+    // One mine's award by its id, then all the others with 0. A turn: the mine's first item (kind 1),
+    // its wood raised by the data's 15% and the running bonus of 20% (kind 14), 30 gold (kind 3).
+    const uint32_t woodBefore = wood();
     auto one = ask<village::SCMD5006>(5003, Int16(2), 5006);
     ASSERT_TRUE(one);
-    EXPECT_EQ(told(*one), "2x2=20 ");
-    ASSERT_EQ(one->a_list.front()->c_awards.size(), std::size(Village::AWARDS));
+    EXPECT_EQ(told(*one), "2x2: 1/2 14/1350 3/60; ");
+    EXPECT_EQ(wood(), woodBefore + 1350u) << "the wood is paid";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 25000u + 60u);
+    const auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.back()->b_cfg_id->value, 1002) << "the mine's first award item joins the bag";
     const size_t minesBefore = countOf(5000);
     auto awards = ask<village::SCMD5006>(5003, Int16(0), 5006);
     ASSERT_TRUE(awards);
-    EXPECT_EQ(told(*awards), "1x1=10 5x1=10 ");
+    EXPECT_EQ(told(*awards), "1x1: 1/1 14/405 3/30; 5x1: 1/1 14/1620 3/30; ");
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(5000) > minesBefore; }));
     auto after = lastOf<village::SCMD5000>(5000);
     ASSERT_EQ(after->a_dun_list.size(), 2u);
-    EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(kNow) + Village::EXPEDITION_SECONDS) << "crewed: out again";
+    EXPECT_EQ(after->a_dun_list[0]->c_end_time, int32_t(now) + Village::EXPEDITION_SECONDS) << "crewed: out again";
     EXPECT_EQ(after->a_dun_list[1]->c_end_time, 0) << "no crew: paused";
     EXPECT_EQ(after->a_dun_list[1]->f_award_num, 0);
     EXPECT_TRUE(refused(5003, Int16(0))) << "nothing waits";
@@ -3382,10 +3435,10 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     EXPECT_EQ(windows, (std::vector<std::pair<int64_t, int64_t>>{{-1800, 7200}, {86400, 93600}}));
 }
 
-TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagChange) {
+TEST_F(GameServerTest, GemsGoIntoTheNextHoleComeOffOneAtATimeAndComposeAsTheItemTableSays) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
-    for (int32_t id : {1501, 1202})
+    for (int32_t id : {1501, 1202, 1215})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -3397,32 +3450,56 @@ TEST_F(GameServerTest, GemInlayAndTakeOffAreAnsweredWithTheHerosStatsAndTheBagCh
         for (const auto& s : hero.q_stone) out.push_back(s->a_stoneId->value);
         return out;
     };
-    // The sample's Sunstone (world id 7) goes into the Warden's free hole.
-    auto wear = std::make_shared<yl::CCMD1524>();
-    wear->a_id = 1;
-    wear->b_stone = Int16(5001);
-    auto removed = ask<item::SCMD1202>(1524, wear, 1202);
+    auto gem = [](auto request, int32_t hero, int32_t stone) {
+        request->a_id = hero;
+        request->b_stone = Int16(stone);
+        return request;
+    };
+    // The Warden (level 12: holes 1 to 3 open) carries a Sunstone and a Tidestone; the bag's one
+    // Dawnstone (world id 53, attack 40) goes into the third hole, and only it leaves the bag.
+    auto removed = ask<item::SCMD1202>(1524, gem(std::make_shared<yl::CCMD1524>(), 1, 5004), 1202);
     ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->item_list, (std::vector<int>{7}));
+    EXPECT_EQ(removed->item_list, (std::vector<int>{53}));
     auto stats = lastOf<yl::SCMD1501>(1501);
     ASSERT_TRUE(stats) << "the stats come before the bag";
     ASSERT_EQ(stats->a_mercList.size(), 1u);
     EXPECT_EQ(stats->a_mercList[0]->a_mercId, 1u);
-    EXPECT_EQ(stats->a_mercList[0]->h_att, 141);
-    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5001, 5002, 5001}));
+    EXPECT_EQ(stats->a_mercList[0]->h_att, 126 + 40);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5001, 5002, 5004}));
+    auto full = errorAfter(1524, gem(std::make_shared<yl::CCMD1524>(), 1, 5003));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->b_Content, "该英灵没有空余的宝石孔。");
 
-    auto takeoff = std::make_shared<yl::CCMD1525>();
-    takeoff->a_id = 1;
-    takeoff->b_stone = Int16(5001);
-    auto bag = ask<item::SCMD1200>(1525, takeoff, 1200);
+    // The Sunstone comes off alone and joins its stack (world id 7).
+    auto bag = ask<item::SCMD1200>(1525, gem(std::make_shared<yl::CCMD1525>(), 1, 5001), 1200);
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->item_list.size(), 1u);
-    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 5001);
+    EXPECT_EQ(bag->item_list[0]->a_world_id, 7);
     EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 2);
     stats = lastOf<yl::SCMD1501>(1501);
     ASSERT_TRUE(stats);
-    EXPECT_EQ(stats->a_mercList.at(0)->h_att, 111);
-    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002}));
+    EXPECT_EQ(stats->a_mercList.at(0)->h_att, 126 + 40 - 15);
+    EXPECT_EQ(stonesOf(*stats->a_mercList[0]), (std::vector<int32_t>{5002, 5004}));
+    EXPECT_TRUE(errorAfter(1525, gem(std::make_shared<yl::CCMD1525>(), 1, 5001))) << "none of it left on the hero";
+
+    // Two Tidestones (is_stack 2) make one Ironstone (combine 5003), which joins its stack (52).
+    auto compose = [](int32_t id, int32_t times) {
+        auto request = std::make_shared<item::CCMD1215>();
+        request->a_id = Int16(id);
+        request->b_num = Int16(times);
+        return request;
+    };
+    auto done = ask<item::SCMD1215>(1215, compose(5002, 1), 1215);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->is_success->value, 1);
+    EXPECT_EQ(lastOf<item::SCMD1202>(1202)->item_list, (std::vector<int>{51}));
+    bag = lastOf<item::SCMD1200>(1200);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->a_world_id, 52);
+    EXPECT_EQ(bag->item_list[0]->f_stack_num->value, 2);
+    // Three Ironstones make one: two are too few; the Dawnstone composes into nothing.
+    EXPECT_EQ(errorAfter(1215, compose(5003, 1))->b_Content, "同类宝石数量不足，无法合成。");
+    EXPECT_EQ(errorAfter(1215, compose(5004, 1))->b_Content, "该宝石无法继续合成。");
 }
 
 TEST_F(GameServerTest, TreasureStrengtheningAndWashingAreAnsweredWithA1222AndTheBagChange) {
@@ -3966,14 +4043,14 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     EXPECT_TRUE(running) << "the windows follow the server's clock";
 }
 
-TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
-    for (int32_t id : {103, 2902})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+// A new role's first won run passes level 1; with level 2 rewarded its diamonds come into
+// the purse before the notice, once; the run also counts a battle won for the day's missions.
+TEST_F(GameServerTest, ARiseToARewardedLevelPaysItsRewardAndIsFollowedByItsNoticeOnce) {
+    namespace fight = Socket::minorFightCmd;
+    startServer("", {103, 601, 2000, 2003}, [](GameData& data) { data.levelRewards.levels[2].diamonds = 50; });
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(login("freshman", "any-token"));
+    ASSERT_EQ(createRole("Climber"), GameServer::CREATE_DONE);
     const auto notices = [this] {
         int32_t n = 0;
         for (const auto& g : got)
@@ -3982,15 +4059,81 @@ TEST_F(GameServerTest, ARiseToARewardedLevelIsFollowedByItsNoticeOnce) {
                 ++n;
         return n;
     };
-    // The claim's answer brings the sample account from level 12 to 15, a rewarded level.
-    auto level = ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->a_level->value, 15);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto run = [&] {
+        auto walk = std::make_shared<fight::CCMD20000>();
+        walk->cpoyId = Int16(101);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000));
+        auto result = std::make_shared<fight::CCMD2003>();
+        result->a_copyId = Int16(101);
+        ASSERT_TRUE(ask(2003, result, 103));
+    };
+    run();
+    ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return notices() == 1; }));
     EXPECT_EQ(got.back().id, 9002) << "after the level update";
-    ask<Socket::loginCmd::SCMD103>(2902, Int8(3), 103);
+    EXPECT_EQ(got[got.size() - 2].id, 2500) << "the reward's purse just before the notice";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50);
+    run();
     ask(106, Int8(0), 106);
     EXPECT_EQ(notices(), 1) << "staying at the level is no rise";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 50) << "paid once";
+
+    auto missions = ask<Socket::activeReward::SCMD601>(601, Socket::MessageBody(), 601);
+    ASSERT_TRUE(missions);
+    std::string won;
+    for (const auto& m : missions->b_activeList)
+        if (m->a_missionId->value == 1)
+            won = std::to_string(m->c_hashFinishTimes->value) + "/" + std::to_string(m->d_missionTimes->value);
+    EXPECT_EQ(won, "2/3") << "the two battles won today";
+}
+
+// The sample role's achievements follow its state: a claim pays the level's diamonds into
+// the purse and moves the achievement on, leaves the level as it is, and a claim not
+// reached or already taken is refused with the page's words.
+TEST_F(GameServerTest, AnAchievementClaimPaysTheRowsDiamondsAndChangesNothingElse) {
+    namespace cj = Socket::chengjiu;
+    startServer("", {103, 2900, 2902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto shown = [](const cj::SCMD2902& r) {
+        return std::to_string(r.a_id->value) + "." + std::to_string(r.b_index->value) + " " +
+               std::to_string(r.c_currNum->value) + "/" + std::to_string(r.d_totalNum->value) + " s" +
+               std::to_string(r.e_state->value);
+    };
+    auto listed = [&] {
+        auto list = ask<cj::SCMD2900>(2900, Socket::MessageBody(), 2900);
+        std::string out;
+        if (list)
+            for (const auto& r : list->c_list) out += shown(*r) + ", ";
+        return out;
+    };
+    // Six heroes, level 12, three dungeons fully explored, the data's battles won and days logged in.
+    EXPECT_EQ(listed(), "1.2 18/50 s0, 2.2 12/20 s0, 3.1 6/5 s0, 4.1 7/7 s1, 5.3 3/30 s0, ");
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto record = ask<cj::SCMD2902>(2902, Int8(3), 2902);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(shown(*record), "3.2 6/10 s0");
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 40);
+    EXPECT_EQ(countOf(103), 0u) << "a claim raises no level";
+    struct Case {
+        int32_t id;
+        const char* refused;
+    };
+    for (const Case& c :
+         {Case{3, "尚未达成。"}, Case{4, "该成就已完成。"}, Case{2, "尚未达成。"}, Case{99, "尚未达成。"}}) {
+        auto error = errorAfter(2902, Int8(c.id));
+        ASSERT_TRUE(error) << c.id;
+        EXPECT_EQ(error->a_ErrCode->value, server::game::Achievements::CODE_REFUSED) << c.id;
+        EXPECT_EQ(error->b_Content, c.refused) << c.id;
+    }
+    EXPECT_EQ(listed(), "1.2 18/50 s0, 2.2 12/20 s0, 3.2 6/10 s0, 4.1 7/7 s1, 5.3 3/30 s0, ");
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 40) << "refusals pay nothing";
 }
 
 TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
@@ -4057,17 +4200,13 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
 
 namespace {
 
-// The sample's task script: task 2 is handed in alone; task 1's hand-in accepts
-// task 3 with its progress, and the role's list follows for the run.
+// The sample role's tasks: task 2 (done) pays its row (300 gold, 5 crystals) into the purse
+// and the line moves on to task 3, which follows it; task 1 (1 of 3) is not complete yet.
 using server::game::Tasks;
 
-TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
+TEST_F(GameServerTest, ATaskHandInPaysItsRowAndTheLineMovesOnToTheNextTask) {
     namespace task = Socket::taskCmd;
-    for (int32_t id : {1700, 1701, 1703, 1705})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    startServer("", {1700, 1701, 1703, 1704, 1705});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto ids = [](const task::SCMD1703& list) {
@@ -4079,32 +4218,38 @@ TEST_F(GameServerTest, TaskHandInsFollowTheScriptAndChangeTheRolesList) {
     auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "2:1 1:1 ");
-    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->a_taskId->value, 2);
-    EXPECT_EQ(countOf(1700), 0u);
-    done = ask<task::SCMD1701>(1701, Int16(1), 1705);
-    ASSERT_TRUE(lastOf<task::SCMD1700>(1700));
-    EXPECT_EQ(lastOf<task::SCMD1700>(1700)->a_taskId->value, 3);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold, crystals = purse->c_crystal;
+    auto accepted = ask<task::SCMD1700>(1701, Int16(2), 1700);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->a_taskId->value, 3);
+    ASSERT_TRUE(lastOf<task::SCMD1701>(1701));
+    EXPECT_EQ(lastOf<task::SCMD1701>(1701)->a_taskId->value, 2);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->c_crystal, crystals + 5);
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "3:0 ");
-    for (int32_t id : {1, 3, 9}) {  // handed in already; no script; never accepted
-        auto error = errorAfter(1701, Int16(id));
-        ASSERT_TRUE(error) << id;
-        EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << id;
+    EXPECT_EQ(ids(*list), "1:1 3:0 ");
+    struct Case {
+        int32_t id;
+        const char* refused;
+    };
+    for (const Case& c :
+         {Case{2, "还没有接受这个任务。"}, Case{1, "这个任务还没有完成。"}, Case{9, "还没有接受这个任务。"}}) {
+        auto error = errorAfter(1701, Int16(c.id));
+        ASSERT_TRUE(error) << c.id;
+        EXPECT_EQ(error->a_ErrCode->value, Tasks::CODE_REFUSED) << c.id;
+        EXPECT_EQ(error->b_Content, c.refused) << c.id;
     }
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300) << "refusals pay nothing";
 }
 
-// A role created here has won its opening fights: its own list holds task 2
-// done, last, so its task line shows it; handing it in follows the same script.
-TEST_F(GameServerTest, ANewRolesTaskListIsItsOwnAndItsDoneTaskIsHandedIn) {
+// A role created here has won its opening fights: its own list holds task 2 done, last, so
+// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on.
+TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     namespace task = Socket::taskCmd;
-    for (int32_t id : {1701, 1703})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    startServer("", {1700, 1701, 1703});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
@@ -4117,12 +4262,14 @@ TEST_F(GameServerTest, ANewRolesTaskListIsItsOwnAndItsDoneTaskIsHandedIn) {
     auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
     EXPECT_EQ(ids(*list), "1:0 2:1 ");
-    auto done = ask<task::SCMD1701>(1701, Int16(2), 1701);
-    ASSERT_TRUE(done);
-    EXPECT_EQ(done->a_taskId->value, 2);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    ASSERT_EQ(purse->b_gold, 1000u);
+    ASSERT_TRUE(ask<task::SCMD1700>(1701, Int16(2), 1700));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u);
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "1:0 ");
+    EXPECT_EQ(ids(*list), "1:0 3:0 ");
 }
 
 using server::game::FairyDraws;
@@ -4253,6 +4400,19 @@ TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {
     ASSERT_TRUE(bag);
     EXPECT_EQ(bag->item_list.front()->g_strong->value, 4);
     EXPECT_EQ(bag->item_list.front()->j_exp, 50);
+
+    // A fairy put on in the run and then fed stays on its hero.
+    auto wear = std::make_shared<item::CCMD1203>();
+    wear->a_role_id = 1;
+    wear->b_item_id = 75;
+    bag = ask<item::SCMD1200>(1203, wear, 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->c_role_id, 1);
+    bag = ask<item::SCMD1200>(4502, feed(75, {76}), 1200);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->item_list.front()->a_world_id, 75);
+    EXPECT_EQ(bag->item_list.front()->c_role_id, 1) << "still worn";
+    EXPECT_GT(bag->item_list.front()->j_exp, 0);
 }
 
 TEST_F(GameServerTest, APointsExchangeTakesThePointsOfItsTypeAndTheBagShowsWhatItGave) {

@@ -15,41 +15,64 @@
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
-#include "net/Socket/chatCmd/CCMD4402.h"
-#include "net/Socket/chatCmd/SCMD4400.h"
-#include "net/Socket/chatCmd/SCMD4401.h"
-#include "net/Socket/guildCmd/SCMD1130.h"
-#include "net/Socket/guildCmd/CCMD1150.h"
-#include "net/Socket/guildCmd/SCMD1100.h"
-#include "net/Socket/guildCmd/SCMD1131.h"
-#include "net/Socket/guildCmd/CCMD1121.h"
-#include "net/Socket/guildCmd/CCMD1122.h"
-#include "net/Socket/guildCmd/CCMD1134.h"
-#include "net/Socket/guildCmd/CCMD1154.h"
-#include "net/Socket/guildCmd/CCMD1155.h"
-#include "net/Socket/guildCmd/SCMD1110.h"
-#include "net/Socket/guildCmd/SCMD1155.h"
-#include "net/Socket/guildCmd/SCMD1155Info.h"
+#include "net/Socket/activeReward/CCMD601.h"
+#include "net/Socket/activeReward/SCMD601.h"
+#include "net/Socket/activeReward/SCMD601Info.h"
+#include "net/Socket/airbossCmd/SCMD2401.h"
+#include "net/Socket/airbossCmd/SCMD2402.h"
+#include "net/Socket/airbossCmd/SCMD2403.h"
+#include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2406.h"
+#include "net/Socket/arena/CCMD5101.h"
+#include "net/Socket/arena/CCMD5105.h"
+#include "net/Socket/arena/CCMD5108.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/arena/SCMD5101Node.h"
+#include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/bosstest/SCMD2007.h"
+#include "net/Socket/chatCmd/CCMD4402.h"
+#include "net/Socket/chatCmd/SCMD4400.h"
+#include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
-#include "net/Socket/vipCmd/SCMD500.h"
-#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/gemcopyCmd/CCMD2301.h"
+#include "net/Socket/gemcopyCmd/SCMD2300.h"
+#include "net/Socket/gemcopyCmd/SCMD2301.h"
+#include "net/Socket/guildCmd/CCMD1121.h"
+#include "net/Socket/guildCmd/CCMD1122.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1150.h"
+#include "net/Socket/guildCmd/CCMD1154.h"
+#include "net/Socket/guildCmd/CCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1130.h"
+#include "net/Socket/guildCmd/SCMD1131.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1155Info.h"
+#include "net/Socket/hzcopyCmd/SCMD2800.h"
+#include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD100.h"
+#include "net/Socket/loginCmd/SCMD101.h"
+#include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/loginCmd/SCMD103.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
 #include "net/Socket/minorFightCmd/CCMD2003.h"
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
-#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
@@ -58,34 +81,32 @@
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
-#include "net/Socket/yinglingCmd/CCMD1515.h"
-#include "net/Socket/yinglingCmd/SCMD1500Info.h"
-#include "net/Socket/yinglingCmd/SCMD1540.h"
-#include "net/Socket/loginCmd/CCMD101.h"
-#include "net/Socket/loginCmd/SCMD101.h"
-#include "net/Socket/loginCmd/SCMD103.h"
-#include "net/Socket/title/SCMD4800.h"
-#include "net/Socket/loginCmd/CCMD102.h"
-#include "net/Socket/loginCmd/SCMD100.h"
-#include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/title/SCMD4800.h"
+#include "net/Socket/vipCmd/SCMD500.h"
+#include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4016Info.h"
+#include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
-#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
-#include "server/game/GameData.h"
-#include "server/game/GameServer.h"
 #include "server/game/BossTrial.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
+#include "server/game/GameData.h"
+#include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/LuckyDraw.h"
+#include "server/game/Tower.h"
+#include "server/game/WorldBoss.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
 
@@ -1193,6 +1214,98 @@ TEST_F(PlayTest, DailyCountersComeBackWithTheNextDay) {
     donated = player->ask<Socket::guildCmd::SCMD1100>(1150, donation, 1100);
     ASSERT_TRUE(donated);
     EXPECT_EQ(donated->i_myDevote->value, state->i_myDevote->value + 30) << "the day's donation taken";
+}
+
+// A gem tower challenge is fought in the stage's own scene by its heroes alone, and its
+// result moves the role's stage on; the emblem tower's floor scene clears the current floor.
+TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto state = player->ask<Socket::gemcopyCmd::SCMD2300>(2300, Socket::MessageBody(), 2300);
+    ASSERT_TRUE(state);
+    const int32_t small = state->b_smallbout->value;
+    auto challenge = std::make_shared<Socket::gemcopyCmd::CCMD2301>();
+    challenge->setMercs({Socket::MercId(2)});
+    auto granted = player->ask<Socket::gemcopyCmd::SCMD2301>(2301, challenge, 2301);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->a_mapId, 180) << "the gem tower's scene, not a dungeon";
+    ASSERT_TRUE(player->ask(2002, Int16(180), 2002));
+    auto walk = player->ask<fight::SCMD20000>(2000, walkAsk(180), 2000);
+    ASSERT_TRUE(walk);
+    ASSERT_EQ(walk->a_attenders.size(), 1u) << "the chosen hero alone";
+    EXPECT_EQ(walk->a_attenders.front()->a_Id, 2);
+    auto after = player->ask<Socket::gemcopyCmd::SCMD2300>(2003, resultAsk(180), 2300);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->b_smallbout->value, small + 1);
+    challenge->setMercs({});
+    player->send(2301, challenge);
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(106, Int8(0), 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->b_Content.value_or(""), server::game::Tower::NO_HEROES);
+
+    auto floor = player->ask<Socket::hzcopyCmd::SCMD2800>(2800, Int8(0), 2800);
+    ASSERT_TRUE(floor);
+    const int32_t at = floor->a_towerId;
+    ASSERT_TRUE(player->ask(2002, Int16(190), 2002));
+    ASSERT_TRUE(player->ask(2000, walkAsk(190), 2000));
+    auto cleared = player->ask<Socket::hzcopyCmd::SCMD2800>(2003, resultAsk(190), 2800);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->a_towerId, at + 1);
+    EXPECT_GT(player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral, 0);
+}
+
+// The world boss is fought in its own scene outside the cool-down, and the fight's merit
+// and gold are the role's; the arena's fight counts the day's arena mission.
+TEST_F(PlayTest, AWorldBossFightAndAnArenaFightChangeTheRolesStateAndTheDaysMissions) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->ask(2401, Socket::MessageBody(), 2401));
+    player->send(2402, 9);
+    auto cooling = player->ask<Socket::sysCmd::SCMD9002>(106, Int8(0), 9002);
+    ASSERT_TRUE(cooling);
+    EXPECT_EQ(cooling->b_Content.value_or(""), server::game::WorldBoss::COOLING);
+    auto cleared = player->ask<Socket::airbossCmd::SCMD2406>(2407, Int8(0), 2406);
+    ASSERT_TRUE(cleared);
+    EXPECT_LE(cleared->a_cdtime, now);
+    auto score = player->ask<Socket::airbossCmd::SCMD2404>(2404, Int8(0), 2404);
+    ASSERT_TRUE(score);
+    auto scene = player->ask<Socket::airbossCmd::SCMD2402>(2402, 9, 2402);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->a_copyId, 171);
+    EXPECT_GT(player->lastOf<Socket::airbossCmd::SCMD2406>(2406)->a_cdtime, now);
+    ASSERT_TRUE(player->ask(2002, Int16(171), 2000)) << "the fight's steps come with the entry";
+    const uint32_t gold = player->lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold;
+    auto earned = player->ask<Socket::airbossCmd::SCMD2403>(2403, 9, 2403);
+    ASSERT_TRUE(earned);
+    EXPECT_GT(earned->a_gongxun, 0);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + uint32_t(earned->b_gold));
+    auto raised = player->ask<Socket::airbossCmd::SCMD2404>(2404, Int8(0), 2404);
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->a_gongxun, score->a_gongxun + earned->a_gongxun);
+    auto boss = player->ask<Socket::airbossCmd::SCMD2401>(2401, Socket::MessageBody(), 2401);
+    ASSERT_TRUE(boss);
+    EXPECT_LT(boss->c_curBlood, 640000);
+
+    const auto arenaDone = [&] {
+        auto missions =
+            player->ask<Socket::activeReward::SCMD601>(601, std::make_shared<Socket::activeReward::CCMD601>(), 601);
+        for (const auto& info : missions ? missions->b_activeList : decltype(missions->b_activeList){})
+            if (info->a_missionId->value == 4) return int32_t(info->c_hashFinishTimes->value);
+        return -1;
+    };
+    const int32_t before = arenaDone();
+    ASSERT_GE(before, 0);
+    ASSERT_TRUE(player->ask(5101, std::make_shared<Socket::arena::CCMD5101>(), 5101));
+    player->send(5108, std::make_shared<Socket::arena::CCMD5108>());
+    auto rivals = player->ask<Socket::arena::SCMD5101>(5101, std::make_shared<Socket::arena::CCMD5101>(), 5101);
+    ASSERT_TRUE(rivals && !rivals->a_infoList.empty());
+    auto ask = std::make_shared<Socket::arena::CCMD5105>();
+    ask->a_rank = rivals->a_infoList.front()->a_rank;
+    ask->b_isUseDiamond = Int8(0);
+    auto arenaScene = player->ask<Socket::arena::SCMD5105>(5105, ask, 5105);
+    ASSERT_TRUE(arenaScene);
+    ASSERT_TRUE(player->ask(2002, Int16(arenaScene->a_sceneId->value), 5104));
+    EXPECT_EQ(arenaDone(), before + 1);
 }
 
 }  // namespace

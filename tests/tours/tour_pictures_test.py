@@ -184,10 +184,22 @@ GROUPS = {
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # Challenges: a rival's (refused in the cool-down or the daily pause, else
+    # recorded), a dungeon run that takes its stamina, and the attack boss's
+    # fight from its appearance pop-up (refused in its cool-down, else its scene).
+    "actions_challenges": ["arena", "arenachallenge", "copyinfo", "copyrun", "bosstrigger", "bosschallenge"],
+    # A role made in the run: its dungeon run takes the dungeon's stamina.
+    "actions_challenges_newrole": ["copy", "copyinfo", "copyrun"],
+    # Towers and the world boss: a gem tower challenge moves the stage on, a
+    # floor's fight the floor, and the world boss's fight is refused in its
+    # cool-down (else its scene).
+    "actions_towers": ["tower", "gemcopy", "gemstage", "gemchallenge", "tower", "hzfight", "worldboss",
+                       "worldbosschallenge"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide", "actions_shop_newrole")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
+                                                  "actions_challenges_newrole", "actions_shop_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -247,6 +259,14 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_challenges", "arena"): [(24, 268, 592, 66)],
+    ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
+    ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
+    ("actions_towers", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
+    ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
     ("bossattack", "result-offer"): [(190, 855, 130, 30)],
@@ -392,6 +412,12 @@ REPLAYS = [
 ]
 
 
+def whole_group_masks(group):
+    """A new role's events badge counts the stamina gift, which is on or off by the hour
+    the tour runs: its action groups leave the badge out of every screen."""
+    return [EVENTS_BADGE] if group.startswith("actions_") and group in NEW_ROLE else []
+
+
 def update_golden():
     return os.environ.get("VELMORA_UPDATE_GOLDEN", "") not in ("", "0")
 
@@ -438,7 +464,7 @@ class TourPictures(unittest.TestCase):
         differing = []
         for name in pictures:
             args = [programs.ARGS.compare, "--tolerance", str(TOLERANCE), "--allow", str(ALLOWED)]
-            for mask in MASKS.get((group, screen_name(name)), []):
+            for mask in MASKS.get((group, screen_name(name)), []) + whole_group_masks(group):
                 args += ["--mask", ",".join(str(v) for v in mask)]
             picture = os.path.join(run.screens_folder, name)
             result = subprocess.run(args + [picture, os.path.join(references, name)], capture_output=True, text=True)
@@ -620,6 +646,15 @@ class TourPictures(unittest.TestCase):
 
     def test_bossattack(self):
         self.tour("bossattack")
+
+    def test_actions_challenges(self):
+        self.tour("actions_challenges")
+
+    def test_actions_challenges_newrole(self):
+        self.tour("actions_challenges_newrole")
+
+    def test_actions_towers(self):
+        self.tour("actions_towers")
 
     def test_worldboss(self):
         self.tour("worldboss")

@@ -3,12 +3,20 @@
 // the ranking tab shows the person ranking ("arenarank") and the server tab
 // the server ranking ("arenaserver"). A role without an arena place gets the
 // cheer page under the ranking tab ("arenacheer"), tapped over plunder too.
+// A rival's challenge from the main page ("arenachallenge") is refused while
+// the daily pause or the cool-down runs, with its text; otherwise it is fought
+// and the server's records of it arrive (one record more).
 #include "features/arena/visits/ArenaStops.h"
 
+#include <memory>
+
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/arena/Module/arena/controller/ArenaCtl.h"
 #include "features/arena/Module/arena/model/ArenaManager.h"
+#include "features/arena/Module/arena/view/arena/ArenaHeadItem.h"
 #include "features/arena/Module/arena/view/arena/ArenaView.h"
 #include "features/arena/Module/arena/view/personrank/ArenaPersonRankView.h"
 #include "features/arena/Module/arena/view/serverrank/ArenaServerRankView.h"
@@ -16,6 +24,7 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/arena/SCMD5100.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace Module::arena::visits {
@@ -31,6 +40,26 @@ DisplayObject* tab(DisplayObject& root, int32_t key) { return tour::tabButton(ro
 template <class Page>
 bool listed(const std::shared_ptr<Page>& page, int32_t key, bool rows) {
     return page && page->skin() && rows && tour::pageShown(key);
+}
+
+// What a challenge's tap found: the refusal it calls for (0: none, it is fought) and the records then.
+struct Challenge {
+    int32_t refusal = 0;
+    size_t records = 0;
+};
+
+size_t recordCount() {
+    const auto& records = ArenaManager::instance()->reportList();
+    return records ? records->size() : 0;
+}
+
+// The first rival's challenge button on the main page.
+DisplayObject* challengeButton(DisplayObject& root) {
+    auto* cell = tour::HeadlessTap::find(&root, [](DisplayObject& object) {
+        auto* item = dynamic_cast<view::arena::ArenaHeadItem*>(&object);
+        return item && item->skin() && item->stage();
+    });
+    return cell ? tour::HeadlessTap::findNamed(cell, "_N_btn_challenge") : nullptr;
 }
 
 }  // namespace
@@ -74,6 +103,33 @@ void addTourStops() {
          .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
          .tab = true,
          .accounts = tour::NEW_ROLE});
+    auto challenge = std::make_shared<Challenge>();
+    tour::VisitStops::add({.name = "arenachallenge",
+                           .via = "arena",
+                           .button = challengeButton,
+                           .reached =
+                               [challenge] {
+                                   if (challenge->refusal != 0)
+                                       return tour::textShown(Config::LanguageConfig::Get(challenge->refusal));
+                                   return recordCount() == challenge->records + 1;
+                               },
+                           .tapped =
+                               [challenge] {
+                                   auto arena = ArenaManager::instance();
+                                   const auto& base = arena->baseInfo();
+                                   const double left =
+                                       base && base->d_cd
+                                           ? base->d_cd->value -
+                                                 GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec()
+                                           : 0;
+                                   challenge->refusal = !arena->isTimeAllow() ? ArenaManager::TEXT_CLOSED
+                                                        : int32_t(left) > 0   ? ArenaManager::TEXT_COOL_DOWN
+                                                                              : 0;
+                                   challenge->records = recordCount();
+                               },
+                           .maxFrames = 1800,
+                           .duringBattle = true,
+                           .pictureDuringBattle = true});
 }
 
 }  // namespace Module::arena::visits

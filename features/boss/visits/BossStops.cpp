@@ -3,22 +3,30 @@
 // button to the attack page with its bosses and countdowns; the dungeon area's
 // world boss tab, open at the sample clock, with its ranking and award
 // pop-ups. The appearance pop-up's stop ("bosstrigger") is the dungeon
-// result's, in the copy feature's stops.
+// result's, in the copy feature's stops. "worldbosschallenge": the world
+// boss's fight button, refused in its cool-down with the server's text (or
+// the page's alert while the activity is closed), else the boss's scene with
+// a new cool-down.
 #include "features/boss/visits/BossStops.h"
 
 #include <memory>
 
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/boss/Module/airBoss/controller/AirBossCtrl.h"
+#include "features/boss/Module/airBoss/model/AirBossManager.h"
 #include "features/boss/Module/airBoss/view/AirBossEnter.h"
 #include "features/boss/Module/airBoss/view/AirBossPopCells.h"
 #include "features/boss/Module/airBoss/view/AirBossPops.h"
+#include "features/boss/Module/bossAttack/model/BossAttackManager.h"
 #include "features/boss/Module/bossAttack/view/BossAttackItem.h"
 #include "features/boss/Module/bossAttack/view/BossAttackList.h"
 #include "features/boss/Module/bossAttack/view/BossAttackView.h"
+#include "features/boss/Module/bossAttack/view/BossTriggerView.h"
 #include "features/boss/Module/bosstest/model/BossConstVo.h"
 #include "features/boss/Module/bosstest/view/BossCellRender.h"
 #include "features/boss/Module/bosstest/view/BossTestDiaoLuoView.h"
@@ -91,6 +99,9 @@ bool worldBossShown() {
 }
 
 bool trialShown() { return tour::pageShown(BossView::KEY) && bossCell(stageRoot(), kBoss); }
+
+// The local server's refusal of a fight while the attack cool-down runs.
+constexpr const char* kBossCooling = "挑战仍在冷却中";
 
 bool sceneShown() {
     using GameBase::MinorFight::view::MinorScene;
@@ -166,6 +177,66 @@ void addTourStops() {
                            .whileWaiting = [played](engine::core::Engine&) { *played = *played || sceneShown(); },
                            .maxFrames = 3600,
                            .duringBattle = true});
+    struct WorldBossFight {
+        std::string refusal;
+        uint32_t cd = 0;
+    };
+    auto worldFight = std::make_shared<WorldBossFight>();
+    tour::VisitStops::add(
+        {.name = "worldbosschallenge",
+         .via = "worldboss",
+         .button = [](DisplayObject&) { return HeadlessTap::findNamed(worldBossScreen(), "_N_btn_zhandou"); },
+         .reached =
+             [worldFight] {
+                 using Module::airBoss::model::AirBossManager;
+                 if (!worldFight->refusal.empty()) return tour::textShown(worldFight->refusal);
+                 return sceneShown() && AirBossManager::cdTime() > worldFight->cd;
+             },
+         .tapped =
+             [worldFight] {
+                 using Module::airBoss::model::AirBossManager;
+                 worldFight->cd = AirBossManager::cdTime();
+                 worldFight->refusal = !AirBossManager::isOpen() ? Config::LanguageConfig::Get(830)
+                                       : AirBossManager::inCD()  ? kBossCooling
+                                                                 : "";
+             },
+         .maxFrames = 1800,
+         .duringBattle = true,
+         .pictureDuringBattle = true});
+    // The appearance pop-up's fight button: refused with the server's text while
+    // the attack cool-down runs, else the boss's own scene is entered and a new
+    // cool-down comes with it.
+    struct BossChallenge {
+        bool cooling = false;
+        int32_t cd = 0;
+    };
+    auto challenge = std::make_shared<BossChallenge>();
+    tour::VisitStops::add({.name = "bosschallenge",
+                           .via = "bosstrigger",
+                           .button =
+                               [](DisplayObject& root) {
+                                   auto* offer = HeadlessTap::find(&root, [](DisplayObject& object) {
+                                       auto* view = dynamic_cast<Module::bossAttack::view::BossTriggerView*>(&object);
+                                       return view && view->skin() && view->parent() && view->x() == 0;
+                                   });
+                                   return offer ? HeadlessTap::findNamed(offer, "_L_btn_fqtx") : nullptr;
+                               },
+                           .reached =
+                               [challenge] {
+                                   if (challenge->cooling) return tour::textShown(kBossCooling);
+                                   return sceneShown() &&
+                                          Module::bossAttack::model::BossAttackManager::getInstance()->cd() >
+                                              challenge->cd;
+                               },
+                           .tapped =
+                               [challenge] {
+                                   const int32_t cd = Module::bossAttack::model::BossAttackManager::getInstance()->cd();
+                                   challenge->cd = cd;
+                                   challenge->cooling = cd > GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec();
+                               },
+                           .maxFrames = 1800,
+                           .duringBattle = true,
+                           .pictureDuringBattle = true});
 }
 
 }  // namespace Module::bosstest::visits

@@ -18,6 +18,7 @@
 #include "features/copy/Module/Copy/view/CopyFlagItem.h"
 #include "features/copy/Module/Copy/view/CopyInfoView.h"
 #include "features/copy/Module/Copy/view/YSCopyInfoView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -108,13 +109,28 @@ void addTourStops() {
                          },
                      .accounts = tour::ANY_ROLE});
     // The dungeon is played (the run's battle player holds the tour meanwhile)
-    // to its result, whose confirmation leads back to the flags.
+    // to its result, whose confirmation leads back to the flags; the run took
+    // its stamina (a level it brings may give stamina back) and paid its gold.
+    struct Purse {
+        int64_t stamina = 0, gold = 0;
+    };
+    auto before = std::make_shared<Purse>();
     VisitStops::add(
         {.name = "copyrun",
          .via = "copyinfo",
          .button =
              [](DisplayObject& root) { return HeadlessTap::findNamed(&root, Module::Copy::view::CopyInfoView::START); },
-         .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); },
+         .reached =
+             [before] {
+                 const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon) && purse.power != before->stamina &&
+                        purse.gold > before->gold;
+             },
+         .tapped =
+             [before] {
+                 const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+                 *before = {purse.power, purse.gold};
+             },
          .maxFrames = 1800,
          .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "keymaze",

@@ -15,8 +15,16 @@
 // "yldenemy": the hall's next step, the enemy page. "yldbond": its line-up
 // list turned to the second panel. "gemcopy": the gem tower tab, the overview;
 // "gemstage": its button, the stage page with its heroes.
+// Action stops: "hzfight" (the current floor's fight in its own scene: once played the
+// tower stands a floor higher) and "gemchallenge" (the stage page's challenge
+// with the heroes chosen: played in the stage's scene, the stage moves on; with
+// none chosen the page's own alert).
 #include "features/tower/visits/TowerStops.h"
 
+#include <memory>
+
+#include "battle/GameBase/MinorFight/view/MinorScene.h"
+#include "core/Config/LanguageConfig.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/text/TextField.h"
 #include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
@@ -24,7 +32,6 @@
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
 #include "features/tower/Module/gemcopy/view/GemCopyMainBeforeView.h"
 #include "features/tower/Module/gemcopy/view/GemCopyView.h"
-#include "ui/common/uiComponents/cycle/CycleScrollPanel.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/model/YingLingDianMgr.h"
@@ -40,6 +47,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/cycle/CycleScrollPanel.h"
 #include "ui/common/uiComponents/help/ScrollPanelHelp.h"
 
 namespace Module::huizhangcopy::visits {
@@ -60,6 +68,20 @@ using tour::settled;
 view::HZCopyView* towerPage() {
     if (!tour::pageShown(PopKey::HZ_COPY)) return nullptr;
     return controller::HZCopyCtrl::getInstance()->hzCopyView().get();
+}
+
+// The floors turn a page at a time, eased, until the current floor is in view:
+// the page stands once its two pages kept their places for a few frames.
+bool floorsStand(const view::HZCopyView& page) {
+    static constexpr int32_t STILL = 5;
+    static double lastFirst = -1, lastSecond = -1;
+    static int32_t still = 0;
+    auto* panel = page.cyclePanel();
+    if (!panel || !panel->cell1() || !panel->cell2()) return false;
+    const double first = panel->cell1()->y(), second = panel->cell2()->y();
+    still = first == lastFirst && second == lastSecond ? still + 1 : 0;
+    lastFirst = first, lastSecond = second;
+    return still >= STILL;
 }
 
 // Both tower pictures of the gem tower's overview have their floors.
@@ -112,6 +134,18 @@ view::LeiZhuRewardView* rewardsWindow() {
     return window && window->isPop() && window->skin() ? window : nullptr;
 }
 
+bool sceneShown() {
+    using GameBase::MinorFight::view::MinorScene;
+    return MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
+}
+
+// What a tower action's tap found: the refusal text it calls for (empty: none)
+// and the figure the action moves.
+struct Before {
+    std::string refusal;
+    int32_t figure = 0;
+};
+
 bool panelsBuilt(const view::HZCopyView& page) {
     return page.beginPanel().skin() && page.inPanel().skin() && page.overPanel().skin() && settled();
 }
@@ -124,7 +158,10 @@ void addTourStops() {
         {.name = "tower",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER); },
-         .reached = [] { return towerPage() && settled(); },
+         .reached = [] {
+             auto* page = towerPage();
+             return page && floorsStand(*page) && settled();
+         },
          .whileWaiting =
              [](engine::core::Engine&) {
                  // The area opens on its first tab, the cave's entry page: once it
@@ -291,6 +328,52 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page && page->overPanel().visible() && settled();
                          }});
+    auto floor = std::make_shared<Before>();
+    VisitStops::add({.name = "hzfight",
+                     .via = "hztab",
+                     .button =
+                         [](DisplayObject&) {
+                             auto* page = towerPage();
+                             return page ? named(page->skin().get(), "_N_btn_fight") : nullptr;
+                         },
+                     .reached =
+                         [floor] {
+                             if (!floor->refusal.empty()) return tour::textShown(floor->refusal);
+                             return HZCopyMgr::getInstance()->curTowerId() > floor->figure && !sceneShown() &&
+                                    settled();
+                         },
+                     .tapped =
+                         [floor] {
+                             auto tower = HZCopyMgr::getInstance();
+                             floor->figure = tower->curTowerId();
+                             floor->refusal = tower->curHZCopyVo() ? "" : Config::LanguageConfig::Get(516);
+                         },
+                     .maxFrames = 1800,
+                     .duringBattle = true});
+    auto stage = std::make_shared<Before>();
+    VisitStops::add({.name = "gemchallenge",
+                     .via = "gemstage",
+                     .button =
+                         [](DisplayObject&) {
+                             auto page = gemcopy::controller::GemcopyCtrl::getInstance()->gemCopyView();
+                             return page && page->skin() ? named(page->skin().get(), "_N_btn_send") : nullptr;
+                         },
+                     .reached =
+                         [stage] {
+                             if (!stage->refusal.empty()) return tour::textShown(stage->refusal);
+                             auto gem = gemcopy::model::GemCopyMgr::getInstance();
+                             return gem->getCurBigBout() * 100 + gem->getCurSmallBout() != stage->figure &&
+                                    !sceneShown() && settled();
+                         },
+                     .tapped =
+                         [stage] {
+                             auto gem = gemcopy::model::GemCopyMgr::getInstance();
+                             stage->figure = gem->getCurBigBout() * 100 + gem->getCurSmallBout();
+                             // With no hero chosen the page alerts and sends nothing.
+                             stage->refusal = gem->CurSelects().empty() ? Config::LanguageConfig::Get(688) : "";
+                         },
+                     .maxFrames = 1800,
+                     .duringBattle = true});
 }
 
 }  // namespace Module::huizhangcopy::visits

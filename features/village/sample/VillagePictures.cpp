@@ -167,6 +167,7 @@ Files villagePictures() {
     files["Assets/GoodsIcon/building/1.png"] = building(0xFFB0A090, 0xFF8A2A20, 3);  // the town hall
     files["Assets/GoodsIcon/building/2.png"] = building(0xFFC8A060, 0xFFD8C040, 1);  // the farm
     files["Assets/GoodsIcon/building/3.png"] = building(0xFF8A6038, 0xFF5A4030, 2);  // the sawmill
+    files["Assets/GoodsIcon/building/4.png"] = building(0xFF9098A8, 0xFF405070, 2);  // the storehouse
     addFiles(files, connectorClip("Assets/Ui/village/effect/hengdian", 48, 16), "village connectors");
     // The column connector stands in the gap between two rows, clear of the upper
     // slot's name and the lower slot's countdown.

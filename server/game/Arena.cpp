@@ -1,0 +1,299 @@
+#include "server/game/Arena.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "net/Socket/arena/SCMD5100.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/arena/SCMD5101Node.h"
+#include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5102Node.h"
+#include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5104Node.h"
+#include "net/Socket/arena/SCMD5107.h"
+#include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100InitSkill.h"
+#include "net/Socket/minorFightCmd/SCMD2100Name.h"
+#include "server/game/AccountState.h"
+#include "server/game/GameData.h"
+#include "server/game/MessageData.h"
+#include "server/game/ServerDay.h"
+
+namespace server::game {
+
+namespace arena = Socket::arena;
+namespace fight = Socket::minorFightCmd;
+
+ArenaTerms ArenaTerms::load(const std::string& dataFolder) {
+    ArenaTerms terms;
+    pugi::xml_document doc;
+    if (!readServedTable((std::filesystem::path(dataFolder) / SYS_TABLE).string(), doc)) return terms;
+    for (const auto& item : doc.document_element().children()) {
+        const int32_t id = item.attribute("id").as_int();
+        const int32_t value = std::max(0, item.attribute("value").as_int());
+        if (id == SYS_CLEAR_PER_MINUTE) terms.clearPerMinute = value;
+        if (id == SYS_CHALLENGE_PRICE) terms.challengePrice = value;
+    }
+    return terms;
+}
+
+namespace {
+
+constexpr int8_t PLACE_CHANGED = 1, COOLDOWN_CHANGED = 4;
+constexpr int32_t RIVAL_BATTLE_ID = 9001;  // the rival's hero in the battle record
+
+std::vector<uint8_t> update(int8_t kind, int32_t value) {
+    auto out = std::make_shared<arena::SCMD5107>();
+    out->a_type = Socket::Int8(kind);
+    out->b_value = Socket::Int32(value);
+    return frameOf(out);
+}
+
+}  // namespace
+
+Arena::Arena(const arena::SCMD5100* standing, const arena::SCMD5102* ranking, const arena::SCMD5104* records,
+             int32_t self)
+    : mSelf(self) {
+    if (standing) {
+        mRank = std::max(0, valueOf(standing->a_rank));
+        mCooldown = valueOf(standing->d_cd);
+    }
+    if (ranking)
+        for (const auto& row : ranking->a_infoList)
+            if (row && valueOf(row->a_rank) > 0) mRanking.push_back(std::make_shared<arena::SCMD5102Node>(*row));
+    std::stable_sort(mRanking.begin(), mRanking.end(),
+                     [](const auto& a, const auto& b) { return valueOf(a->a_rank) < valueOf(b->a_rank); });
+    if (records)
+        for (const auto& record : records->b_infoList)
+            if (record) mRecords.push_back(std::make_shared<arena::SCMD5104Node>(*record));
+}
+
+arena::SCMD5102Node* Arena::rowAt(int32_t rank) const {
+    for (const auto& row : mRanking)
+        if (valueOf(row->a_rank) == rank) return row.get();
+    return nullptr;
+}
+
+arena::SCMD5102Node* Arena::selfRow() const {
+    for (const auto& row : mRanking)
+        if (valueOf(row->b_playerID) == mSelf) return row.get();
+    return nullptr;
+}
+
+std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data) const {
+    auto out = data ? std::make_shared<arena::SCMD5100>(*data) : std::make_shared<arena::SCMD5100>();
+    out->a_rank = Socket::Int32(mRank);
+    out->d_cd = Socket::Int32(mCooldown);
+    return out;
+}
+
+std::shared_ptr<arena::SCMD5101> Arena::rivals() const {
+    auto out = std::make_shared<arena::SCMD5101>();
+    out->a_infoList.clear();
+    if (mRank <= 0) return out;
+    // The nearest above first, then the nearest below while fewer than four stand above.
+    std::vector<const arena::SCMD5102Node*> chosen;
+    for (auto it = mRanking.rbegin(); it != mRanking.rend() && chosen.size() < RIVALS; ++it)
+        if (valueOf((*it)->a_rank) < mRank && valueOf((*it)->b_playerID) != mSelf) chosen.push_back(it->get());
+    for (const auto& row : mRanking) {
+        if (chosen.size() >= RIVALS) break;
+        if (valueOf(row->a_rank) > mRank && valueOf(row->b_playerID) != mSelf) chosen.push_back(row.get());
+    }
+    std::sort(chosen.begin(), chosen.end(), [](auto* a, auto* b) { return valueOf(a->a_rank) < valueOf(b->a_rank); });
+    for (const auto* row : chosen) {
+        auto rival = std::make_shared<arena::SCMD5101Node>();
+        rival->a_rank = row->a_rank;
+        rival->b_playerID = row->b_playerID;
+        rival->c_playerName = row->c_playerName;
+        rival->d_ylCfgID = row->d_ylCfgID;
+        rival->e_battle_point = row->e_battlePoint;
+        rival->f_level = row->f_level;
+        rival->g_serverID = row->g_serverID;
+        out->a_infoList.push_back(std::move(rival));
+    }
+    return out;
+}
+
+std::shared_ptr<arena::SCMD5102> Arena::ranking() const {
+    auto out = std::make_shared<arena::SCMD5102>();
+    out->a_infoList.clear();
+    for (const auto& row : mRanking) out->a_infoList.push_back(std::make_shared<arena::SCMD5102Node>(*row));
+    return out;
+}
+
+std::shared_ptr<arena::SCMD5104> Arena::records() const {
+    auto out = std::make_shared<arena::SCMD5104>();
+    out->a_type = Socket::Int8(0);
+    out->b_infoList.clear();
+    for (const auto& record : mRecords) out->b_infoList.push_back(std::make_shared<arena::SCMD5104Node>(*record));
+    return out;
+}
+
+Arena::Grant Arena::challenge(int32_t rank, bool paid, uint32_t now, int64_t diamondsHeld, const ArenaTerms& terms) {
+    Grant out;
+    out.code = CODE_REFUSED;
+    const std::string asked = "challenge of place " + std::to_string(rank) + (paid ? " for diamonds" : "");
+    if (mRank <= 0) {
+        out.refusal = "你还没有竞技场名次。";
+        out.note = asked + " refused: the role has no place";
+        return out;
+    }
+    const arena::SCMD5102Node* rival = rowAt(rank);
+    bool offered = false;
+    const auto listed = rivals();
+    for (const auto& row : listed->a_infoList) offered = offered || valueOf(row->a_rank) == rank;
+    if (!rival || valueOf(rival->b_playerID) == mSelf || (!paid && !offered)) {
+        out.refusal = "没有这名对手。";
+        out.note = asked + " refused: no rival there";
+        return out;
+    }
+    if (!paid && int64_t(mCooldown) > int64_t(now)) {
+        out.refusal = COOLING;
+        out.note = asked + " refused: cooling down for " + std::to_string(int64_t(mCooldown) - now) + " s";
+        return out;
+    }
+    if (paid) {
+        const int32_t gap = mRank - rank;
+        out.price = terms.challengePrice;
+        if (gap > 0) out.price = std::min<int64_t>(MAX_PRICE, int64_t(terms.challengePrice) * ((gap + 9) / 10));
+        if (diamondsHeld < out.price) {
+            out.code = 107;  // the client's recharge offer
+            out.refusal = "钻石不足。";
+            out.note = asked + " refused: costs " + std::to_string(out.price) + " diamonds, " +
+                       std::to_string(diamondsHeld) + " held";
+            out.price = 0;
+            return out;
+        }
+    }
+    out.granted = true;
+    out.code = 0;
+    mCooldown = int32_t(now) + COOLDOWN_SECONDS;
+    mWaiting = rank;
+    out.note = asked + " granted" + (out.price > 0 ? " for " + std::to_string(out.price) + " diamonds" : "");
+    return out;
+}
+
+std::shared_ptr<fight::SCMD2100> Arena::rivalBattle() const {
+    const arena::SCMD5102Node* rival = mWaiting ? rowAt(*mWaiting) : nullptr;
+    if (!rival) return nullptr;
+    auto data = std::make_shared<fight::SCMD2100>();
+    data->i_type = Socket::Int8(fight::SCMD2100::TYPE_BATTLE);
+    data->b_inits.clear();
+    data->f_names.clear();
+    const int32_t level = std::clamp(valueOf(rival->f_level), 1, 32767);
+    // The rival's might as one hero: its battle power stands for its hit points.
+    const int32_t hp = std::max(100, valueOf(rival->e_battlePoint) / 20);
+    auto unit = std::make_shared<fight::SCMD2100Init>();
+    unit->a_timestamp = Socket::Int16(0);
+    unit->b_battleId = RIVAL_BATTLE_ID;
+    unit->c_cfgId = Socket::Int16(static_cast<int16_t>(valueOf(rival->d_ylCfgID)));
+    unit->d_hp = hp;
+    unit->e_accountId = std::max(1, valueOf(rival->b_playerID));
+    unit->f_lev = Socket::Int16(static_cast<int16_t>(level));
+    unit->g_maxHp = hp;
+    unit->h_advanLv = Socket::Int8(0);
+    unit->i_skills.clear();
+    auto skill = std::make_shared<fight::SCMD2100InitSkill>();
+    skill->a_id = Socket::Int16(1);
+    unit->i_skills.push_back(std::move(skill));
+    data->b_inits.push_back(std::move(unit));
+    auto name = std::make_shared<fight::SCMD2100Name>();
+    name->a_accountId = std::max(1, valueOf(rival->b_playerID));
+    name->b_name = rival->c_playerName.value_or("");
+    name->c_TeamId = Socket::Int8(2);
+    data->f_names.push_back(std::move(name));
+    return data;
+}
+
+std::string Arena::rivalName() const {
+    const arena::SCMD5102Node* rival = mWaiting ? rowAt(*mWaiting) : nullptr;
+    return rival ? rival->c_playerName.value_or("") : "";
+}
+
+Arena::Settled Arena::settle(bool won, uint32_t now, const std::string& selfName) {
+    Settled out;
+    arena::SCMD5102Node* rival = mWaiting ? rowAt(*mWaiting) : nullptr;
+    const int32_t place = mWaiting.value_or(0);
+    mWaiting.reset();
+    if (!rival) {
+        out.note = "no arena challenge waits";
+        return out;
+    }
+    arena::SCMD5102Node* self = selfRow();
+    const int32_t serverId = self ? valueOf(self->g_serverID) : 1;
+    auto record = std::make_shared<arena::SCMD5104Node>();
+    record->a_challengerID = Socket::Int32(mSelf);
+    record->b_challengerName = selfName;
+    record->c_challengerServerID = Socket::Int16(static_cast<int16_t>(serverId));
+    record->d_challengeID = rival->b_playerID;
+    record->e_challengeName = rival->c_playerName;
+    record->f_challengeServerID = rival->g_serverID;
+    record->g_isSucc = Socket::Int8(won ? 1 : 0);
+    record->h_challengeTime = Socket::Int32(int32_t(now));
+    mRecords.push_back(record);
+    if (mRecords.size() > MAX_RECORDS) mRecords.erase(mRecords.begin(), mRecords.end() - MAX_RECORDS);
+
+    const int64_t day = serverDayOf(now);
+    if (day != mDay) mFought = 0;
+    mDay = day;
+    ++mFought;
+
+    out.note = "arena challenge of place " + std::to_string(place) + " (" + rival->c_playerName.value_or("") + ") " +
+               (won ? "won" : "lost");
+    auto pushed = std::make_shared<arena::SCMD5104>();
+    pushed->a_type = Socket::Int8(1);
+    pushed->b_infoList.clear();
+    pushed->b_infoList.push_back(std::make_shared<arena::SCMD5104Node>(*record));
+    out.pushes.push_back(frameOf(pushed));
+    out.pushes.push_back(update(COOLDOWN_CHANGED, mCooldown));
+    if (won && place < mRank) {
+        rival->a_rank = Socket::Int32(mRank);
+        if (self) self->a_rank = Socket::Int32(place);
+        std::stable_sort(mRanking.begin(), mRanking.end(),
+                         [](const auto& a, const auto& b) { return valueOf(a->a_rank) < valueOf(b->a_rank); });
+        out.note += ": place " + std::to_string(mRank) + " -> " + std::to_string(place);
+        mRank = place;
+        out.pushes.push_back(update(PLACE_CHANGED, mRank));
+    }
+    return out;
+}
+
+int64_t Arena::clearPrice(uint32_t now, const ArenaTerms& terms) const {
+    const int64_t left = int64_t(mCooldown) - int64_t(now);
+    if (left <= 0) return 0;
+    return (int64_t(terms.clearPerMinute) * left + 59) / 60;
+}
+
+std::vector<uint8_t> Arena::clear(uint32_t now) {
+    mCooldown = int32_t(now);
+    return update(COOLDOWN_CHANGED, mCooldown);
+}
+
+void Arena::save(StateWriter& out) const {
+    out.number(mRank);
+    out.number(mCooldown);
+    out.number(mDay);
+    out.number(mFought);
+    out.number(mWaiting.value_or(0));
+    out.messages(mRanking);
+    out.messages(mRecords);
+}
+
+void Arena::load(StateReader& in) {
+    mRank = in.int32();
+    mCooldown = in.int32();
+    mDay = in.number();
+    mFought = in.int32();
+    const int32_t waiting = in.int32();
+    mWaiting = waiting > 0 ? std::optional<int32_t>(waiting) : std::nullopt;
+    mRanking.clear();
+    for (auto& row : in.messageList<arena::SCMD5102Node>())
+        if (row) mRanking.push_back(std::move(row));
+    mRecords.clear();
+    for (auto& record : in.messageList<arena::SCMD5104Node>())
+        if (record) mRecords.push_back(std::move(record));
+}
+
+}  // namespace server::game

@@ -1,0 +1,124 @@
+#pragma once
+// One role's arena on the local game server, first the data's: its standing
+// (5100) with its place and cool-down, the person ranking (5102) it stands in,
+// its records (5104). The rivals (5101) are the four players ranked nearest
+// above it (below, where too few stand above). A challenge (5105) of a rival,
+// or of any ranked player paid with diamonds (the person ranking's price:
+// system value 174, times the tens of places above, at most 600), is granted
+// outside the cool-down and starts a new one; it is fought in the data's
+// arena scene against the rival's lead hero, and its outcome is settled when
+// that scene is entered: a win takes the rival's place (the rival takes the
+// role's), and either way a record is added and the day's fights are counted.
+// A role without a place (0) cannot challenge.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/game/ArenaTerms.h"
+#include "server/game/GameData.h"
+#include "server/game/MessageData.h"
+
+namespace Socket::arena {
+class SCMD5100;
+class SCMD5101;
+class SCMD5102;
+class SCMD5102Node;
+class SCMD5104;
+class SCMD5104Node;
+class SCMD5107;
+}  // namespace Socket::arena
+namespace Socket::minorFightCmd {
+class SCMD2100;
+}
+
+namespace server::game {
+
+class StateReader;
+class StateWriter;
+
+// The first reply of class M among the data's frames, its times as the clock reads `now`; null: none.
+template <class M>
+std::shared_ptr<M> dataReplyAt(const ReplyFrames* frames, uint32_t now) {
+    if (!frames) return nullptr;
+    for (const auto& frame : *frames) {
+        if (frame.id != M::CMD) continue;
+        if (!frame.timed()) {
+            if (auto* m = dynamic_cast<const M*>(frame.message.get())) return std::make_shared<M>(*m);
+            continue;
+        }
+        AnswerClock clock{now};
+        if (auto m = std::dynamic_pointer_cast<M>(messageFor(frame.id, frame.timedBody, &clock))) return m;
+    }
+    return nullptr;
+}
+
+class Arena {
+public:
+    static constexpr int32_t CODE_REFUSED = 9941;
+    static constexpr int32_t COOLDOWN_SECONDS = 600;
+    static constexpr size_t RIVALS = 4;
+    static constexpr size_t MAX_RECORDS = 50;
+    static constexpr int32_t MAX_PRICE = 600;
+    static constexpr const char* COOLING = "挑战仍在冷却中";
+
+    // From the data's messages as the clock read them when the role first came.
+    Arena(const Socket::arena::SCMD5100* standing, const Socket::arena::SCMD5102* ranking,
+          const Socket::arena::SCMD5104* records, int32_t self);
+
+    int32_t rank() const { return mRank; }
+    int32_t cooldownEnd() const { return mCooldown; }
+    size_t recordCount() const { return mRecords.size(); }
+    // The day's challenges fought (server day, ServerDay.h).
+    int32_t foughtOn(int64_t day) const { return day == mDay ? mFought : 0; }
+
+    // `data`: the data's standing (its other fields); null: this role's from the start.
+    std::shared_ptr<Socket::arena::SCMD5100> standing(const Socket::arena::SCMD5100* data) const;
+    std::shared_ptr<Socket::arena::SCMD5101> rivals() const;
+    std::shared_ptr<Socket::arena::SCMD5102> ranking() const;
+    std::shared_ptr<Socket::arena::SCMD5104> records() const;
+
+    struct Grant {
+        bool granted = false;
+        int32_t code = 0;     // the refusal's 9002 code
+        std::string refusal;  // for the player
+        int64_t price = 0;    // diamonds it costs (paid challenges)
+        std::string note;     // for the log
+    };
+    // A challenge of the player at `rank`; a granted one starts the cool-down and waits for its scene.
+    Grant challenge(int32_t rank, bool paid, uint32_t now, int64_t diamondsHeld, const ArenaTerms& terms);
+    // The granted challenge's battle as data: the rival's lead hero, a defender of the rival's account.
+    // Null without a challenge waiting.
+    std::shared_ptr<Socket::minorFightCmd::SCMD2100> rivalBattle() const;
+    std::string rivalName() const;
+
+    struct Settled {
+        std::vector<std::vector<uint8_t>> pushes;  // 5104 (the record), 5107 (place, cool-down)
+        std::string note;
+    };
+    // Settles the challenge waiting (none: nothing) as won or lost.
+    Settled settle(bool won, uint32_t now, const std::string& selfName);
+
+    // Clearing the cool-down (5108): its price in diamonds now; 0 when none runs.
+    int64_t clearPrice(uint32_t now, const ArenaTerms& terms) const;
+    std::vector<uint8_t> clear(uint32_t now);
+
+    void save(StateWriter& out) const;
+    void load(StateReader& in);
+
+private:
+    Socket::arena::SCMD5102Node* rowAt(int32_t rank) const;
+    Socket::arena::SCMD5102Node* selfRow() const;
+
+    int32_t mSelf;
+    int32_t mRank = 0;
+    int32_t mCooldown = 0;
+    int64_t mDay = -1;
+    int32_t mFought = 0;
+    std::vector<std::shared_ptr<Socket::arena::SCMD5102Node>> mRanking;  // by place
+    std::vector<std::shared_ptr<Socket::arena::SCMD5104Node>> mRecords;  // oldest first
+    std::optional<int32_t> mWaiting;  // the rival's place of the challenge granted, until it is fought
+};
+
+}  // namespace server::game

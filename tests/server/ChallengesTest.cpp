@@ -1,0 +1,185 @@
+// The local server's arena and attack bosses over small fixtures: what a
+// challenge is refused for, what it costs, and what its outcome changes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "net/Socket/arena/SCMD5100.h"
+#include "net/Socket/arena/SCMD5101.h"
+#include "net/Socket/arena/SCMD5101Node.h"
+#include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5102Node.h"
+#include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/bossAttackCmd/SCMD2202.h"
+#include "net/Socket/bossAttackCmd/SCMD2207.h"
+#include "net/Socket/bossAttackCmd/SCMD2207Node.h"
+#include "server/game/AccountState.h"
+#include "server/game/Arena.h"
+#include "server/game/BossAttack.h"
+#include "server/game/ServerDay.h"
+
+namespace {
+
+namespace arena = Socket::arena;
+namespace boss = Socket::bossAttackCmd;
+using server::game::Arena;
+using server::game::ArenaTerms;
+using server::game::BossAttack;
+
+constexpr int32_t SELF = 100001;
+constexpr uint32_t NOW = 1000000;
+
+// Thirty ranked players, the role at `place`, its cool-down ending at `cd`.
+struct ArenaFixture {
+    arena::SCMD5100 standing;
+    arena::SCMD5102 ranking;
+    arena::SCMD5104 records;
+    ArenaFixture(int32_t place, int32_t cd) {
+        standing.a_rank = Socket::Int32(place);
+        standing.d_cd = Socket::Int32(cd);
+        ranking.a_infoList.clear();
+        for (int32_t rank = 1; rank <= 30; ++rank) {
+            auto row = std::make_shared<arena::SCMD5102Node>();
+            row->a_rank = Socket::Int32(rank);
+            row->b_playerID = Socket::Int32(rank == place ? SELF : 200000 + rank);
+            row->c_playerName = "p" + std::to_string(rank);
+            row->e_battlePoint = Socket::Int32(1000);
+            row->f_level = Socket::Int16(10);
+            row->g_serverID = Socket::Int16(1);
+            ranking.a_infoList.push_back(row);
+        }
+        records.b_infoList.clear();
+    }
+    Arena make() const { return Arena(&standing, &ranking, &records, SELF); }
+};
+
+std::vector<int32_t> rivalPlaces(const Arena& a) {
+    std::vector<int32_t> out;
+    const auto rivals = a.rivals();
+    for (const auto& row : rivals->a_infoList) out.push_back(row->a_rank->value);
+    return out;
+}
+
+TEST(ChallengesTest, TheRivalsAreTheNearestAboveAndBelowWhereFewStandAbove) {
+    EXPECT_EQ(rivalPlaces(ArenaFixture(12, 0).make()), (std::vector<int32_t>{8, 9, 10, 11}));
+    EXPECT_EQ(rivalPlaces(ArenaFixture(2, 0).make()), (std::vector<int32_t>{1, 3, 4, 5}));
+    EXPECT_TRUE(rivalPlaces(ArenaFixture(0, 0).make()).empty());
+}
+
+TEST(ChallengesTest, AChallengeIsRefusedOrPricedAsTheStandingCallsFor) {
+    const ArenaTerms terms{2, 20};
+    struct Case {
+        int32_t place, cd, rank;
+        bool paid;
+        int64_t diamonds;
+        bool granted;
+        int32_t code;
+        int64_t price;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{
+             {12, int32_t(NOW) + 100, 11, false, 0, false, Arena::CODE_REFUSED, 0, "cooling down"},
+             {12, int32_t(NOW) - 1, 11, false, 0, true, 0, 0, "cool-down over"},
+             {12, int32_t(NOW) + 100, 11, true, 100, true, 0, 20, "paid: one place above"},
+             {25, int32_t(NOW) + 100, 3, true, 100, true, 0, 60, "paid: 22 places above"},
+             {30, 0, 1, true, 1000, true, 0, 60, "paid: 29 places above"},
+             {25, 0, 3, true, 59, false, 107, 0, "diamonds short"},
+             {12, 0, 3, false, 0, false, Arena::CODE_REFUSED, 0, "no rival of the list"},
+             {12, 0, 12, true, 100, false, Arena::CODE_REFUSED, 0, "the role itself"},
+             {0, 0, 11, false, 0, false, Arena::CODE_REFUSED, 0, "no place"},
+         }) {
+        Arena a = ArenaFixture(c.place, c.cd).make();
+        const auto grant = a.challenge(c.rank, c.paid, NOW, c.diamonds, terms);
+        EXPECT_EQ(grant.granted, c.granted) << c.what;
+        EXPECT_EQ(grant.code, c.code) << c.what;
+        EXPECT_EQ(grant.price, c.price) << c.what;
+        if (c.granted) {
+            EXPECT_EQ(a.cooldownEnd(), int32_t(NOW) + Arena::COOLDOWN_SECONDS) << c.what;
+            EXPECT_TRUE(a.rivalBattle()) << c.what;
+        } else {
+            EXPECT_FALSE(a.rivalBattle()) << c.what;
+        }
+    }
+    Arena cooling = ArenaFixture(12, int32_t(NOW) + 100).make();
+    EXPECT_EQ(cooling.challenge(11, false, NOW, 0, terms).refusal, Arena::COOLING);
+}
+
+TEST(ChallengesTest, AWinTakesTheRivalsPlaceAndEitherOutcomeIsRecordedCountedAndKept) {
+    const ArenaTerms terms{2, 20};
+    Arena a = ArenaFixture(12, 0).make();
+    ASSERT_TRUE(a.challenge(10, false, NOW, 0, terms).granted);
+    const auto won = a.settle(true, NOW, "me");
+    EXPECT_EQ(a.rank(), 10);
+    EXPECT_EQ(won.pushes.size(), 3u) << "the record, the cool-down and the place";
+    EXPECT_EQ(rivalPlaces(a), (std::vector<int32_t>{6, 7, 8, 9}));
+    const auto ranking = a.ranking();
+    for (const auto& row : ranking->a_infoList)
+        if (row->b_playerID->value == 200010) EXPECT_EQ(row->a_rank->value, 12) << "the rival takes the role's place";
+    EXPECT_TRUE(a.settle(true, NOW, "me").pushes.empty()) << "once per challenge";
+
+    const uint32_t later = NOW + Arena::COOLDOWN_SECONDS + 1;
+    ASSERT_TRUE(a.challenge(9, false, later, 0, terms).granted);
+    const auto lost = a.settle(false, later, "me");
+    EXPECT_EQ(a.rank(), 10);
+    EXPECT_EQ(lost.pushes.size(), 2u) << "no place change";
+    EXPECT_EQ(a.recordCount(), 2u);
+    const auto records = a.records();
+    EXPECT_EQ(records->b_infoList.back()->g_isSucc->value, 0);
+    EXPECT_EQ(a.foughtOn(server::game::serverDayOf(later)), 2);
+
+    server::game::StateWriter out;
+    a.save(out);
+    Arena back = ArenaFixture(0, 0).make();
+    server::game::StateReader in(out.bytes());
+    back.load(in);
+    in.end();
+    EXPECT_EQ(back.rank(), 10);
+    EXPECT_EQ(back.recordCount(), 2u);
+    EXPECT_EQ(back.cooldownEnd(), a.cooldownEnd());
+    EXPECT_EQ(rivalPlaces(back), rivalPlaces(a));
+}
+
+TEST(ChallengesTest, ClearingTheArenaCoolDownCostsItsMinutes) {
+    const ArenaTerms terms{2, 20};
+    EXPECT_EQ(ArenaFixture(12, int32_t(NOW) + 61).make().clearPrice(NOW, terms), 3);
+    EXPECT_EQ(ArenaFixture(12, int32_t(NOW)).make().clearPrice(NOW, terms), 0);
+}
+
+TEST(ChallengesTest, AnAttackBossIsFoughtOutsideTheCoolDownUntilItIsBeaten) {
+    boss::SCMD2202 cd;
+    cd.a_time = int32_t(NOW) + 50;
+    cd.b_cdCostDiamond = 30;
+    boss::SCMD2207 list;
+    list.a_recordList.clear();
+    auto node = std::make_shared<boss::SCMD2207Node>();
+    node->a_bossId = 31;
+    node->c_power = 1000;
+    node->d_totalPower = 1000;
+    node->e_time = int32_t(NOW) + 100000;
+    list.a_recordList.push_back(node);
+    BossAttack bosses(&cd, &list);
+
+    auto refused = bosses.fight(31, NOW);
+    EXPECT_FALSE(refused.granted);
+    EXPECT_EQ(refused.refusal, BossAttack::COOLING);
+    EXPECT_EQ(bosses.clearPrice(NOW), 30);
+    bosses.clear();
+    EXPECT_EQ(bosses.clearPrice(NOW), 0);
+    std::string note;
+    EXPECT_FALSE(bosses.result(31, "me", note)) << "no fight waits";
+    uint32_t at = NOW;
+    for (int fight = 1; fight <= 5; ++fight) {
+        ASSERT_TRUE(bosses.fight(31, at).granted) << fight;
+        EXPECT_FALSE(bosses.fight(31, at).granted) << "the fight's own cool-down";
+        ASSERT_TRUE(bosses.result(31, "me", note));
+        at += BossAttack::COOLDOWN_SECONDS;
+    }
+    EXPECT_EQ(bosses.powerOf(31), 0);
+    const auto listed = bosses.bosses();
+    EXPECT_EQ(listed->a_recordList.front()->i_ksName.value_or(""), "me");
+    EXPECT_FALSE(bosses.fight(31, at).granted) << "beaten";
+    EXPECT_FALSE(bosses.fight(99, at).granted) << "no such boss";
+}
+
+}  // namespace
