@@ -156,6 +156,8 @@ GROUPS = {
     # A role made in the run (no diamonds): the guide to the rename panel, whose rename then
     # offers the recharge; the refusals of a mystery shop buy and refresh, a gift pack and a
     # summon in diamonds.
+    # The sample role's VIP gift pack of level 1 bought from the VIP window (the contact form follows).
+    "actions_vip": ["vip", "vipbuy", "vippaid"],
     "actions_shop_newrole": ["guide", "guidedialog", "guideend", "renametry", "back", "smshop", "smshoptry", "back",
                              "smshoprefresh", "smshoprefreshed", "back", "market", "marketbuy", "marketpaid", "back",
                              "summon", "summontry"],
@@ -678,6 +680,9 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_shop_newrole(self):
         self.tour("actions_shop_newrole")
+
+    def test_actions_vip(self):
+        self.tour("actions_vip")
 
     def test_invest(self):
         self.tour("invest")

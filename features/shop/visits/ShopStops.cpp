@@ -8,7 +8,8 @@
 // and takes the good off the list; "smshoprefresh" taps the first row's
 // refresh and "smshoprefreshed" confirms it: the refresh price is taken and
 // another good stands in the slot, or the server's refusal brings the recharge
-// offer.
+// offer. "vippaid" confirms a VIP gift pack's purchase: its price leaves the
+// purse, or the refusal for want of diamonds brings the recharge offer.
 #include "features/shop/visits/ShopStops.h"
 
 #include "core/Config/LanguageConfig.h"
@@ -20,10 +21,15 @@
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
 #include "features/shop/Module/smshop/view/ShopItem.h"
 #include "features/shop/Module/smshop/view/SmShopView.h"
+#include "mainscreen/GameBase/vip/controller/VipController.h"
+#include "mainscreen/GameBase/vip/model/VipLevelVo.h"
+#include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "mainscreen/GameBase/vip/view/VIPView.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/vipCmd/SCMDVIPAWARD.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Alert.h"
@@ -110,6 +116,22 @@ bool slotListed(int32_t sid) {
     return false;
 }
 
+// The price of the VIP window's selected pack, 0 without one.
+int32_t vipPackPrice() {
+    auto* window = GameBase::vip::controller::VipController::getInstance()->vipView();
+    const auto& row = window ? window->selectedRow() : nullptr;
+    const auto pack = row ? GameBase::vip::model::VipManager::getInstance()->getVipAwardsById(row->id) : nullptr;
+    return pack ? pack->b_price : 0;
+}
+
+DisplayObject* alertYes() {
+    const auto& alerts = ::common::uiComponents::Alert::openAlerts();
+    if (alerts.empty() || !confirmationShown()) return nullptr;
+    for (const auto& button : alerts.back()->buttons())
+        if (button && button->name() == "YES") return button.get();
+    return nullptr;
+}
+
 template <class Page>
 bool investPageShown(int32_t key, const std::shared_ptr<Page>& page) {
     return page && page->skin() && tour::pageShown(key) && settled();
@@ -185,6 +207,22 @@ void addTourStops() {
                          },
                      .tapped = [] { note(refreshPrice()); },
                      .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "vippaid",
+                     .via = "vipbuy",
+                     .button = [](DisplayObject&) { return alertYes(); },
+                     .reached =
+                         [] {
+                             const auto& n = noted();
+                             if (!n.covered) return tour::textShown(Config::LanguageConfig::Get(TEXT_RECHARGE_OFFER));
+                             return diamonds() == n.diamonds - n.price;
+                         },
+                     .tapped =
+                         [] {
+                             auto& n = noted();
+                             n.diamonds = diamonds();
+                             n.price = vipPackPrice();
+                             n.covered = n.diamonds >= n.price;
+                         }});
     VisitStops::add({.name = "invest",
                      .via = "home",
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmap_invest"); },
