@@ -124,16 +124,19 @@ void addSummonStops() {
          .reached = [] { return tour::pageShown(ZhaoHuan::view::ZhaoHuanFreeView::KEY); },
          .tab = true,
          .walk = tour::Walk::Stays});
-    VisitStops::add({.name = "summonpay", .via = "summon", .button = firstPaidKind, .reached = [] {
-                         return saleTip() != nullptr;
-                     }});
+    VisitStops::add({.name = "summonpay",
+                     .via = "summon",
+                     .button = firstPaidKind,
+                     .reached = [] { return saleTip() != nullptr; },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "summonresult",
                      .via = "summonpay",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          auto* tip = saleTip();
                          return tip && tip->okBtn ? tip->okBtn.get() : nullptr;
                      },
-                     .reached = resultRevealed});
+                     .reached = resultRevealed,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "summontry",
                      .via = "summon",
                      .button = [](DisplayObject& root) -> DisplayObject* { return diamondKind(root); },
@@ -182,7 +185,8 @@ void addSummonStops() {
                              return now == n.price.owned - n.price.price && resultRevealed() &&
                                     ZhaoHuan::model::YLZhaoHuanManager::getInstance()->ZHResultCmd() != n.draw;
                          },
-                     .tapped = [] { note(Start::model::YLStartManager::getInstance()->currentZhaoHuanVo); }});
+                     .tapped = [] { note(Start::model::YLStartManager::getInstance()->currentZhaoHuanVo); },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::YingLingNew::visits
