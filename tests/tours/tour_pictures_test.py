@@ -155,12 +155,14 @@ GROUPS = {
                      "summonagain"],
     # A role made in the run (no diamonds): the guide to the rename panel, whose rename then
     # offers the recharge; the refusals of a mystery shop buy and refresh, a gift pack and a
-    # summon in diamonds.
+    # summon in diamonds; a gold summon, whose summon again is refused for the gold spent,
+    # then the result page left.
     # The sample role's VIP gift pack of level 1 bought from the VIP window (the contact form follows).
     "actions_vip": ["vip", "vipbuy", "vippaid"],
     "actions_shop_newrole": ["guide", "guidedialog", "guideend", "renametry", "back", "smshop", "smshoptry", "back",
                              "smshoprefresh", "smshoprefreshed", "back", "market", "marketbuy", "marketpaid", "back",
-                             "summon", "summontry"],
+                             "summon", "summontry", "back", "summonpay", "summonresult", "summonagain", "back",
+                             "back"],
     # The home page's investment icon: the plans with the bought one selected,
     # then the rewards tab with the bags by level and the level bar.
     "invest": ["invest", "investreward"],
@@ -360,6 +362,8 @@ MASKS = {
        for stop in ("smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "back")},
     **{(group, stop): [CALL_ENTRY_TIME] for group in ("actions_shop", "actions_shop_newrole")
        for stop in ("summon", "summonpay", "summontry")},
+    # Its last back leaves the summon result for the summon page.
+    ("actions_shop_newrole", "back"): SHOP_TIMES + [CALL_ENTRY_TIME],
     ("actions_shop_newrole", "guide"): [(500, 280, 84, 80)],
     ("actions_shop_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
