@@ -202,8 +202,9 @@ GROUPS = {
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide",
-                                                  "actions_challenges_newrole", "actions_shop_newrole")}
+# Every group named "..._newrole" is one.
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in GROUPS
+            if group in ("newrole", "guild", "arenacheer", "guide") or group.endswith("_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
