@@ -58,12 +58,13 @@ struct Top {
 
 // Windows and pages name their closing buttons in many ways ("returnBtn",
 // "_N_btn_close_1", "_N_BitmapEx_back", the cave grid's "_N_bitmap_fh"); a name
-// part says it ("fh", "fanhui": return, "gb": close).
+// part says it ("fh", "fanhui": return, "gb": close; the purchase tip's "cancelBtn").
 bool closingName(const std::string& name) {
     std::istringstream parts(name);
     for (std::string part; std::getline(parts, part, '_');) {
         std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (const char* word : {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "fh", "fanhui", "gb"})
+        for (const char* word :
+             {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "cancelbtn", "fh", "fanhui", "gb"})
             if (part == word) return true;
     }
     return false;

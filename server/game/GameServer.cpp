@@ -91,12 +91,16 @@
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1211.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1210.h"
+#include "net/Socket/itemCmd/SCMD1211.h"
+#include "net/Socket/itemCmd/SCMD1243.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -410,6 +414,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(FREE_SUMMON_COUNTS, &GameServer::onFreeSummonCounts);
     handle(&GameServer::onShopList);
     handle(&GameServer::onShopBuy);
+    handle(MARKET_COUNTERS, &GameServer::onMarketCounters);
+    handle(&GameServer::onMarketBuy);
     handleValue(SHOP_REFRESH, 4, &GameServer::onShopRefresh);
     handle(VIP_STATE, &GameServer::onVipState);
     handle(VIP_PACKS, &GameServer::onVipPacks);
@@ -1406,6 +1412,46 @@ void GameServer::grantAndShow(Session& session, int32_t item, int32_t count) {
     if (auto purse = purseOf(session); purse && (item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM))
         send(session, frameOf(purse));
     if (!bag->item_list.empty()) send(session, frameOf(bag));
+}
+
+MarketGoods& GameServer::marketOf(const Session& session) {
+    auto& market = mMarkets[session.account];
+    if (!market)
+        market =
+            std::make_unique<MarketGoods>(firstReply<Socket::itemCmd::SCMD1210>(answerOf(session, MARKET_COUNTERS)));
+    return *market;
+}
+
+void GameServer::onMarketCounters(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    if (!answerOf(session, MARKET_COUNTERS)) return sendNoAnswer(session, MARKET_COUNTERS);
+    log(session.name() + ": request " + std::to_string(MARKET_COUNTERS) + " answered from the account's market");
+    send(session, frameOf(marketOf(session).counters()));
+}
+
+void GameServer::onMarketBuy(Session& session, const Socket::itemCmd::CCMD1211& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    const int32_t good = valueOf(request.b_index);
+    const auto list = firstReply<Socket::itemCmd::SCMD1243>(answerOf(session, MARKET_LIST));
+    const auto bought = marketOf(session).buy(list, textOf(request.a_MD5), good, valueOf(request.c_num), *purse);
+    if (bought.code != 0) {
+        log(session.name() + ": market good " + std::to_string(good) + " not bought: " + bought.refused);
+        return sendError(session, bought.code, bought.refused);
+    }
+    log(session.name() + ": market good " + std::to_string(good) + " bought for " + std::to_string(bought.price) +
+        " diamonds: " + std::to_string(bought.count) + " of item " + std::to_string(bought.item));
+    send(session, frameOf(purse));
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list = grant(session, bought.item, bought.count);
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
+    auto reply = std::make_shared<Socket::itemCmd::SCMD1211>();
+    reply->a_price = bought.price;
+    send(session, frameOf(reply));
+    send(session, frameOf(marketOf(session).counters()));
 }
 
 VipPacks& GameServer::vipPacksOf(const Session& session) {
@@ -4268,6 +4314,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("tower", mTowers);
     module("worldBoss", mWorldBosses);
     module("vipPacks", mVipPacks);
+    module("market", mMarkets);
     if (auto it = mCodex.find(account); it != mCodex.end())
         parts["codex"] = bytesOf([&](StateWriter& out) { it->second.save(out); });
     if (auto it = mStaminaBought.find(account); it != mStaminaBought.end())
@@ -4322,6 +4369,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mTowers.erase(account);
     mWorldBosses.erase(account);
     mVipPacks.erase(account);
+    mMarkets.erase(account);
     mCallRanks.forget(account);
     mPlunder.forget(account);
     mWorldChat.forget(account);
@@ -4405,6 +4453,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("tower", [&](StateReader& in) { towerOf(session).load(in); });
     read("worldBoss", [&](StateReader& in) { worldBossOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
+    read("market", [&](StateReader& in) { marketOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });

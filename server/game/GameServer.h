@@ -39,6 +39,7 @@
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
+#include "server/game/MarketGoods.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
@@ -126,6 +127,7 @@ class CCMD1215;
 class CCMD1203;
 class CCMD1204;
 class CCMD1205;
+class CCMD1211;
 class CCMD1214;
 class CCMD1230;
 class CCMD1298;
@@ -324,6 +326,7 @@ public:
     static constexpr int32_t FREE_SUMMON_COUNTS = 1528;
     // A mystery shop good's refresh: its slot id, a bare integer.
     static constexpr int32_t SHOP_REFRESH = 1234;
+    static constexpr int32_t MARKET_COUNTERS = 1210, MARKET_LIST = 1243;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
     static constexpr int32_t ERROR_NO_ROLE = 9902;
@@ -550,6 +553,11 @@ private:
     // A refresh (MysteryShop.h) answered with the new purse and the new good (1234).
     void onShopRefresh(Session& session, int32_t sid);
     void onShopBuy(Session& session, const Socket::smshop::CCMD1232& request);
+    // The discount market (MarketGoods.h): the account's counters, and a purchase answered
+    // with the purse, the bag change, the price (1211) and the counters.
+    MarketGoods& marketOf(const Session& session);
+    void onMarketCounters(Session& session);
+    void onMarketBuy(Session& session, const Socket::itemCmd::CCMD1211& request);
     // Items given to the account: the currency items into the purse, the rest into the
     // bag; the bag records made or changed, to send.
     std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> grant(Session& session, int32_t item, int32_t count);
@@ -888,6 +896,7 @@ private:
     std::map<std::string, std::unique_ptr<FreeSummons>> mFreeSummons;
     std::map<std::string, std::unique_ptr<MysteryShop>> mShops;
     std::map<std::string, std::unique_ptr<VipPacks>> mVipPacks;
+    std::map<std::string, std::unique_ptr<MarketGoods>> mMarkets;
     bool mDeveloperMode = false;
     std::vector<std::string> mDeveloperCommands;
     // Share reports (4205) by kind, counted for the run.

@@ -117,6 +117,7 @@
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
+#include "net/Socket/itemCmd/CCMD1211.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
@@ -125,6 +126,9 @@
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1210.h"
+#include "net/Socket/itemCmd/SCMD1210Info.h"
+#include "net/Socket/itemCmd/SCMD1211.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
@@ -2281,6 +2285,63 @@ TEST_F(GameServerTest, AMysteryShopPurchaseTakesItsDiamondsAndBringsItsItem) {
     EXPECT_EQ(error->a_ErrCode->value, 107);
     EXPECT_EQ(countOf(1200), bags + 1);
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 12u);
+}
+
+// A market (gift pack) purchase takes the good's diamonds, lowers its counter and
+// brings its item; a good bought up, a stale list and a short purse are refused.
+TEST_F(GameServerTest, AMarketPurchaseTakesItsDiamondsAndLowersItsCounter) {
+    namespace item = Socket::itemCmd;
+    for (int32_t id : {1210, 1211, 1243})
+        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto left = [this](int32_t good) {
+        auto counters = ask<item::SCMD1210>(1210, Socket::MessageBody(), 1210);
+        if (counters)
+            for (const auto& c : counters->list)
+                if (c && c->a_id->value == good) return c->b_num;
+        return -1;
+    };
+    auto buy = [](int32_t good, const std::string& signature = "sample-goods-1") {
+        auto request = std::make_shared<item::CCMD1211>();
+        request->a_MD5 = signature;
+        request->b_index = Int16(static_cast<int16_t>(good));
+        request->c_num = Int8(1);
+        return request;
+    };
+    ASSERT_EQ(left(2), 1);
+    // Good 2: the Ember Mail (item 1003) for 90 of the 300 diamonds.
+    auto price = ask<item::SCMD1211>(1211, buy(2), 1211);
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->a_price, 90);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 210u);
+    auto bag = lastOf<item::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1003);
+    EXPECT_EQ(left(2), 0);
+
+    struct Case {
+        std::string what;
+        int32_t good;
+        std::string signature;
+        int32_t code;
+    };
+    const size_t bags = countOf(1200), purses = countOf(2500);
+    for (const auto& c : std::vector<Case>{{"bought up", 2, "sample-goods-1", 9935},
+                                           {"never offered", 77, "sample-goods-1", 9935},
+                                           {"a stale list", 1, "sample-goods-0", 9935},
+                                           {"diamonds short", 3, "sample-goods-1", 107}}) {
+        auto error = errorAfter(1211, buy(c.good, c.signature));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->a_ErrCode->value, c.code) << c.what;
+    }
+    EXPECT_EQ(countOf(1200), bags);
+    EXPECT_EQ(countOf(2500), purses);
+    EXPECT_EQ(left(1), 3);
+    EXPECT_EQ(left(3), 2);
 }
 
 // A won plunder fight's gold reaches the purse once, with its item award in the bag;

@@ -161,6 +161,22 @@ GROUPS = {
     # The home page's mystery-shop icon: the goods with their prices and
     # countdowns, then the first good's purchase confirmation.
     "smshop": ["smshop", "smshopbuy"],
+    # The sample role's purchases, each checked on its purse: a mystery shop good bought and
+    # one refreshed, a gift pack of the market, a rename, a gold summon and its summon again paid at
+    # once (last: the draws' share cards stay over the screen).
+    "actions_shop": ["smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "market", "marketbuy",
+                     "marketpaid", "settings", "rename", "renametry", "renamepaid", "summon", "summonpay", "summonresult",
+                     "summonagain"],
+    # A role made in the run (no diamonds): the guide to the rename panel, whose rename then
+    # offers the recharge; the refusals of a mystery shop buy and refresh, a gift pack and a
+    # summon in diamonds; a gold summon, whose summon again is refused for the gold spent,
+    # then the result page left.
+    # The sample role's VIP gift pack of level 1 bought from the VIP window (the contact form follows).
+    "actions_vip": ["vip", "vipbuy", "vippaid"],
+    "actions_shop_newrole": ["guide", "guidedialog", "guideend", "renametry", "back", "smshop", "smshoptry", "back",
+                             "smshoprefresh", "smshoprefreshed", "back", "market", "marketbuy", "marketpaid", "back",
+                             "summon", "summontry", "back", "summonpay", "summonresult", "summonagain", "back",
+                             "back"],
     # The home page's investment icon: the plans with the bought one selected,
     # then the rewards tab with the bags by level and the level bar.
     "invest": ["invest", "investreward"],
@@ -442,6 +458,15 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    # The purchases' groups: the goods' countdowns, the summon event's entry time, the guide's hand and frame.
+    **{(group, stop): SHOP_TIMES for group in ("actions_shop", "actions_shop_newrole")
+       for stop in ("smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "back")},
+    **{(group, stop): [CALL_ENTRY_TIME] for group in ("actions_shop", "actions_shop_newrole")
+       for stop in ("summon", "summonpay", "summontry")},
+    # Its last back leaves the summon result for the summon page.
+    ("actions_shop_newrole", "back"): SHOP_TIMES + [CALL_ENTRY_TIME],
+    ("actions_shop_newrole", "guide"): [(500, 280, 84, 80)],
+    ("actions_shop_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The home page's pulses above the reward pop-up and its glow beside it.
@@ -782,6 +807,15 @@ class TourPictures(unittest.TestCase):
 
     def test_smshop(self):
         self.tour("smshop")
+
+    def test_actions_shop(self):
+        self.tour("actions_shop")
+
+    def test_actions_shop_newrole(self):
+        self.tour("actions_shop_newrole")
+
+    def test_actions_vip(self):
+        self.tour("actions_vip")
 
     def test_invest(self):
         self.tour("invest")

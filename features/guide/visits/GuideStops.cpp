@@ -6,7 +6,8 @@
 // "tasknext": the pop-up closed and the line tapped again: the next task, not
 // done yet, opens where it is done (a summon: the summon area). "guide": the settings page opened, whose showing starts
 // the guide's button row (the mask and the hand over its target); "guidedialog":
-// the target tapped, which ends that row and starts its dialog row.
+// the target tapped, which ends that row and starts its dialog row; "guideend":
+// a tap on the dialog, which ends the guide.
 #include "features/guide/visits/GuideStops.h"
 
 #include <memory>
@@ -188,6 +189,24 @@ void addTourStops() {
                              return tap.tapWhenSettled(engine, true, r.x + r.width / 2, r.y + r.height / 2);
                          },
                      .reached = dialogShown,
+                     .accounts = tour::NEW_ROLE});
+    // A tap on the dialog ends the guide; the panel it led to takes taps again.
+    VisitStops::add({.name = "guideend",
+                     .via = "guidedialog",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static tour::HeadlessTap tap;
+                             const auto step = shownStep();
+                             if (!step || !step->dialog()) return false;
+                             const auto bounds = step->dialog()->getBounds(engine.stage().get());
+                             return tap.tapWhenSettled(engine, true, bounds.x + bounds.width / 2,
+                                                       bounds.y + bounds.height - 20);
+                         },
+                     .reached =
+                         [] {
+                             return NewerGuideController::GetInstance().shown().empty() &&
+                                    tour::pageShown(PopKey::SYSSETTING) && settled();
+                         },
                      .accounts = tour::NEW_ROLE});
 }
 

@@ -2,9 +2,18 @@
 // with its goods counting down ("smshop"); the first row's buy button opens the
 // purchase confirmation ("smshopbuy"); the home page's investment icon opens
 // the plans page (321, "invest"), whose second tab shows the rewards of the
-// plan selected there ("investreward").
+// plan selected there ("investreward"). Action stops: "smshoptry" taps the first
+// row's buy, which asks for the price when the purse covers it and else shows
+// the short-purse tip (811); "smshoppaid" confirms a buy, which takes the price
+// and takes the good off the list; "smshoprefresh" taps the first row's
+// refresh and "smshoprefreshed" confirms it: the refresh price is taken and
+// another good stands in the slot, or the server's refusal brings the recharge
+// offer. "vippaid" confirms a VIP gift pack's purchase: its price leaves the
+// purse, or the refusal for want of diamonds brings the recharge offer.
 #include "features/shop/visits/ShopStops.h"
 
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
 #include "features/shop/Module/investPlan/view/InvestPlanRewardView.h"
 #include "features/shop/Module/investPlan/view/InvestPlanView.h"
@@ -12,12 +21,19 @@
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
 #include "features/shop/Module/smshop/view/ShopItem.h"
 #include "features/shop/Module/smshop/view/SmShopView.h"
+#include "mainscreen/GameBase/vip/controller/VipController.h"
+#include "mainscreen/GameBase/vip/model/VipLevelVo.h"
+#include "mainscreen/GameBase/vip/model/VipManager.h"
+#include "mainscreen/GameBase/vip/view/VIPView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/vipCmd/SCMDVIPAWARD.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::smshop::visits {
 
@@ -53,6 +69,69 @@ bool confirmationShown() {
     return !::common::uiComponents::Alert::openAlerts().empty() && !PopContainer::lock() && settled();
 }
 
+// The recharge offer a refusal for want of diamonds brings (server code 107).
+constexpr int32_t TEXT_RECHARGE_OFFER = 1138;
+
+int64_t diamonds() { return Module::Economy::EconomyManager::getInstance().economy().diamond; }
+
+// The first drawn row, or null.
+view::ShopItem* firstRow() {
+    auto rows = drawnRows();
+    return rows.empty() ? nullptr : rows.front();
+}
+
+// The OK button of the alert on top, once it stands still.
+DisplayObject* alertOk() {
+    const auto& alerts = ::common::uiComponents::Alert::openAlerts();
+    if (alerts.empty() || !confirmationShown()) return nullptr;
+    for (const auto& button : alerts.back()->buttons())
+        if (button && button->name() == "OK") return button.get();
+    return nullptr;
+}
+
+// What an action's tap found: the purse, the first row's slot and its price.
+struct Noted {
+    int64_t diamonds = 0;
+    int32_t sid = 0, price = 0;
+    bool covered = false;
+};
+Noted& noted() {
+    static Noted n;
+    return n;
+}
+void note(int32_t price) {
+    auto& n = noted();
+    n.diamonds = diamonds();
+    auto* row = firstRow();
+    n.sid = row && row->vo() ? row->vo()->sid : 0;
+    n.price = price;
+    n.covered = n.diamonds >= price;
+}
+int32_t refreshPrice() {
+    return GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(view::ShopItem::REFRESH_COST_VALUE).toInt();
+}
+bool slotListed(int32_t sid) {
+    for (auto* row : drawnRows())
+        if (row->vo() && row->vo()->sid == sid) return true;
+    return false;
+}
+
+// The price of the VIP window's selected pack, 0 without one.
+int32_t vipPackPrice() {
+    auto* window = GameBase::vip::controller::VipController::getInstance()->vipView();
+    const auto& row = window ? window->selectedRow() : nullptr;
+    const auto pack = row ? GameBase::vip::model::VipManager::getInstance()->getVipAwardsById(row->id) : nullptr;
+    return pack ? pack->b_price : 0;
+}
+
+DisplayObject* alertYes() {
+    const auto& alerts = ::common::uiComponents::Alert::openAlerts();
+    if (alerts.empty() || !confirmationShown()) return nullptr;
+    for (const auto& button : alerts.back()->buttons())
+        if (button && button->name() == "YES") return button.get();
+    return nullptr;
+}
+
 template <class Page>
 bool investPageShown(int32_t key, const std::shared_ptr<Page>& page) {
     return page && page->skin() && tour::pageShown(key) && settled();
@@ -67,6 +146,7 @@ void addTourStops() {
                      .via = "home",
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_smshop"); },
                      .reached = shopDrawn,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "smshopbuy",
                      .via = "smshop",
@@ -76,6 +156,73 @@ void addTourStops() {
                      },
                      .reached = confirmationShown,
                      .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "smshoptry",
+                     .via = "smshop",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* row = firstRow();
+                         return row ? HeadlessTap::findNamed(row, "_N_btn_buy") : nullptr;
+                     },
+                     .reached =
+                         [] {
+                             if (noted().covered) return confirmationShown();
+                             return tour::textShown(Config::LanguageConfig::Get(view::ShopItem::TEXT_TOO_FEW_DIAMONDS));
+                         },
+                     .tapped =
+                         [] {
+                             auto* row = firstRow();
+                             note(row && row->vo() ? row->vo()->price : 0);
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "smshoppaid",
+                     .via = "smshopbuy",
+                     .button = [](DisplayObject&) { return alertOk(); },
+                     .reached =
+                         [] {
+                             const auto& n = noted();
+                             return diamonds() == n.diamonds - n.price && !slotListed(n.sid) && shopDrawn();
+                         },
+                     .tapped =
+                         [] {
+                             auto* row = firstRow();
+                             note(row && row->vo() ? row->vo()->price : 0);
+                         }});
+    VisitStops::add({.name = "smshoprefresh",
+                     .via = "smshop",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* row = firstRow();
+                         return row ? HeadlessTap::findNamed(row, "_N_bitmap_sx2") : nullptr;
+                     },
+                     .reached = confirmationShown,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "smshoprefreshed",
+                     .via = "smshoprefresh",
+                     .button = [](DisplayObject&) { return alertOk(); },
+                     .reached =
+                         [] {
+                             const auto& n = noted();
+                             if (!n.covered) return tour::textShown(Config::LanguageConfig::Get(TEXT_RECHARGE_OFFER));
+                             return diamonds() == n.diamonds - n.price && !slotListed(n.sid) && shopDrawn();
+                         },
+                     .tapped = [] { note(refreshPrice()); },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "vippaid",
+                     .via = "vipbuy",
+                     .button = [](DisplayObject&) { return alertYes(); },
+                     .reached =
+                         [] {
+                             const auto& n = noted();
+                             if (!n.covered) return tour::textShown(Config::LanguageConfig::Get(TEXT_RECHARGE_OFFER));
+                             return diamonds() == n.diamonds - n.price;
+                         },
+                     .tapped =
+                         [] {
+                             auto& n = noted();
+                             n.diamonds = diamonds();
+                             n.price = vipPackPrice();
+                             n.covered = n.diamonds >= n.price;
+                         }});
     VisitStops::add({.name = "invest",
                      .via = "home",
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmap_invest"); },

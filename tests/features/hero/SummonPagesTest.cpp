@@ -44,6 +44,7 @@
 #include "tests/support/ServerSession.h"
 #include "ui/Module/sysTips/tips/AwardItemAsks.h"
 #include "ui/Module/sysTips/tips/SaleTip.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace {
@@ -207,6 +208,38 @@ TEST_F(SummonPages, AConfirmedSummonGoesOutByteForByteAndAShortBalanceSendsNothi
     EXPECT_EQ(recharge, std::vector<std::string>{"46"});
     for (int i = 0; i < 5; ++i) runtime::EventLoop::instance().runPending();
     EXPECT_TRUE(session.peer().received().empty());
+}
+
+// Gold short: the alchemy offer the server's refusal (106) brings, not the recharge one;
+// summon again pays a gold kind at once, asks nothing, and refuses a short purse the same way.
+TEST_F(SummonPages, AGoldShortSummonOffersAlchemyAndSummonAgainPaysGoldAtOnce) {
+    using ::common::uiComponents::Alert;
+    auto page = open<view::ZhaoHuanView>();
+    auto cards = cells<view::ZhaoHuanItem>(page.get(), 2);
+    ASSERT_EQ(cards.size(), 2u);
+    auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+    purse.gold = herotest::GOLD_PRICE - 1;
+    cards[0]->onZhaoHuan();
+    ASSERT_EQ(Alert::openAlerts().size(), 1u);
+    EXPECT_EQ(Alert::openAlerts()[0]->text(), "金币不足，是否去炼金？");
+    EXPECT_TRUE(alerts->texts.empty()) << "no recharge offer for gold";
+    EXPECT_EQ(::common::uiComponents::manager::TipsManager::showing().kind, "");
+    Alert::resetStatics();
+
+    summonArrives(herotest::drawOf({{1, 101, 1, 0}}));
+    auto result = open<view::ZhaoHuanResultView>();
+    YLStartManager::getInstance()->currentZhaoHuanVo = cards[0]->data();
+    for (int i = 0; i < 5; ++i) runtime::EventLoop::instance().runPending();
+    session.peer().clearReceived();
+    result->_N_Button_zzyc_1TouchHandler();
+    ASSERT_EQ(Alert::openAlerts().size(), 1u);
+    EXPECT_EQ(Alert::openAlerts()[0]->text(), "金币不足，是否去炼金？");
+    Alert::resetStatics();
+    purse.gold = herotest::GOLD_PRICE;
+    result->_N_Button_zzyc_1TouchHandler();
+    EXPECT_TRUE(Alert::openAlerts().empty());
+    ASSERT_TRUE(runLoopUntil([&] { return !session.peer().received().empty(); }));
+    EXPECT_EQ(session.peer().received()[0].frame, (std::vector<uint8_t>{0x00, 0x03, 0x05, 0xEA, 0x01}));
 }
 
 TEST_F(SummonPages, TheResultRevealsTheCardsBestFirstAfterTheFade) {

@@ -109,11 +109,7 @@ void SysController::handler9002(const std::shared_ptr<msg::SCMD9002>& message) {
     switch (code) {
         case msg::SCMD9002::ERROR_LOGIN_OTHERPLACE:
             return;
-        case CODE_GO_ALCHEMY:
-            Alert::show(LanguageConfig::Get(TEXT_ALCHEMY), Alert::YES | Alert::CANCEL,
-                        [this](CloseEvent* event) { back106(event); }, true, 370, 200,
-                        Value::object({{Alert::YES_LABEL_KEY, Value(LanguageConfig::Get(TEXT_ALCHEMY_YES))}}));
-            return;
+        case CODE_GO_ALCHEMY: showAlchemy(); return;
         case CODE_NO_STAMINA:
             EnergyBuyMgr::GetInstance().setClientKnowNotEnoughEnergy(false);
             send(CMD_STAMINA_TERMS);
@@ -189,6 +185,12 @@ void SysController::buyCopy(CloseEvent* event) {
 
 void SysController::back106(CloseEvent* event) {
     if (event && event->detail == Alert::YES) GameDispatcher::sendNotify(EVENT_SHOW_ALCHEMY);
+}
+
+void SysController::showAlchemy() {
+    Alert::show(
+        LanguageConfig::Get(TEXT_ALCHEMY), Alert::YES | Alert::CANCEL, [this](CloseEvent* event) { back106(event); },
+        true, 370, 200, Value::object({{Alert::YES_LABEL_KEY, Value(LanguageConfig::Get(TEXT_ALCHEMY_YES))}}));
 }
 
 void SysController::showBuy() {

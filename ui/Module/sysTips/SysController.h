@@ -96,6 +96,8 @@ public:
     virtual void delSocketListener();
     // The no-diamond answer of a stamina purchase, made up here; nothing is sent.
     virtual void showBuy();
+    // The gold-short answer (code 106): the box that leads to the alchemy page.
+    void showAlchemy();
     virtual void handler9002(const std::shared_ptr<Socket::sysCmd::SCMD9002>& message);
     virtual void buyCopy(common::uiComponents::CloseEvent* event);
     virtual void back106(common::uiComponents::CloseEvent* event);

@@ -7,6 +7,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
 #include "ui/Module/sysTips/SysController.h"
+#include "ui/Module/sysTips/tips/SaleTip.h"
 #include "ui/Module/sysTips/tips/WarnTip.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -47,8 +48,14 @@ void SummonCards::paid(const std::shared_ptr<Start::model::vo::MercZhaoHuanCfgVo
     using Start::controller::YLStartController;
     if (kind) {
         const auto price = YLStartController::zhaoHuanPrice(*kind);
-        if (price.priced() && !price.covered()) {
-            Module::sysTips::SysController::getInstance().showBuy();
+        // Short of gold or diamonds: the answer the server's refusal (106, 107) would bring, and
+        // nothing goes out; crystals short are the hero controller's own warning.
+        if (price.priced() && !price.covered() && price.currency != Module::sysTips::tips::SaleTip::CRYSTAL) {
+            auto& tips = Module::sysTips::SysController::getInstance();
+            if (price.currency == Module::sysTips::tips::SaleTip::GOLD)
+                tips.showAlchemy();
+            else
+                tips.showBuy();
             return;
         }
     }
