@@ -137,6 +137,7 @@
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1535.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
@@ -159,6 +160,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
+#include "server/game/CombatPower.h"
 #include "server/game/Emblems.h"
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
@@ -237,6 +239,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
+    int32_t powerTold = -1;          // the combat power last sent (-1: not asked yet)
 };
 
 template <class M>
@@ -298,6 +301,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(PLAYER_HEROES, 4, &GameServer::onPlayerHeroes);
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
+    handle(&GameServer::onCombatPower);
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
     handle(&GameServer::onCallRank);
@@ -528,6 +532,7 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
         if (id == Socket::itemCmd::SCMD1200::CMD || id == Socket::itemCmd::SCMD1202::CMD) bagOf(session).follow(frame);
         if (id == Socket::smshop::SCMD1233::CMD) shopOf(session).follow(frame);
+        if (id == Socket::yinglingCmd::SCMD1500::CMD || id == Socket::yinglingCmd::SCMD1501::CMD) followPower(session);
     }
 }
 
@@ -952,6 +957,24 @@ void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD15
             request.a_mercList.end())
             asked->a_mercList.push_back(record);
     send(session, frameOf(asked));
+}
+
+void GameServer::onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    tellPower(session);
+}
+
+void GameServer::followPower(Session& session) {
+    // Before the client asks (its first data), a hero list is no change to tell.
+    if (session.powerTold < 0) return;
+    if (CombatPower::of(*lineUpOf(session), *statsOf(session)) != session.powerTold) tellPower(session);
+}
+
+void GameServer::tellPower(Session& session) {
+    auto point = std::make_shared<Socket::yinglingCmd::SCMD1522>();
+    point->point = CombatPower::of(*lineUpOf(session), *statsOf(session));
+    session.powerTold = point->point;
+    send(session, frameOf(point));
 }
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
@@ -1628,8 +1651,11 @@ void GameServer::onCopyList(Session& session) {
 
 void GameServer::onCopyEntry(Session& session, int32_t copy) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(
-        session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
+    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(session, COPY_ENTRY, [&](const auto& entry) {
+        auto answer = explorationOf(session).entry(entry, copy);
+        fightsOf(session).enterRun(valueOf(answer->f_startAnger), valueOf(answer->e_maxAnger));
+        return answer;
+    });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     if (copy == session.plunderScene && session.plunderScene != 0) {
@@ -2941,8 +2967,7 @@ void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
     reply->b_exList.clear();
     for (const auto& record : statsOf(viewed)->a_mercList)
         if (record) reply->b_exList.push_back(std::make_shared<Socket::yinglingCmd::SCMD1501Info>(*record));
-    if (const auto* point = firstReply<Socket::yinglingCmd::SCMD1522>(answerOf(viewed, Socket::yinglingCmd::SCMD1522::CMD)))
-        reply->c_point = point->point;
+    reply->c_point = CombatPower::of(*lineUpOf(viewed), *statsOf(viewed));
     reply->f_name = roleName(owner);
     log(session.name() + ": heroes of player " + std::to_string(roleId) + " (" + owner + "): " +
         std::to_string(reply->a_mercList.size()));

@@ -160,6 +160,7 @@ class CCMD2101;
 namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
+class CCMD1522;
 class CCMD1511;
 class CCMD1514;
 class CCMD1515;
@@ -540,6 +541,11 @@ private:
     // The hero list answer and the stats asks come from the account's own heroes.
     void onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500& request);
     void onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request);
+    // The combat power (CombatPower.h) answers 1522, and follows every hero list or
+    // stats change the client is told of once it has asked.
+    void onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522& request);
+    void followPower(Session& session);
+    void tellPower(Session& session);
     // The account's heroes' stats for this run: the data's, or for a role created
     // here those of the heroes it starts with.
     std::shared_ptr<Socket::yinglingCmd::SCMD1501> statsOf(const Session& session);

@@ -38,6 +38,7 @@
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -47,6 +48,7 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
@@ -57,9 +59,16 @@
 #include "net/Socket/minorFightCmd/SCMD2100Action.h"
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100Name.h"
+#include "net/Socket/minorFightCmd/SCMD2100ON.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/SCMD101.h"
@@ -715,6 +724,100 @@ TEST_F(PlayTest, ABattleFollowsALineUpChange) {
             EXPECT_NE(init->e_accountId, 100001);
         }
     EXPECT_EQ(heroes, 1);
+}
+
+// The combat power is the main team's attack, defence and hit points: the sample role's
+// heroes 1 (126, 105, 860) and 2 (157, 76, 686) make 2010.
+TEST_F(PlayTest, TheCombatPowerFollowsTheTeamsStatsAndIsToldAtEachChange) {
+    using Socket::yinglingCmd::SCMD1522;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->countOf(1522), 0u) << "nothing told before the client asks";
+    auto power = player->ask<SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2010);
+
+    // Hero 1 wears the forge hammer (item 5, attack 10): the new power follows its stats.
+    auto wear = std::make_shared<Socket::itemCmd::CCMD1203>();
+    wear->a_role_id = 1;
+    wear->b_item_id = 5;
+    power = player->ask<SCMD1522>(1203, wear, 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2020);
+    // Hero 3 (153, 136, 985) joins the main team.
+    auto joining = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    joining->a_mercId = 3;
+    joining->b_state = Int8(1);
+    power = player->ask<SCMD1522>(1515, joining, 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2020 + 153 + 136 + 985);
+    // A change that leaves the team's stats alone tells nothing.
+    const size_t told = player->countOf(1522);
+    auto bench = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    bench->a_mercId = 5;
+    bench->b_state = Int8(2);
+    player->send(1515, bench);
+    settle(*player);
+    EXPECT_EQ(player->countOf(1522), told);
+
+    // Another player sees the same figure; a new role's is that of its one hero.
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(newcomer);
+    auto seen = newcomer->ask<Socket::yinglingCmd::SCMD1540>(1540, Socket::MessageBody(int32_t(100001)), 1540);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->c_point, 2020 + 153 + 136 + 985);
+    auto own = newcomer->ask<SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(newcomer->ask(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500));
+    auto stats = newcomer->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->a_mercList.size(), 1u);
+    const auto& hero = *stats->a_mercList[0];
+    EXPECT_EQ(own->point, hero.h_att + hero.i_def + hero.e_maxHp);
+}
+
+// The team's anger starts at the run's entry (2002: 50 hundredths of a bar of 100) and
+// each hero's action adds a quarter of the bar, told as notices of the attackers' team.
+TEST_F(PlayTest, BattleRecordsCarryTheTeamsAngerAcrossTheRunsBattles) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto entry = player->ask<fight::SCMD2002>(2002, Int16(101), 2002);
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->e_maxAnger->value, 100);
+    const int32_t start = entry->f_startAnger->value;
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    int32_t anger = start;
+    for (int32_t id : {1, 2}) {
+        auto battle = player->ask<fight::SCMD2100>(2100, battleAsk(1, id), 2100);
+        ASSERT_TRUE(battle) << id;
+        ASSERT_EQ(battle->f_names.size(), 1u);
+        EXPECT_EQ(battle->f_names[0]->a_accountId, 100001);
+        const int32_t team = battle->f_names[0]->c_TeamId->value;
+        std::set<int32_t> stamps;
+        for (const auto& action : battle->c_actions)
+            if (action->b_battleId == 1 || action->b_battleId == 2) stamps.insert(action->a_timestamp->value);
+        size_t notices = 0;
+        for (const auto& notice : battle->g_otherNotice) {
+            ASSERT_EQ(notice->b_type->value, fight::SCMD2100ON::TYPE_ANGER);
+            EXPECT_EQ(notice->teamId(), team);
+            EXPECT_TRUE(stamps.count(notice->a_timestamp->value)) << "a notice plays with a hero's action";
+            anger += notice->angerChange();
+            EXPECT_LE(anger, 100 * 100);
+            ++notices;
+        }
+        // Every hero's action adds to the bar until it is full.
+        size_t heroActions = 0;
+        for (const auto& action : battle->c_actions) heroActions += action->b_battleId == 1 || action->b_battleId == 2;
+        if (notices < heroActions) EXPECT_EQ(anger, 100 * 100) << id;
+        if (id == 1) ASSERT_GT(notices, 0u);
+    }
+    // A new run starts again from its entry's anger.
+    ASSERT_TRUE(player->ask(2002, Int16(101), 2002));
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    auto again = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(again);
+    ASSERT_FALSE(again->g_otherNotice.empty());
+    EXPECT_EQ(again->g_otherNotice[0]->angerChange(), std::min(2500, 100 * 100 - start));
 }
 
 // A hand fight of one hero whose second skill cools down three turns after use.
