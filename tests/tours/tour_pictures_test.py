@@ -172,10 +172,20 @@ GROUPS = {
     # button row, and the dialog row its target's tap starts; then home, where the
     # line's complete task is handed in, with the reward pop-up.
     "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # Growth actions: a bag item worn on the shown hero moves its stats and the combat
+    # power, which the home page and the bonds window then show; the level-up page's
+    # fodder added and fed (the hero gains, the fodder leaves), its pop-up closed, and
+    # the button again without fodder refused.
+    "actions_growth": ["equip", "equipitem", "equipworn", "homepower", "bondspower", "levelup", "levelpicker",
+                       "levelhero", "levelauto", "levelfed", "levelclosed", "levelrefused"],
+    # A role made in the run: its power on the home page and the bonds window; its one
+    # hero on the level-up page, where the auto-add finds no fodder and says so.
+    "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
-NEW_ROLE = {group: NEW_ROLE_ACCOUNT for group in ("newrole", "guild", "arenacheer", "guide")}
+NEW_ROLE = {group: NEW_ROLE_ACCOUNT
+            for group in ("newrole", "guild", "arenacheer", "guide", "actions_growth_newrole")}
 # The login and main screens are the same in every run: one group keeps them.
 # The update and game screens are written as they first show, which is as soon
 # as the web answers come: what they show then varies, so none is kept.
@@ -598,6 +608,12 @@ class TourPictures(unittest.TestCase):
 
     def test_guide(self):
         self.tour("guide")
+
+    def test_actions_growth(self):
+        self.tour("actions_growth")
+
+    def test_actions_growth_newrole(self):
+        self.tour("actions_growth_newrole")
 
     def test_bossattack(self):
         self.tour("bossattack")
