@@ -5,7 +5,15 @@
 // "emblemstrong": the strengthening tab, come once its layout, the hero strip's
 // cells and the three emblem cells stand with their pictures. "emblemtip": the
 // tier button (the reached tier's, else the next's) opens the set-bonus tip.
+// "emblemstrengthened" taps the strengthening button: with the gold for the
+// step the emblem rises a level and the purse pays its price; with too little
+// the short-purse question shows; at its cap the cap's refusal.
 #include "features/emblem/visits/EmblemStops.h"
+
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
 #include "features/emblem/Module/emblem/advance/EmblemAdvanceView.h"
@@ -17,6 +25,7 @@
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
 #include "features/emblem/Module/emblem/wear/EmblemWearView.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
@@ -91,6 +100,42 @@ DisplayObject* tierButton() {
     return next && next->visible() ? next : nullptr;
 }
 
+// What the strengthening tap is about to change, and the refusal it calls for (0: none).
+struct Strengthening {
+    int32_t emblem = 0, level = 0, cost = 0;
+    int64_t gold = 0;
+    int32_t refusal = 0;
+} strengthening;
+
+void noteStrengthening() {
+    using strong::EmblemStrongView;
+    strengthening = {};
+    auto page = strongPage();
+    auto model = Manager::EmblemMgr::getInstance();
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(model->STRONG_ITEM);
+    if (!page || !item) {
+        strengthening.refusal = EmblemStrongView::TEXT_NO_EMBLEM;
+        return;
+    }
+    strengthening.emblem = item->world_id;
+    strengthening.level = item->strong;
+    strengthening.cost = page->stepCost(*item);
+    strengthening.gold = Config::AccountInfo::money;
+    if (auto star = model->get_upstar_cfg(item->cfg_id)) {
+        if (item->strong >= EmblemStrongView::TOP_LEVEL) strengthening.refusal = EmblemStrongView::TEXT_TOP_LEVEL;
+        else if (item->strong >= star->max_lv) strengthening.refusal = EmblemStrongView::TEXT_CAPPED;
+    }
+    if (!strengthening.refusal && strengthening.gold < strengthening.cost)
+        strengthening.refusal = EmblemStrongView::TEXT_NO_GOLD;
+}
+
+bool strengthened() {
+    if (strengthening.refusal) return tour::textShown(Config::LanguageConfig::Get(strengthening.refusal));
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(strengthening.emblem);
+    return item && item->strong == strengthening.level + 1 &&
+           Config::AccountInfo::money == strengthening.gold - strengthening.cost && settled();
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -124,6 +169,14 @@ void addTourStops() {
                      .tab = true,
                      .walk = tour::Walk::Stays,
                      .page = "emblem"});
+    VisitStops::add({.name = "emblemstrengthened",
+                     .via = "emblemstrong",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto page = strongPage();
+                         return page && strongShown() ? page->strongButton() : nullptr;
+                     },
+                     .reached = strengthened,
+                     .tapped = noteStrengthening});
     VisitStops::add({.name = "emblemtip",
                      .via = "emblemstrong",
                      .button = [](DisplayObject&) { return tierButton(); },
