@@ -339,6 +339,8 @@ MASKS = {
     # The guide's looping hand over its target, and the dialog row's pulsing frame.
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
+    ("actions_growth", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_growth_newrole", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
