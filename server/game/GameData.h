@@ -40,6 +40,7 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/SkillOffers.h"
 #include "server/game/Invitations.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
@@ -179,6 +180,8 @@ struct GameData {
     LevelRewards levelRewards;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
+    // The skill offers' refresh prices in diamonds (SkillPrices).
+    SkillPrices skillPrices;
     // The role's levels of the served account table (RoleLevels::TABLE).
     RoleLevels roleLevels;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each

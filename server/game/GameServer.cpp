@@ -151,6 +151,7 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
+#include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
@@ -302,6 +303,11 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onCombatPower);
+    handle(SKILL_OFFERS, &GameServer::onSkillOffers);
+    handleValue(SKILL_ULTIMATE_REFRESH, 1, &GameServer::onUltimateRefresh);
+    handleValue(SKILL_LEADER_REFRESH, 1, &GameServer::onLeaderRefresh);
+    handleValue(SKILL_ULTIMATE_LEARN, 4, &GameServer::onUltimateLearn);
+    handleValue(SKILL_LEADER_LEARN, 4, &GameServer::onLeaderLearn);
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
     handle(&GameServer::onCallRank);
@@ -2932,6 +2938,76 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
     send(session, frameOf(record));
 }
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1530> GameServer::skillOffersOf(const Session& session) {
+    auto& offers = mSkillOffers[session.account];
+    if (!offers) {
+        const auto* data = firstReply<Socket::yinglingCmd::SCMD1530>(answerOf(session, SKILL_OFFERS));
+        offers = data ? std::make_shared<Socket::yinglingCmd::SCMD1530>(*data)
+                      : std::make_shared<Socket::yinglingCmd::SCMD1530>();
+    }
+    return offers;
+}
+
+void GameServer::onSkillOffers(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(skillOffersOf(session)));
+}
+
+void GameServer::onUltimateRefresh(Session& session, int32_t) { refreshSkill(session, SkillOffers::ULTIMATE); }
+void GameServer::onLeaderRefresh(Session& session, int32_t) { refreshSkill(session, SkillOffers::LEADER); }
+void GameServer::onUltimateLearn(Session& session, int32_t hero) { learnSkill(session, SkillOffers::ULTIMATE, hero); }
+void GameServer::onLeaderLearn(Session& session, int32_t hero) { learnSkill(session, SkillOffers::LEADER, hero); }
+
+void GameServer::refreshSkill(Session& session, SkillOffers::Kind kind) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    if (!purse)
+        return sendNoAnswer(session, kind == SkillOffers::ULTIMATE ? SKILL_ULTIMATE_REFRESH : SKILL_LEADER_REFRESH);
+    // The kind's skills as the data offers them: its state's, then its refreshes' in turn.
+    using Offer = Socket::yinglingCmd::SCMD1530;
+    std::vector<int32_t> pool;
+    auto add = [&](const Offer* offer) {
+        const int32_t id = offer ? valueOf(kind == SkillOffers::ULTIMATE ? offer->c_aoyi_id : offer->d_lead_id) : 0;
+        if (id > 0 && std::find(pool.begin(), pool.end(), id) == pool.end()) pool.push_back(id);
+    };
+    add(firstReply<Offer>(answerOf(session, SKILL_OFFERS)));
+    if (const auto* frames =
+            answerOf(session, kind == SkillOffers::ULTIMATE ? SKILL_ULTIMATE_REFRESH : SKILL_LEADER_REFRESH))
+        for (const auto& frame : *frames) add(dynamic_cast<const Offer*>(frame.message.get()));
+    auto offers = skillOffersOf(session);
+    const int32_t price = kind == SkillOffers::ULTIMATE ? mData.skillPrices.ultimate : mData.skillPrices.leader;
+    const auto result = SkillOffers::refresh(*offers, kind, pool, price, *purse);
+    if (!result.refused.empty()) {
+        log(session.name() + ": skill refresh refused: " + result.refused);
+        return sendError(session, result.diamondsShort ? ERROR_NO_DIAMONDS : ERROR_SKILL_REFUSED, result.refused);
+    }
+    log(session.name() + ": skill offer refreshed to " +
+        std::to_string(valueOf(kind == SkillOffers::ULTIMATE ? offers->c_aoyi_id : offers->d_lead_id)) + " for " +
+        std::to_string(result.paid) + " diamonds");
+    if (result.paid > 0) send(session, frameOf(purse));
+    send(session, frameOf(offers));
+}
+
+void GameServer::learnSkill(Session& session, SkillOffers::Kind kind, int32_t hero) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> record;
+    if (ownsHero(session, uint32_t(hero)))
+        for (const auto& mine : statsOf(session)->a_mercList)
+            if (mine && mine->a_mercId == uint32_t(hero)) record = mine;
+    auto offers = skillOffersOf(session);
+    const int32_t offered = valueOf(kind == SkillOffers::ULTIMATE ? offers->c_aoyi_id : offers->d_lead_id);
+    const auto result = SkillOffers::learn(*offers, kind, record.get());
+    if (!result.refused.empty()) {
+        log(session.name() + ": skill learning refused: " + result.refused);
+        return sendError(session, ERROR_SKILL_REFUSED, result.refused);
+    }
+    log(session.name() + ": hero " + std::to_string(hero) + " learned skill " + std::to_string(offered));
+    auto changed = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    changed->a_mercList = {record};
+    send(session, frameOf(changed));
+    send(session, frameOf(offers));
+}
+
 void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     using Viewed = Socket::yinglingCmd::SCMD1540;
@@ -3367,6 +3443,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     };
     message("heroes", mLineUps);
     message("stats", mStats);
+    message("skills", mSkillOffers);
     message("purse", mPurses);
     message("chests", mChests);
     auto module = [&](const char* name, const auto& map) {
@@ -3415,6 +3492,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
 void GameServer::dropAccountState(const std::string& account) {
     mLineUps.erase(account);
     mStats.erase(account);
+    mSkillOffers.erase(account);
     mPurses.erase(account);
     mChests.erase(account);
     mStaminaBought.erase(account);
@@ -3481,6 +3559,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     if (!mData.accounts.count(account)) return;
     read("heroes", [&](StateReader& in) { mLineUps[account] = in.message<Socket::yinglingCmd::SCMD1500>(); });
     read("stats", [&](StateReader& in) { mStats[account] = in.message<Socket::yinglingCmd::SCMD1501>(); });
+    read("skills", [&](StateReader& in) { mSkillOffers[account] = in.message<Socket::yinglingCmd::SCMD1530>(); });
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
     read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });

@@ -161,6 +161,7 @@ namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
 class CCMD1522;
+class SCMD1530;
 class CCMD1511;
 class CCMD1514;
 class CCMD1515;
@@ -311,6 +312,10 @@ public:
     static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
     // A points exchange of no offer, a count outside 1-99, or more than the points or the stack allow.
     static constexpr int32_t ERROR_EXCHANGE_REFUSED = 9930;
+    // The skill offers' requests, and a refresh or learning they do not allow.
+    static constexpr int32_t SKILL_OFFERS = 1530, SKILL_ULTIMATE_REFRESH = 1531, SKILL_LEADER_REFRESH = 1532;
+    static constexpr int32_t SKILL_ULTIMATE_LEARN = 1533, SKILL_LEADER_LEARN = 1534;
+    static constexpr int32_t ERROR_SKILL_REFUSED = 9952;
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -449,6 +454,16 @@ private:
     Tasks* tasksOf(const Session& session);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
+    // The skill offers (SkillOffers.h): the state 1530, refreshes 1531 and 1532 (a bare
+    // 8-bit flag), learning 1533 and 1534 (a bare hero id).
+    std::shared_ptr<Socket::yinglingCmd::SCMD1530> skillOffersOf(const Session& session);
+    void onSkillOffers(Session& session);
+    void onUltimateRefresh(Session& session, int32_t flag);
+    void onLeaderRefresh(Session& session, int32_t flag);
+    void onUltimateLearn(Session& session, int32_t hero);
+    void onLeaderLearn(Session& session, int32_t hero);
+    void refreshSkill(Session& session, SkillOffers::Kind kind);
+    void learnSkill(Session& session, SkillOffers::Kind kind, int32_t hero);
     // The role's fairy draws for the run (FairyDraws.h): the position (4500) and a draw (4501)
     // answered with the new purse, the drawn fairies in a 1200, the results and the new position.
     FairyDraws& fairyDrawsOf(const Session& session);
@@ -745,6 +760,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1530>> mSkillOffers;
     std::map<std::string, std::unique_ptr<FairyFeeding>> mFairies;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;

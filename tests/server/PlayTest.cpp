@@ -69,6 +69,7 @@
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/SCMD101.h"
@@ -818,6 +819,56 @@ TEST_F(PlayTest, BattleRecordsCarryTheTeamsAngerAcrossTheRunsBattles) {
     ASSERT_TRUE(again);
     ASSERT_FALSE(again->g_otherNotice.empty());
     EXPECT_EQ(again->g_otherNotice[0]->angerChange(), std::min(2500, 100 * 100 - start));
+}
+
+// The sample offers ultimate 11 with two free refreshes; its refresh answer offers 13.
+// A paid refresh costs 20 diamonds (system value 65) of the role's 300.
+TEST_F(PlayTest, SkillOffersRefreshForFreeThenForDiamondsAndALearnedSkillIsTheHeros) {
+    using Offer = Socket::yinglingCmd::SCMD1530;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto offer = player->ask<Offer>(1530, Socket::MessageBody(), 1530);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->a_aoyi_times->value, 2);
+    EXPECT_EQ(offer->c_aoyi_id->value, 11);
+    const std::vector<std::pair<int32_t, int32_t>> freeOnes = {{1, 13}, {0, 11}};
+    for (const auto& [times, id] : freeOnes) {
+        offer = player->ask<Offer>(1531, Int8(0), 1530);
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->a_aoyi_times->value, times);
+        EXPECT_EQ(offer->c_aoyi_id->value, id);
+    }
+    EXPECT_EQ(player->countOf(2500), 0u) << "free refreshes take nothing";
+    // Paid ones until the diamonds run short: the purse before each offer.
+    for (int32_t left = 280; left >= 0; left -= 20) {
+        offer = player->ask<Offer>(1531, Int8(0), 1530);
+        ASSERT_TRUE(offer) << left;
+        auto purse = player->lastOf<Socket::economyCmd::SCMD2500>(2500);
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->d_diamond, uint32_t(left));
+    }
+    auto shortPurse = player->ask<Socket::sysCmd::SCMD9002>(1531, Int8(0), 9002);
+    ASSERT_TRUE(shortPurse);
+    EXPECT_EQ(shortPurse->a_ErrCode->value, GameServer::ERROR_NO_DIAMONDS);
+    const int32_t offered = player->lastOf<Offer>(1530)->c_aoyi_id->value;
+
+    // Hero 1 learns it: its record carries the skill, and nothing is offered after.
+    offer = player->ask<Offer>(1533, int32_t(1), 1530);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->c_aoyi_id->value, 0);
+    auto record = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->a_mercList.size(), 1u);
+    EXPECT_EQ(record->a_mercList[0]->a_mercId, 1u);
+    EXPECT_EQ(record->a_mercList[0]->s_aoyi_skill->value, offered);
+    for (int32_t hero : {1, 77}) {
+        auto refused = player->ask<Socket::sysCmd::SCMD9002>(hero == 1 ? 1533 : 1534, hero, 9002);
+        ASSERT_TRUE(refused) << hero;
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_SKILL_REFUSED) << hero;
+    }
+    // The leader's offer is its own: hero 2 takes leader skill 33 in place of its own.
+    ASSERT_TRUE(player->ask<Offer>(1534, int32_t(2), 1530));
+    EXPECT_EQ(player->lastOf<Socket::yinglingCmd::SCMD1501>(1501)->a_mercList[0]->r_lead_skill->value, 33);
 }
 
 // A hand fight of one hero whose second skill cools down three turns after use.
