@@ -13,7 +13,8 @@
 // or no fodder); "levelauto" adds the fodder the page offers (or shows that
 // none is there); "levelfed" feeds it (accepting the confirmation): the fodder
 // leaves the roster, the hero gains its experience, the result pop-up shows;
-// "levelclosed" closes the pop-up with its button.
+// "levelclosed" closes the pop-up with its button. "tprefused": the
+// breakthrough page's button without material, refused with its text.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
 #include <algorithm>
@@ -326,8 +327,23 @@ void addTourStops() {
                              refusal = page && page->mainMerc() ? view::YLShengJiView::TEXT_NO_FODDER
                                                                 : view::YLShengJiView::TEXT_NO_HERO;
                          },
-                     .accounts = tour::ANY_ROLE,
-                     .walk = tour::Walk::Stays});
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "tprefused",
+                     .via = "breakthrough",
+                     .button =
+                         [](DisplayObject&) -> DisplayObject* {
+                             const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+                             if (!page || !tour::pageShown(PopKey::YINGLING_TUPO) || !tour::settled()) return nullptr;
+                             return page->subArr().empty() ? page->button() : nullptr;
+                         },
+                     .reached =
+                         [] { return refusal > 0 && tour::textShown(Config::LanguageConfig::Get(refusal)); },
+                     .tapped =
+                         [] {
+                             const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+                             refusal = page && page->subArr().empty() ? view::YLTuPoView::TEXT_NO_FODDER
+                                                                      : view::YLTuPoView::TEXT_NO_HERO;
+                         }});
     VisitStops::add({.name = "levelauto",
                      .via = "levelhero",
                      .button = [](DisplayObject&) { return addButton(); },
