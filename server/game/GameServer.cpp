@@ -2045,6 +2045,10 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, EMBLEM_STRONG);
+    // A worn emblem's wearer gains what the new level gives.
+    const auto held = bagOf(session).item(worldId);
+    const uint32_t wearer = held ? uint32_t(held->c_role_id) : 0;
+    const Worn before = wearer ? wornBy(session, wearer) : Worn{};
     auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
     if (!step.refused.empty()) {
         log(session.name() + ": emblem " + std::to_string(worldId) + " not strengthened: " + step.refused);
@@ -2059,6 +2063,7 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.clear();
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
+    if (wearer) followGear(session, wearer, before);
 }
 
 FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
@@ -2193,7 +2198,12 @@ GameServer::Worn GameServer::wornBy(const Session& session, uint32_t heroId) {
     const auto bag = bagOf(session).answer();
     for (const auto& record : bag->item_list) {
         if (!record || uint32_t(record->c_role_id) != heroId) continue;
-        if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
+        if (mData.emblemTables.kinds.count(valueOf(record->b_cfg_id))) {
+            const auto gives = mData.emblemTables.gives(*record);
+            worn.att += gives.att;
+            worn.def += gives.def;
+            worn.hp += gives.hp;
+        } else if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
             worn.att += definition->att;
             worn.def += definition->def;
             worn.hp += definition->hp;

@@ -761,12 +761,24 @@ TEST_F(PlayTest, TheCombatPowerFollowsTheTeamsStatsAndIsToldAtEachChange) {
     settle(*player);
     EXPECT_EQ(player->countOf(1522), told);
 
+    // Hero 1's emblem 31 (attack 12 a level, grade 1: a tenth more) rises from level 6 to 7:
+    // 79 becomes 92, and the hero and the power follow.
+    const int32_t attack = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501)->a_mercList[0]->h_att;
+    power = player->ask<SCMD1522>(1221, int32_t(31), 1522);
+    ASSERT_TRUE(power);
+    auto strengthened = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(strengthened);
+    ASSERT_EQ(strengthened->a_mercList.size(), 1u);
+    EXPECT_EQ(strengthened->a_mercList[0]->a_mercId, 1u);
+    EXPECT_EQ(strengthened->a_mercList[0]->h_att, attack + 13);
+    EXPECT_EQ(power->point, 2020 + 153 + 136 + 985 + 13);
+
     // Another player sees the same figure; a new role's is that of its one hero.
     Client* newcomer = join("stranger1", "any-token", "Brenna");
     ASSERT_TRUE(newcomer);
     auto seen = newcomer->ask<Socket::yinglingCmd::SCMD1540>(1540, Socket::MessageBody(int32_t(100001)), 1540);
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->c_point, 2020 + 153 + 136 + 985);
+    EXPECT_EQ(seen->c_point, 2020 + 153 + 136 + 985 + 13);
     auto own = newcomer->ask<SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
     ASSERT_TRUE(own);
     ASSERT_TRUE(newcomer->ask(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500));
