@@ -74,6 +74,8 @@ void addTourStops() {
                      .button = firstHero,
                      .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); },
                      .walk = tour::Walk::Opens});
+    addPickerStops();
+    addSummonStops();
     VisitStops::add({.name = "homepower",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, 1); },
                      .reached = [] { return tour::pageShown(PopKey::UI_MAIN_PAGE) && powerShown(); },
@@ -84,8 +86,6 @@ void addTourStops() {
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE) && powerShown(); },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
-    addPickerStops();
-    addSummonStops();
 }
 
 }  // namespace Module::YingLingNew::visits
