@@ -180,6 +180,8 @@ struct GameData {
     LevelRewards levelRewards;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
+    // The served equipment recipes the composition follows.
+    EquipRecipes equipRecipes;
     // The skill offers' refresh prices in diamonds (SkillPrices).
     SkillPrices skillPrices;
     // The role's levels of the served account table (RoleLevels::TABLE).

@@ -57,10 +57,12 @@
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
+#include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1216.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -303,6 +305,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onCombatPower);
+    handle(&GameServer::onEquipCompose);
     handle(SKILL_OFFERS, &GameServer::onSkillOffers);
     handleValue(SKILL_ULTIMATE_REFRESH, 1, &GameServer::onUltimateRefresh);
     handleValue(SKILL_LEADER_REFRESH, 1, &GameServer::onLeaderRefresh);
@@ -2228,6 +2231,38 @@ void GameServer::followGear(Session& session, uint32_t heroId, const Worn& befor
         log(session.name() + ": hero " + std::to_string(heroId) + " now has attack " + std::to_string(record->h_att));
         return send(session, frameOf(changed));
     }
+}
+
+void GameServer::onEquipCompose(Session& session, const Socket::itemCmd::CCMD1216& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto recipe = mData.equipRecipes.recipes.find(valueOf(request.id));
+    if (recipe == mData.equipRecipes.recipes.end())
+        return sendError(session, ERROR_COMPOSE_REFUSED, "没有这个合成配方。");
+    auto& bag = bagOf(session);
+    for (const auto& [material, count] : recipe->second.materials)
+        if (bag.count(material) < count) {
+            log(session.name() + ": composition " + std::to_string(recipe->first) + " short of material " +
+                std::to_string(material));
+            return sendError(session, ERROR_COMPOSE_REFUSED, "材料不足。");
+        }
+    Bag::Taken taken;
+    for (const auto& [material, count] : recipe->second.materials) bag.take(material, count, taken);
+    const auto* definition = mData.itemTable.find(recipe->second.item);
+    auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+    changed->item_list = taken.changed;
+    for (auto& made : bag.add(recipe->second.item, 1, definition && definition->stacks, mWorldIds))
+        changed->item_list.push_back(std::move(made));
+    if (!taken.emptied.empty()) {
+        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+        removed->item_list = taken.emptied;
+        send(session, frameOf(removed));
+    }
+    send(session, frameOf(changed));
+    auto made = std::make_shared<Socket::itemCmd::SCMD1216>();
+    made->is_success = Socket::Int16(static_cast<int16_t>(recipe->second.item));
+    log(session.name() + ": composition " + std::to_string(recipe->first) + " made item " +
+        std::to_string(recipe->second.item));
+    send(session, frameOf(made));
 }
 
 void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {

@@ -104,6 +104,7 @@ class CCMD4402;
 namespace Socket::itemCmd {
 class CCMD1200;
 class CCMD1203;
+class CCMD1216;
 class CCMD1204;
 class CCMD1205;
 class CCMD1214;
@@ -316,6 +317,7 @@ public:
     static constexpr int32_t SKILL_OFFERS = 1530, SKILL_ULTIMATE_REFRESH = 1531, SKILL_LEADER_REFRESH = 1532;
     static constexpr int32_t SKILL_ULTIMATE_LEARN = 1533, SKILL_LEADER_LEARN = 1534;
     static constexpr int32_t ERROR_SKILL_REFUSED = 9952;
+    static constexpr int32_t ERROR_COMPOSE_REFUSED = 9953;  // no such recipe, or its materials short
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -559,6 +561,8 @@ private:
     // The combat power (CombatPower.h) answers 1522, and follows every hero list or
     // stats change the client is told of once it has asked.
     void onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522& request);
+    // An equipment composition (1216): the recipe's materials leave the bag and its item joins it.
+    void onEquipCompose(Session& session, const Socket::itemCmd::CCMD1216& request);
     void followPower(Session& session);
     void tellPower(Session& session);
     // The account's heroes' stats for this run: the data's, or for a role created

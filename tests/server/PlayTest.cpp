@@ -38,9 +38,12 @@
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
+#include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1216.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/minorFightCmd/CCMD20000.h"
@@ -881,6 +884,39 @@ TEST_F(PlayTest, SkillOffersRefreshForFreeThenForDiamondsAndALearnedSkillIsTheHe
     // The leader's offer is its own: hero 2 takes leader skill 33 in place of its own.
     ASSERT_TRUE(player->ask<Offer>(1534, int32_t(2), 1530));
     EXPECT_EQ(player->lastOf<Socket::yinglingCmd::SCMD1501>(1501)->a_mercList[0]->r_lead_skill->value, 33);
+}
+
+// Recipe 1 makes item 1008 of five 6001 and two 6002: the sample bag's stacks 8 and 9, exactly.
+TEST_F(PlayTest, AnEquipmentCompositionTakesItsMaterialsAndGivesItsItemOnce) {
+    using Socket::sysCmd::SCMD9002;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto compose = [](int32_t recipe) {
+        auto request = std::make_shared<Socket::itemCmd::CCMD1216>();
+        request->id = Int16(static_cast<int16_t>(recipe));
+        return request;
+    };
+    auto made = player->ask<Socket::itemCmd::SCMD1216>(1216, compose(1), 1216);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->is_success->value, 1008);
+    auto removed = player->lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->item_list, (std::vector<int32_t>{8, 9}));
+    auto bag = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+    ASSERT_TRUE(bag);
+    size_t madeHeld = 0;
+    for (const auto& item : bag->item_list) {
+        EXPECT_NE(item->a_world_id, 8);
+        EXPECT_NE(item->a_world_id, 9);
+        madeHeld += item->b_cfg_id->value == 1008;
+    }
+    EXPECT_EQ(madeHeld, 1u);
+    // The materials are gone: the same recipe again, and a recipe there is none of, are refused.
+    for (int32_t recipe : {1, 99}) {
+        auto refused = player->ask<SCMD9002>(1216, compose(recipe), 9002);
+        ASSERT_TRUE(refused) << recipe;
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_COMPOSE_REFUSED) << recipe;
+    }
 }
 
 // A hand fight of one hero whose second skill cools down three turns after use.

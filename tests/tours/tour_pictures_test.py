@@ -343,6 +343,11 @@ MASKS = {
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
     ("actions_growth", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The empty hero card's loading circle turns by the frames the page has stood.
+    ("actions_growth", "levelup"): [(40, 300, 110, 110)],
+    ("actions_growth", "skills"): [(40, 300, 110, 110)],
+    ("actions_growth", "skillrefreshed"): [(40, 300, 110, 110)],
+    ("actions_growth_newrole", "levelup"): [(40, 300, 110, 110)],
     ("actions_growth_newrole", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
