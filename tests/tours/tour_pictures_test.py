@@ -175,13 +175,14 @@ GROUPS = {
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's
     # fodder added and fed (the hero gains, the fodder leaves), its pop-up closed, and
-    # the button again without fodder refused; an emblem strengthened for its gold; the
-    # ultimate on offer refreshed (free, else for diamonds), learned by the hero picked,
-    # then learning refused with nothing on offer; a breakthrough without material refused.
+    # the button again without fodder refused; an emblem worn (the power follows) and one
+    # strengthened for its gold; the ultimate on offer refreshed (free, else for
+    # diamonds), learned by the hero picked, then learning refused with nothing on offer;
+    # a breakthrough without material refused.
     "actions_growth": ["equip", "equipitem", "equipworn", "homepower", "bondspower", "levelup", "levelpicker",
-                       "levelhero", "levelauto", "levelfed", "levelclosed", "levelrefused", "emblem", "emblemstrong",
-                       "emblemstrengthened", "skills", "skillrefreshed", "skillhero", "skilllearned", "skilllearned",
-                       "levelup", "breakthrough", "tprefused"],
+                       "levelhero", "levelauto", "levelfed", "levelclosed", "levelrefused", "emblem", "emblemwear",
+                       "emblemworn", "emblemstrong", "emblemstrengthened", "skills", "skillrefreshed", "skillhero",
+                       "skilllearned", "skilllearned", "levelup", "breakthrough", "tprefused"],
     # A role made in the run: its power on the home page and the bonds window; its one
     # hero on the level-up page, where the auto-add finds no fodder and says so.
     "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
