@@ -14,10 +14,8 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
-#include "features/item/Module/Item/Main/ItemManager.h"
-#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
-
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
+#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/emblem/Module/emblem/advance/EmblemAdvanceView.h"
 #include "features/emblem/Module/emblem/strong/EmblemPopupView.h"
 #include "features/emblem/Module/emblem/strong/EmblemStrongView.h"
@@ -27,17 +25,17 @@
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
 #include "features/emblem/Module/emblem/wear/EmblemWearView.h"
-#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
-#include "net/Socket/yinglingCmd/SCMD1501Info.h"
-#include "ui/common/uiComponents/Scale9Button.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::emblem::visits {
 
@@ -132,7 +130,8 @@ void noteWearing() {
     if (!page) return;
     wearing.emblem = page->ITEM_ID;
     wearing.hero = page->MER_ID;
-    auto hero = YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(Socket::MercId(wearing.hero));
+    auto hero =
+        YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(Socket::MercId(wearing.hero));
     wearing.inTeam = hero && hero->isChuZhan == 1;
     wearing.stats = statsOf(wearing.hero);
     wearing.power = YingLingNew::Start::controller::YLStartController::getInstance()->_point;
@@ -168,8 +167,10 @@ void noteStrengthening() {
     strengthening.cost = page->stepCost(*item);
     strengthening.gold = Config::AccountInfo::money;
     if (auto star = model->get_upstar_cfg(item->cfg_id)) {
-        if (item->strong >= EmblemStrongView::TOP_LEVEL) strengthening.refusal = EmblemStrongView::TEXT_TOP_LEVEL;
-        else if (item->strong >= star->max_lv) strengthening.refusal = EmblemStrongView::TEXT_CAPPED;
+        if (item->strong >= EmblemStrongView::TOP_LEVEL)
+            strengthening.refusal = EmblemStrongView::TEXT_TOP_LEVEL;
+        else if (item->strong >= star->max_lv)
+            strengthening.refusal = EmblemStrongView::TEXT_CAPPED;
     }
     if (!strengthening.refusal && strengthening.gold < strengthening.cost)
         strengthening.refusal = EmblemStrongView::TEXT_NO_GOLD;

@@ -330,14 +330,12 @@ void addTourStops() {
                      .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "tprefused",
                      .via = "breakthrough",
-                     .button =
-                         [](DisplayObject&) -> DisplayObject* {
-                             const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
-                             if (!page || !tour::pageShown(PopKey::YINGLING_TUPO) || !tour::settled()) return nullptr;
-                             return page->subArr().empty() ? page->button() : nullptr;
-                         },
-                     .reached =
-                         [] { return refusal > 0 && tour::textShown(Config::LanguageConfig::Get(refusal)); },
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+                         if (!page || !tour::pageShown(PopKey::YINGLING_TUPO) || !tour::settled()) return nullptr;
+                         return page->subArr().empty() ? page->button() : nullptr;
+                     },
+                     .reached = [] { return refusal > 0 && tour::textShown(Config::LanguageConfig::Get(refusal)); },
                      .tapped =
                          [] {
                              const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
