@@ -824,8 +824,12 @@ TEST_F(PlayTest, BattleRecordsCarryTheTeamsAngerAcrossTheRunsBattles) {
         // Every hero's action adds to the bar until it is full.
         size_t heroActions = 0;
         for (const auto& action : battle->c_actions) heroActions += action->b_battleId == 1 || action->b_battleId == 2;
-        if (notices < heroActions) EXPECT_EQ(anger, 100 * 100) << id;
-        if (id == 1) ASSERT_GT(notices, 0u);
+        if (notices < heroActions) {
+            EXPECT_EQ(anger, 100 * 100) << id;
+        }
+        if (id == 1) {
+            ASSERT_GT(notices, 0u);
+        }
     }
     // A new run starts again from its entry's anger.
     ASSERT_TRUE(player->ask(2002, Int16(101), 2002));
