@@ -1,6 +1,8 @@
 #include "server/game/Bag.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <pugixml.hpp>
 
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
@@ -8,6 +10,7 @@
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "platform/runtime/lang/Value.h"
 #include "server/game/AccountState.h"
+#include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 #include "server/game/WorldIds.h"
 
@@ -64,6 +67,52 @@ std::shared_ptr<item::SCMD1200> Bag::answer() const {
     bag->item_list.clear();
     for (const auto& [id, record] : mItems) bag->item_list.push_back(record);
     return bag;
+}
+
+EquipRecipes EquipRecipes::load(const std::string& dataFolder) {
+    EquipRecipes out;
+    pugi::xml_document doc;
+    if (!readServedTable((std::filesystem::path(dataFolder) / TABLE).string(), doc)) return out;
+    for (const auto& row : doc.document_element().children("item")) {
+        Recipe recipe;
+        recipe.item = row.attribute("item_id").as_int();
+        for (int n = 1; n <= 3; ++n) {
+            const int32_t stuff = row.attribute(("stuff" + std::to_string(n)).c_str()).as_int();
+            const int32_t num = row.attribute(("num" + std::to_string(n)).c_str()).as_int();
+            if (stuff > 0 && num > 0) recipe.materials.emplace_back(stuff, num);
+        }
+        if (recipe.item > 0) out.recipes[row.attribute("id").as_int()] = std::move(recipe);
+    }
+    return out;
+}
+
+int32_t Bag::count(int32_t definition) const {
+    int64_t held = 0;
+    for (const auto& [id, record] : mItems)
+        if (valueOf(record->b_cfg_id) == definition && record->c_role_id == 0)
+            held += std::max(1, valueOf(record->f_stack_num));
+    return int32_t(std::min<int64_t>(held, INT32_MAX));
+}
+
+bool Bag::take(int32_t definition, int32_t count, Taken& into) {
+    if (count <= 0) return true;
+    if (this->count(definition) < count) return false;
+    std::vector<int32_t> emptied;
+    for (auto& [id, record] : mItems) {
+        if (count <= 0) break;
+        if (valueOf(record->b_cfg_id) != definition || record->c_role_id != 0) continue;
+        const int32_t held = std::max(1, valueOf(record->f_stack_num)), used = std::min(held, count);
+        count -= used;
+        if (used == held) {
+            emptied.push_back(id);
+            continue;
+        }
+        record->f_stack_num = Socket::Int16(static_cast<int16_t>(held - used));
+        into.changed.push_back(record);
+    }
+    for (int32_t id : emptied) mItems.erase(id);
+    into.emptied.insert(into.emptied.end(), emptied.begin(), emptied.end());
+    return true;
 }
 
 std::shared_ptr<item::SCMDItemBase> Bag::item(int32_t worldId) const {

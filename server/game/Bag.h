@@ -37,6 +37,19 @@ struct ItemTable {
     std::map<int32_t, Definition> definitions;
 };
 
+// The served equipment recipes ("equip_compose.xml"): by recipe id, the item
+// made and the materials (definition and count) it takes.
+struct EquipRecipes {
+    static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/equip_compose.xml";
+    struct Recipe {
+        int32_t item = 0;
+        std::vector<std::pair<int32_t, int32_t>> materials;
+    };
+    // No recipes without the file; throws std::runtime_error naming a table that is not XML.
+    static EquipRecipes load(const std::string& dataFolder);
+    std::map<int32_t, Recipe> recipes;
+};
+
 class Bag {
 public:
     static constexpr int32_t MAX_STACK = 32767;
@@ -54,6 +67,15 @@ public:
     // made or changed, to send.
     std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> add(int32_t definition, int32_t count, bool stacks,
                                                                     WorldIds& ids);
+    // How many of a definition the role holds outside its heroes' gear.
+    int32_t count(int32_t definition) const;
+    // `count` of a definition leave the bag's unworn stacks, the first first: the stacks
+    // left smaller, and the world ids of those emptied. Nothing is taken when fewer are held.
+    struct Taken {
+        std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> changed;
+        std::vector<int32_t> emptied;
+    };
+    bool take(int32_t definition, int32_t count, Taken& into);
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;
     void load(StateReader& in);

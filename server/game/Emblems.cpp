@@ -29,7 +29,34 @@ EmblemTables EmblemTables::load(const std::string& dataFolder) {
     if (readServedTable((root / UPSTAR_TABLE).string(), stars))
         for (const auto& row : stars.document_element().children("item"))
             tables.caps[row.attribute("id").as_int()] = row.attribute("max_lv").as_int();
+    pugi::xml_document info;
+    if (readServedTable((root / INFO_TABLE).string(), info))
+        for (const auto& row : info.document_element().children("item"))
+            tables.attributes[row.attribute("id").as_int()] = {row.attribute("type").as_string(),
+                                                               row.attribute("value").as_int()};
+    pugi::xml_document grades;
+    if (readServedTable((root / RANK_TABLE).string(), grades))
+        for (const auto& row : grades.document_element().children("item"))
+            tables.gradeRates[row.attribute("id").as_int()] = row.attribute("att_rate").as_double();
     return tables;
+}
+
+EmblemTables::Gives EmblemTables::gives(const Socket::itemCmd::SCMDItemBase& emblem) const {
+    Gives out;
+    auto row = attributes.find(valueOf(emblem.b_cfg_id));
+    if (row == attributes.end()) return out;
+    // The client's arithmetic: a 32-bit product, then the grade's rate.
+    auto value = static_cast<int32_t>(static_cast<uint32_t>(int64_t(row->second.value) * valueOf(emblem.g_strong)));
+    if (auto rate = gradeRates.find(valueOf(emblem.h_rank)); rate != gradeRates.end())
+        value = static_cast<int32_t>(
+            std::clamp(double(value) * (rate->second + 1.0), double(INT32_MIN), double(INT32_MAX)));
+    if (row->second.type == "att")
+        out.att = value;
+    else if (row->second.type == "def")
+        out.def = value;
+    else if (row->second.type == "hp")
+        out.hp = value;
+    return out;
 }
 
 void EmblemTables::readItemRow(const runtime::Value& row) {

@@ -30,6 +30,8 @@ class StateWriter;
 struct EmblemTables {
     static constexpr const char* COST_TABLE = "res/Assets/Config/LoadJIT/emblem_strong_cost.xml";
     static constexpr const char* UPSTAR_TABLE = "res/Assets/Config/LoadJIT/emblem_upstar.xml";
+    static constexpr const char* INFO_TABLE = "res/Assets/Config/LoadJIT/emblem_info.xml";
+    static constexpr const char* RANK_TABLE = "res/Assets/Config/LoadJIT/emblem_jinjie_info.xml";
     static constexpr int32_t TYPE_EMBLEM = 5;
 
     // Empty tables without the files; throws std::runtime_error naming a file that cannot be read.
@@ -43,6 +45,20 @@ struct EmblemTables {
     std::map<int32_t, int32_t> caps;
     // Emblem definition to its kind (1 attack, 2 defence, 3 health).
     std::map<int32_t, int32_t> kinds;
+
+    // What an emblem gives its wearer, as the client computes it: the definition's
+    // value times the level, raised by the grade's rate ("emblem_info.xml",
+    // "emblem_jinjie_info.xml"); none for a definition without a row.
+    struct Gives {
+        int64_t att = 0, def = 0, hp = 0;
+    };
+    Gives gives(const Socket::itemCmd::SCMDItemBase& emblem) const;
+    struct Attribute {
+        std::string type;  // "att", "def" or "hp"
+        int32_t value = 0;
+    };
+    std::map<int32_t, Attribute> attributes;
+    std::map<int32_t, double> gradeRates;
 };
 
 class Emblems {

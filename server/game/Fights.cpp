@@ -18,6 +18,8 @@
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100InitSkill.h"
+#include "net/Socket/minorFightCmd/SCMD2100Name.h"
+#include "net/Socket/minorFightCmd/SCMD2100ON.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
@@ -106,6 +108,11 @@ void Fights::keepFirstBattle(fight::SCMD20000& walk) {
             break;
         }
     walk.c_events = std::move(kept);
+}
+
+void Fights::enterRun(int32_t startAnger, int32_t maxAnger) {
+    mMaxAnger = maxAnger > 0 ? maxAnger : DEFAULT_MAX_ANGER;
+    mAnger = std::clamp(startAnger, 0, mMaxAnger * 100);
 }
 
 void Fights::startWalk(fight::SCMD20000& walk, const std::vector<Hero>& heroes) {
@@ -211,6 +218,16 @@ bool Fights::act(Fight& fight, Unit& actor, int32_t skill, double strength, int1
     hit->d_dmg = damage;
     action->e_hits.push_back(std::move(hit));
     into.c_actions.push_back(std::move(action));
+    // The notice shares the action's stamp, so the bar moves as the action plays.
+    const int32_t gain = actor.hero ? std::clamp(mMaxAnger * 100 - mAnger, 0, ANGER_PER_ACTION) : 0;
+    if (gain > 0) {
+        mAnger += gain;
+        auto notice = std::make_shared<fight::SCMD2100ON>();
+        notice->a_timestamp = Socket::Int16(stamp);
+        notice->b_type = Socket::Int8(fight::SCMD2100ON::TYPE_ANGER);
+        notice->c_arg = int32_t(uint32_t(TEAM) << 16 | uint32_t(gain));
+        into.g_otherNotice.push_back(std::move(notice));
+    }
     return true;
 }
 
@@ -228,6 +245,12 @@ std::shared_ptr<fight::SCMD2100> Fights::record(const Fight& fight, int32_t kind
     out->g_otherNotice.clear();
     out->h_auras.clear();
     out->l_skill_cd.clear();
+    // The attackers' entry names their team, which the anger notices address.
+    auto attackers = std::make_shared<fight::SCMD2100Name>();
+    attackers->a_accountId = mAccount;
+    attackers->b_name = mName;
+    attackers->c_TeamId = Socket::Int8(static_cast<int8_t>(TEAM));
+    out->f_names.push_back(std::move(attackers));
     for (const auto& unit : fight.units) {
         auto init = std::make_shared<fight::SCMD2100Init>();
         init->a_timestamp = Socket::Int16(0);

@@ -44,6 +44,11 @@ public:
     static constexpr size_t MAX_ROUNDS = 30;  // a whole battle not decided by then is lost
     static constexpr size_t MAX_TURNS = 30;   // a hand fight not decided by then is lost
     static constexpr size_t SLOTS = 4;        // skill slots that carry a cool-down
+    // The team's anger, in hundredths as the records carry it: each hero's action adds
+    // a quarter of the bar, up to the bar's top; the records tell each change.
+    static constexpr int32_t TEAM = 1;                 // the attackers' team in the records
+    static constexpr int32_t ANGER_PER_ACTION = 2500;  // hundredths
+    static constexpr int32_t DEFAULT_MAX_ANGER = 100;
 
     // The heroes of the main team (team 1) in their places' order with their stats;
     // without any, the first hero of the list. Heroes without stats are left out.
@@ -60,6 +65,10 @@ public:
     static void keepFirstBattle(Socket::minorFightCmd::SCMD20000& walk);
     // The first battle the running walk part shows; 0: none.
     int32_t firstBattle() const { return mPartBattles.empty() ? 0 : mFirstBattle; }
+    // A dungeon run's state (2002) sets the team's anger at its start and its bar's top.
+    void enterRun(int32_t startAnger, int32_t maxAnger);
+    int32_t anger() const { return mAnger; }
+
     // A new walk: its heroes (when the data's walk has any) are the line-up, at the hit points they have.
     void startWalk(Socket::minorFightCmd::SCMD20000& walk, const std::vector<Hero>& heroes);
     // The record answering a 2100 built from the data's record of its kind, under the asked id.
@@ -102,6 +111,8 @@ private:
     std::map<int32_t, std::shared_ptr<Socket::minorFightCmd::SCMD2100>> mPartBattles;
     Fight mHand;                          // the running hand fight (id 0: none)
     int32_t mFirstBattle = 0;
+    int32_t mAnger = 0;                   // hundredths, carried from battle to battle of a run
+    int32_t mMaxAnger = DEFAULT_MAX_ANGER;
 };
 
 }  // namespace server::game

@@ -392,6 +392,8 @@ GameData GameData::load(const std::string& dataFolder) {
     data.dailyMissions = DailyMissions::Table::load(dataFolder);
     data.roleLevels = RoleLevels::load(dataFolder);
     data.shopRefreshPrice = MysteryShop::loadRefreshPrice(dataFolder);
+    data.skillPrices = SkillPrices::load(dataFolder);
+    data.equipRecipes = EquipRecipes::load(dataFolder);
     forEachServedRow((fs::path(dataFolder) / ITEM_TABLE).string(), [&](const runtime::Value& row) {
         data.emblemTables.readItemRow(row);
         data.fairyTables.readItemRow(row);

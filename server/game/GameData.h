@@ -45,6 +45,7 @@
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
 #include "server/game/SignIn.h"
+#include "server/game/SkillOffers.h"
 #include "server/game/Tasks.h"
 #include "server/game/Tower.h"
 #include "server/game/Village.h"
@@ -197,6 +198,10 @@ struct GameData {
     DailyMissions::Table dailyMissions;
     // The mystery shop's refresh price in diamonds (MysteryShop::SYS_REFRESH_PRICE).
     int32_t shopRefreshPrice = 0;
+    // The served equipment recipes the composition follows.
+    EquipRecipes equipRecipes;
+    // The skill offers' refresh prices in diamonds (SkillPrices).
+    SkillPrices skillPrices;
     // The role's levels of the served account table (RoleLevels::TABLE).
     RoleLevels roleLevels;
     // The cave's run (5200) and floor (5201) of the 5200 answer, where each

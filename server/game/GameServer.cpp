@@ -94,14 +94,16 @@
 #include "net/Socket/itemCmd/CCMD1211.h"
 #include "net/Socket/itemCmd/CCMD1214.h"
 #include "net/Socket/itemCmd/CCMD1215.h"
+#include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1210.h"
 #include "net/Socket/itemCmd/SCMD1211.h"
-#include "net/Socket/itemCmd/SCMD1243.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
+#include "net/Socket/itemCmd/SCMD1216.h"
+#include "net/Socket/itemCmd/SCMD1243.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
@@ -188,6 +190,7 @@
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1521.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/CCMD1523.h"
 #include "net/Socket/yinglingCmd/CCMD1524.h"
 #include "net/Socket/yinglingCmd/CCMD1525.h"
@@ -204,6 +207,7 @@
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
+#include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
@@ -212,6 +216,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
+#include "server/game/CombatPower.h"
 #include "server/game/Emblems.h"
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
@@ -294,6 +299,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::set<int32_t> fighters;    // the heroes of a gem tower fight while it is entered; empty: the main team
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
+    int32_t powerTold = -1;          // the combat power last sent (-1: not asked yet)
 };
 
 template <class M>
@@ -355,6 +361,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(PLAYER_HEROES, 4, &GameServer::onPlayerHeroes);
     handle(&GameServer::onChoosePreset);
     handle(&GameServer::onLevelUp);
+    handle(&GameServer::onCombatPower);
+    handle(&GameServer::onEquipCompose);
+    handle(SKILL_OFFERS, &GameServer::onSkillOffers);
+    handleValue(SKILL_ULTIMATE_REFRESH, 1, &GameServer::onUltimateRefresh);
+    handleValue(SKILL_LEADER_REFRESH, 1, &GameServer::onLeaderRefresh);
+    handleValue(SKILL_ULTIMATE_LEARN, 4, &GameServer::onUltimateLearn);
+    handleValue(SKILL_LEADER_LEARN, 4, &GameServer::onLeaderLearn);
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
     handle(&GameServer::onCallRank);
@@ -630,6 +643,7 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
         if (id == Socket::itemCmd::SCMD1200::CMD || id == Socket::itemCmd::SCMD1202::CMD) bagOf(session).follow(frame);
         if (id == Socket::smshop::SCMD1233::CMD) shopOf(session).follow(frame);
+        if (id == Socket::yinglingCmd::SCMD1500::CMD || id == Socket::yinglingCmd::SCMD1501::CMD) followPower(session);
     }
 }
 
@@ -1057,6 +1071,24 @@ void GameServer::onHeroStats(Session& session, const Socket::yinglingCmd::CCMD15
             request.a_mercList.end())
             asked->a_mercList.push_back(record);
     send(session, frameOf(asked));
+}
+
+void GameServer::onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    tellPower(session);
+}
+
+void GameServer::followPower(Session& session) {
+    // Before the client asks (its first data), a hero list is no change to tell.
+    if (session.powerTold < 0) return;
+    if (CombatPower::of(*lineUpOf(session), *statsOf(session)) != session.powerTold) tellPower(session);
+}
+
+void GameServer::tellPower(Session& session) {
+    auto point = std::make_shared<Socket::yinglingCmd::SCMD1522>();
+    point->point = CombatPower::of(*lineUpOf(session), *statsOf(session));
+    session.powerTold = point->point;
+    send(session, frameOf(point));
 }
 
 // Joining a team takes the place after the last one held in any team; 0 leaves the teams.
@@ -1780,8 +1812,11 @@ void GameServer::onCopyList(Session& session) {
 
 void GameServer::onCopyEntry(Session& session, int32_t copy) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(
-        session, COPY_ENTRY, [&](const auto& entry) { return explorationOf(session).entry(entry, copy); });
+    sendAnswerWith<Socket::minorFightCmd::SCMD2002>(session, COPY_ENTRY, [&](const auto& entry) {
+        auto answer = explorationOf(session).entry(entry, copy);
+        fightsOf(session).enterRun(valueOf(answer->f_startAnger), valueOf(answer->e_maxAnger));
+        return answer;
+    });
     log(session.name() + ": dungeon " + std::to_string(copy) + " entered at " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
     // A gem tower fight is fought by the heroes of its challenge alone.
@@ -2195,6 +2230,10 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, EMBLEM_STRONG);
+    // A worn emblem's wearer gains what the new level gives.
+    const auto held = bagOf(session).item(worldId);
+    const uint32_t wearer = held ? uint32_t(held->c_role_id) : 0;
+    const Worn before = wearer ? wornBy(session, wearer) : Worn{};
     auto step = emblemsOf(session).strengthen(worldId, purse->b_gold);
     if (!step.refused.empty()) {
         log(session.name() + ": emblem " + std::to_string(worldId) + " not strengthened: " + step.refused);
@@ -2210,6 +2249,7 @@ void GameServer::onEmblemStrong(Session& session, int32_t worldId) {
     bag->item_list.push_back(step.item);
     send(session, frameOf(bag));
     countDaily(session, DailyAction::EmblemUpgrade);
+    if (wearer) followGear(session, wearer, before);
 }
 
 FairyDraws& GameServer::fairyDrawsOf(const Session& session) {
@@ -2337,7 +2377,12 @@ GameServer::Worn GameServer::wornBy(const Session& session, uint32_t heroId) {
     const auto bag = bagOf(session).answer();
     for (const auto& record : bag->item_list) {
         if (!record || uint32_t(record->c_role_id) != heroId) continue;
-        if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
+        if (mData.emblemTables.kinds.count(valueOf(record->b_cfg_id))) {
+            const auto gives = mData.emblemTables.gives(*record);
+            worn.att += gives.att;
+            worn.def += gives.def;
+            worn.hp += gives.hp;
+        } else if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
             worn.att += definition->att;
             worn.def += definition->def;
             worn.hp += definition->hp;
@@ -2362,6 +2407,38 @@ void GameServer::followGear(Session& session, uint32_t heroId, const Worn& befor
         log(session.name() + ": hero " + std::to_string(heroId) + " now has attack " + std::to_string(record->h_att));
         return send(session, frameOf(changed));
     }
+}
+
+void GameServer::onEquipCompose(Session& session, const Socket::itemCmd::CCMD1216& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto recipe = mData.equipRecipes.recipes.find(valueOf(request.id));
+    if (recipe == mData.equipRecipes.recipes.end())
+        return sendError(session, ERROR_COMPOSE_REFUSED, "没有这个合成配方。");
+    auto& bag = bagOf(session);
+    for (const auto& [material, count] : recipe->second.materials)
+        if (bag.count(material) < count) {
+            log(session.name() + ": composition " + std::to_string(recipe->first) + " short of material " +
+                std::to_string(material));
+            return sendError(session, ERROR_COMPOSE_REFUSED, "材料不足。");
+        }
+    Bag::Taken taken;
+    for (const auto& [material, count] : recipe->second.materials) bag.take(material, count, taken);
+    const auto* definition = mData.itemTable.find(recipe->second.item);
+    auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+    changed->item_list = taken.changed;
+    for (auto& made : bag.add(recipe->second.item, 1, definition && definition->stacks, mWorldIds))
+        changed->item_list.push_back(std::move(made));
+    if (!taken.emptied.empty()) {
+        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+        removed->item_list = taken.emptied;
+        send(session, frameOf(removed));
+    }
+    send(session, frameOf(changed));
+    auto made = std::make_shared<Socket::itemCmd::SCMD1216>();
+    made->is_success = Socket::Int16(static_cast<int16_t>(recipe->second.item));
+    log(session.name() + ": composition " + std::to_string(recipe->first) + " made item " +
+        std::to_string(recipe->second.item));
+    send(session, frameOf(made));
 }
 
 void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {
@@ -3367,6 +3444,76 @@ void GameServer::onBattleInfo(Session& session, const Socket::minorFightCmd::CCM
     send(session, frameOf(record));
 }
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1530> GameServer::skillOffersOf(const Session& session) {
+    auto& offers = mSkillOffers[session.account];
+    if (!offers) {
+        const auto* data = firstReply<Socket::yinglingCmd::SCMD1530>(answerOf(session, SKILL_OFFERS));
+        offers = data ? std::make_shared<Socket::yinglingCmd::SCMD1530>(*data)
+                      : std::make_shared<Socket::yinglingCmd::SCMD1530>();
+    }
+    return offers;
+}
+
+void GameServer::onSkillOffers(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, frameOf(skillOffersOf(session)));
+}
+
+void GameServer::onUltimateRefresh(Session& session, int32_t) { refreshSkill(session, SkillOffers::ULTIMATE); }
+void GameServer::onLeaderRefresh(Session& session, int32_t) { refreshSkill(session, SkillOffers::LEADER); }
+void GameServer::onUltimateLearn(Session& session, int32_t hero) { learnSkill(session, SkillOffers::ULTIMATE, hero); }
+void GameServer::onLeaderLearn(Session& session, int32_t hero) { learnSkill(session, SkillOffers::LEADER, hero); }
+
+void GameServer::refreshSkill(Session& session, SkillOffers::Kind kind) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    if (!purse)
+        return sendNoAnswer(session, kind == SkillOffers::ULTIMATE ? SKILL_ULTIMATE_REFRESH : SKILL_LEADER_REFRESH);
+    // The kind's skills as the data offers them: its state's, then its refreshes' in turn.
+    using Offer = Socket::yinglingCmd::SCMD1530;
+    std::vector<int32_t> pool;
+    auto add = [&](const Offer* offer) {
+        const int32_t id = offer ? valueOf(kind == SkillOffers::ULTIMATE ? offer->c_aoyi_id : offer->d_lead_id) : 0;
+        if (id > 0 && std::find(pool.begin(), pool.end(), id) == pool.end()) pool.push_back(id);
+    };
+    add(firstReply<Offer>(answerOf(session, SKILL_OFFERS)));
+    if (const auto* frames =
+            answerOf(session, kind == SkillOffers::ULTIMATE ? SKILL_ULTIMATE_REFRESH : SKILL_LEADER_REFRESH))
+        for (const auto& frame : *frames) add(dynamic_cast<const Offer*>(frame.message.get()));
+    auto offers = skillOffersOf(session);
+    const int32_t price = kind == SkillOffers::ULTIMATE ? mData.skillPrices.ultimate : mData.skillPrices.leader;
+    const auto result = SkillOffers::refresh(*offers, kind, pool, price, *purse);
+    if (!result.refused.empty()) {
+        log(session.name() + ": skill refresh refused: " + result.refused);
+        return sendError(session, result.diamondsShort ? ERROR_NO_DIAMONDS : ERROR_SKILL_REFUSED, result.refused);
+    }
+    log(session.name() + ": skill offer refreshed to " +
+        std::to_string(valueOf(kind == SkillOffers::ULTIMATE ? offers->c_aoyi_id : offers->d_lead_id)) + " for " +
+        std::to_string(result.paid) + " diamonds");
+    if (result.paid > 0) send(session, frameOf(purse));
+    send(session, frameOf(offers));
+}
+
+void GameServer::learnSkill(Session& session, SkillOffers::Kind kind, int32_t hero) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> record;
+    if (ownsHero(session, uint32_t(hero)))
+        for (const auto& mine : statsOf(session)->a_mercList)
+            if (mine && mine->a_mercId == uint32_t(hero)) record = mine;
+    auto offers = skillOffersOf(session);
+    const int32_t offered = valueOf(kind == SkillOffers::ULTIMATE ? offers->c_aoyi_id : offers->d_lead_id);
+    const auto result = SkillOffers::learn(*offers, kind, record.get());
+    if (!result.refused.empty()) {
+        log(session.name() + ": skill learning refused: " + result.refused);
+        return sendError(session, ERROR_SKILL_REFUSED, result.refused);
+    }
+    log(session.name() + ": hero " + std::to_string(hero) + " learned skill " + std::to_string(offered));
+    auto changed = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    changed->a_mercList = {record};
+    send(session, frameOf(changed));
+    send(session, frameOf(offers));
+}
+
 void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     using Viewed = Socket::yinglingCmd::SCMD1540;
@@ -3402,8 +3549,7 @@ void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
     reply->b_exList.clear();
     for (const auto& record : statsOf(viewed)->a_mercList)
         if (record) reply->b_exList.push_back(std::make_shared<Socket::yinglingCmd::SCMD1501Info>(*record));
-    if (const auto* point = firstReply<Socket::yinglingCmd::SCMD1522>(answerOf(viewed, Socket::yinglingCmd::SCMD1522::CMD)))
-        reply->c_point = point->point;
+    reply->c_point = CombatPower::of(*lineUpOf(viewed), *statsOf(viewed));
     reply->f_name = roleName(owner);
     log(session.name() + ": heroes of player " + std::to_string(roleId) + " (" + owner + "): " +
         std::to_string(reply->a_mercList.size()));
@@ -4280,6 +4426,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     };
     message("heroes", mLineUps);
     message("stats", mStats);
+    message("skills", mSkillOffers);
     message("purse", mPurses);
     message("chests", mChests);
     auto module = [&](const char* name, const auto& map) {
@@ -4336,6 +4483,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
 void GameServer::dropAccountState(const std::string& account) {
     mLineUps.erase(account);
     mStats.erase(account);
+    mSkillOffers.erase(account);
     mPurses.erase(account);
     mChests.erase(account);
     mStaminaBought.erase(account);
@@ -4410,6 +4558,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     if (!mData.accounts.count(account)) return;
     read("heroes", [&](StateReader& in) { mLineUps[account] = in.message<Socket::yinglingCmd::SCMD1500>(); });
     read("stats", [&](StateReader& in) { mStats[account] = in.message<Socket::yinglingCmd::SCMD1501>(); });
+    read("skills", [&](StateReader& in) { mSkillOffers[account] = in.message<Socket::yinglingCmd::SCMD1530>(); });
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
     read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });

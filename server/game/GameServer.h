@@ -125,6 +125,7 @@ namespace Socket::itemCmd {
 class CCMD1200;
 class CCMD1215;
 class CCMD1203;
+class CCMD1216;
 class CCMD1204;
 class CCMD1205;
 class CCMD1211;
@@ -184,6 +185,8 @@ class CCMD2101;
 namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
+class CCMD1522;
+class SCMD1530;
 class CCMD1511;
 class CCMD1514;
 class CCMD1515;
@@ -353,6 +356,11 @@ public:
     static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
     // A points exchange of no offer, a count outside 1-99, or more than the points or the stack allow.
     static constexpr int32_t ERROR_EXCHANGE_REFUSED = 9930;
+    // The skill offers' requests, and a refresh or learning they do not allow.
+    static constexpr int32_t SKILL_OFFERS = 1530, SKILL_ULTIMATE_REFRESH = 1531, SKILL_LEADER_REFRESH = 1532;
+    static constexpr int32_t SKILL_ULTIMATE_LEARN = 1533, SKILL_LEADER_LEARN = 1534;
+    static constexpr int32_t ERROR_SKILL_REFUSED = 9952;
+    static constexpr int32_t ERROR_COMPOSE_REFUSED = 9953;  // no such recipe, or its materials short
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -512,6 +520,16 @@ private:
     void payLevelRewards(Session& session, int32_t from, int32_t to);
     std::shared_ptr<Socket::activeReward::SCMD602> chestsOf(const Session& session);
     Emblems& emblemsOf(const Session& session);
+    // The skill offers (SkillOffers.h): the state 1530, refreshes 1531 and 1532 (a bare
+    // 8-bit flag), learning 1533 and 1534 (a bare hero id).
+    std::shared_ptr<Socket::yinglingCmd::SCMD1530> skillOffersOf(const Session& session);
+    void onSkillOffers(Session& session);
+    void onUltimateRefresh(Session& session, int32_t flag);
+    void onLeaderRefresh(Session& session, int32_t flag);
+    void onUltimateLearn(Session& session, int32_t hero);
+    void onLeaderLearn(Session& session, int32_t hero);
+    void refreshSkill(Session& session, SkillOffers::Kind kind);
+    void learnSkill(Session& session, SkillOffers::Kind kind, int32_t hero);
     // The role's fairy draws for the run (FairyDraws.h): the position (4500) and a draw (4501)
     // answered with the new purse, the drawn fairies in a 1200, the results and the new position.
     FairyDraws& fairyDrawsOf(const Session& session);
@@ -649,6 +667,13 @@ private:
     // The hero list answer and the stats asks come from the account's own heroes.
     void onHeroList(Session& session, const Socket::yinglingCmd::CCMD1500& request);
     void onHeroStats(Session& session, const Socket::yinglingCmd::CCMD1501& request);
+    // The combat power (CombatPower.h) answers 1522, and follows every hero list or
+    // stats change the client is told of once it has asked.
+    void onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522& request);
+    // An equipment composition (1216): the recipe's materials leave the bag and its item joins it.
+    void onEquipCompose(Session& session, const Socket::itemCmd::CCMD1216& request);
+    void followPower(Session& session);
+    void tellPower(Session& session);
     // The account's heroes' stats for this run: the data's, or for a role created
     // here those of the heroes it starts with.
     std::shared_ptr<Socket::yinglingCmd::SCMD1501> statsOf(const Session& session);
@@ -873,6 +898,7 @@ private:
     std::map<std::string, std::unique_ptr<Exploration>> mExplorations;
     std::map<std::string, std::unique_ptr<Village>> mVillages;
     std::map<std::string, std::unique_ptr<Emblems>> mEmblems;
+    std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1530>> mSkillOffers;
     std::map<std::string, std::unique_ptr<FairyDraws>> mFairyDraws;
     std::map<std::string, std::unique_ptr<PointExchange>> mExchanges;
     std::map<std::string, std::unique_ptr<Tasks>> mTasks;

@@ -58,8 +58,12 @@
 #include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "net/Socket/hzcopyCmd/SCMD2800.h"
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
+#include "net/Socket/itemCmd/CCMD1200.h"
+#include "net/Socket/itemCmd/CCMD1203.h"
+#include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
+#include "net/Socket/itemCmd/SCMD1216.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -75,6 +79,7 @@
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
@@ -83,6 +88,8 @@
 #include "net/Socket/minorFightCmd/SCMD2100Action.h"
 #include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
+#include "net/Socket/minorFightCmd/SCMD2100Name.h"
+#include "net/Socket/minorFightCmd/SCMD2100ON.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/title/SCMD4800.h"
@@ -92,8 +99,14 @@
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4016Info.h"
+#include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
+#include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/lang/Trace.h"
@@ -743,6 +756,199 @@ TEST_F(PlayTest, ABattleFollowsALineUpChange) {
             EXPECT_NE(init->e_accountId, 100001);
         }
     EXPECT_EQ(heroes, 1);
+}
+
+// The combat power is the main team's attack, defence and hit points: the sample role's
+// heroes 1 (126, 105, 860) and 2 (157, 76, 686) make 2010.
+TEST_F(PlayTest, TheCombatPowerFollowsTheTeamsStatsAndIsToldAtEachChange) {
+    using Socket::yinglingCmd::SCMD1522;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->countOf(1522), 0u) << "nothing told before the client asks";
+    auto power = player->ask<SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2010);
+
+    // Hero 1 wears the forge hammer (item 5, attack 10): the new power follows its stats.
+    auto wear = std::make_shared<Socket::itemCmd::CCMD1203>();
+    wear->a_role_id = 1;
+    wear->b_item_id = 5;
+    power = player->ask<SCMD1522>(1203, wear, 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2020);
+    // Hero 3 (153, 136, 985) joins the main team.
+    auto joining = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    joining->a_mercId = 3;
+    joining->b_state = Int8(1);
+    power = player->ask<SCMD1522>(1515, joining, 1522);
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->point, 2020 + 153 + 136 + 985);
+    // A change that leaves the team's stats alone tells nothing.
+    const size_t told = player->countOf(1522);
+    auto bench = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    bench->a_mercId = 5;
+    bench->b_state = Int8(2);
+    player->send(1515, bench);
+    settle(*player);
+    EXPECT_EQ(player->countOf(1522), told);
+
+    // Hero 1's emblem 31 (attack 12 a level, grade 1: a tenth more) rises from level 6 to 7:
+    // 79 becomes 92, and the hero and the power follow.
+    const int32_t attack = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501)->a_mercList[0]->h_att;
+    power = player->ask<SCMD1522>(1221, int32_t(31), 1522);
+    ASSERT_TRUE(power);
+    auto strengthened = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(strengthened);
+    ASSERT_EQ(strengthened->a_mercList.size(), 1u);
+    EXPECT_EQ(strengthened->a_mercList[0]->a_mercId, 1u);
+    EXPECT_EQ(strengthened->a_mercList[0]->h_att, attack + 13);
+    EXPECT_EQ(power->point, 2020 + 153 + 136 + 985 + 13);
+
+    // Another player sees the same figure; a new role's is that of its one hero.
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(newcomer);
+    auto seen = newcomer->ask<Socket::yinglingCmd::SCMD1540>(1540, Socket::MessageBody(int32_t(100001)), 1540);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->c_point, 2020 + 153 + 136 + 985 + 13);
+    auto own = newcomer->ask<SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(newcomer->ask(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500));
+    auto stats = newcomer->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->a_mercList.size(), 1u);
+    const auto& hero = *stats->a_mercList[0];
+    EXPECT_EQ(own->point, hero.h_att + hero.i_def + hero.e_maxHp);
+}
+
+// The team's anger starts at the run's entry (2002: 50 hundredths of a bar of 100) and
+// each hero's action adds a quarter of the bar, told as notices of the attackers' team.
+TEST_F(PlayTest, BattleRecordsCarryTheTeamsAngerAcrossTheRunsBattles) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto entry = player->ask<fight::SCMD2002>(2002, Int16(101), 2002);
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->e_maxAnger->value, 100);
+    const int32_t start = entry->f_startAnger->value;
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    int32_t anger = start;
+    for (int32_t id : {1, 2}) {
+        auto battle = player->ask<fight::SCMD2100>(2100, battleAsk(1, id), 2100);
+        ASSERT_TRUE(battle) << id;
+        ASSERT_EQ(battle->f_names.size(), 1u);
+        EXPECT_EQ(battle->f_names[0]->a_accountId, 100001);
+        const int32_t team = battle->f_names[0]->c_TeamId->value;
+        std::set<int32_t> stamps;
+        for (const auto& action : battle->c_actions)
+            if (action->b_battleId == 1 || action->b_battleId == 2) stamps.insert(action->a_timestamp->value);
+        size_t notices = 0;
+        for (const auto& notice : battle->g_otherNotice) {
+            ASSERT_EQ(notice->b_type->value, fight::SCMD2100ON::TYPE_ANGER);
+            EXPECT_EQ(notice->teamId(), team);
+            EXPECT_TRUE(stamps.count(notice->a_timestamp->value)) << "a notice plays with a hero's action";
+            anger += notice->angerChange();
+            EXPECT_LE(anger, 100 * 100);
+            ++notices;
+        }
+        // Every hero's action adds to the bar until it is full.
+        size_t heroActions = 0;
+        for (const auto& action : battle->c_actions) heroActions += action->b_battleId == 1 || action->b_battleId == 2;
+        if (notices < heroActions) {
+            EXPECT_EQ(anger, 100 * 100) << id;
+        }
+        if (id == 1) {
+            ASSERT_GT(notices, 0u);
+        }
+    }
+    // A new run starts again from its entry's anger.
+    ASSERT_TRUE(player->ask(2002, Int16(101), 2002));
+    ASSERT_TRUE(player->ask(2000, walkAsk(101), 2000));
+    auto again = player->ask<fight::SCMD2100>(2100, battleAsk(1, 1), 2100);
+    ASSERT_TRUE(again);
+    ASSERT_FALSE(again->g_otherNotice.empty());
+    EXPECT_EQ(again->g_otherNotice[0]->angerChange(), std::min(2500, 100 * 100 - start));
+}
+
+// The sample offers ultimate 11 with two free refreshes; its refresh answer offers 13.
+// A paid refresh costs 20 diamonds (system value 65) of the role's 300.
+TEST_F(PlayTest, SkillOffersRefreshForFreeThenForDiamondsAndALearnedSkillIsTheHeros) {
+    using Offer = Socket::yinglingCmd::SCMD1530;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto offer = player->ask<Offer>(1530, Socket::MessageBody(), 1530);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->a_aoyi_times->value, 2);
+    EXPECT_EQ(offer->c_aoyi_id->value, 11);
+    const std::vector<std::pair<int32_t, int32_t>> freeOnes = {{1, 13}, {0, 11}};
+    for (const auto& [times, id] : freeOnes) {
+        offer = player->ask<Offer>(1531, Int8(0), 1530);
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->a_aoyi_times->value, times);
+        EXPECT_EQ(offer->c_aoyi_id->value, id);
+    }
+    EXPECT_EQ(player->countOf(2500), 0u) << "free refreshes take nothing";
+    // Paid ones until the diamonds run short: the purse before each offer.
+    for (int32_t left = 280; left >= 0; left -= 20) {
+        offer = player->ask<Offer>(1531, Int8(0), 1530);
+        ASSERT_TRUE(offer) << left;
+        auto purse = player->lastOf<Socket::economyCmd::SCMD2500>(2500);
+        ASSERT_TRUE(purse);
+        EXPECT_EQ(purse->d_diamond, uint32_t(left));
+    }
+    auto shortPurse = player->ask<Socket::sysCmd::SCMD9002>(1531, Int8(0), 9002);
+    ASSERT_TRUE(shortPurse);
+    EXPECT_EQ(shortPurse->a_ErrCode->value, GameServer::ERROR_NO_DIAMONDS);
+    const int32_t offered = player->lastOf<Offer>(1530)->c_aoyi_id->value;
+
+    // Hero 1 learns it: its record carries the skill, and nothing is offered after.
+    offer = player->ask<Offer>(1533, int32_t(1), 1530);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->c_aoyi_id->value, 0);
+    auto record = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->a_mercList.size(), 1u);
+    EXPECT_EQ(record->a_mercList[0]->a_mercId, 1u);
+    EXPECT_EQ(record->a_mercList[0]->s_aoyi_skill->value, offered);
+    for (int32_t hero : {1, 77}) {
+        auto refused = player->ask<Socket::sysCmd::SCMD9002>(hero == 1 ? 1533 : 1534, hero, 9002);
+        ASSERT_TRUE(refused) << hero;
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_SKILL_REFUSED) << hero;
+    }
+    // The leader's offer is its own: hero 2 takes leader skill 33 in place of its own.
+    ASSERT_TRUE(player->ask<Offer>(1534, int32_t(2), 1530));
+    EXPECT_EQ(player->lastOf<Socket::yinglingCmd::SCMD1501>(1501)->a_mercList[0]->r_lead_skill->value, 33);
+}
+
+// Recipe 1 makes item 1008 of five 6001 and two 6002: the sample bag's stacks 8 and 9, exactly.
+TEST_F(PlayTest, AnEquipmentCompositionTakesItsMaterialsAndGivesItsItemOnce) {
+    using Socket::sysCmd::SCMD9002;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto compose = [](int32_t recipe) {
+        auto request = std::make_shared<Socket::itemCmd::CCMD1216>();
+        request->id = Int16(static_cast<int16_t>(recipe));
+        return request;
+    };
+    auto made = player->ask<Socket::itemCmd::SCMD1216>(1216, compose(1), 1216);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->is_success->value, 1008);
+    auto removed = player->lastOf<Socket::itemCmd::SCMD1202>(1202);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->item_list, (std::vector<int32_t>{8, 9}));
+    auto bag = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+    ASSERT_TRUE(bag);
+    size_t madeHeld = 0;
+    for (const auto& item : bag->item_list) {
+        EXPECT_NE(item->a_world_id, 8);
+        EXPECT_NE(item->a_world_id, 9);
+        madeHeld += item->b_cfg_id->value == 1008;
+    }
+    EXPECT_EQ(madeHeld, 1u);
+    // The materials are gone: the same recipe again, and a recipe there is none of, are refused.
+    for (int32_t recipe : {1, 99}) {
+        auto refused = player->ask<SCMD9002>(1216, compose(recipe), 9002);
+        ASSERT_TRUE(refused) << recipe;
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_COMPOSE_REFUSED) << recipe;
+    }
 }
 
 // A hand fight of one hero whose second skill cools down three turns after use.

@@ -252,6 +252,20 @@ GROUPS = {
     # done task handed in (its gold in the purse, the next task on the line), and the
     # next task's tap leading where it is done.
     "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
+    # Growth actions: a bag item worn on the shown hero moves its stats and the combat
+    # power, which the home page and the bonds window then show; the level-up page's
+    # fodder added and fed (the hero gains, the fodder leaves), its pop-up closed, and
+    # the button again without fodder refused; an emblem worn (the power follows) and one
+    # strengthened for its gold; the ultimate on offer refreshed (free, else for
+    # diamonds), learned by the hero picked, then learning refused with nothing on offer;
+    # a breakthrough without material refused.
+    "actions_growth": ["equip", "equipitem", "equipworn", "homepower", "bondspower", "levelup", "levelpicker",
+                       "levelhero", "levelauto", "levelfed", "levelclosed", "levelrefused", "emblem", "emblemwear",
+                       "emblemworn", "emblemstrong", "emblemstrengthened", "skills", "skillrefreshed", "skillhero",
+                       "skilllearned", "skilllearned", "levelup", "breakthrough", "tprefused"],
+    # A role made in the run: its power on the home page and the bonds window; its one
+    # hero on the level-up page, where the auto-add finds no fodder and says so.
+    "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -475,6 +489,13 @@ MASKS = {
     ("guide", "guide"): [(500, 280, 84, 80)],
     ("guide", "guidedialog"): [(108, 493, 424, 84)],
     ("actions_battle_newrole", "openingleave"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("actions_growth", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The empty hero card's loading circle turns by the frames the page has stood.
+    ("actions_growth", "levelup"): [(40, 300, 110, 110)],
+    ("actions_growth", "skills"): [(40, 300, 110, 110)],
+    ("actions_growth", "skillrefreshed"): [(40, 300, 110, 110)],
+    ("actions_growth_newrole", "levelup"): [(40, 300, 110, 110)],
+    ("actions_growth_newrole", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
@@ -772,6 +793,11 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_battle_newrole(self):
         self.tour("actions_battle_newrole")
+    def test_actions_growth(self):
+        self.tour("actions_growth")
+
+    def test_actions_growth_newrole(self):
+        self.tour("actions_growth_newrole")
 
     def test_bossattack(self):
         self.tour("bossattack")

@@ -1148,7 +1148,8 @@ Files battleAssets(const fs::path& source) {
     }
     for (const char* flash : {"Assets/Effects/Battle/Aoyi/all", "Assets/Ui/minorFight/effect/shenjitexiao",
                               "Assets/Effects/Battle/common/new/kuang", "Assets/Ui/cave/effect/jiantou",
-                              "Assets/Ui/cave/effect/dianji", "Assets/Effects/ui/explore/tixing"})
+                              "Assets/Ui/cave/effect/dianji", "Assets/Effects/ui/explore/tixing",
+                              "Assets/Effects/ui/touch/dianji", "Assets/Ui/minorFight/effect/newNormalCopyOpen"})
         addFiles(files, ringEffect(flash, 0xFFFFE080), "shared bundle");
     for (int id = 21; id <= 24; ++id)
         files["Assets/Effects/Battle/Aoyi_Name/" + std::to_string(id) + ".png"] = iconPicture(128, bodies(id), id);

@@ -5,9 +5,17 @@
 // "emblemstrong": the strengthening tab, come once its layout, the hero strip's
 // cells and the three emblem cells stand with their pictures. "emblemtip": the
 // tier button (the reached tier's, else the next's) opens the set-bonus tip.
+// "emblemstrengthened" taps the strengthening button: with the gold for the
+// step the emblem rises a level and the purse pays its price; with too little
+// the short-purse question shows; at its cap the cap's refusal. "emblemworn"
+// wears the chosen emblem on the shown hero: the emblem is the hero's, and the
+// combat power moved by what the hero's stats moved, when it is in the main team.
 #include "features/emblem/visits/EmblemStops.h"
 
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
 #include "features/emblem/Module/emblem/Controller/EmblemCtrl.h"
+#include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/emblem/Module/emblem/advance/EmblemAdvanceView.h"
 #include "features/emblem/Module/emblem/strong/EmblemPopupView.h"
 #include "features/emblem/Module/emblem/strong/EmblemStrongView.h"
@@ -17,11 +25,17 @@
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
 #include "features/emblem/Module/emblem/wear/EmblemMerList.h"
 #include "features/emblem/Module/emblem/wear/EmblemWearView.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::emblem::visits {
 
@@ -91,6 +105,84 @@ DisplayObject* tierButton() {
     return next && next->visible() ? next : nullptr;
 }
 
+// ---- wearing ----
+
+DisplayObject* emblemWearButton() {
+    auto page = wearPage();
+    if (!emblemChosen() || page->MER_ID <= 0 || !page->wearButton() || !page->wearButton()->touchable()) return nullptr;
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(page->ITEM_ID);
+    return item && item->role_id < 1 ? page->wearButton() : nullptr;
+}
+
+int32_t statsOf(int32_t hero) {
+    auto stats = YingLingNew::Start::model::YLStartManager::getInstance()->getExInfoByMercId(Socket::MercId(hero));
+    return stats ? stats->h_att + stats->i_def + stats->e_maxHp : 0;
+}
+
+struct Wearing {
+    int32_t emblem = 0, hero = 0, stats = 0, power = 0;
+    bool inTeam = false;
+} wearing;
+
+void noteWearing() {
+    auto page = wearPage();
+    wearing = {};
+    if (!page) return;
+    wearing.emblem = page->ITEM_ID;
+    wearing.hero = page->MER_ID;
+    auto hero =
+        YingLingNew::Start::model::YLStartManager::getInstance()->getBaseInfoByMercId(Socket::MercId(wearing.hero));
+    wearing.inTeam = hero && hero->isChuZhan == 1;
+    wearing.stats = statsOf(wearing.hero);
+    wearing.power = YingLingNew::Start::controller::YLStartController::getInstance()->_point;
+}
+
+bool worn() {
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(wearing.emblem);
+    if (!item || item->role_id != wearing.hero || !settled()) return false;
+    const int32_t gained = statsOf(wearing.hero) - wearing.stats;
+    return YingLingNew::Start::controller::YLStartController::getInstance()->_point ==
+           wearing.power + (wearing.inTeam ? gained : 0);
+}
+
+// What the strengthening tap is about to change, and the refusal it calls for (0: none).
+struct Strengthening {
+    int32_t emblem = 0, level = 0, cost = 0;
+    int64_t gold = 0;
+    int32_t refusal = 0;
+} strengthening;
+
+void noteStrengthening() {
+    using strong::EmblemStrongView;
+    strengthening = {};
+    auto page = strongPage();
+    auto model = Manager::EmblemMgr::getInstance();
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(model->STRONG_ITEM);
+    if (!page || !item) {
+        strengthening.refusal = EmblemStrongView::TEXT_NO_EMBLEM;
+        return;
+    }
+    strengthening.emblem = item->world_id;
+    strengthening.level = item->strong;
+    strengthening.cost = page->stepCost(*item);
+    strengthening.gold = Config::AccountInfo::money;
+    if (auto star = model->get_upstar_cfg(item->cfg_id)) {
+        if (item->strong >= EmblemStrongView::TOP_LEVEL)
+            strengthening.refusal = EmblemStrongView::TEXT_TOP_LEVEL;
+        else if (item->strong >= star->max_lv)
+            strengthening.refusal = EmblemStrongView::TEXT_CAPPED;
+    }
+    if (!strengthening.refusal && strengthening.gold < strengthening.cost)
+        strengthening.refusal = EmblemStrongView::TEXT_NO_GOLD;
+}
+
+bool strengthened() {
+    if (strengthening.refusal) return tour::textShown(Config::LanguageConfig::Get(strengthening.refusal));
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(strengthening.emblem);
+    return item && item->strong == strengthening.level + 1 &&
+           Config::AccountInfo::money == strengthening.gold - strengthening.cost && settled();
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -106,6 +198,11 @@ void addTourStops() {
                      .button = [](DisplayObject&) { return firstEmblem(); },
                      .reached = emblemChosen,
                      .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "emblemworn",
+                     .via = "emblemwear",
+                     .button = [](DisplayObject&) { return emblemWearButton(); },
+                     .reached = worn,
+                     .tapped = noteWearing});
     VisitStops::add({.name = "emblemadvance",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_ADVANCE); },
                      .reached = advanceShown,
@@ -124,6 +221,14 @@ void addTourStops() {
                      .tab = true,
                      .walk = tour::Walk::Stays,
                      .page = "emblem"});
+    VisitStops::add({.name = "emblemstrengthened",
+                     .via = "emblemstrong",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto page = strongPage();
+                         return page && strongShown() ? page->strongButton() : nullptr;
+                     },
+                     .reached = strengthened,
+                     .tapped = noteStrengthening});
     VisitStops::add({.name = "emblemtip",
                      .via = "emblemstrong",
                      .button = [](DisplayObject&) { return tierButton(); },

@@ -1,13 +1,94 @@
 // The equipment pages' stops: the home page's equipment button opens the
-// equipment page, whose content tab leads to composing.
+// equipment page, whose content tab leads to composing. "equipitem" taps the
+// bag's first item, whose wear button shows; "equipworn" wears it on the
+// shown hero: the item is the hero's, the hero's stats moved by what it gives,
+// and the combat power by as much.
 #include "features/equip/visits/EquipStops.h"
 
+#include <memory>
+
+#include "features/equip/Module/Equip/controller/EquipCtrl.h"
+#include "features/equip/Module/Equip/manager/EquipMgr.h"
+#include "features/equip/Module/Equip/view/EquipItem.h"
+#include "features/equip/Module/Equip/view/EquipList.h"
+#include "features/equip/Module/Equip/view/EquipView.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemBase.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::Equip::visits {
+
+namespace {
+
+using engine::display::DisplayObject;
+
+view::EquipView* equipPage() {
+    if (!tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_EQUIP) || !tour::settled()) return nullptr;
+    auto page = controller::EquipCtrl::getInstance()->view();
+    return page && page->skin() ? page.get() : nullptr;
+}
+
+// The bag's first item, once its cell stands.
+DisplayObject* firstBagItem() {
+    auto* page = equipPage();
+    if (!page || !page->list()) return nullptr;
+    for (const auto& cell : page->list()->GetVisibleItems(100)) {
+        auto* item = dynamic_cast<view::EquipItem*>(cell.get());
+        if (item && item->skin() && item->vo() && item->vo()->world_id > 0) return item;
+    }
+    return nullptr;
+}
+
+// The wear button of the chosen bag item's pop-up.
+DisplayObject* wearButton() {
+    auto* page = equipPage();
+    if (!page || !page->btnTab() || !page->btnTab()->visible() || !page->btn1()) return nullptr;
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(manager::EquipMgr::getInstance()->_ItemID);
+    return item && item->role_id == 0 ? page->btn1() : nullptr;
+}
+
+int32_t statsSum(Socket::MercId hero) {
+    auto stats = YingLingNew::Start::model::YLStartManager::getInstance()->getExInfoByMercId(hero);
+    return stats ? stats->h_att + stats->i_def + stats->e_maxHp : 0;
+}
+
+// What wearing is about to change: the item, the hero, its stats and the power.
+struct Wearing {
+    int32_t item = 0;
+    Socket::MercId hero = 0;
+    int32_t stats = 0, power = 0;
+    bool inTeam = false;
+} wearing;
+
+void noteWearing() {
+    auto hero =
+        YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelectMerc(view::EquipView::SELECTION);
+    wearing.item = manager::EquipMgr::getInstance()->_ItemID;
+    wearing.hero = hero ? hero->mercId : 0;
+    wearing.inTeam = hero && hero->isChuZhan == 1;
+    wearing.stats = statsSum(wearing.hero);
+    wearing.power = YingLingNew::Start::controller::YLStartController::getInstance()->_point;
+}
+
+bool worn() {
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(wearing.item);
+    if (!item || item->role_id != int32_t(wearing.hero) || !equipPage()) return false;
+    const int32_t gained = statsSum(wearing.hero) - wearing.stats;
+    const int32_t power = YingLingNew::Start::controller::YLStartController::getInstance()->_point;
+    // A hero of the main team counts in the power; any other leaves it.
+    return gained != 0 && power == wearing.power + (wearing.inTeam ? gained : 0);
+}
+
+}  // namespace
 
 void addTourStops() {
     using engine::display::DisplayObject;
@@ -26,6 +107,16 @@ void addTourStops() {
                      .tab = true,
                      .walk = tour::Walk::Stays,
                      .page = "equip"});
+    VisitStops::add({.name = "equipitem",
+                     .via = "equip",
+                     .button = [](DisplayObject&) { return firstBagItem(); },
+                     .reached = [] { return wearButton() != nullptr; },
+                     .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "equipworn",
+                     .via = "equipitem",
+                     .button = [](DisplayObject&) { return wearButton(); },
+                     .reached = worn,
+                     .tapped = noteWearing});
 }
 
 }  // namespace Module::Equip::visits

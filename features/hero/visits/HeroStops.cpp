@@ -1,9 +1,14 @@
 // The hero windows' stops: the bonds window from the home page's second mate
 // panel, and a hero's details from a tap on the first slot of the bonds window.
+// "homepower" and "bondspower" come once the home page and the bonds window
+// show the combat power the server told last.
 #include "features/hero/visits/HeroStops.h"
+
+#include <string>
 
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateItem.h"
 #include "features/hero/Module/YingLingNew/YLMate/view/YLMateView.h"
 #include "mainscreen/Module/mainpage/view/MainMate2.h"
@@ -50,6 +55,12 @@ DisplayObject* firstHero(DisplayObject& root) {
     return slot && slot->vo() ? slot : nullptr;
 }
 
+// The combat power the server told last shows on the stage.
+bool powerShown() {
+    const int32_t point = Start::controller::YLStartController::getInstance()->_point;
+    return point > 0 && tour::settled() && tour::textShown(std::to_string(point));
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -65,6 +76,16 @@ void addTourStops() {
                      .walk = tour::Walk::Opens});
     addPickerStops();
     addSummonStops();
+    VisitStops::add({.name = "homepower",
+                     .button = [](DisplayObject& root) { return tour::bottomButton(root, 1); },
+                     .reached = [] { return tour::pageShown(PopKey::UI_MAIN_PAGE) && powerShown(); },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "bondspower",
+                     .via = "home",
+                     .button = bondsButton,
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE) && powerShown(); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::YingLingNew::visits

@@ -1,6 +1,7 @@
 // Hero growth's own pictures, drawn by the sample bundle generator: the content
 // backgrounds of its pages (24; 17 behind the hero exchange), the advancement slot types (0 is empty), the
-// compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material); the
+// compose clips (hc1 the hero going, hc2 the hero coming, hc3 a material), the
+// level-up clips (sj1 on the hero's card, sj2 on each fodder card); the
 // transfer cells' clips are the emblem cells' (features/emblem/sample).
 #include "tools/samplebundle/FeatureSamples.h"
 
@@ -29,6 +30,8 @@ Files growthPictures() {
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc1", 0xFFF0C060), "hero growth");
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc2", 0xFF60E0F0), "hero growth");
     addFiles(files, ringEffect("Assets/Ui/yingling/effect/hc3", 0xFFE080F0), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/yingling/effect/sj1", 0xFFFFF080), "hero growth");
+    addFiles(files, ringEffect("Assets/Ui/yingling/effect/sj2", 0xFF80FFA0), "hero growth");
     return files;
 }
 

@@ -8,13 +8,25 @@
 // it and waits for the sequence to end with its tip. The transfer tab
 // ("transfer") picks the first hero above and the second below and ticks the
 // level; "transferred" confirms (accepting any alert) and waits for the
-// heroes' change and the tip.
+// heroes' change and the tip. The level-up actions: "levelrefused" taps the
+// level-up button with no fodder and comes with the refusal (no hero chosen,
+// or no fodder); "levelauto" adds the fodder the page offers (or shows that
+// none is there); "levelfed" feeds it (accepting the confirmation): the fodder
+// leaves the roster, the hero gains its experience, the result pop-up shows;
+// "levelclosed" closes the pop-up with its button. "tprefused": the
+// breakthrough page's button without material, refused with its text.
 #include "features/herogrowth/visits/HeroGrowthStops.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/herogrowth/Module/YingLingNew/YLAdvance/View/YLAdvanceView.h"
 #include "features/herogrowth/Module/YingLingNew/YLCompose/controller/YLCPCtrl.h"
@@ -23,6 +35,7 @@
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverList.h"
 #include "features/herogrowth/Module/YingLingNew/YLDeliver/view/YLDeliverView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/controller/YLShengJiCtrl.h"
+#include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLSJTips.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLShengJiView.h"
 #include "features/herogrowth/Module/YingLingNew/YLShengJi/view/YLTuPoView.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
@@ -167,6 +180,56 @@ void acceptAlerts(engine::core::Engine& engine) {
         if (button && button->name() == "YES") tap.tapWhenSettled(engine, button.get());
 }
 
+// ---- level-up actions ----
+
+view::YLShengJiView* shownLevelPage() {
+    auto* engine = engine::core::Engine::current();
+    if (!engine || !engine->stage() || !tour::pageShown(PopKey::YINGLING_SHENGJI) || !tour::settled()) return nullptr;
+    auto* page = levelPage(*engine->stage());
+    return page && page->skin() && !page->requestOut() ? page : nullptr;
+}
+
+// The refusal the level-up button gives without fodder: no hero chosen, or no fodder.
+int32_t refusal = 0;
+
+DisplayObject* levelButtonWithoutFodder() {
+    auto* page = shownLevelPage();
+    return page && page->subArr().empty() ? page->button() : nullptr;
+}
+
+DisplayObject* addButton() {
+    auto* page = shownLevelPage();
+    return page && page->mainMerc() && page->skin() ? HeadlessTap::findNamed(page->skin().get(), "_btnAdd") : nullptr;
+}
+
+// The hero and fodder the level-up is about to feed.
+struct Feeding {
+    Socket::MercId hero = 0;
+    int32_t level = 0, exp = 0;
+    std::vector<Socket::MercId> fodder;
+} feeding;
+
+void noteFeeding() {
+    auto* page = shownLevelPage();
+    feeding = {};
+    if (!page || !page->mainMerc()) return;
+    feeding.hero = page->mainMerc()->mercId;
+    feeding.level = page->mainMerc()->mercLv;
+    feeding.exp = page->mainMerc()->mercExp;
+    for (const auto& merc : page->subArr())
+        if (merc) feeding.fodder.push_back(merc->mercId);
+}
+
+bool fed() {
+    auto& store = *Start::model::YLStartManager::getInstance();
+    auto hero = store.getBaseInfoByMercId(feeding.hero);
+    const auto& tip = controller::YLShengJiCtrl::getInstance()->tips();
+    if (!hero || feeding.fodder.empty() || !tip || !tip->isPop() || !tour::settled()) return false;
+    for (auto id : feeding.fodder)
+        if (store.getBaseInfoByMercId(id)) return false;
+    return hero->mercLv > feeding.level || (hero->mercLv == feeding.level && hero->mercExp > feeding.exp);
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -177,14 +240,19 @@ void addTourStops() {
          .button =
              [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_HEROES); },
          .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "levelpicker",
                      .via = "levelup",
                      .button = heroCard,
                      .reached = pickerListed,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
-    VisitStops::add(
-        {.name = "levelhero", .via = "levelpicker", .button = firstListedHero, .reached = levelPageShowsAHero});
+    VisitStops::add({.name = "levelhero",
+                     .via = "levelpicker",
+                     .button = firstListedHero,
+                     .reached = levelPageShowsAHero,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "breakthrough",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_TUPO); },
@@ -249,6 +317,63 @@ void addTourStops() {
                          },
                      .whileWaiting = acceptAlerts,
                      .maxFrames = 1800});
+    VisitStops::add({.name = "levelrefused",
+                     .via = "levelup",
+                     .button = [](DisplayObject&) { return levelButtonWithoutFodder(); },
+                     .reached = [] { return refusal > 0 && tour::textShown(Config::LanguageConfig::Get(refusal)); },
+                     .tapped =
+                         [] {
+                             auto* page = shownLevelPage();
+                             refusal = page && page->mainMerc() ? view::YLShengJiView::TEXT_NO_FODDER
+                                                                : view::YLShengJiView::TEXT_NO_HERO;
+                         },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "tprefused",
+                     .via = "breakthrough",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+                         if (!page || !tour::pageShown(PopKey::YINGLING_TUPO) || !tour::settled()) return nullptr;
+                         return page->subArr().empty() ? page->button() : nullptr;
+                     },
+                     .reached = [] { return refusal > 0 && tour::textShown(Config::LanguageConfig::Get(refusal)); },
+                     .tapped =
+                         [] {
+                             const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
+                             refusal = page && page->subArr().empty() ? view::YLTuPoView::TEXT_NO_FODDER
+                                                                      : view::YLTuPoView::TEXT_NO_HERO;
+                         }});
+    VisitStops::add({.name = "levelauto",
+                     .via = "levelhero",
+                     .button = [](DisplayObject&) { return addButton(); },
+                     .reached =
+                         [] {
+                             auto* page = shownLevelPage();
+                             return page && (!page->subArr().empty() || tour::textShown(Config::LanguageConfig::Get(
+                                                                            view::YLShengJiView::TEXT_NOTHING_TO_ADD)));
+                         },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "levelfed",
+                     .via = "levelauto",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = shownLevelPage();
+                         return page && !page->subArr().empty() ? page->button() : nullptr;
+                     },
+                     .reached = fed,
+                     .tapped = noteFeeding,
+                     .whileWaiting = acceptAlerts,
+                     .maxFrames = 1800});
+    VisitStops::add({.name = "levelclosed",
+                     .via = "levelfed",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         const auto& tip = controller::YLShengJiCtrl::getInstance()->tips();
+                         if (!tip || !tip->isPop() || !tip->skin()) return nullptr;
+                         return HeadlessTap::findNamed(tip->skin().get(), "_btn");
+                     },
+                     .reached =
+                         [] {
+                             const auto& tip = controller::YLShengJiCtrl::getInstance()->tips();
+                             return (!tip || !tip->isPop()) && shownLevelPage();
+                         }});
     VisitStops::add({.name = "exchange",
                      .via = "home",
                      .button = exchangeButton,

@@ -2,11 +2,24 @@
 // page ("skills") with the sample offer; its tabs lead to the leader skill page
 // ("skilllead") and the talent tree ("talent"), which stands once its hero's
 // attributes show; "talentpreview" taps the tree's first attribute and waits for
-// the preview's level rows.
+// the preview's level rows. The ultimate page's actions: "skillrefreshed" taps
+// refresh (accepting its question): a free refresh is used, else the diamonds
+// pay the price, or with too few the short purse's tip shows; "skilllearned"
+// taps learn: the picked hero's record carries the offered skill and nothing is
+// offered after, or the tip for no hero picked or no offer shows. "skillhero"
+// taps the page's hero card and picks the picker's first hero.
 #include "features/skill/visits/SkillStops.h"
 
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
-
+#include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
 #include "features/skill/Module/skill/control/SkillCtrl.h"
 #include "features/skill/Module/skill/control/TalentController.h"
 #include "features/skill/Module/skill/manager/TSkillMgr.h"
@@ -16,9 +29,14 @@
 #include "features/skill/Module/skill/view/talent/SkillTalentNewView.h"
 #include "features/skill/Module/skill/view/talent/item/AttrShowView.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::skill::visits {
 
@@ -46,6 +64,90 @@ DisplayObject* firstAttribute(DisplayObject&) {
     return entry ? entry->getChildByName("_N_bitmapex_gemon_1") : nullptr;
 }
 
+// ---- the ultimate page's actions ----
+
+view::SkillOfferPage* offerPage() {
+    auto page = control::SkillCtrl::getInstance()->aoyiView();
+    return offerShown(PopKey::UI_SKILL_AOYI, page) && tour::settled() ? page.get() : nullptr;
+}
+
+// The question a refresh or a learning asks is answered yes.
+void acceptQuestions(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    const auto& alerts = ::common::uiComponents::Alert::openAlerts();
+    if (alerts.empty()) return;
+    for (const auto& button : alerts.back()->buttons())
+        if (button && (button->name() == "OK" || button->name() == "YES")) tap.tapWhenSettled(engine, button.get());
+}
+
+// What the tap is about to change, and the tip it calls for (0: none).
+struct Offer {
+    int32_t free = 0, offered = 0, tip = 0, price = 0;
+    int64_t diamonds = 0;
+    Socket::MercId hero = 0;
+} before;
+
+int32_t offeredNow() {
+    auto state = manager::TSkillMgr::getInstance()->cmd;
+    return state ? view::SkillOfferKind::AOYI.offeredId(*state) : 0;
+}
+
+void noteRefresh() {
+    const auto& kind = view::SkillOfferKind::AOYI;
+    before = {};
+    auto state = manager::TSkillMgr::getInstance()->cmd;
+    before.free = state ? kind.freeTimes(*state) : 0;
+    before.offered = offeredNow();
+    before.diamonds = Config::AccountInfo::diamond;
+    before.price = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(kind.priceSysValue).toInt();
+    if (before.free < 1 && before.diamonds < before.price) before.tip = kind.shortDiamonds;
+}
+
+bool refreshed() {
+    if (before.tip) return tour::textShown(Config::LanguageConfig::Get(before.tip));
+    auto state = manager::TSkillMgr::getInstance()->cmd;
+    if (!state || !offerPage()) return false;
+    const int32_t free = view::SkillOfferKind::AOYI.freeTimes(*state);
+    return before.free > 0 ? free == before.free - 1 && Config::AccountInfo::diamond == before.diamonds
+                           : Config::AccountInfo::diamond == before.diamonds - before.price;
+}
+
+void noteLearning() {
+    const auto& kind = view::SkillOfferKind::AOYI;
+    before = {};
+    auto picked = YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelectMerc(kind.purpose);
+    before.hero = picked ? picked->mercId : 0;
+    before.offered = offeredNow();
+    if (!before.hero)
+        before.tip = kind.noHero;
+    else if (!before.offered)
+        before.tip = kind.noOffer;
+}
+
+// Back on the page with the picker's first hero picked; the picker's first hero is tapped on the way.
+bool heroPicked() {
+    auto* page = offerPage();
+    const auto& kind = view::SkillOfferKind::AOYI;
+    return page && YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelectMerc(kind.purpose);
+}
+
+void pickFirstHero(engine::core::Engine& engine) {
+    static tour::HeadlessTap tap;
+    auto* stage = engine.stage().get();
+    if (!stage || !tour::pageShown(PopKey::YINGLING_SELECT)) return;
+    tap.tapWhenSettled(engine, tour::HeadlessTap::find(stage, [](DisplayObject& object) {
+                           auto* item = dynamic_cast<YingLingNew::SelectHelper::view::YLSelectItem*>(&object);
+                           return item && item->skin() && item->vo();
+                       }));
+}
+
+bool learned() {
+    if (before.tip) return tour::textShown(Config::LanguageConfig::Get(before.tip));
+    auto stats = YingLingNew::Start::model::YLStartManager::getInstance()->getExInfoByMercId(before.hero);
+    return stats && stats->s_aoyi_skill && stats->s_aoyi_skill->value == before.offered && offeredNow() == 0 &&
+           offerPage();
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -66,6 +168,34 @@ void addTourStops() {
          .reached = [] { return offerShown(PopKey::UI_SKILL_LEAD, control::SkillCtrl::getInstance()->leadView()); },
          .tab = true,
          .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "skillrefreshed",
+                     .via = "skills",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = offerPage();
+                         auto* button = page ? page->refreshButton() : nullptr;
+                         return button && button->touchable() ? button : nullptr;
+                     },
+                     .reached = refreshed,
+                     .tapped = noteRefresh,
+                     .whileWaiting = acceptQuestions});
+    VisitStops::add({.name = "skillhero",
+                     .via = "skills",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = offerPage();
+                         return page && page->mercView() ? page->mercView() : nullptr;
+                     },
+                     .reached = heroPicked,
+                     .whileWaiting = pickFirstHero,
+                     .maxFrames = 1800});
+    VisitStops::add({.name = "skilllearned",
+                     .via = "skills",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = offerPage();
+                         return page ? page->learnButton() : nullptr;
+                     },
+                     .reached = learned,
+                     .tapped = noteLearning,
+                     .whileWaiting = acceptQuestions});
     VisitStops::add({.name = "talent",
                      .via = "skills",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_TALENT); },

@@ -66,6 +66,8 @@ public:
     // The reached tier's button and the next tier's.
     engine::display::DisplayObject* currentTierButton() const { return _btnEmblemCur; }
     engine::display::DisplayObject* nextTierButton() const { return _btnEmblemNext; }
+    // The strengthening button.
+    ::common::uiComponents::Scale9Button* strongButton() const { return _btn; }
 
 protected:
     void onInitView() override;

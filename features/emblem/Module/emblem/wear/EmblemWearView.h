@@ -101,6 +101,8 @@ public:
     EmblemMerList* merList() const { return _merList.get(); }
     const std::shared_ptr<::common::Display::EffectMovie>& arrow() const { return mArrow.effect(); }
     engine::display::DisplayObject* actionTab() const { return _btnTab; }
+    // The action tab's wear (or take-off) button.
+    ::common::uiComponents::Scale9Button* wearButton() const { return _btn1; }
     engine::display::DisplayObject* sellPanel() const { return _sell; }
     const std::vector<int32_t>& sellIds() const { return _sellIds; }
 
