@@ -8,6 +8,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
+#include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
@@ -16,6 +17,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/CustomSocket.h"
 #include "ui/common/uiComponents/Loading.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace app {
 
@@ -145,6 +147,12 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 break;
             }
             DisplayObject* target = via->button(*engine.stage());
+            if (DisplayObject* mask = tipInTheWay(target)) {
+                // A locked tip left by the stop before (a refusal) takes the next touch:
+                // a player closes it first.
+                mTap.tapWhenSettled(engine, mask);
+                break;
+            }
             if (via->tab) {
                 // A tab is tapped once the whole of it is in view: the bar is swiped towards it.
                 const runtime::Rectangle place = target && target->visible() && target->stage()
@@ -185,6 +193,16 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                                            : "its screen did not stand still (busy or moving)");
         mFailed = true;
     }
+}
+
+DisplayObject* HeadlessVisit::tipInTheWay(const DisplayObject* target) {
+    auto& tips = common::uiComponents::manager::TipsManager::instance();
+    const auto& mask = tips.mask();
+    const auto& tip = tips.currTip();
+    if (!mask || !mask->stage() || !tip || target == mask.get()) return nullptr;
+    for (const DisplayObject* o = target; o; o = o->parent())
+        if (o == tip.get()) return nullptr;
+    return mask.get();
 }
 
 void HeadlessVisit::landed(const VisitStop& stop) {

@@ -20,6 +20,9 @@
 namespace engine::core {
 class Engine;
 }
+namespace engine::display {
+class DisplayObject;
+}
 namespace tour {
 struct VisitStop;
 }
@@ -104,6 +107,8 @@ private:
     void swipeTabs(engine::core::Engine& engine, bool rightwards);
     // The stop's own tap landed: its action notes what it changes, its screen is waited for.
     void landed(const tour::VisitStop& stop);
+    // The mask of a locked tip that covers `target` (which is neither the mask nor in the tip).
+    static engine::display::DisplayObject* tipInTheWay(const engine::display::DisplayObject* target);
 
     std::vector<std::string> mStops;
     std::optional<tour::VisitWalk::Plan> mWalk;
