@@ -98,7 +98,7 @@ void addTourStops() {
         {.name = "equip",
          .via = "home",
          .button =
-             [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_EQUIP); },
+             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_EQUIP); },
          .reached = [] { return tour::pageShown(PopKey::UI_EQUIP); },
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "compose",

@@ -238,7 +238,7 @@ void addTourStops() {
         {.name = "levelup",
          .via = "home",
          .button =
-             [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_HEROES); },
+             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_HEROES); },
          .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});

@@ -60,7 +60,7 @@ void addTourStops() {
         {.name = "herobag",
          .via = "home",
          .button =
-             [](DisplayObject& root) { return tour::homeButton(root, Module::mainpage::view::MainBtn::ID_MATERIALS); },
+             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_MATERIALS); },
          .reached = [] { return tabFilled(YLCailiaoMgr::getInstance()->_curTab); },
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "bagdecompose",
