@@ -4,10 +4,13 @@
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
+#include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
@@ -71,6 +74,23 @@ bool windowShown(int32_t key) {
     if (PopContainer::lock()) return false;
     const PopContainer* window = GameBase::WindowMgr::model::PopManager::getInstance().getPopUpContainer(key);
     return window && window->isPop() && window->stage();
+}
+
+VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
+    using Module::mainpage::controller::MainpageMrg;
+    return {.name = name,
+            .via = "home",
+            .button = [homeButton, sys](DisplayObject& root) -> DisplayObject* {
+                return MainpageMrg::checkOpen(sys) ? nullptr : homeButtonInView(root, homeButton);
+            },
+            .reached =
+                [sys] {
+                    auto rule = MainpageMrg::openVo(sys);
+                    return rule && textShown(rule->enopen_des + Config::LanguageConfig::Get(
+                                                                    GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
+                },
+            .accounts = NEW_ROLE,
+            .walk = Walk::Opens};
 }
 
 bool textShown(std::string_view text) {

@@ -91,6 +91,10 @@ bool pageShown(int32_t page);
 bool windowShown(int32_t key);
 // No module layout is loading and no load batch waits: what a stop shows is built.
 bool settled();
+// A feature the role has not opened yet (its level below the open level of
+// the feature table's row `sys`): the home page's button `homeButton` shows the
+// lock's notice and opens nothing. For a new role; walks take it.
+VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys);
 // A visible text field on the current engine's stage holds `text` (a toast,
 // a refusal, a caption that an action changed).
 bool textShown(std::string_view text);

@@ -104,26 +104,6 @@ std::shared_ptr<view::wear::FairyWearView> wearPageStanding() {
     return page && page->skin() && tour::pageShown(PopKey::UI_FAIRY_WEAR) && tour::settled() ? page : nullptr;
 }
 
-// The feature is locked for the role (a new one, below its level): its home
-// button shows the lock's notice and opens nothing.
-tour::VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
-    using Module::mainpage::controller::MainpageMrg;
-    return {.name = name,
-            .via = "home",
-            .button = [homeButton, sys](engine::display::DisplayObject& root) -> engine::display::DisplayObject* {
-                return MainpageMrg::checkOpen(sys) ? nullptr : tour::homeButtonInView(root, homeButton);
-            },
-            .reached =
-                [sys] {
-                    auto rule = MainpageMrg::openVo(sys);
-                    return rule && tour::textShown(rule->enopen_des +
-                                                   Config::LanguageConfig::Get(
-                                                       GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
-                },
-            .accounts = tour::NEW_ROLE,
-            .walk = tour::Walk::Opens};
-}
-
 // The exchange page's first row whose price the fairy points cover (`enough`), or do not.
 DisplayObject* changeButton(bool enough) {
     auto page = controller::FairyCtrl::getInstance()->changeView();
@@ -170,7 +150,7 @@ bool changed() {
 
 void addActionStops() {
     using tour::VisitStops;
-    tour::VisitStops::add(lockedStop("fairylocked", 10, 20));
+    tour::VisitStops::add(tour::lockedStop("fairylocked", 10, 20));
     VisitStops::add(
         {.name = "fairydrawone",
          .via = "fairy",

@@ -91,31 +91,11 @@ DisplayObject* gemCell(const std::function<bool(const Item::Record::ItemBase&, c
     return nullptr;
 }
 
-// The feature is locked for the role (a new one, below its level): its home
-// button shows the lock's notice and opens nothing.
-tour::VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
-    using Module::mainpage::controller::MainpageMrg;
-    return {.name = name,
-            .via = "home",
-            .button = [homeButton, sys](engine::display::DisplayObject& root) -> engine::display::DisplayObject* {
-                return MainpageMrg::checkOpen(sys) ? nullptr : tour::homeButtonInView(root, homeButton);
-            },
-            .reached =
-                [sys] {
-                    auto rule = MainpageMrg::openVo(sys);
-                    return rule && tour::textShown(rule->enopen_des +
-                                                   Config::LanguageConfig::Get(
-                                                       GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
-                },
-            .accounts = tour::NEW_ROLE,
-            .walk = tour::Walk::Opens};
-}
-
 }  // namespace
 
 void addActionStops() {
     using tour::VisitStops;
-    tour::VisitStops::add(lockedStop("gemlocked", 4, 22));
+    tour::VisitStops::add(tour::lockedStop("gemlocked", 4, 22));
     VisitStops::add({.name = "gempick",
                      .via = "gem",
                      .button = [](DisplayObject&) -> DisplayObject* {

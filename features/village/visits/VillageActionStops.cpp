@@ -137,30 +137,10 @@ DisplayObject* toolCell(const std::function<bool(const vo::VillageToolCfg&)>& fi
     return nullptr;
 }
 
-// The feature is locked for the role (a new one, below its level): its home
-// button shows the lock's notice and opens nothing.
-tour::VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
-    using Module::mainpage::controller::MainpageMrg;
-    return {.name = name,
-            .via = "home",
-            .button = [homeButton, sys](engine::display::DisplayObject& root) -> engine::display::DisplayObject* {
-                return MainpageMrg::checkOpen(sys) ? nullptr : tour::homeButtonInView(root, homeButton);
-            },
-            .reached =
-                [sys] {
-                    auto rule = MainpageMrg::openVo(sys);
-                    return rule && tour::textShown(rule->enopen_des +
-                                                   Config::LanguageConfig::Get(
-                                                       GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
-                },
-            .accounts = tour::NEW_ROLE,
-            .walk = tour::Walk::Opens};
-}
-
 }  // namespace
 
 void addActionStops() {
-    tour::VisitStops::add(lockedStop("villagelocked", 12, 24));
+    tour::VisitStops::add(tour::lockedStop("villagelocked", 12, 24));
     tour::VisitStops::add(
         {.name = "villagefarm",
          .via = "village",
