@@ -80,8 +80,8 @@ const Module::friend_::FriendView* friendsPage() {
 
 using Module::friend_::view::LianXiRenCellRender;
 
-// The friend row of `id`, or with id 0 the first whose give button is on.
-LianXiRenCellRender* friendRow(int32_t id) {
+// The friend row of `id`, or with id 0 the first whose `button` is on.
+LianXiRenCellRender* rowWith(int32_t id, int32_t button) {
     const auto* page = friendsPage();
     const auto& grid = page && tour::pageShown(Module::friend_::FriendView::KEY) ? page->grid() : nullptr;
     if (!grid) return nullptr;
@@ -90,27 +90,18 @@ LianXiRenCellRender* friendRow(int32_t id) {
         auto* row = dynamic_cast<LianXiRenCellRender*>(grid->getCellAt(static_cast<int32_t>(i)).get());
         if (!row || !row->skin() || !row->data().isMap()) continue;
         const int32_t rowId = row->data().get("id").toInt();
-        if (id != 0 ? rowId == id : row->buttonEnabled(LianXiRenCellRender::GIVE)) return row;
+        if (id != 0 ? rowId == id : row->buttonEnabled(button)) return row;
     }
     return nullptr;
 }
+
+// The friend row of `id`, or with id 0 the first whose give button is on.
+LianXiRenCellRender* friendRow(int32_t id) { return rowWith(id, LianXiRenCellRender::GIVE); }
 
 int32_t gGiftedFriend = 0;
 
 // The friend row of `id`, or with id 0 the first whose gift waits.
-LianXiRenCellRender* giftRow(int32_t id) {
-    const auto* page = friendsPage();
-    const auto& grid = page && tour::pageShown(Module::friend_::FriendView::KEY) ? page->grid() : nullptr;
-    if (!grid) return nullptr;
-    const size_t rows = std::min(grid->data()->length(), static_cast<uint32_t>(FRIEND_ROWS_IN_VIEW));
-    for (size_t i = 0; i < rows; ++i) {
-        auto* row = dynamic_cast<LianXiRenCellRender*>(grid->getCellAt(static_cast<int32_t>(i)).get());
-        if (!row || !row->skin() || !row->data().isMap()) continue;
-        const int32_t rowId = row->data().get("id").toInt();
-        if (id != 0 ? rowId == id : row->buttonEnabled(LianXiRenCellRender::TAKE)) return row;
-    }
-    return nullptr;
-}
+LianXiRenCellRender* giftRow(int32_t id) { return rowWith(id, LianXiRenCellRender::TAKE); }
 
 int32_t gGiftFrom = 0;
 int64_t gStaminaBefore = 0;
