@@ -363,7 +363,8 @@ MASKS = {
     ("actions_world", "village"): VILLAGE_TIMES,
     ("actions_world", "villagefarm"): VILLAGE_TIMES,
     ("actions_world", "villageupgrade"): VILLAGE_TIMES,
-    ("actions_world", "villagedemolish"): VILLAGE_TIMES,
+    # The frames of the cells the tap crossed fade out by the frames the page has stood.
+    ("actions_world", "villagedemolish"): VILLAGE_TIMES + [(30, 140, 172, 384)],
     # The home page's pulses and glow, after the village.
     ("actions_world", "back"): VILLAGE_TIMES + [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
     ("actions_world", "villagebuild"): VILLAGE_TIMES,

@@ -20,6 +20,7 @@
 #include "features/emblem/Module/emblem/strong/EmblemPopupView.h"
 #include "features/emblem/Module/emblem/strong/EmblemStrongView.h"
 #include "features/emblem/Module/emblem/upstar/EmblemUpstarView.h"
+#include "features/emblem/Module/emblem/vo/EmblemUpstarCfg.h"
 #include "features/emblem/Module/emblem/wear/EmblemItem.h"
 #include "features/emblem/Module/emblem/wear/EmblemList.h"
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
