@@ -260,6 +260,8 @@ public:
     static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
     // The end of a plunder fight (its report id), answered with its result.
     static constexpr int32_t PLUNDER_RESULT = 1903;
+    // The robs and targets (an Int8 kind), a rob's purchase, the week's award, reports read.
+    static constexpr int32_t PLUNDER_INFO = 1900, PLUNDER_BUY = 1901, PLUNDER_WEEK = 1906, PLUNDER_READ = 1908;
     static constexpr int32_t CURRENCIES = 2500;
     // The VIP gift packs (no body) and a pack's purchase (an Int8 VIP level).
     static constexpr int32_t VIP_STATE = 500, VIP_PACKS = 501, VIP_BUY = 502;
@@ -623,8 +625,14 @@ private:
     // The result of the fight answered last (the data's 1903); a win's gold goes into
     // the purse and its item award into the bag. Another report id: refusal 117.
     void onPlunderResult(Session& session, int32_t reportId);
-    // The data's fight of a rob or revenge (1902); its scene's entry then pushes the steps.
-    void answerFight(Session& session, int32_t request);
+    // The data's fight of a rob or revenge (1902) as the role's robs grant it; its scene's entry then pushes the steps.
+    void answerFight(Session& session, int32_t request, int32_t target, int32_t revengeOf);
+    void onRobInfo(Session& session, int32_t kind);
+    void onRobBuy(Session& session);
+    void onPlunderReports(Session& session);
+    void onPlunderWeek(Session& session);
+    void onPlunderRead(Session& session, int32_t);
+    PlunderRobs& plunderRobsOf(const Session& session);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -854,6 +862,7 @@ private:
     CallRanks mCallRanks;
     Plunder mPlunder;
     std::map<std::string, std::unique_ptr<Arena>> mArenas;
+    std::map<std::string, std::unique_ptr<PlunderRobs>> mPlunderRobs;
     std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
     std::map<std::string, std::unique_ptr<Tower>> mTowers;
     std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;
