@@ -25,12 +25,15 @@
 #include "net/Socket/arena/CCMD5102.h"
 #include "net/Socket/arena/CCMD5104.h"
 #include "net/Socket/arena/CCMD5105.h"
+#include "net/Socket/arena/CCMD5106.h"
 #include "net/Socket/arena/CCMD5108.h"
 #include "net/Socket/arena/SCMD5100.h"
 #include "net/Socket/arena/SCMD5101.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5105.h"
+#include "net/Socket/arena/SCMD5106.h"
+#include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2204.h"
@@ -440,6 +443,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(PLUNDER_WEEK, &GameServer::onPlunderWeek);
     handleValue(PLUNDER_READ, 1, &GameServer::onPlunderRead);
     handle(&GameServer::onArenaStanding);
+    handle(&GameServer::onArenaCheer);
     handle(&GameServer::onArenaRivals);
     handle(&GameServer::onArenaRanking);
     handle(&GameServer::onArenaRecords);
@@ -3679,7 +3683,7 @@ void GameServer::onArenaStanding(Session& session, const Socket::arena::CCMD5100
     const uint32_t now = mWallClock();
     auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
     if (!data) return sendNoAnswer(session, Socket::arena::SCMD5100::CMD);
-    send(session, frameOf(arenaOf(session).standing(data.get())));
+    send(session, frameOf(arenaOf(session).standing(data.get(), serverDayOf(now))));
 }
 
 void GameServer::onArenaRivals(Session& session, const Socket::arena::CCMD5101&) {
@@ -3695,6 +3699,26 @@ void GameServer::onArenaRanking(Session& session, const Socket::arena::CCMD5102&
 void GameServer::onArenaRecords(Session& session, const Socket::arena::CCMD5104&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, frameOf(arenaOf(session).records()));
+}
+
+void GameServer::onArenaCheer(Session& session, const Socket::arena::CCMD5106& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    const uint32_t now = mWallClock();
+    auto award = dataReplyAt<Socket::arena::SCMD5106>(answerOf(session, Socket::arena::SCMD5106::CMD), now);
+    const auto cheer = arenaOf(session).cheer(valueOf(request.a_playerID), valueOf(request.b_serverID),
+                                              serverDayOf(now), mData.arenaTerms, award.get());
+    if (cheer.code != 0) {
+        log(session.name() + ": arena cheer of player " + std::to_string(valueOf(request.a_playerID)) +
+            " refused: " + cheer.refusal);
+        return sendError(session, cheer.code, cheer.refusal);
+    }
+    for (const auto& item : cheer.answer->e_infoList)
+        if (item) grantAndShow(session, valueOf(item->a_itemID), valueOf(item->b_nums));
+    log(session.name() + ": arena cheer of player " + std::to_string(valueOf(request.a_playerID)) + ", " +
+        std::to_string(valueOf(cheer.answer->d_has_support_nums)) + " given today");
+    send(session, frameOf(cheer.answer));
 }
 
 void GameServer::onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request) {

@@ -100,6 +100,7 @@ class CCMD5101;
 class CCMD5102;
 class CCMD5104;
 class CCMD5105;
+class CCMD5106;
 class CCMD5108;
 }  // namespace Socket::arena
 namespace Socket::guildCmd {
@@ -586,6 +587,8 @@ private:
     void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
     void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
     void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
+    // A cheer, counted by the role's arena; its award (the data's 5106 items) is paid.
+    void onArenaCheer(Session& session, const Socket::arena::CCMD5106& request);
     void onArenaClear(Session& session, const Socket::arena::CCMD5108& request);
     void fightArena(Session& session, int32_t copy);
     // The attack bosses (BossAttack.h): cool-down, list, appearance, fight, result, clearing.

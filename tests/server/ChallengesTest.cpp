@@ -11,6 +11,8 @@
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5106.h"
+#include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bossAttackCmd/SCMD2207Node.h"
@@ -180,6 +182,55 @@ TEST(ChallengesTest, AnAttackBossIsFoughtOutsideTheCoolDownUntilItIsBeaten) {
     EXPECT_EQ(listed->a_recordList.front()->i_ksName.value_or(""), "me");
     EXPECT_FALSE(bosses.fight(31, at).granted) << "beaten";
     EXPECT_FALSE(bosses.fight(99, at).granted) << "no such boss";
+}
+
+}  // namespace
+
+namespace {
+
+// Cheers: a ranked player's count grows, the day's cheers run out at system value
+// 175 and come back the next day; the data's award goes with each, and they are kept.
+TEST(ChallengesTest, ACheerCountsUpToTheDaysCheersAndIsKept) {
+    const ArenaTerms terms{2, 20, 3};
+    ArenaFixture fixture(0, 0);
+    fixture.standing.e_has_support_nums = Socket::Int16(1);
+    Arena a = fixture.make();
+    arena::SCMD5106 award;
+    auto item = std::make_shared<arena::SCMD5106Node>();
+    item->a_itemID = Socket::Int16(530);
+    item->b_nums = Socket::Int32(500);
+    award.e_infoList = {item};
+    const int64_t day = server::game::serverDayOf(NOW);
+    EXPECT_EQ(a.standing(nullptr, day)->e_has_support_nums->value, 1) << "the data's count";
+    for (int32_t n = 2; n <= 3; ++n) {
+        const auto cheer = a.cheer(200005, 1, day, terms, &award);
+        ASSERT_EQ(cheer.code, 0) << n;
+        EXPECT_EQ(cheer.answer->d_has_support_nums->value, n);
+        EXPECT_EQ(cheer.answer->c_been_support_nums->value, n - 1);
+        EXPECT_EQ(cheer.answer->a_playerID->value, 200005);
+        ASSERT_EQ(cheer.answer->e_infoList.size(), 1u);
+        EXPECT_EQ(cheer.answer->e_infoList[0]->b_nums->value, 500);
+    }
+    const auto spent = a.cheer(200006, 1, day, terms, &award);
+    EXPECT_EQ(spent.code, Arena::CODE_REFUSED);
+    EXPECT_EQ(spent.refusal, Arena::NO_CHEERS);
+    EXPECT_EQ(a.cheer(200005, 2, day + 1, terms, &award).code, Arena::CODE_REFUSED) << "another server's player";
+    EXPECT_EQ(a.cheer(4711, 1, day + 1, terms, &award).code, Arena::CODE_REFUSED) << "not ranked";
+    const auto ranking = a.ranking();
+    for (const auto& row : ranking->a_infoList)
+        EXPECT_EQ(row->h_been_supported_nums ? row->h_been_supported_nums->value : 0,
+                  row->b_playerID->value == 200005 ? 2 : 0);
+
+    server::game::StateWriter out;
+    a.save(out);
+    Arena back = ArenaFixture(0, 0).make();
+    server::game::StateReader in(out.bytes());
+    back.load(in);
+    in.end();
+    EXPECT_EQ(back.standing(nullptr, day)->e_has_support_nums->value, 3);
+    EXPECT_EQ(back.cheer(200005, 1, day, terms, &award).code, Arena::CODE_REFUSED);
+    EXPECT_EQ(back.standing(nullptr, day + 1)->e_has_support_nums->value, 0) << "a new day";
+    EXPECT_EQ(back.cheer(200005, 1, day + 1, terms, &award).code, 0);
 }
 
 }  // namespace

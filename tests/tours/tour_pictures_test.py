@@ -216,6 +216,11 @@ GROUPS = {
     # A role made in the run leaves its first opening battle by the return button
     # in the middle of its hand battle: the main screen's home page comes.
     "actions_battle_newrole": ["openingleave"],
+    # Plunder's rob uses a rob, pays its loot and adds an attack report.
+    "actions_more": ["plunder", "plunderrob"],
+    # A role made in the run, without an arena place, cheers a ranked player:
+    # one of the day's cheers counted and its award paid.
+    "actions_more_newrole": ["arenacheer", "arenacheering"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -368,6 +373,8 @@ MASKS = {
     ("arena", "arenarank"): [(24, 268, 592, 32)],
     ("arena", "arenaserver"): [SWIPED_TAB_BAR],
     ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
+    ("actions_more_newrole", "arenacheer"): [(24, 268, 592, 32)],
+    ("actions_more_newrole", "arenacheering"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
     # The welfare hall's bar, swiped to bring the invitation tabs into view.
     ("invite", "invite"): [SWIPED_TAB_BAR],
@@ -719,6 +726,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_towers(self):
         self.tour("actions_towers")
+
+    def test_actions_more(self):
+        self.tour("actions_more")
+
+    def test_actions_more_newrole(self):
+        self.tour("actions_more_newrole")
 
     def test_worldboss(self):
         self.tour("worldboss")
