@@ -1150,10 +1150,14 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const bool granted = mCallRanks.claim(session.account, kind);
-    log(session.name() + ": ranking reward " + std::to_string(kind) + (granted ? " taken" : " taken before"));
-    if (granted) return sendError(session, CallRanks::CODE_TAKEN, "");
-    sendError(session, CallRanks::CODE_TAKEN_BEFORE, "该奖励已经领取过了。");
+    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    if (claim.code != CallRanks::CODE_TAKEN) {
+        log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
+        return sendError(session, claim.code, claim.refusal);
+    }
+    log(session.name() + ": ranking reward " + std::to_string(kind) + " taken: item " + std::to_string(claim.gift));
+    grantAndShow(session, claim.gift, 1);
+    sendError(session, CallRanks::CODE_TAKEN, "");
 }
 
 namespace {

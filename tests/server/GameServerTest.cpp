@@ -3157,12 +3157,24 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     }
     auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
     claim->a_rankType = Socket::Int16(9);
+    const size_t bags = countOf(1200);
     auto granted = errorAfter(1310, claim);
     ASSERT_TRUE(granted);
     EXPECT_EQ(granted->a_ErrCode->value, 4801);
+    // Place 2 of kind 9: the band of places 2 to 5 gives one Ember Dust (6002).
+    ASSERT_EQ(countOf(1200), bags + 1) << "the gift reaches the bag";
+    EXPECT_EQ(lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list[0]->b_cfg_id->value, 6002);
     auto again = errorAfter(1310, claim);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->a_ErrCode->value, server::game::CallRanks::CODE_TAKEN_BEFORE);
+    EXPECT_EQ(countOf(1200), bags + 1) << "paid once";
+    for (int32_t kind : {6, 8}) {  // place 12 outside the band of 1 to 10; no place
+        claim->a_rankType = Socket::Int16(kind);
+        auto refused = errorAfter(1310, claim);
+        ASSERT_TRUE(refused) << kind;
+        EXPECT_EQ(refused->a_ErrCode->value, server::game::CallRanks::CODE_NOT_REACHED) << kind;
+        EXPECT_EQ(*refused->b_Content, server::game::CallRanks::NOT_REACHED) << kind;
+    }
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());

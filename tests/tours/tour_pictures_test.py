@@ -216,8 +216,9 @@ GROUPS = {
     # A role made in the run leaves its first opening battle by the return button
     # in the middle of its hand battle: the main screen's home page comes.
     "actions_battle_newrole": ["openingleave"],
-    # Plunder's rob uses a rob, pays its loot and adds an attack report.
-    "actions_more": ["plunder", "plunderrob"],
+    # Plunder's rob uses a rob, pays its loot and adds an attack report; the
+    # summon event's reward the player's place reaches is claimed into the bag.
+    "actions_more": ["summon", "callevent", "calleventclaim", "plunder", "plunderrob"],
     # A role made in the run, without an arena place, cheers a ranked player:
     # one of the day's cheers counted and its award paid.
     "actions_more_newrole": ["arenacheer", "arenacheering"],
@@ -374,6 +375,9 @@ MASKS = {
     ("arena", "arenaserver"): [SWIPED_TAB_BAR],
     ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
     ("actions_more_newrole", "arenacheer"): [(24, 268, 592, 32)],
+    ("actions_more", "summon"): [CALL_ENTRY_TIME],
+    ("actions_more", "callevent"): [(220, 280, 400, 44)],
+    ("actions_more", "calleventclaim"): [(220, 280, 400, 44)],
     ("actions_more_newrole", "arenacheering"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
     # The welfare hall's bar, swiped to bring the invitation tabs into view.
