@@ -622,11 +622,11 @@ private:
     void onWorldBossRanking(Session& session, int32_t);
     void onWorldBossCooldown(Session& session, int32_t);
     void onWorldBossClear(Session& session, int32_t);
-    // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
+    // A revenge: the data's fight when granted and a rob is left, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
-    // The result of the fight answered last (the data's 1903); a win's gold goes into
-    // the purse and its item award into the bag. Another report id: refusal 117.
+    // The result of the fight answered last (PlunderRobs); a win's loot goes into the
+    // purse, the role's experience and the bag. Another report id: refusal 117.
     void onPlunderResult(Session& session, int32_t reportId);
     // The data's fight of a rob or revenge (1902) as the role's robs grant it; its scene's entry then pushes the steps.
     void answerFight(Session& session, int32_t request, int32_t target, int32_t revengeOf);

@@ -1,7 +1,7 @@
 #pragma once
 // Plunder's revenges as the stand-in grants them: only a defence report the
-// data serves (the report list 1904 and the pushed reports 1907) that the
-// player lost, and each once per account for the run; anything else is
+// role holds (PlunderRobs below: the list 1904 and the reports still to be
+// pushed) that the player lost, and each once per account; anything else is
 // refused with code 117.
 #include <cstdint>
 #include <map>
