@@ -11,6 +11,8 @@
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5104Node.h"
+#include "net/Socket/arena/SCMD5106.h"
+#include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/arena/SCMD5107.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
@@ -35,6 +37,7 @@ ArenaTerms ArenaTerms::load(const std::string& dataFolder) {
         const int32_t value = std::max(0, item.attribute("value").as_int());
         if (id == SYS_CLEAR_PER_MINUTE) terms.clearPerMinute = value;
         if (id == SYS_CHALLENGE_PRICE) terms.challengePrice = value;
+        if (id == SYS_CHEERS) terms.cheersPerDay = value;
     }
     return terms;
 }
@@ -59,6 +62,7 @@ Arena::Arena(const arena::SCMD5100* standing, const arena::SCMD5102* ranking, co
     if (standing) {
         mRank = std::max(0, valueOf(standing->a_rank));
         mCooldown = valueOf(standing->d_cd);
+        mCheers = std::max(0, valueOf(standing->e_has_support_nums));
     }
     if (ranking)
         for (const auto& row : ranking->a_infoList)
@@ -82,8 +86,9 @@ arena::SCMD5102Node* Arena::selfRow() const {
     return nullptr;
 }
 
-std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data) const {
+std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data, int64_t day) const {
     auto out = data ? std::make_shared<arena::SCMD5100>(*data) : std::make_shared<arena::SCMD5100>();
+    if (day >= 0) out->e_has_support_nums = Socket::Int16(std::clamp(cheersOn(day), 0, 32767));
     out->a_rank = Socket::Int32(mRank);
     out->d_cd = Socket::Int32(mCooldown);
     return out;
@@ -271,6 +276,37 @@ std::vector<uint8_t> Arena::clear(uint32_t now) {
     return update(COOLDOWN_CHANGED, mCooldown);
 }
 
+int32_t Arena::cheersOn(int64_t day) const { return mCheerDay < 0 || mCheerDay == day ? mCheers : 0; }
+
+Arena::Cheer Arena::cheer(int32_t playerId, int32_t serverId, int64_t day, const ArenaTerms& terms,
+                          const arena::SCMD5106* award) {
+    Cheer out;
+    arena::SCMD5102Node* row = nullptr;
+    for (const auto& each : mRanking)
+        if (valueOf(each->b_playerID) == playerId && valueOf(each->g_serverID) == serverId) row = each.get();
+    if (!row || playerId == mSelf) {
+        out.code = CODE_REFUSED;
+        out.refusal = "没有这名玩家。";
+        return out;
+    }
+    const int32_t given = cheersOn(day);
+    if (given >= terms.cheersPerDay) {
+        out.code = CODE_REFUSED;
+        out.refusal = NO_CHEERS;
+        return out;
+    }
+    mCheerDay = day;
+    mCheers = given + 1;
+    row->h_been_supported_nums =
+        Socket::Int32(int32_t(std::min<int64_t>(int64_t(valueOf(row->h_been_supported_nums)) + 1, INT32_MAX)));
+    out.answer = award ? std::make_shared<arena::SCMD5106>(*award) : std::make_shared<arena::SCMD5106>();
+    out.answer->a_playerID = row->b_playerID;
+    out.answer->b_serverID = row->g_serverID;
+    out.answer->c_been_support_nums = row->h_been_supported_nums;
+    out.answer->d_has_support_nums = Socket::Int16(std::min(mCheers, 32767));
+    return out;
+}
+
 void Arena::save(StateWriter& out) const {
     out.number(mRank);
     out.number(mCooldown);
@@ -279,6 +315,8 @@ void Arena::save(StateWriter& out) const {
     out.number(mWaiting.value_or(0));
     out.messages(mRanking);
     out.messages(mRecords);
+    out.number(mCheers);
+    out.number(mCheerDay);
 }
 
 void Arena::load(StateReader& in) {
@@ -294,6 +332,10 @@ void Arena::load(StateReader& in) {
     mRecords.clear();
     for (auto& record : in.messageList<arena::SCMD5104Node>())
         if (record) mRecords.push_back(std::move(record));
+    // Stored before cheers were kept: the data's count stays.
+    if (in.atEnd()) return;
+    mCheers = in.int32();
+    mCheerDay = in.number();
 }
 
 }  // namespace server::game

@@ -27,6 +27,7 @@ class SCMD5102;
 class SCMD5102Node;
 class SCMD5104;
 class SCMD5104Node;
+class SCMD5106;
 class SCMD5107;
 }  // namespace Socket::arena
 namespace Socket::minorFightCmd {
@@ -64,6 +65,8 @@ public:
     static constexpr const char* COOLING = "挑战仍在冷却中";
 
     // From the data's messages as the clock read them when the role first came.
+    static constexpr const char* NO_CHEERS = "今日助威次数已用完";
+
     Arena(const Socket::arena::SCMD5100* standing, const Socket::arena::SCMD5102* ranking,
           const Socket::arena::SCMD5104* records, int32_t self);
 
@@ -74,7 +77,8 @@ public:
     int32_t foughtOn(int64_t day) const { return day == mDay ? mFought : 0; }
 
     // `data`: the data's standing (its other fields); null: this role's from the start.
-    std::shared_ptr<Socket::arena::SCMD5100> standing(const Socket::arena::SCMD5100* data) const;
+    // On `day` (server day) its cheers given are the role's.
+    std::shared_ptr<Socket::arena::SCMD5100> standing(const Socket::arena::SCMD5100* data, int64_t day = -1) const;
     std::shared_ptr<Socket::arena::SCMD5101> rivals() const;
     std::shared_ptr<Socket::arena::SCMD5102> ranking() const;
     std::shared_ptr<Socket::arena::SCMD5104> records() const;
@@ -100,6 +104,17 @@ public:
     // Settles the challenge waiting (none: nothing) as won or lost.
     Settled settle(bool won, uint32_t now, const std::string& selfName);
 
+    // The cheers given on `day`; before the first cheer, the data's.
+    int32_t cheersOn(int64_t day) const;
+    struct Cheer {
+        int32_t code = 0;  // 0: counted
+        std::string refusal;
+        std::shared_ptr<Socket::arena::SCMD5106> answer;  // the data's award (`award`), the counts the role's
+    };
+    // A cheer (5106) of a ranked player, up to the day's cheers (system value 175).
+    Cheer cheer(int32_t playerId, int32_t serverId, int64_t day, const ArenaTerms& terms,
+                const Socket::arena::SCMD5106* award);
+
     // Clearing the cool-down (5108): its price in diamonds now; 0 when none runs.
     int64_t clearPrice(uint32_t now, const ArenaTerms& terms) const;
     std::vector<uint8_t> clear(uint32_t now);
@@ -118,7 +133,10 @@ private:
     int32_t mFought = 0;
     std::vector<std::shared_ptr<Socket::arena::SCMD5102Node>> mRanking;  // by place
     std::vector<std::shared_ptr<Socket::arena::SCMD5104Node>> mRecords;  // oldest first
-    std::optional<int32_t> mWaiting;  // the rival's place of the challenge granted, until it is fought
+    std::optional<int32_t> mWaiting;
+    int32_t mCheers = 0;     // given on mCheerDay
+    int64_t mCheerDay = -1;  // -1: the data's count, no cheer given yet  // the rival's place of the challenge granted,
+                             // until it is fought
 };
 
 }  // namespace server::game

@@ -1,11 +1,14 @@
 #include "server/game/CallRanks.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
 
 #include "net/Socket/rankCmd/SCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1306Node.h"
 #include "server/game/AccountState.h"
+#include "server/game/GameData.h"
 #include "server/game/MessageData.h"
 
 namespace server::game {
@@ -73,9 +76,27 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t user
     return frameOf(reply);
 }
 
-bool CallRanks::claim(const std::string& account, int32_t kind) {
-    // Unranked kinds have no reward and are not kept: a client cannot grow the record with them.
-    return rankOf(kind) > 0 && mClaimed[account].insert(kind).second;
+std::vector<CallRanks::Band> CallRanks::loadBands(const std::string& dataFolder) {
+    std::vector<Band> bands;
+    pugi::xml_document doc;
+    if (!readServedTable((std::filesystem::path(dataFolder) / TABLE).string(), doc)) return bands;
+    for (const auto& item : doc.document_element().children("item"))
+        bands.push_back({item.attribute("type").as_int(), item.attribute("lower_limit").as_int(),
+                         item.attribute("upper_limit").as_int(), item.attribute("gift_id").as_int()});
+    return bands;
+}
+
+CallRanks::Claim CallRanks::claim(const std::string& account, int32_t kind, const std::vector<Band>& bands) {
+    Claim out;
+    const int32_t place = rankOf(kind);
+    const Band* band = nullptr;
+    for (const auto& each : bands)
+        if (!band && each.kind == kind && place > 0 && place >= each.lower && place <= each.upper) band = &each;
+    // Kinds without a reward are not kept: a client cannot grow the record with them.
+    if (!band) return {CODE_NOT_REACHED, NOT_REACHED, 0};
+    if (!mClaimed[account].insert(kind).second) return {CODE_TAKEN_BEFORE, TAKEN_BEFORE, 0};
+    out.gift = band->gift;
+    return out;
 }
 
 void CallRanks::save(const std::string& account, StateWriter& out) const {

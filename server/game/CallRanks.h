@@ -1,7 +1,8 @@
 #pragma once
 // The summon event's rankings as the stand-in serves them: a fixed top list of
 // each kind (any kind asked gets one), the player's own record appended after
-// it, and the rewards claimed by each account for the run.
+// it, and the rewards claimed by each account. A claim pays the gift of the
+// kind's band (yl_call_active.xml) that holds the player's place, once.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -22,13 +23,28 @@ public:
     // The notice code of a granted claim, and of a claim made again.
     static constexpr int32_t CODE_TAKEN = 4801;
     static constexpr int32_t CODE_TAKEN_BEFORE = 9936;  // a code of its own: 9906 is the guild's refusal
+    static constexpr int32_t CODE_NOT_REACHED = 9937;
+    static constexpr const char* TAKEN_BEFORE = "该奖励已经领取过了。";
+    static constexpr const char* NOT_REACHED = "你的排名未达到领取条件。";
+    static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/yl_call_active.xml";
+
+    // A reward row: the places `lower` to `upper` of ranking `kind` get the item `gift`.
+    struct Band {
+        int32_t kind = 0, lower = 0, upper = 0, gift = 0;
+    };
+    // Empty without the file; throws std::runtime_error naming a file that is not XML.
+    static std::vector<Band> loadBands(const std::string& dataFolder);
 
     // The ranking of `kind` for the player: the top list, then the player's record.
     std::vector<uint8_t> ranking(const std::string& account, int32_t userId, const std::string& name, int32_t level,
                                  int32_t head, int32_t kind) const;
-    // True when the account had not claimed the kind's reward (it has now); false for
-    // a kind the player is not ranked in.
-    bool claim(const std::string& account, int32_t kind);
+    struct Claim {
+        int32_t code = CODE_TAKEN;
+        const char* refusal = "";
+        int32_t gift = 0;  // the item paid; 0: none
+    };
+    // The kind's reward, kept as claimed; refused where the player's place has no band, or claimed before.
+    Claim claim(const std::string& account, int32_t kind, const std::vector<Band>& bands);
     // The player's place in the sample ranking of `kind` (0: not ranked).
     static int32_t rankOf(int32_t kind);
 

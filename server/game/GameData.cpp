@@ -373,6 +373,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
     data.arenaTerms = ArenaTerms::load(dataFolder);
+    data.callBands = CallRanks::loadBands(dataFolder);
     data.towerTables = TowerTables::load(dataFolder);
     data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);

@@ -28,6 +28,7 @@
 #include "server/game/ArenaTerms.h"
 #include "server/game/Bag.h"
 #include "server/game/BossTrial.h"
+#include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Emblems.h"
@@ -174,6 +175,7 @@ struct GameData {
     TrialTable trialTable;
     // The arena's prices (Arena.h).
     ArenaTerms arenaTerms;
+    std::vector<CallRanks::Band> callBands;  // the summon event's rewards
     // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
     TowerTables towerTables;
     int32_t worldBossClearPrice = 0;

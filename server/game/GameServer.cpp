@@ -25,12 +25,15 @@
 #include "net/Socket/arena/CCMD5102.h"
 #include "net/Socket/arena/CCMD5104.h"
 #include "net/Socket/arena/CCMD5105.h"
+#include "net/Socket/arena/CCMD5106.h"
 #include "net/Socket/arena/CCMD5108.h"
 #include "net/Socket/arena/SCMD5100.h"
 #include "net/Socket/arena/SCMD5101.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5105.h"
+#include "net/Socket/arena/SCMD5106.h"
+#include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/bossAttackCmd/SCMD2201.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2204.h"
@@ -132,10 +135,13 @@
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/pvpCmd/SCMD1900.h"
+#include "net/Socket/pvpCmd/SCMD1901.h"
 #include "net/Socket/pvpCmd/SCMD1902.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
 #include "net/Socket/pvpCmd/SCMD1904.h"
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
+#include "net/Socket/pvpCmd/SCMD1906.h"
 #include "net/Socket/rankCmd/CCMD1301.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
@@ -451,7 +457,13 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(PLUNDER_ROB, 4, &GameServer::onRob);
     handleValue(PLUNDER_REVENGE, 4, &GameServer::onRevenge);
     handleValue(PLUNDER_RESULT, 4, &GameServer::onPlunderResult);
+    handleValue(PLUNDER_INFO, 1, &GameServer::onRobInfo);
+    handle(PLUNDER_BUY, &GameServer::onRobBuy);
+    handle(PLUNDER_REPORTS, &GameServer::onPlunderReports);
+    handle(PLUNDER_WEEK, &GameServer::onPlunderWeek);
+    handleValue(PLUNDER_READ, 1, &GameServer::onPlunderRead);
     handle(&GameServer::onArenaStanding);
+    handle(&GameServer::onArenaCheer);
     handle(&GameServer::onArenaRivals);
     handle(&GameServer::onArenaRanking);
     handle(&GameServer::onArenaRecords);
@@ -1179,10 +1191,14 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const bool granted = mCallRanks.claim(session.account, kind);
-    log(session.name() + ": ranking reward " + std::to_string(kind) + (granted ? " taken" : " taken before"));
-    if (granted) return sendError(session, CallRanks::CODE_TAKEN, "");
-    sendError(session, CallRanks::CODE_TAKEN_BEFORE, "该奖励已经领取过了。");
+    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    if (claim.code != CallRanks::CODE_TAKEN) {
+        log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
+        return sendError(session, claim.code, claim.refusal);
+    }
+    log(session.name() + ": ranking reward " + std::to_string(kind) + " taken: item " + std::to_string(claim.gift));
+    grantAndShow(session, claim.gift, 1);
+    sendError(session, CallRanks::CODE_TAKEN, "");
 }
 
 namespace {
@@ -1202,8 +1218,11 @@ const M* firstReply(const ReplyFrames* frames) {
     return nullptr;
 }
 
-// A plunder streak award of this kind is an item (its definition the award's number).
-constexpr int32_t PLUNDER_ITEM_AWARD = 5;
+// A plunder streak award's kinds: gold, crystals, diamonds, experience, an item (its definition the award's number).
+constexpr int32_t PLUNDER_GOLD_AWARD = 1, PLUNDER_CRYSTAL_AWARD = 2, PLUNDER_DIAMOND_AWARD = 3, PLUNDER_EXP_AWARD = 4,
+                  PLUNDER_ITEM_AWARD = 5;
+// A report pushed to the client goes under this id.
+constexpr int32_t PLUNDER_PUSHED_REPORT = 1907;
 
 // The VIP privilege that counts stamina purchases.
 constexpr int32_t VIP_STAMINA_PURCHASES = 1;
@@ -1693,6 +1712,7 @@ void GameServer::renewDay(Session& session) {
     if (auto chests = chestsOf(session))
         for (auto& chest : chests->bagList)
             if (chest) chest->c_bagStatus = Socket::Int8(0);
+    plunderRobsOf(session).newDay();
     achievementsOf(session).count(Achievements::Goal::Logins);
     log(session.name() + ": a new day: the daily counters come back");
 }
@@ -3723,63 +3743,151 @@ void GameServer::onRevenge(Session& session, int32_t reportId) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto& robs = plunderRobsOf(session);
+    // Without a rob left, the report keeps its revenge.
+    if (!robs.canFight()) {
+        log(session.name() + ": revenge of report " + std::to_string(reportId) + " refused: no rob left");
+        return sendError(session, PlunderRobs::CODE_REFUSED, "今日复仇次数已用完。");
+    }
+    const auto held = robs.reports();
     std::vector<const Socket::pvpCmd::SCMD1904Node*> reports;
-    if (const auto* list = firstReply<Socket::pvpCmd::SCMD1904>(answerOf(session, PLUNDER_REPORTS)))
-        for (const auto& report : list->a_reportList) reports.push_back(report.get());
-    for (const auto& [request, frames] : mData.pushedBefore)
-        for (const auto& frame : frames)
-            if (const auto* pushed = replyAs<Socket::pvpCmd::SCMD1904Node>(frame)) reports.push_back(pushed);
+    for (const auto& report : held->a_reportList) reports.push_back(report.get());
+    for (const auto& report : robs.unsent()) reports.push_back(report.get());
     const Plunder::Revenge answer = mPlunder.revenge(session.account, reportId, reports);
     if (answer != Plunder::Revenge::Granted) {
         log(session.name() + ": revenge of report " + std::to_string(reportId) + " refused");
         return sendError(session, Plunder::CODE_REFUSED, Plunder::refusal(answer));
     }
     log(session.name() + ": revenge of report " + std::to_string(reportId) + " granted");
-    answerFight(session, PLUNDER_REVENGE);
+    answerFight(session, PLUNDER_REVENGE, 0, reportId);
 }
 
 void GameServer::onRob(Session& session, int32_t accountId) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
     log(session.name() + ": rob of player " + std::to_string(accountId));
-    answerFight(session, PLUNDER_ROB);
+    answerFight(session, PLUNDER_ROB, accountId, 0);
 }
 
-void GameServer::answerFight(Session& session, int32_t request) {
-    const auto* frames = answerOf(session, request);
-    if (!frames) return sendNoAnswer(session, request);
-    if (const auto* fight = firstReply<Socket::pvpCmd::SCMD1902>(frames)) {
-        session.plunderScene = fight->a_sceneId ? fight->a_sceneId->value : 0;
-        session.plunderReport = fight->b_reportId;
+PlunderRobs& GameServer::plunderRobsOf(const Session& session) {
+    auto& robs = mPlunderRobs[session.account];
+    if (!robs) {
+        using namespace Socket::pvpCmd;
+        const uint32_t now = mWallClock();
+        auto info = dataReplyAt<SCMD1900>(answerOf(session, PLUNDER_INFO), now);
+        auto reports = dataReplyAt<SCMD1904>(answerOf(session, PLUNDER_REPORTS), now);
+        auto result = dataReplyAt<SCMD1903>(answerOf(session, PLUNDER_RESULT), now);
+        auto week = dataReplyAt<SCMD1906>(answerOf(session, PLUNDER_WEEK), now);
+        // The reports the data pushes with a result come once, with the first.
+        std::vector<std::shared_ptr<SCMD1904Node>> pushed;
+        if (const auto* frames = answerOf(session, PLUNDER_RESULT))
+            for (const auto& frame : *frames)
+                if (const auto* node = replyAs<SCMD1904Node>(frame))
+                    pushed.push_back(std::make_shared<SCMD1904Node>(*node));
+        robs = std::make_unique<PlunderRobs>(info.get(), reports.get(), std::move(pushed), result.get(), week.get());
     }
-    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+    return *robs;
+}
+
+void GameServer::onRobInfo(Session& session, int32_t kind) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    if (!answerOf(session, PLUNDER_INFO)) return sendNoAnswer(session, PLUNDER_INFO);
+    send(session, frameOf(plunderRobsOf(session).info(kind)));
+}
+
+void GameServer::onRobBuy(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, PLUNDER_BUY);
+    const auto bought = plunderRobsOf(session).buy(purse->c_crystal, purse->d_diamond);
+    if (bought.code != 0) {
+        log(session.name() + ": a rob's purchase refused: " + bought.refusal);
+        return sendError(session, bought.code, bought.refusal);
+    }
+    purse->c_crystal -= static_cast<uint32_t>(bought.crystals);
+    purse->d_diamond -= static_cast<uint32_t>(bought.diamonds);
+    log(session.name() + ": a rob bought for " + std::to_string(bought.crystals) + " crystals and " +
+        std::to_string(bought.diamonds) + " diamonds");
+    send(session, frameOf(purse));
+    auto reply = std::make_shared<Socket::pvpCmd::SCMD1901>();
+    reply->a_lelfTimes = Socket::Int8(std::clamp(bought.left, -128, 127));
+    reply->b_totalTimes = Socket::Int8(std::clamp(bought.total, -128, 127));
+    send(session, frameOf(reply));
+}
+
+void GameServer::onPlunderReports(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    if (!answerOf(session, PLUNDER_REPORTS)) return sendNoAnswer(session, PLUNDER_REPORTS);
+    send(session, frameOf(plunderRobsOf(session).reports()));
+}
+
+void GameServer::onPlunderWeek(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    if (!answerOf(session, PLUNDER_WEEK)) return sendNoAnswer(session, PLUNDER_WEEK);
+    send(session, frameOf(plunderRobsOf(session).week()));
+}
+
+void GameServer::onPlunderRead(Session& session, int32_t) {
+    if (session.account.empty()) return;
+    plunderRobsOf(session).markRead();
+}
+
+void GameServer::answerFight(Session& session, int32_t request, int32_t target, int32_t revengeOf) {
+    const auto fight = dataReplyAt<Socket::pvpCmd::SCMD1902>(answerOf(session, request), mWallClock());
+    if (!fight) return sendNoAnswer(session, request);
+    const auto granted = plunderRobsOf(session).rob(target, revengeOf);
+    if (granted.code != 0) {
+        log(session.name() + ": plunder fight refused: " + granted.refusal);
+        return sendError(session, granted.code, granted.refusal);
+    }
+    fight->b_reportId = granted.reportId;
+    session.plunderScene = valueOf(fight->a_sceneId);
+    session.plunderReport = granted.reportId;
+    send(session, frameOf(fight));
+    send(session, frameOf(plunderRobsOf(session).info(1)));
 }
 
 void GameServer::onPlunderResult(Session& session, int32_t reportId) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    if (reportId == 0 || reportId != session.plunderReport) {
+    auto& robs = plunderRobsOf(session);
+    auto settled = robs.settle(reportId);
+    if (!settled.result) {
         log(session.name() + ": result of plunder report " + std::to_string(reportId) + " refused: no such fight");
         return sendError(session, Plunder::CODE_REFUSED, "没有这场战斗。");
     }
     session.plunderReport = 0;
-    const auto* frames = answerOf(session, PLUNDER_RESULT);
-    if (!frames) return sendNoAnswer(session, PLUNDER_RESULT);
-    const auto* result = firstReply<Socket::pvpCmd::SCMD1903>(frames);
-    if (result && valueOf(result->a_result) == 1) {
-        if (auto purse = purseOf(session); purse && result->b_gold > 0) {
-            purse->b_gold = static_cast<uint32_t>(std::min<int64_t>(int64_t(purse->b_gold) + result->b_gold, UINT32_MAX));
-            send(session, frameOf(purse));
+    const auto& result = *settled.result;
+    if (valueOf(result.a_result) == 1) {
+        // Paid as a run's award: the purse, the bag and the role's experience.
+        Socket::minorFightCmd::SCMD2003 run;
+        run.e_gold = uint32_t(std::max(0, result.b_gold));
+        run.h1_exp = uint32_t(std::max(0, result.c_exp));
+        run.k_goods.clear();
+        run.j_yl.clear();
+        const int32_t kind = valueOf(result.f_awardType), amount = std::max(0, result.g_awardNum);
+        if (kind == PLUNDER_GOLD_AWARD) run.e_gold = run.e_gold + uint32_t(amount);
+        if (kind == PLUNDER_CRYSTAL_AWARD) run.g_crystal = uint32_t(amount);
+        if (kind == PLUNDER_DIAMOND_AWARD) run.f_diamond = uint32_t(amount);
+        if (kind == PLUNDER_EXP_AWARD) run.h1_exp = run.h1_exp + uint32_t(amount);
+        if (kind == PLUNDER_ITEM_AWARD && amount > 0) {
+            auto good = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>();
+            good->a_cfgId = Int16(static_cast<int16_t>(std::clamp(amount, 0, 32767)));
+            good->b_num = 1;
+            run.k_goods.push_back(good);
         }
-        if (valueOf(result->f_awardType) == PLUNDER_ITEM_AWARD && result->g_awardNum > 0) {
-            auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
-            bag->item_list = grant(session, result->g_awardNum, 1);
-            if (!bag->item_list.empty()) send(session, frameOf(bag));
-        }
-        log(session.name() + ": plunder report " + std::to_string(reportId) + " won " + std::to_string(result->b_gold) +
-            " gold");
+        followRole(session, awardRun(session, run, true));
+        log(session.name() + ": plunder report " + std::to_string(reportId) + " won " + std::to_string(result.b_gold) +
+            " gold, streak " + std::to_string(result.e_winNum));
     }
-    for (const auto& frame : *frames) send(session, frame.at(mWallClock()));
+    for (const auto& report : settled.pushed) send(session, frameOf(PLUNDER_PUSHED_REPORT, report));
+    send(session, frameOf(PLUNDER_PUSHED_REPORT, settled.report));
+    send(session, frameOf(settled.result));
+    send(session, frameOf(robs.info(1)));
 }
 
 Arena& GameServer::arenaOf(const Session& session) {
@@ -3803,7 +3911,7 @@ void GameServer::onArenaStanding(Session& session, const Socket::arena::CCMD5100
     const uint32_t now = mWallClock();
     auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
     if (!data) return sendNoAnswer(session, Socket::arena::SCMD5100::CMD);
-    send(session, frameOf(arenaOf(session).standing(data.get())));
+    send(session, frameOf(arenaOf(session).standing(data.get(), serverDayOf(now))));
 }
 
 void GameServer::onArenaRivals(Session& session, const Socket::arena::CCMD5101&) {
@@ -3819,6 +3927,26 @@ void GameServer::onArenaRanking(Session& session, const Socket::arena::CCMD5102&
 void GameServer::onArenaRecords(Session& session, const Socket::arena::CCMD5104&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, frameOf(arenaOf(session).records()));
+}
+
+void GameServer::onArenaCheer(Session& session, const Socket::arena::CCMD5106& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, session.account.empty() ? ERROR_NOT_LOGGED_IN : ERROR_NO_ROLE, "没有角色。");
+    const uint32_t now = mWallClock();
+    auto award = dataReplyAt<Socket::arena::SCMD5106>(answerOf(session, Socket::arena::SCMD5106::CMD), now);
+    const auto cheer = arenaOf(session).cheer(valueOf(request.a_playerID), valueOf(request.b_serverID),
+                                              serverDayOf(now), mData.arenaTerms, award.get());
+    if (cheer.code != 0) {
+        log(session.name() + ": arena cheer of player " + std::to_string(valueOf(request.a_playerID)) +
+            " refused: " + cheer.refusal);
+        return sendError(session, cheer.code, cheer.refusal);
+    }
+    for (const auto& item : cheer.answer->e_infoList)
+        if (item) grantAndShow(session, valueOf(item->a_itemID), valueOf(item->b_nums));
+    log(session.name() + ": arena cheer of player " + std::to_string(valueOf(request.a_playerID)) + ", " +
+        std::to_string(valueOf(cheer.answer->d_has_support_nums)) + " given today");
+    send(session, frameOf(cheer.answer));
 }
 
 void GameServer::onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request) {
@@ -4457,6 +4585,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("shop", mShops);
     module("bossTrial", mBossTrials);
     module("arena", mArenas);
+    module("plunderRobs", mPlunderRobs);
     module("bossAttack", mBossAttacks);
     module("tower", mTowers);
     module("worldBoss", mWorldBosses);
@@ -4513,6 +4642,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mShops.erase(account);
     mBossTrials.erase(account);
     mArenas.erase(account);
+    mPlunderRobs.erase(account);
     mBossAttacks.erase(account);
     mTowers.erase(account);
     mWorldBosses.erase(account);
@@ -4598,6 +4728,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("shop", [&](StateReader& in) { shopOf(session).load(in); });
     read("bossTrial", [&](StateReader& in) { bossTrialOf(session).load(in); });
     read("arena", [&](StateReader& in) { arenaOf(session).load(in); });
+    read("plunderRobs", [&](StateReader& in) { plunderRobsOf(session).load(in); });
     read("bossAttack", [&](StateReader& in) { bossAttackOf(session).load(in); });
     read("tower", [&](StateReader& in) { towerOf(session).load(in); });
     read("worldBoss", [&](StateReader& in) { worldBossOf(session).load(in); });

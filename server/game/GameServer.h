@@ -101,6 +101,7 @@ class CCMD5101;
 class CCMD5102;
 class CCMD5104;
 class CCMD5105;
+class CCMD5106;
 class CCMD5108;
 }  // namespace Socket::arena
 namespace Socket::guildCmd {
@@ -265,6 +266,8 @@ public:
     static constexpr int32_t PLUNDER_ROB = 1902, PLUNDER_REVENGE = 1905, PLUNDER_REPORTS = 1904;
     // The end of a plunder fight (its report id), answered with its result.
     static constexpr int32_t PLUNDER_RESULT = 1903;
+    // The robs and targets (an Int8 kind), a rob's purchase, the week's award, reports read.
+    static constexpr int32_t PLUNDER_INFO = 1900, PLUNDER_BUY = 1901, PLUNDER_WEEK = 1906, PLUNDER_READ = 1908;
     static constexpr int32_t CURRENCIES = 2500;
     // The VIP gift packs (no body) and a pack's purchase (an Int8 VIP level).
     static constexpr int32_t VIP_STATE = 500, VIP_PACKS = 501, VIP_BUY = 502;
@@ -612,6 +615,8 @@ private:
     void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
     void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
     void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
+    // A cheer, counted by the role's arena; its award (the data's 5106 items) is paid.
+    void onArenaCheer(Session& session, const Socket::arena::CCMD5106& request);
     void onArenaClear(Session& session, const Socket::arena::CCMD5108& request);
     void fightArena(Session& session, int32_t copy);
     // The attack bosses (BossAttack.h): cool-down, list, appearance, fight, result, clearing.
@@ -645,14 +650,20 @@ private:
     void onWorldBossRanking(Session& session, int32_t);
     void onWorldBossCooldown(Session& session, int32_t);
     void onWorldBossClear(Session& session, int32_t);
-    // A revenge: the data's answer (the fight) when granted, else refusal 117 (Plunder.h).
+    // A revenge: the data's fight when granted and a rob is left, else refusal 117 (Plunder.h).
     void onRevenge(Session& session, int32_t reportId);
     void onRob(Session& session, int32_t accountId);
-    // The result of the fight answered last (the data's 1903); a win's gold goes into
-    // the purse and its item award into the bag. Another report id: refusal 117.
+    // The result of the fight answered last (PlunderRobs); a win's loot goes into the
+    // purse, the role's experience and the bag. Another report id: refusal 117.
     void onPlunderResult(Session& session, int32_t reportId);
-    // The data's fight of a rob or revenge (1902); its scene's entry then pushes the steps.
-    void answerFight(Session& session, int32_t request);
+    // The data's fight of a rob or revenge (1902) as the role's robs grant it; its scene's entry then pushes the steps.
+    void answerFight(Session& session, int32_t request, int32_t target, int32_t revengeOf);
+    void onRobInfo(Session& session, int32_t kind);
+    void onRobBuy(Session& session);
+    void onPlunderReports(Session& session);
+    void onPlunderWeek(Session& session);
+    void onPlunderRead(Session& session, int32_t);
+    PlunderRobs& plunderRobsOf(const Session& session);
     void onProbe(Session& session);
     void onLineUp(Session& session, const Socket::yinglingCmd::CCMD1515& request);
     void onCaptain(Session& session, const Socket::yinglingCmd::CCMD1521& request);
@@ -889,6 +900,7 @@ private:
     CallRanks mCallRanks;
     Plunder mPlunder;
     std::map<std::string, std::unique_ptr<Arena>> mArenas;
+    std::map<std::string, std::unique_ptr<PlunderRobs>> mPlunderRobs;
     std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
     std::map<std::string, std::unique_ptr<Tower>> mTowers;
     std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;

@@ -1,4 +1,4 @@
-// The local server's arena and attack bosses over small fixtures: what a
+// The local server's arena, plunder and attack bosses over small fixtures: what a
 // challenge is refused for, what it costs, and what its outcome changes.
 #include <gtest/gtest.h>
 
@@ -11,12 +11,21 @@
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
 #include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5106.h"
+#include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bossAttackCmd/SCMD2207Node.h"
+#include "net/Socket/pvpCmd/SCMD1900.h"
+#include "net/Socket/pvpCmd/SCMD1900Node.h"
+#include "net/Socket/pvpCmd/SCMD1903.h"
+#include "net/Socket/pvpCmd/SCMD1904.h"
+#include "net/Socket/pvpCmd/SCMD1904Node.h"
+#include "net/Socket/pvpCmd/SCMD1906.h"
 #include "server/game/AccountState.h"
 #include "server/game/Arena.h"
 #include "server/game/BossAttack.h"
+#include "server/game/Plunder.h"
 #include "server/game/ServerDay.h"
 
 namespace {
@@ -180,6 +189,141 @@ TEST(ChallengesTest, AnAttackBossIsFoughtOutsideTheCoolDownUntilItIsBeaten) {
     EXPECT_EQ(listed->a_recordList.front()->i_ksName.value_or(""), "me");
     EXPECT_FALSE(bosses.fight(31, at).granted) << "beaten";
     EXPECT_FALSE(bosses.fight(99, at).granted) << "no such boss";
+}
+
+}  // namespace
+
+namespace {
+
+// Cheers: a ranked player's count grows, the day's cheers run out at system value
+// 175 and come back the next day; the data's award goes with each, and they are kept.
+TEST(ChallengesTest, ACheerCountsUpToTheDaysCheersAndIsKept) {
+    const ArenaTerms terms{2, 20, 3};
+    ArenaFixture fixture(0, 0);
+    fixture.standing.e_has_support_nums = Socket::Int16(1);
+    Arena a = fixture.make();
+    arena::SCMD5106 award;
+    auto item = std::make_shared<arena::SCMD5106Node>();
+    item->a_itemID = Socket::Int16(530);
+    item->b_nums = Socket::Int32(500);
+    award.e_infoList = {item};
+    const int64_t day = server::game::serverDayOf(NOW);
+    EXPECT_EQ(a.standing(nullptr, day)->e_has_support_nums->value, 1) << "the data's count";
+    for (int32_t n = 2; n <= 3; ++n) {
+        const auto cheer = a.cheer(200005, 1, day, terms, &award);
+        ASSERT_EQ(cheer.code, 0) << n;
+        EXPECT_EQ(cheer.answer->d_has_support_nums->value, n);
+        EXPECT_EQ(cheer.answer->c_been_support_nums->value, n - 1);
+        EXPECT_EQ(cheer.answer->a_playerID->value, 200005);
+        ASSERT_EQ(cheer.answer->e_infoList.size(), 1u);
+        EXPECT_EQ(cheer.answer->e_infoList[0]->b_nums->value, 500);
+    }
+    const auto spent = a.cheer(200006, 1, day, terms, &award);
+    EXPECT_EQ(spent.code, Arena::CODE_REFUSED);
+    EXPECT_EQ(spent.refusal, Arena::NO_CHEERS);
+    EXPECT_EQ(a.cheer(200005, 2, day + 1, terms, &award).code, Arena::CODE_REFUSED) << "another server's player";
+    EXPECT_EQ(a.cheer(4711, 1, day + 1, terms, &award).code, Arena::CODE_REFUSED) << "not ranked";
+    const auto ranking = a.ranking();
+    for (const auto& row : ranking->a_infoList)
+        EXPECT_EQ(row->h_been_supported_nums ? row->h_been_supported_nums->value : 0,
+                  row->b_playerID->value == 200005 ? 2 : 0);
+
+    server::game::StateWriter out;
+    a.save(out);
+    Arena back = ArenaFixture(0, 0).make();
+    server::game::StateReader in(out.bytes());
+    back.load(in);
+    in.end();
+    EXPECT_EQ(back.standing(nullptr, day)->e_has_support_nums->value, 3);
+    EXPECT_EQ(back.cheer(200005, 1, day, terms, &award).code, Arena::CODE_REFUSED);
+    EXPECT_EQ(back.standing(nullptr, day + 1)->e_has_support_nums->value, 0) << "a new day";
+    EXPECT_EQ(back.cheer(200005, 1, day + 1, terms, &award).code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+namespace pvp = Socket::pvpCmd;
+using server::game::PlunderRobs;
+
+// One target and one free rob of the day, two to buy at 20; the data's fights are won.
+struct PlunderFixture {
+    pvp::SCMD1900 info;
+    pvp::SCMD1903 result;
+    pvp::SCMD1906 week;
+    PlunderFixture() {
+        info.a1_freeRobNum = Socket::Int8(1);
+        info.a2_totalRobNum = Socket::Int8(2);
+        info.a3_currentRobNum = Socket::Int8(0);
+        info.b_shuijingNum = 20;
+        auto target = std::make_shared<pvp::SCMD1900Node>();
+        target->a0_accountId = 300011;
+        target->a1_name = "科维娜";
+        target->e_gold = 1860;
+        target->f_exp = 220;
+        target->g_jiangbei = 12;
+        info.c_roberList = {target};
+        result.a_result = Socket::Int8(1);
+        result.e_winNum = 1;
+        result.f_awardType = Socket::Int8(5);
+        result.g_awardNum = 6002;
+        week.b_jiangbei = 100;
+    }
+    PlunderRobs make() const { return PlunderRobs(&info, nullptr, {}, &result, &week); }
+};
+
+TEST(ChallengesTest, APlunderRobIsPaidOnceItsTriesRunOutAndBoughtOnesCostTheirPriceAndAllIsKept) {
+    const PlunderFixture fixture;
+    PlunderRobs robs = fixture.make();
+    const auto fight = robs.rob(300011);
+    ASSERT_EQ(fight.code, 0);
+    EXPECT_EQ(robs.rob(300011).refusal, "今日掠夺次数已用完。") << "the day's one rob is used";
+    const auto settled = robs.settle(fight.reportId);
+    ASSERT_TRUE(settled.result);
+    EXPECT_EQ(settled.result->b_gold, 1860);
+    EXPECT_EQ(settled.result->e_winNum, 1);
+    EXPECT_EQ(robs.week()->b_jiangbei, 112);
+    EXPECT_FALSE(robs.settle(fight.reportId).result) << "had once";
+
+    struct Purchase {
+        int64_t crystals, diamonds;
+        int32_t code;
+        int64_t paidCrystals, paidDiamonds;
+        const char* what;
+    };
+    for (const Purchase& p : std::vector<Purchase>{{10, 5, PlunderRobs::CODE_REFUSED, 0, 0, "short"},
+                                                   {15, 10, 0, 15, 5, "diamonds make up the rest"},
+                                                   {100, 0, 0, 20, 0, "crystals first"},
+                                                   {100, 0, PlunderRobs::CODE_REFUSED, 0, 0, "both bought"}}) {
+        const auto bought = robs.buy(p.crystals, p.diamonds);
+        EXPECT_EQ(bought.code, p.code) << p.what;
+        EXPECT_EQ(bought.crystals, p.paidCrystals) << p.what;
+        EXPECT_EQ(bought.diamonds, p.paidDiamonds) << p.what;
+    }
+    EXPECT_EQ(robs.info(1)->a1_freeRobNum->value, 2);
+
+    server::game::StateWriter out;
+    robs.save(out);
+    PlunderRobs back = fixture.make();
+    server::game::StateReader in(out.bytes());
+    back.load(in);
+    in.end();
+    const auto info = back.info(1);
+    EXPECT_EQ(info->a1_freeRobNum->value, 2);
+    EXPECT_EQ(info->a3_currentRobNum->value, 2);
+    EXPECT_EQ(info->e_canBuyNum->value, 0);
+    ASSERT_EQ(back.reports()->a_reportList.size(), 1u);
+    EXPECT_EQ(back.reports()->a_reportList[0]->h_myJiangbei, 12);
+    EXPECT_EQ(back.week()->b_jiangbei, 112);
+    const auto second = back.rob(300011);
+    ASSERT_EQ(second.code, 0);
+    EXPECT_GT(second.reportId, fight.reportId) << "report ids go on";
+    EXPECT_EQ(back.settle(second.reportId).result->e_winNum, 2) << "the streak goes on";
+
+    back.newDay();
+    EXPECT_EQ(back.info(1)->a1_freeRobNum->value, 1);
+    EXPECT_EQ(back.info(1)->a3_currentRobNum->value, 0);
 }
 
 }  // namespace

@@ -2080,10 +2080,15 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
     auto result = ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->f_awardType->value, 5);
-    ASSERT_EQ(countOf(1907), 1u) << "a defence report pushed with the result";
-    auto pushed = lastOf<pvp::SCMD1904Node>(1907);
-    EXPECT_EQ(pushed->b_type->value, 2);
+    ASSERT_EQ(countOf(1907), 2u) << "the data's defence report and the rob's own attack report";
+    std::shared_ptr<pvp::SCMD1904Node> pushed;
+    for (const auto& [id, message] : got)
+        if (auto report = std::dynamic_pointer_cast<pvp::SCMD1904Node>(message); report && report->b_type->value == 2)
+            pushed = report;
+    ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->i_isNew->value, 1);
+    // One rob of two is left; a bought one makes room for the two revenges.
+    EXPECT_TRUE(ask(1901, Socket::MessageBody(), 1901));
 
     struct Case {
         int32_t report;
@@ -2106,7 +2111,6 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
         }
     }
 
-    EXPECT_TRUE(ask(1901, Socket::MessageBody(), 1901));
     const size_t errors = countOf(9002);
     socket->sendMessage(1908, Int8(0));
     auto week = ask<pvp::SCMD1906>(1906, Socket::MessageBody(), 1906);
@@ -2406,6 +2410,73 @@ TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace
         EXPECT_EQ(countOf(1234), answers) << c.what;
         EXPECT_EQ(countOf(2500), purses) << c.what;
     }
+}
+
+// A rob uses one of the day's robs and pays the target's loot once; it adds an attack
+// report and trophies; without a rob left it is refused, and a bought rob costs its
+// crystals up to the day's purchases.
+TEST_F(GameServerTest, PlunderRobsUseTheirTriesAndPayTheTargetsLoot) {
+    namespace pvp = Socket::pvpCmd;
+    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto purse = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    };
+    const auto before = purse();
+    auto info = ask<pvp::SCMD1900>(1900, Int8(1), 1900);
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->a1_freeRobNum->value, 2);
+    const auto target = info->c_roberList.at(1);  // 哈尔多: 1640 gold, 11 trophies
+    const int32_t trophies = ask<pvp::SCMD1906>(1906, Socket::MessageBody(), 1906)->b_jiangbei;
+    const size_t reports = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904)->a_reportList.size();
+
+    auto fight = ask<pvp::SCMD1902>(1902, target->a0_accountId, 1902);
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(lastOf<pvp::SCMD1900>(1900)->a1_freeRobNum->value, 1) << "a rob is used";
+    auto result = ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->a_result->value, 1);
+    EXPECT_EQ(result->b_gold, target->e_gold);
+    EXPECT_EQ(result->d_jiangbei, target->g_jiangbei);
+    EXPECT_EQ(result->e_winNum, 2) << "the data's streak of one, and this win";
+    auto report = lastOf<pvp::SCMD1904Node>(1907);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->b_type->value, 1);
+    EXPECT_EQ(*report->c_name, *target->a1_name);
+    EXPECT_EQ(report->h_myJiangbei, target->g_jiangbei);
+    EXPECT_EQ(purse()->b_gold, before->b_gold + uint32_t(target->e_gold));
+    ASSERT_TRUE(errorAfter(1903, fight->b_reportId)) << "a result is had once";
+    EXPECT_EQ(purse()->b_gold, before->b_gold + uint32_t(target->e_gold));
+    auto list = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904);
+    ASSERT_EQ(list->a_reportList.size(), reports + 2) << "the attack report and the data's pushed defence";
+    EXPECT_EQ(list->a_reportList.front()->a_reportId, report->a_reportId);
+    EXPECT_EQ(ask<pvp::SCMD1906>(1906, Socket::MessageBody(), 1906)->b_jiangbei, trophies + target->g_jiangbei);
+
+    ASSERT_TRUE(ask<pvp::SCMD1902>(1902, target->a0_accountId, 1902)) << "the second rob";
+    auto refused = errorAfter(1902, target->a0_accountId);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, 117);
+    EXPECT_EQ(*refused->b_Content, "今日掠夺次数已用完。");
+
+    // Bought robs: 2 of 5 bought already, each for 20 crystals.
+    const uint32_t crystals = purse()->c_crystal;
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(ask(1901, Socket::MessageBody(), 1901)) << n;
+        ASSERT_TRUE(ask<pvp::SCMD1900>(1900, Int8(1), 1900));
+    }
+    info = lastOf<pvp::SCMD1900>(1900);
+    EXPECT_EQ(info->a1_freeRobNum->value, 3);
+    EXPECT_EQ(info->a3_currentRobNum->value, 5);
+    EXPECT_EQ(purse()->c_crystal, crystals - 60);
+    auto spent = errorAfter(1901, Socket::MessageBody());
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(*spent->b_Content, "今日购买次数已用完。");
+    EXPECT_EQ(purse()->c_crystal, crystals - 60);
 }
 
 TEST_F(GameServerTest, PlunderGoldReachesThePurseOnceAndARenameCostsItsDiamonds) {
@@ -3149,12 +3220,24 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     }
     auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
     claim->a_rankType = Socket::Int16(9);
+    const size_t bags = countOf(1200);
     auto granted = errorAfter(1310, claim);
     ASSERT_TRUE(granted);
     EXPECT_EQ(granted->a_ErrCode->value, 4801);
+    // Place 2 of kind 9: the band of places 2 to 5 gives one Ember Dust (6002).
+    ASSERT_EQ(countOf(1200), bags + 1) << "the gift reaches the bag";
+    EXPECT_EQ(lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list[0]->b_cfg_id->value, 6002);
     auto again = errorAfter(1310, claim);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->a_ErrCode->value, server::game::CallRanks::CODE_TAKEN_BEFORE);
+    EXPECT_EQ(countOf(1200), bags + 1) << "paid once";
+    for (int32_t kind : {6, 8}) {  // place 12 outside the band of 1 to 10; no place
+        claim->a_rankType = Socket::Int16(kind);
+        auto refused = errorAfter(1310, claim);
+        ASSERT_TRUE(refused) << kind;
+        EXPECT_EQ(refused->a_ErrCode->value, server::game::CallRanks::CODE_NOT_REACHED) << kind;
+        EXPECT_EQ(*refused->b_Content, server::game::CallRanks::NOT_REACHED) << kind;
+    }
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());

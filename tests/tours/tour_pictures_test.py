@@ -266,6 +266,12 @@ GROUPS = {
     # A role made in the run: its power on the home page and the bonds window; its one
     # hero on the level-up page, where the auto-add finds no fodder and says so.
     "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
+    # Plunder's rob uses a rob, pays its loot and adds an attack report; the
+    # summon event's reward the player's place reaches is claimed into the bag.
+    "actions_more": ["summon", "callevent", "calleventclaim", "plunder", "plunderrob"],
+    # A role made in the run, without an arena place, cheers a ranked player:
+    # one of the day's cheers counted and its award paid.
+    "actions_more_newrole": ["arenacheer", "arenacheering"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -426,6 +432,11 @@ MASKS = {
     ("arena", "arenarank"): [(24, 268, 592, 32)],
     ("arena", "arenaserver"): [SWIPED_TAB_BAR],
     ("arenacheer", "arenacheer"): [(24, 268, 592, 32)],
+    ("actions_more_newrole", "arenacheer"): [(24, 268, 592, 32)],
+    ("actions_more", "summon"): [CALL_ENTRY_TIME],
+    ("actions_more", "callevent"): [(220, 280, 400, 44)],
+    ("actions_more", "calleventclaim"): [(220, 280, 400, 44)],
+    ("actions_more_newrole", "arenacheering"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
     # The welfare hall's bar, swiped to bring the invitation tabs into view.
     ("invite", "invite"): [SWIPED_TAB_BAR],
@@ -811,6 +822,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_towers(self):
         self.tour("actions_towers")
+
+    def test_actions_more(self):
+        self.tour("actions_more")
+
+    def test_actions_more_newrole(self):
+        self.tour("actions_more_newrole")
 
     def test_worldboss(self):
         self.tour("worldboss")

@@ -2,7 +2,10 @@
 // tab, shows the main page with its rivals and records ("arena");
 // the ranking tab shows the person ranking ("arenarank") and the server tab
 // the server ranking ("arenaserver"). A role without an arena place gets the
-// cheer page under the ranking tab ("arenacheer"), tapped over plunder too.
+// cheer page under the ranking tab ("arenacheer"), tapped over plunder too;
+// cheering the first row ("arenacheering") counts one of the day's cheers and
+// pays its award, or is refused with its text in the daily pause or without
+// cheers left.
 // A rival's challenge from the main page ("arenachallenge") is refused while
 // the daily pause or the cool-down runs, with its text; otherwise it is fought
 // and the server's records of it arrive (one record more).
@@ -11,6 +14,7 @@
 #include <memory>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
@@ -20,7 +24,9 @@
 #include "features/arena/Module/arena/view/arena/ArenaView.h"
 #include "features/arena/Module/arena/view/personrank/ArenaPersonRankView.h"
 #include "features/arena/Module/arena/view/serverrank/ArenaServerRankView.h"
+#include "features/arena/Module/arena/view/support/ArenaSupportItem.h"
 #include "features/arena/Module/arena/view/support/ArenaSupportView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -57,6 +63,29 @@ size_t recordCount() {
 DisplayObject* challengeButton(DisplayObject& root) {
     auto* cell = tour::HeadlessTap::find(&root, [](DisplayObject& object) {
         auto* item = dynamic_cast<view::arena::ArenaHeadItem*>(&object);
+        return item && item->skin() && item->stage();
+    });
+    return cell ? tour::HeadlessTap::findNamed(cell, "_N_btn_challenge") : nullptr;
+}
+
+// What a cheer's tap found: the refusal it calls for (0: none, it is counted) and the state then.
+struct Cheer {
+    int32_t refusal = 0;
+    int32_t given = 0;
+    int64_t gold = 0;
+};
+
+int32_t cheersGiven() {
+    const auto& base = ArenaManager::instance()->baseInfo();
+    return base && base->e_has_support_nums ? base->e_has_support_nums->value : 0;
+}
+
+int64_t gold() { return int64_t(Module::Economy::EconomyManager::getInstance().economy().gold); }
+
+// The first row's cheer button on the cheer page.
+DisplayObject* cheerButton(DisplayObject& root) {
+    auto* cell = tour::HeadlessTap::find(&root, [](DisplayObject& object) {
+        auto* item = dynamic_cast<view::support::ArenaSupportItem*>(&object);
         return item && item->skin() && item->stage();
     });
     return cell ? tour::HeadlessTap::findNamed(cell, "_N_btn_challenge") : nullptr;
@@ -103,6 +132,32 @@ void addTourStops() {
          .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
          .tab = true,
          .accounts = tour::NEW_ROLE});
+    auto cheer = std::make_shared<Cheer>();
+    tour::VisitStops::add({.name = "arenacheering",
+                           .via = "arenacheer",
+                           .button = cheerButton,
+                           .reached =
+                               [cheer] {
+                                   if (cheer->refusal != 0)
+                                       return tour::textShown(Config::LanguageConfig::Get(cheer->refusal));
+                                   // The award (the sample's: gold) arrives with the count.
+                                   return cheersGiven() == cheer->given + 1 && gold() > cheer->gold &&
+                                          tour::textShown(Config::LanguageConfig::Get(ArenaManager::TEXT_CHEER_TITLE));
+                               },
+                           .tapped =
+                               [cheer] {
+                                   auto arena = ArenaManager::instance();
+                                   const int32_t total = GameBase::GameMain::Model::EntryMgr::getInstance()
+                                                             ->getSysValue(ArenaManager::SYS_CHEERS_PER_DAY)
+                                                             .toInt();
+                                   cheer->given = cheersGiven();
+                                   cheer->gold = gold();
+                                   cheer->refusal = !arena->isTimeAllow()       ? ArenaManager::TEXT_CLOSED
+                                                    : total - cheer->given <= 0 ? ArenaManager::TEXT_NO_CHEERS
+                                                                                : 0;
+                               },
+                           .accounts = tour::NEW_ROLE,
+                           .walk = tour::Walk::Stays});
     auto challenge = std::make_shared<Challenge>();
     tour::VisitStops::add({.name = "arenachallenge",
                            .via = "arena",

@@ -1,15 +1,23 @@
 // The summon event's stops: "callevent" taps the event's entry on the summon
 // page and has come once the event page lists its rewards; "callrank" swipes
-// to the first ranking tab (351) and has come once its top ten are drawn.
+// to the first ranking tab (351) and has come once its top ten are drawn;
+// "calleventclaim" claims the first reward the player's place reaches: its
+// gift reaches the bag and the reward stays taken.
 #include "features/summon/visits/CallActivityStops.h"
 
+#include <memory>
+
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/summon/Module/YingLingNew/CallActivity/controller/YLCallActivityCtrl.h"
+#include "features/summon/Module/YingLingNew/CallActivity/model/YLCallActivityManager.h"
+#include "features/summon/Module/YingLingNew/CallActivity/model/vo/YLCallActivityCfgVo.h"
 #include "features/summon/Module/YingLingNew/CallActivity/view/activity/YLCallActivityItem.h"
 #include "features/summon/Module/YingLingNew/CallActivity/view/entey/YLCallActivityEntry.h"
 #include "features/summon/Module/YingLingNew/CallActivity/view/rank/YLCallRankItem.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::YingLingNew::CallActivity::visits {
 
@@ -38,6 +46,24 @@ bool drawn(int32_t key, DisplayObject* page) {
            }) != nullptr;
 }
 
+// The first reward row whose claim button takes a touch (the player's place reaches it, not taken yet).
+view::activity::YLCallActivityItem* claimableRow(DisplayObject& root) {
+    return dynamic_cast<view::activity::YLCallActivityItem*>(HeadlessTap::find(&root, [](DisplayObject& o) {
+        auto* cell = dynamic_cast<view::activity::YLCallActivityItem*>(&o);
+        auto* button = cell && cell->skin() && cell->data() ? cell->claimButton() : nullptr;
+        return button && button->visible() && button->touchable() && button->stage();
+    }));
+}
+
+// What a claim's tap found: the row's kind and gift, and the gift held then.
+struct Claim {
+    int32_t kind = 0;
+    int32_t gift = 0;
+    int32_t held = 0;
+};
+
+int32_t held(int32_t item) { return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item); }
+
 }  // namespace
 
 void addTourStops() {
@@ -57,6 +83,22 @@ void addTourStops() {
                                                           Ctrl::instance()->rankView().get());
              },
          .tab = true});
+    auto claim = std::make_shared<Claim>();
+    VisitStops::add({.name = "calleventclaim",
+                     .via = "callevent",
+                     .button = [claim](DisplayObject& root) -> DisplayObject* {
+                         auto* row = claimableRow(root);
+                         if (!row) return nullptr;
+                         claim->kind = row->data()->type;
+                         claim->gift = row->data()->gift_id();
+                         return row->claimButton();
+                     },
+                     .reached =
+                         [claim] {
+                             return model::YLCallActivityManager::instance()->hasGetReward(claim->kind) &&
+                                    held(claim->gift) == claim->held + 1;
+                         },
+                     .tapped = [claim] { claim->held = held(claim->gift); }});
 }
 
 }  // namespace Module::YingLingNew::CallActivity::visits
