@@ -74,7 +74,7 @@ GROUPS = {
     # Then the top bar's stamina button: the sample role's diamonds buy it, a new
     # role's are short and the purchase is refused.
     # The gift code exchanged, then refused as used; the lucky draw's free run,
-    # then a run paid (the sample role) or refused for a short purse (a new role);
+    # then a run paid (the sample role with diamonds, a new role with a lucky ticket);
     # a new role's third run, on its last ticket, wins lucky tickets back, its
     # fourth an item whose description takes two lines of the award list;
     # an invited friend's reward taken (the sample role's).
