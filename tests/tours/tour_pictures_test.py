@@ -74,14 +74,17 @@ GROUPS = {
     # Then the top bar's stamina button: the sample role's diamonds buy it, a new
     # role's are short and the purchase is refused.
     # The gift code exchanged, then refused as used; the lucky draw's free run,
-    # then a run paid (the sample role) or refused for a short purse (a new role);
+    # then a run paid (the sample role with diamonds, a new role with a lucky ticket);
+    # a new role's third run, on its last ticket, wins lucky tickets back, its
+    # fourth an item whose description takes two lines of the award list;
     # an invited friend's reward taken (the sample role's).
     "actions_welfare": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals", "goalclaim",
                         "goalclaim", "goalaward", "goalaward", "staminabuy", "staminabuyok", "codes", "coderedeem", "coderedeem",
                         "welfarehd", "luckydraw", "luckyrun", "luckyrun", "invite", "invitereward", "inviteclaim"],
     "actions_welfare_newrole": ["welfarefl", "signin", "signinclaim", "signinclaim", "back", "goals",
                                 "goalclaim", "goalaward", "staminabuy", "back", "codes", "coderedeem", "coderedeem", "welfarehd",
-                                "luckydraw", "luckyrun", "luckyrun"],
+                                "luckydraw", "luckyrun", "luckyrun", "back", "luckydraw", "luckyrun",
+                                "back", "luckydraw", "luckyrun"],
     # A role without a guild: the social button's apply page, founding a guild,
     # then its main page, donation and shop tabs.
     "guild": ["guild", "guildfound", "guildmain", "guilddonate", "guildshop"],

@@ -19,8 +19,9 @@
 // (closed once read) and its iron ore comes into the bag, later the refusal of
 // a used code shows.
 // "luckyrun" taps the lucky draw's one run: a free run is used first, else a lucky
-// ticket, else its price from the diamonds (its award list closed once read);
-// with none the short purse's warning shows.
+// ticket, else its price from the diamonds (its award list closed once read; the
+// diamonds and lucky tickets it won come besides); with none the short purse's
+// warning shows.
 #include "features/welfare/visits/WelfareStops.h"
 
 #include <cctype>
@@ -41,6 +42,7 @@
 #include "features/welfare/Module/Welfare/module/WelfareAwardVo.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
 #include "features/welfare/Module/Welfare/module/WelfareNoticeVo.h"
+#include "features/welfare/Module/Welfare/module/WireValue.h"
 #include "features/welfare/Module/Welfare/subView/CZList.h"
 #include "features/welfare/Module/Welfare/subView/CZView.h"
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
@@ -70,6 +72,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4016Info.h"
 #include "textinput/controls/TextInput.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/Module/sysTips/tips/AwardTip2.h"
@@ -406,6 +409,22 @@ void noteLuckyRun() {
     run.refused = run.free == 0 && run.tickets == 0 && run.diamonds < run.price;
 }
 
+// The lucky tickets among the cells a run won: a ticket can be a prize of its own draw.
+int32_t luckyTicketsWon(const Socket::welfareCmd::SCMD4016& result) {
+    using GameBase::GameMain::Model::EntryMgr;
+    const int32_t ticket = EntryMgr::getInstance()->getSysValue(subView::newQF::NewQFView::TICKET_VALUE).toInt();
+    const auto prizes = module::WelfareManager::getInstance()->getQfItems(subView::newQF::NewQFView::KIND);
+    int32_t won = 0;
+    for (const auto& cell : result.b_list) {
+        if (!cell) continue;
+        for (const auto& prize : prizes)
+            if (prize && prize->id == module::wireValue(cell->a_id) &&
+                prize->type == subView::newQF::NewQFItem::TYPE_ITEM && prize->value == ticket)
+                won += prize->num * module::wireValue(cell->b_times);
+    }
+    return won;
+}
+
 // The run has been shown and its award taken: the free run used, or its price paid.
 bool luckyRunDone() {
     const auto& run = luckyRun();
@@ -419,12 +438,13 @@ bool luckyRunDone() {
     auto& model = *module::WelfareManager::getInstance();
     auto result = model._welfareQfResultDic.find(subView::newQF::NewQFView::KIND);
     if (model._isQFing || result == model._welfareQfResultDic.end() || !result->second) return false;
-    // The diamonds the run won come with its award.
+    // The diamonds and lucky tickets the run won come with its award.
     const int64_t won = result->second->c_diamond.isNull() ? 0 : result->second->c_diamond->value;
+    const int32_t tickets = luckyTickets() - luckyTicketsWon(*result->second);
     // A free run first, then a lucky ticket, then the price in diamonds.
-    if (run.free > 0) return freeRuns() == run.free - 1 && diamonds == run.diamonds + won;
-    if (run.tickets > 0) return luckyTickets() == run.tickets - 1 && diamonds == run.diamonds + won;
-    return diamonds == run.diamonds - run.price + won;
+    if (run.free > 0) return freeRuns() == run.free - 1 && tickets == run.tickets && diamonds == run.diamonds + won;
+    if (run.tickets > 0) return tickets == run.tickets - 1 && diamonds == run.diamonds + won;
+    return tickets == run.tickets && diamonds == run.diamonds - run.price + won;
 }
 
 // Once the run is done its award list is read and closed, as a player closes it.
