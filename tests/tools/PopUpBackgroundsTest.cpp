@@ -61,6 +61,7 @@ TEST(PopUpBackgrounds, EveryPopUpLiesOnAnOpaqueSkin) {
         "features/village/sample/ui/village/village_lv0.xml",
         "features/village/sample/ui/village/village_lvup.xml",
         "features/village/sample/ui/village/village_dun_award.xml",
+        "features/herogrowth/sample/ui/yingling/yingling_sj_tip.xml",  // the level-up result
     };
     for (const char* layout : layouts) {
         pugi::xml_document doc;

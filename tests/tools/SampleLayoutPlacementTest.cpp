@@ -66,17 +66,20 @@ double pageRoom() {
 }
 
 // Every part of a screen lies on its panel, off the panel's border, and a content
-// page's panel in the page room.
+// page's panel in the page room. A deep case checks every sized part at any depth:
+// the level-up result's skill slots are sized only by the frames inside them.
 TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
     struct Case {
         const char* layout;
         const char* panel;
         bool contentPage;
         double border;
+        bool deep = false;
     };
     const Case cases[] = {
         {"features/boss/sample/ui/worldboss/worldbossview.xml", "_N_canvas_bg", true, 0},
         {"features/tower/sample/ui/ylhouse/main_mate2.xml", "_N_canvas_bg", false, 2},
+        {"features/herogrowth/sample/ui/yingling/yingling_sj_tip.xml", "_N_canvas_bg", false, 8, true},
     };
     const double room = pageRoom();
     ASSERT_GT(room, 0);
@@ -88,14 +91,18 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
             EXPECT_LE(panel.bottom(), room) << c.layout << ": the panel runs below the page room";
         }
         const double d = c.border;
-        for (auto child : layout.root().children("component")) {
-            const std::string name = child.attribute("name").as_string();
-            if (name == c.panel) continue;
-            const Box b = layout.box(child);
-            EXPECT_TRUE(b.x >= panel.x + d && b.y >= panel.y + d && b.right() <= panel.right() - d &&
-                        b.bottom() <= panel.bottom() - d)
-                << c.layout << ": " << name << " sticks out of " << c.panel << " or lies on its border";
-        }
+        auto check = [&](auto&& self, const pugi::xml_node& parent) -> void {
+            for (auto child : parent.children("component")) {
+                const std::string name = child.attribute("name").as_string();
+                if (name == c.panel) continue;
+                const Box b = layout.box(child);
+                EXPECT_TRUE(b.x >= panel.x + d && b.y >= panel.y + d && b.right() <= panel.right() - d &&
+                            b.bottom() <= panel.bottom() - d)
+                    << c.layout << ": " << name << " sticks out of " << c.panel << " or lies on its border";
+                if (c.deep) self(self, child);
+            }
+        };
+        check(check, layout.root());
     }
 }
 
