@@ -2389,9 +2389,10 @@ GameServer::Worn GameServer::wornBy(const Session& session, uint32_t heroId) {
             worn.def += gives.def;
             worn.hp += gives.hp;
         } else if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
-            worn.att += definition->att;
-            worn.def += definition->def;
-            worn.hp += definition->hp;
+            const auto level = mData.treasureTables.levelGain(valueOf(record->b_cfg_id), valueOf(record->g_strong));
+            worn.att += definition->att + level.att;
+            worn.def += definition->def + level.def;
+            worn.hp += definition->hp + level.hp;
         }
     }
     return worn;
@@ -2479,11 +2480,15 @@ void GameServer::onTreasureStrengthen(Session& session, const Socket::itemCmd::C
     for (const auto& item : request.b_list)
         if (item) fed.push_back(static_cast<int32_t>(item->a_mercId));
     const auto change = Treasures::strengthen(mData.treasureTables, *bagOf(session).answer(), request.a_id, fed);
+    const uint32_t wearer = change.treasure ? uint32_t(change.treasure->c_role_id) : 0;
+    const Worn before = wornBy(session, wearer);
     std::string what = "treasure " + std::to_string(request.a_id) + " fed " + std::to_string(fed.size()) + " items";
     if (change.treasure)
         what += ", now level " + std::to_string(valueOf(change.treasure->g_strong)) + " with " +
                 std::to_string(change.treasure->j_exp) + " experience";
     answerTreasure(session, change, what);
+    // The wearer's main attribute follows the treasure's level.
+    if (change.code == 0) followGear(session, wearer, before);
 }
 
 void GameServer::onTreasureWash(Session& session, const Socket::itemCmd::CCMD1242& request) {

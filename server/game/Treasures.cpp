@@ -55,6 +55,11 @@ TreasureTables TreasureTables::load(const std::string& dataFolder) {
     if (readServedTable((folder / LOCK_COST).string(), costs))
         for (const auto& row : costs.document_element().children("item"))
             tables.lockCost[row.attribute("id").as_int()] = std::max(0, row.attribute("cost").as_int());
+    pugi::xml_document attri;
+    if (readServedTable((folder / ATTRI).string(), attri))
+        for (const auto& row : attri.document_element().children("item"))
+            tables.perLevel[row.attribute("id").as_int()].emplace_back(row.attribute("quality").as_int(),
+                                                                       row.attribute("value").as_int());
     pugi::xml_document sys;
     if (readServedTable((folder / SYSTEM_TABLE).string(), sys))
         for (const auto& row : sys.document_element().children("item"))
@@ -94,6 +99,26 @@ int64_t TreasureTables::carried(int32_t kind, int32_t quality, int32_t level) co
 const TreasureTables::Definition* TreasureTables::find(int32_t id) const {
     auto it = items.find(id);
     return it == items.end() ? nullptr : &it->second;
+}
+
+TreasureTables::Gain TreasureTables::levelGain(int32_t id, int32_t level) const {
+    Gain gain;
+    const Definition* definition = find(id);
+    if (!definition || definition->type1 != TYPE_TREASURE || level <= 0) return gain;
+    auto rows = perLevel.find(definition->kind);
+    if (rows == perLevel.end()) return gain;
+    for (const auto& [quality, value] : rows->second) {
+        if (quality != definition->quality) continue;
+        const int64_t by = int64_t(value) * level;
+        if (definition->kind == 1)
+            gain.att = by;
+        else if (definition->kind == 2)
+            gain.def = by;
+        else if (definition->kind == 3 || definition->kind == 4)
+            gain.hp = by;
+        break;
+    }
+    return gain;
 }
 
 Treasures::Change Treasures::strengthen(const TreasureTables& tables, const item::SCMD1200& bag, int32_t worldId,

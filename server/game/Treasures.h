@@ -28,6 +28,7 @@ namespace server::game {
 struct TreasureTables {
     static constexpr const char* EXP = "res/Assets/Config/LoadJIT/treasure_exp.xml";
     static constexpr const char* LOCK_COST = "res/Assets/Config/LoadJIT/treasure_lock_cost.xml";
+    static constexpr const char* ATTRI = "res/Assets/Config/LoadJIT/treasure_attri.xml";
     static constexpr const char* SYSTEM_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_WASH_PRICE = 144;
     static constexpr int32_t SYS_EXP_CARDS = 147;
@@ -46,6 +47,8 @@ struct TreasureTables {
     // Level to the experience needed to leave it, by column "exp" + kind digit + quality digit.
     std::map<int32_t, std::map<int32_t, int32_t>> expNeed;
     std::map<int32_t, int32_t> lockCost;  // locks kept to extra diamonds
+    // Kind to (quality, main attribute per level), in table order.
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> perLevel;
     int32_t washDiamonds = 0;
 
     // 0 when the treasure cannot leave that level.
@@ -53,6 +56,12 @@ struct TreasureTables {
     // The experience a treasure of that level carries (spent from level 1).
     int64_t carried(int32_t kind, int32_t quality, int32_t level) const;
     const Definition* find(int32_t id) const;
+    // What a treasure's level adds to its wearer's main attribute (kind 1 attack,
+    // 2 defence, 3 and 4 health): the first row of its kind and quality times the level.
+    struct Gain {
+        int64_t att = 0, def = 0, hp = 0;
+    };
+    Gain levelGain(int32_t definition, int32_t level) const;
 };
 
 class Treasures {

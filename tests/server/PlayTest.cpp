@@ -1549,8 +1549,16 @@ TEST_F(PlayTest, AStrengthenedTreasureRisesByWhatItAteAndAWashIsPaidFromThePurse
     auto tome = std::make_shared<Socket::yinglingCmd::SCMD1502Merc>();
     tome->a_mercId = 65;
     feed->b_list = {tome};
+    auto attackOf = [&] {
+        auto stats = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+        for (const auto& hero : stats ? stats->a_mercList : decltype(stats->a_mercList){})
+            if (hero && hero->a_mercId == 1) return hero->h_att;
+        return -1;
+    };
+    const size_t told = player->countOf(1501);
     auto done = player->ask<Socket::itemCmd::SCMD1222>(1241, feed, 1222);
     ASSERT_TRUE(done);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return player->countOf(1501) > told; })) << "the wearer's stats";
     EXPECT_EQ(done->is_success->value, 1);
     EXPECT_EQ(player->lastOf<Socket::itemCmd::SCMD1202>(1202)->item_list, std::vector<int32_t>{65});
     auto bag = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
@@ -1567,6 +1575,12 @@ TEST_F(PlayTest, AStrengthenedTreasureRisesByWhatItAteAndAWashIsPaidFromThePurse
     auto refused = player->ask<Socket::sysCmd::SCMD9002>(1241, feed, 9002);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->a_ErrCode->value, server::game::Treasures::CODE_REFUSED);
+    // The Great Tome (67, 500) raises it once more: kind 1, quality 3 gives 12 attack a level.
+    const int32_t attack = attackOf();
+    tome->a_mercId = 67;
+    ASSERT_TRUE(player->ask<Socket::itemCmd::SCMD1222>(1241, feed, 1222));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return attackOf() == attack + 12; })) << attackOf() << " " << attack;
+    EXPECT_EQ(player->lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list[0]->g_strong->value, 5);
 
     auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
     ASSERT_TRUE(purse);
@@ -1586,7 +1600,7 @@ TEST_F(PlayTest, AStrengthenedTreasureRisesByWhatItAteAndAWashIsPaidFromThePurse
     ASSERT_TRUE(washed);
     ASSERT_EQ(washed->item_list.size(), 1u);
     EXPECT_EQ(washed->item_list[0]->i_attri[1]->value->value, fang->i_attri[1]->value->value);
-    EXPECT_EQ(washed->item_list[0]->g_strong->value, 4);
+    EXPECT_EQ(washed->item_list[0]->g_strong->value, 5);
 }
 
 }  // namespace

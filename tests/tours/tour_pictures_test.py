@@ -266,6 +266,10 @@ GROUPS = {
     # A role made in the run: its power on the home page and the bonds window; its one
     # hero on the level-up page, where the auto-add finds no fodder and says so.
     "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
+    # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
+    # (its level and experience as the preview said, the items gone), and a wash paid with a
+    # stone (the question of its valuable attributes answered, the locked ones kept).
+    "actions_growth2": ["equip", "tstrong", "tstrongauto", "tstrongfeed", "twash", "twashdo"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -798,6 +802,9 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_growth_newrole(self):
         self.tour("actions_growth_newrole")
+
+    def test_actions_growth2(self):
+        self.tour("actions_growth2")
 
     def test_bossattack(self):
         self.tour("bossattack")
