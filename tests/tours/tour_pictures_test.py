@@ -267,9 +267,11 @@ GROUPS = {
     # hero on the level-up page, where the auto-add finds no fodder and says so.
     "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
-    # (its level and experience as the preview said, the items gone), and a wash paid with a
-    # stone (the question of its valuable attributes answered, the locked ones kept).
-    "actions_growth2": ["equip", "tstrong", "tstrongauto", "tstrongfeed", "twash", "twashdo"],
+    # (its level and experience as the preview said, the items gone), a wash paid with a
+    # stone (the question of its valuable attributes answered, the locked ones kept), and the
+    # first recipe the bag affords composed (its materials gone, its item in the bag).
+    "actions_growth2": ["equip", "tstrong", "tstrongauto", "tstrongfeed", "twash", "twashdo", "compose",
+                        "composemade"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
