@@ -338,6 +338,8 @@ MASKS = {
     # Only the first press shows the home page; the others cover the same places.
     ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
+    ("actions_growth2", "compose"): [SWIPED_TAB_BAR],
+    ("actions_growth2", "composemade"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
     ("growthpages", "composed"): [SWIPED_TAB_BAR],
