@@ -385,6 +385,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
     data.gemTables = GemTables::load(dataFolder);
+    data.treasureTables = TreasureTables::load(dataFolder);
     data.fairyCosts = FairyCosts::load(dataFolder);
     data.pointOffers = PointOffers::load(dataFolder);
     data.levelRewards = LevelRewards::load(dataFolder);
@@ -401,6 +402,7 @@ GameData GameData::load(const std::string& dataFolder) {
         data.pointOffers.readItemRow(row);
         data.itemTable.readItemRow(row);
         data.gemTables.readItemRow(row);
+        data.treasureTables.readItemRow(row);
     });
     data.caveRun = firstOf<Socket::caveCmd::SCMD5200>(data.answers, Socket::caveCmd::SCMD5200::CMD);
     data.caveFloor = firstOf<Socket::caveCmd::SCMD5201>(data.answers, Socket::caveCmd::SCMD5200::CMD);

@@ -49,6 +49,7 @@
 #include "server/game/SkillOffers.h"
 #include "server/game/Tasks.h"
 #include "server/game/Tower.h"
+#include "server/game/Treasures.h"
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 #include "server/game/WelfareRewards.h"
@@ -162,6 +163,7 @@ struct GameData {
     Village::Tables villageTables;
     // The gems of the served item table and their holes (res/Assets/Config/LoadJIT/gem_hole.xml).
     GemTables gemTables;
+    TreasureTables treasureTables;
     static constexpr const char* VILLAGE_TOOL_TABLE = "res/Assets/Config/LoadJIT/village_tool.xml";
     // Donation gains and goods prices of the served guild tables.
     GuildTables guildTables;

@@ -99,6 +99,9 @@
 #include "net/Socket/itemCmd/CCMD1215.h"
 #include "net/Socket/itemCmd/CCMD1216.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
+#include "net/Socket/itemCmd/CCMD1241.h"
+#include "net/Socket/itemCmd/CCMD1242.h"
+#include "net/Socket/itemCmd/CCMD1242Info.h"
 #include "net/Socket/itemCmd/CCMD1298.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
@@ -106,6 +109,7 @@
 #include "net/Socket/itemCmd/SCMD1211.h"
 #include "net/Socket/itemCmd/SCMD1215.h"
 #include "net/Socket/itemCmd/SCMD1216.h"
+#include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMD1243.h"
 #include "net/Socket/itemCmd/SCMD1298.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
@@ -369,6 +373,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onLevelUp);
     handle(&GameServer::onCombatPower);
     handle(&GameServer::onEquipCompose);
+    handle(&GameServer::onTreasureStrengthen);
+    handle(&GameServer::onTreasureWash);
     handle(SKILL_OFFERS, &GameServer::onSkillOffers);
     handleValue(SKILL_ULTIMATE_REFRESH, 1, &GameServer::onUltimateRefresh);
     handleValue(SKILL_LEADER_REFRESH, 1, &GameServer::onLeaderRefresh);
@@ -753,11 +759,11 @@ namespace {
 // later message of another id brings the change): without an answer here they get
 // only a log line, as a warning tip would tell the player of a reply nobody awaits.
 const std::set<int32_t>& unawaited() {
-    static const std::set<int32_t> ids = {
-        108,  109,  1121, 1124, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205, 1212, 1214,
-        1224, 1230, 1241, 1242, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905, 1908, 2009, 2016, 2017,
-        2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103, 4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003,
-        5005, 5022, 5023, 5024, 5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
+    static const std::set<int32_t> ids = {108,  109,  1121, 1124, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205,
+                                          1212, 1214, 1224, 1230, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905,
+                                          1908, 2009, 2016, 2017, 2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103,
+                                          4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003, 5005, 5022, 5023, 5024,
+                                          5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
     return ids;
 }
 
@@ -2403,9 +2409,10 @@ GameServer::Worn GameServer::wornBy(const Session& session, uint32_t heroId) {
             worn.def += gives.def;
             worn.hp += gives.hp;
         } else if (const auto* definition = mData.itemTable.find(valueOf(record->b_cfg_id))) {
-            worn.att += definition->att;
-            worn.def += definition->def;
-            worn.hp += definition->hp;
+            const auto level = mData.treasureTables.levelGain(valueOf(record->b_cfg_id), valueOf(record->g_strong));
+            worn.att += definition->att + level.att;
+            worn.def += definition->def + level.def;
+            worn.hp += definition->hp + level.hp;
         }
     }
     return worn;
@@ -2459,6 +2466,63 @@ void GameServer::onEquipCompose(Session& session, const Socket::itemCmd::CCMD121
     log(session.name() + ": composition " + std::to_string(recipe->first) + " made item " +
         std::to_string(recipe->second.item));
     send(session, frameOf(made));
+}
+
+void GameServer::answerTreasure(Session& session, const Treasures::Change& change, const std::string& what) {
+    if (change.code != 0) {
+        log(session.name() + ": " + what + " refused: " + change.refused);
+        return sendError(session, change.code, change.refused);
+    }
+    log(session.name() + ": " + what);
+    if (change.diamonds > 0) {
+        auto purse = purseOf(session);
+        purse->d_diamond -= static_cast<uint32_t>(change.diamonds);
+        send(session, frameOf(purse));
+    }
+    // The result first, so the page marks its slot before the bag change rebuilds it.
+    auto done = std::make_shared<Socket::itemCmd::SCMD1222>();
+    done->is_success = Int8(1);
+    send(session, frameOf(done));
+    if (!change.consumed.empty()) {
+        auto gone = std::make_shared<Socket::itemCmd::SCMD1202>();
+        gone->item_list = change.consumed;
+        send(session, frameOf(gone));
+    }
+    auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+    changed->item_list = {change.treasure};
+    if (change.stone) changed->item_list.push_back(change.stone);
+    send(session, frameOf(changed));
+}
+
+void GameServer::onTreasureStrengthen(Session& session, const Socket::itemCmd::CCMD1241& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::vector<int32_t> fed;
+    for (const auto& item : request.b_list)
+        if (item) fed.push_back(static_cast<int32_t>(item->a_mercId));
+    const auto change = Treasures::strengthen(mData.treasureTables, *bagOf(session).answer(), request.a_id, fed);
+    const uint32_t wearer = change.treasure ? uint32_t(change.treasure->c_role_id) : 0;
+    const Worn before = wornBy(session, wearer);
+    std::string what = "treasure " + std::to_string(request.a_id) + " fed " + std::to_string(fed.size()) + " items";
+    if (change.treasure)
+        what += ", now level " + std::to_string(valueOf(change.treasure->g_strong)) + " with " +
+                std::to_string(change.treasure->j_exp) + " experience";
+    answerTreasure(session, change, what);
+    // The wearer's main attribute follows the treasure's level.
+    if (change.code == 0) followGear(session, wearer, before);
+}
+
+void GameServer::onTreasureWash(Session& session, const Socket::itemCmd::CCMD1242& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    std::vector<std::pair<int32_t, int32_t>> locked;
+    for (const auto& info : request.d_list)
+        if (info) locked.emplace_back(valueOf(info->a_id), valueOf(info->b_type));
+    auto purse = purseOf(session);
+    const auto change = Treasures::wash(mData.treasureTables, *bagOf(session).answer(), purse ? purse->d_diamond : 0,
+                                        request.a_id, valueOf(request.b_type), locked);
+    answerTreasure(session, change,
+                   "treasure " + std::to_string(request.a_id) + " washed (type " +
+                       std::to_string(valueOf(request.b_type)) + ", " + std::to_string(locked.size()) +
+                       " locked) for " + std::to_string(change.diamonds) + " diamonds");
 }
 
 void GameServer::onItemPutOn(Session& session, const Socket::itemCmd::CCMD1203& request) {

@@ -127,6 +127,8 @@ class CCMD1200;
 class CCMD1215;
 class CCMD1203;
 class CCMD1216;
+class CCMD1241;
+class CCMD1242;
 class CCMD1204;
 class CCMD1205;
 class CCMD1211;
@@ -683,6 +685,10 @@ private:
     void onCombatPower(Session& session, const Socket::yinglingCmd::CCMD1522& request);
     // An equipment composition (1216): the recipe's materials leave the bag and its item joins it.
     void onEquipCompose(Session& session, const Socket::itemCmd::CCMD1216& request);
+    // A treasure strengthened (1241) or washed (1242) (Treasures.h): the purse, the bag change, then 1222.
+    void onTreasureStrengthen(Session& session, const Socket::itemCmd::CCMD1241& request);
+    void onTreasureWash(Session& session, const Socket::itemCmd::CCMD1242& request);
+    void answerTreasure(Session& session, const Treasures::Change& change, const std::string& what);
     void followPower(Session& session);
     void tellPower(Session& session);
     // The account's heroes' stats for this run: the data's, or for a role created

@@ -61,9 +61,13 @@
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1216.h"
+#include "net/Socket/itemCmd/CCMD1241.h"
+#include "net/Socket/itemCmd/CCMD1242.h"
+#include "net/Socket/itemCmd/CCMD1242Info.h"
 #include "net/Socket/itemCmd/SCMD1200.h"
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMD1216.h"
+#include "net/Socket/itemCmd/SCMD1222.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
@@ -105,6 +109,7 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "net/Socket/yinglingCmd/SCMD1502Merc.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
@@ -122,6 +127,7 @@
 #include "server/game/Guild.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Tower.h"
+#include "server/game/Treasures.h"
 #include "server/game/WorldBoss.h"
 #include "tests/support/LoopWait.h"
 #include "tests/support/TempDir.h"
@@ -1530,6 +1536,71 @@ TEST_F(PlayTest, AWorldBossFightAndAnArenaFightChangeTheRolesStateAndTheDaysMiss
     ASSERT_TRUE(arenaScene);
     ASSERT_TRUE(player->ask(2002, Int16(arenaScene->a_sceneId->value), 5104));
     EXPECT_EQ(arenaDone(), before + 1);
+}
+
+// The Warden's Ember Fang (world id 61, level 3, 40 of the 120 its level needs) eats
+// a Treasure Tome (65, 100 experience) and rises; a wash of type 2 costs the diamonds
+// of game parameter 144 and keeps the locked attribute. What the bag says follows both.
+TEST_F(PlayTest, AStrengthenedTreasureRisesByWhatItAteAndAWashIsPaidFromThePurse) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto feed = std::make_shared<Socket::itemCmd::CCMD1241>();
+    feed->a_id = 61;
+    auto tome = std::make_shared<Socket::yinglingCmd::SCMD1502Merc>();
+    tome->a_mercId = 65;
+    feed->b_list = {tome};
+    auto attackOf = [&] {
+        auto stats = player->lastOf<Socket::yinglingCmd::SCMD1501>(1501);
+        for (const auto& hero : stats ? stats->a_mercList : decltype(stats->a_mercList){})
+            if (hero && hero->a_mercId == 1) return hero->h_att;
+        return -1;
+    };
+    const size_t told = player->countOf(1501);
+    auto done = player->ask<Socket::itemCmd::SCMD1222>(1241, feed, 1222);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return player->countOf(1501) > told; })) << "the wearer's stats";
+    EXPECT_EQ(done->is_success->value, 1);
+    EXPECT_EQ(player->lastOf<Socket::itemCmd::SCMD1202>(1202)->item_list, std::vector<int32_t>{65});
+    auto bag = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+    ASSERT_TRUE(bag);
+    std::shared_ptr<Socket::itemCmd::SCMDItemBase> fang;
+    for (const auto& item : bag->item_list) {
+        EXPECT_NE(item->a_world_id, 65);
+        if (item->a_world_id == 61) fang = item;
+    }
+    ASSERT_TRUE(fang);
+    EXPECT_EQ(fang->g_strong->value, 4);
+    EXPECT_EQ(fang->j_exp, 20);
+    // The tome is gone: eating it again is refused.
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(1241, feed, 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::Treasures::CODE_REFUSED);
+    // The Great Tome (67, 500) raises it once more: kind 1, quality 3 gives 12 attack a level.
+    const int32_t attack = attackOf();
+    tome->a_mercId = 67;
+    ASSERT_TRUE(player->ask<Socket::itemCmd::SCMD1222>(1241, feed, 1222));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return attackOf() == attack + 12; })) << attackOf() << " " << attack;
+    EXPECT_EQ(player->lastOf<Socket::itemCmd::SCMD1200>(1200)->item_list[0]->g_strong->value, 5);
+
+    auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto wash = std::make_shared<Socket::itemCmd::CCMD1242>();
+    wash->a_id = 61;
+    wash->b_type = Int8(2);
+    wash->c_isComfit = Int8(1);
+    auto lock = std::make_shared<Socket::itemCmd::CCMD1242Info>();
+    lock->a_id = Int8(fang->i_attri[1]->type->value);
+    lock->b_type = Int16(fang->i_attri[1]->value->value);
+    wash->d_list = {lock};
+    ASSERT_TRUE(player->ask<Socket::itemCmd::SCMD1222>(1242, wash, 1222));
+    // 30 for the wash, 20 for one lock (the sample's tables).
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 50);
+    auto washed = player->lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(washed);
+    ASSERT_EQ(washed->item_list.size(), 1u);
+    EXPECT_EQ(washed->item_list[0]->i_attri[1]->value->value, fang->i_attri[1]->value->value);
+    EXPECT_EQ(washed->item_list[0]->g_strong->value, 5);
 }
 
 }  // namespace

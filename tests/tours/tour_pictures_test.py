@@ -275,6 +275,12 @@ GROUPS = {
     # A role made in the run, without an arena place, cheers a ranked player:
     # one of the day's cheers counted and its award paid.
     "actions_more_newrole": ["arenacheer", "arenacheering"],
+    # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
+    # (its level and experience as the preview said, the items gone), a wash paid with a
+    # stone (the question of its valuable attributes answered, the locked ones kept), and the
+    # first recipe the bag affords composed (its materials gone, its item in the bag).
+    "actions_growth2": ["equip", "tstrong", "tstrongauto", "tstrongfeed", "twash", "twashdo", "compose",
+                        "composemade"],
 }
 # Groups played by an account without a role, which the run creates (walks too: test_walk_newrole_SEED).
 NEW_ROLE_ACCOUNT = ("newcomer", "local-token-newcomer")
@@ -341,6 +347,8 @@ MASKS = {
     # Only the first press shows the home page; the others cover the same places.
     ("backkey", "backkey"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("heroes", "compose"): [SWIPED_TAB_BAR],
+    ("actions_growth2", "compose"): [SWIPED_TAB_BAR],
+    ("actions_growth2", "composemade"): [SWIPED_TAB_BAR],
     ("growth", "jobchange"): [SWIPED_TAB_BAR],
     ("growthpages", "herocompose"): [SWIPED_TAB_BAR],
     ("growthpages", "composed"): [SWIPED_TAB_BAR],
@@ -813,6 +821,9 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_growth_newrole(self):
         self.tour("actions_growth_newrole")
+
+    def test_actions_growth2(self):
+        self.tour("actions_growth2")
 
     def test_bossattack(self):
         self.tour("bossattack")

@@ -2,16 +2,24 @@
 // equipment page, whose content tab leads to composing. "equipitem" taps the
 // bag's first item, whose wear button shows; "equipworn" wears it on the
 // shown hero: the item is the hero's, the hero's stats moved by what it gives,
-// and the combat power by as much.
+// and the combat power by as much. "composemade" taps the compose button of the
+// first recipe the bag affords: its materials leave the bag and its item joins it.
 #include "features/equip/visits/EquipStops.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "features/equip/Module/Equip/controller/EquipCtrl.h"
 #include "features/equip/Module/Equip/manager/EquipMgr.h"
 #include "features/equip/Module/Equip/view/EquipItem.h"
 #include "features/equip/Module/Equip/view/EquipList.h"
 #include "features/equip/Module/Equip/view/EquipView.h"
+#include "features/equip/Module/EquipCompose/controller/EquipComposeCtrl.h"
+#include "features/equip/Module/EquipCompose/view/EquipComposeItem.h"
+#include "features/equip/Module/EquipCompose/view/EquipComposeList.h"
+#include "features/equip/Module/EquipCompose/view/EquipComposeView.h"
+#include "features/equip/Module/EquipCompose/vo/EquipComposeCfg.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -88,6 +96,43 @@ bool worn() {
     return gained != 0 && power == wearing.power + (wearing.inTeam ? gained : 0);
 }
 
+int32_t held(int32_t definition) { return Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(definition); }
+
+// The recipe composed and what the bag should then hold of its item and materials.
+struct Composing {
+    std::vector<std::pair<int32_t, int32_t>> after;  // definition, count held after
+} composing;
+
+EquipCompose::view::EquipComposeItem* affordedRecipe() {
+    if (!tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_EQUIP_COMPOSE) || !tour::settled()) return nullptr;
+    auto page = EquipCompose::controller::EquipComposeCtrl::getInstance()->composeView();
+    if (!page || !page->list()) return nullptr;
+    for (const auto& cell : page->list()->GetVisibleItems(100)) {
+        auto* row = dynamic_cast<EquipCompose::view::EquipComposeItem*>(cell.get());
+        if (row && row->skin() && row->vo() && row->isEnough() && row->button() && row->button()->touchable())
+            return row;
+    }
+    return nullptr;
+}
+
+void noteComposing() {
+    composing = {};
+    auto* row = affordedRecipe();
+    if (!row) return;
+    const auto& cfg = *row->vo();
+    composing.after.emplace_back(cfg.item_id, held(cfg.item_id) + 1);
+    for (const auto& [stuff, num] :
+         {std::pair{cfg.stuff1, cfg.num1}, std::pair{cfg.stuff2, cfg.num2}, std::pair{cfg.stuff3, cfg.num3}})
+        if (stuff > 0 && num > 0) composing.after.emplace_back(stuff, held(stuff) - num);
+}
+
+bool composed() {
+    if (composing.after.empty()) return false;
+    for (const auto& [definition, count] : composing.after)
+        if (held(definition) != count) return false;
+    return tour::settled();
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -117,6 +162,15 @@ void addTourStops() {
                      .button = [](DisplayObject&) { return wearButton(); },
                      .reached = worn,
                      .tapped = noteWearing});
+    // Uses up the recipe's materials for good.
+    VisitStops::add({.name = "composemade",
+                     .via = "compose",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* row = affordedRecipe();
+                         return row ? row->button() : nullptr;
+                     },
+                     .reached = composed,
+                     .tapped = noteComposing});
 }
 
 }  // namespace Module::Equip::visits

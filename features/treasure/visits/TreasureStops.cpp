@@ -83,6 +83,7 @@ void addTourStops() {
                      .tab = true,
                      .walk = tour::Walk::Stays,
                      .page = "equip"});
+    addActionStops();
 }
 
 }  // namespace Module::treasure::visits

@@ -96,6 +96,8 @@ public:
     TBStrongItem* cell(int32_t slot) const;
     TStrongList* list() const { return _list.get(); }
     Module::Equip::view::EquipMerList* merList() const { return _merList.get(); }
+    engine::display::DisplayObject* autoButton() const { return getChildDeeply("_N_btn_auto"); }
+    engine::display::DisplayObject* confirmButton() const { return getChildDeeply("_N_btn_zb"); }
     // The candidates in the grid's order, as last given to it.
     const std::vector<Item>& gridItems() const { return mGrid; }
 

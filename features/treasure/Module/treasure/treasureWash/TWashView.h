@@ -80,6 +80,7 @@ public:
 
     TWashItem* cell(int32_t slot) const;
     engine::display::DisplayObject* row(int32_t r) const;
+    engine::display::DisplayObject* washButton() const { return getChildDeeply("_btn_wash"); }
     Module::Fairy::view::wear::FairyMercList* merList() const { return _merList.get(); }
 
 protected:
