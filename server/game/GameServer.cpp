@@ -1593,8 +1593,13 @@ void GameServer::onHeroLock(Session& session, const Socket::yinglingCmd::CCMD154
 void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
+    int32_t given = 0;
+    const auto frames = HeroMaterials::decompose(*lineUpOf(session), request, note, given);
     log(session.name() + ": " + note);
+    // The materials the answer names come into the bag before the answer shows them.
+    for (size_t i = 0; i + 1 < frames.size(); ++i) send(session, frames[i]);
+    grantAndShow(session, HeroMaterials::DECOMPOSE_MATERIAL, given);
+    send(session, frames.back());
 }
 
 std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session& session) {

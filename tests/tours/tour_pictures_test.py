@@ -251,6 +251,11 @@ GROUPS = {
     # Claims of a role made in the run: an achievement not reached, the task line's
     # done task handed in (its gold in the purse, the next task on the line), and the
     # next task's tap leading where it is done.
+    "actions_claims2": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
+                        "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
+                        "bagbreakclose"],
+    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
+                                "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose"],
     "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's
@@ -827,6 +832,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_claims_newrole(self):
         self.tour("actions_claims_newrole")
+
+    def test_actions_claims2(self):
+        self.tour("actions_claims2")
+
+    def test_actions_claims2_newrole(self):
+        self.tour("actions_claims2_newrole")
 
     def test_titles(self):
         self.tour("titles")
