@@ -251,7 +251,8 @@ GROUPS = {
     # Claims of a role made in the run: an achievement not reached, the task line's
     # done task handed in (its gold in the purse, the next task on the line), and the
     # next task's tap leading where it is done.
-    "actions_claims2": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
+    "actions_claims2": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "invest", "investbuy",
+                        "warntipclose", "investreward", "investclaim", "investclaim", "warntipclose", "herobag",
                         "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
                         "bagbreakclose"],
     "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
@@ -477,6 +478,9 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    ("actions_claims2", "invest"): [(195, 266, 300, 34)],
+    ("actions_claims2", "investbuy"): [(195, 266, 300, 34)],
+    ("actions_claims2", "warntipclose"): [(195, 266, 300, 34)],
     # The purchases' groups: the goods' countdowns, the summon event's entry time, the guide's hand and frame.
     **{(group, stop): SHOP_TIMES for group in ("actions_shop", "actions_shop_newrole")
        for stop in ("smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "back")},
