@@ -252,7 +252,8 @@ GROUPS = {
     # done task handed in (its gold in the purse, the next task on the line), and the
     # next task's tap leading where it is done.
     "actions_claims2": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "invest", "investbuy",
-                        "warntipclose", "investreward", "investclaim", "investclaim", "warntipclose", "herobag",
+                        "warntipclose", "investreward", "investclaim", "investclaim", "warntipclose", "mail",
+                        "mailread", "maildelete", "herobag",
                         "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
                         "bagbreakclose"],
     "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
@@ -471,6 +472,9 @@ MASKS = {
     ("mail", "mail"): [MAIL_DATES],
     ("mail", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
     ("mail", "mailclose"): [MAIL_DATES],
+    ("actions_claims2", "mail"): [MAIL_DATES],
+    ("actions_claims2", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
+    ("actions_claims2", "maildelete"): [MAIL_DATES],
     ("mail", "friendcard"): [(280, 570, 300, 34)],
     # The day's slots lie around the server's clock ("now-S"): their times of day and today's date.
     ("rewardpages", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
