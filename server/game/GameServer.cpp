@@ -90,6 +90,11 @@
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/hzcopyCmd/SCMD2800.h"
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
+#include "net/Socket/investPlan/CCMD4700.h"
+#include "net/Socket/investPlan/CCMD4701.h"
+#include "net/Socket/investPlan/CCMD4702.h"
+#include "net/Socket/investPlan/SCMD4700.h"
+#include "net/Socket/investPlan/SCMD4703.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
@@ -421,6 +426,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onChestClaim);
     handleValue(Socket::welfareCmd::SCMD4102::CMD, 1, &GameServer::onRunningReward);
     handle(&GameServer::onRunningClaim);
+    handle(&GameServer::onInvestState);
+    handle(&GameServer::onInvestBuy);
+    handle(&GameServer::onInvestClaim);
     handle(&GameServer::onTaskList);
     handle(&GameServer::onTaskHandIn);
     handle(ACHIEVEMENTS, &GameServer::onAchievements);
@@ -1618,8 +1626,13 @@ void GameServer::onHeroLock(Session& session, const Socket::yinglingCmd::CCMD154
 void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CCMD1523& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    for (const auto& frame : HeroMaterials::decompose(*lineUpOf(session), request, note)) send(session, frame);
+    int32_t given = 0;
+    const auto frames = HeroMaterials::decompose(*lineUpOf(session), request, note, given);
     log(session.name() + ": " + note);
+    // The materials the answer names come into the bag before the answer shows them.
+    for (size_t i = 0; i + 1 < frames.size(); ++i) send(session, frames[i]);
+    grantAndShow(session, HeroMaterials::DECOMPOSE_MATERIAL, given);
+    send(session, frames.back());
 }
 
 std::shared_ptr<Socket::economyCmd::SCMD2500> GameServer::purseOf(const Session& session) {
@@ -4442,6 +4455,68 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     send(session, frameOf(rewards.progress(type)));
 }
 
+Investments& GameServer::investmentsOf(const Session& session) {
+    auto& investments = mInvestments[session.account];
+    if (!investments) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        const auto* plans =
+            firstReply<Socket::investPlan::SCMD4703>(answerOf(session, Socket::investPlan::SCMD4703::CMD));
+        investments = std::make_unique<Investments>(
+            plans ? std::make_shared<Socket::investPlan::SCMD4703>(*plans) : nullptr,
+            madeHere ? nullptr
+                     : firstReply<Socket::investPlan::SCMD4700>(answerOf(session, Socket::investPlan::SCMD4700::CMD)));
+    }
+    return *investments;
+}
+
+void GameServer::onInvestState(Session& session, const Socket::investPlan::CCMD4700&) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(investmentsOf(session).state(valueOf(account->second.role->c_level))));
+}
+
+void GameServer::onInvestBuy(Session& session, const Socket::investPlan::CCMD4701& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, request.CMD);
+    const int32_t plan = valueOf(request.a_investPlanId);
+    auto& investments = investmentsOf(session);
+    const auto bought = investments.buy(plan, purse->d_diamond);
+    if (!bought.refused.empty()) {
+        log(session.name() + ": investment plan " + std::to_string(plan) + " not bought: " + bought.refused);
+        return sendError(session, ERROR_INVEST_REFUSED, bought.refused);
+    }
+    purse->d_diamond -= uint32_t(bought.diamonds);
+    log(session.name() + ": investment plan " + std::to_string(plan) + " bought for " +
+        std::to_string(bought.diamonds) + " diamonds");
+    send(session, frameOf(purse));
+    send(session, frameOf(investments.state(valueOf(account->second.role->c_level))));
+}
+
+void GameServer::onInvestClaim(Session& session, const Socket::investPlan::CCMD4702& request) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const int32_t reward = valueOf(request.a_investPlanRewardId), level = valueOf(account->second.role->c_level);
+    auto& investments = investmentsOf(session);
+    const auto paid = investments.claim(reward, level);
+    if (!paid.refused.empty()) {
+        log(session.name() + ": investment reward " + std::to_string(reward) + " not claimed: " + paid.refused);
+        return sendError(session, ERROR_INVEST_REFUSED, paid.refused);
+    }
+    log(session.name() + ": investment reward " + std::to_string(reward) +
+        " claimed: " + std::to_string(paid.diamonds) + " diamonds, " + std::to_string(paid.gold) + " gold, " +
+        std::to_string(paid.count) + " of item " + std::to_string(paid.item));
+    grant(session, DIAMOND_ITEM, int32_t(paid.diamonds));
+    grantAndShow(session, GOLD_ITEM, int32_t(paid.gold));
+    grantAndShow(session, paid.item, paid.count);
+    send(session, frameOf(investments.state(level)));
+}
+
 Tasks& GameServer::tasksOf(const Session& session) {
     auto& tasks = mTasks[session.account];
     if (!tasks)
@@ -4635,6 +4710,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("daily", mDaily);
     module("cave", mCaves);
     module("recharge", mRecharge);
+    module("investments", mInvestments);
     module("guild", mGuilds);
     module("invitations", mInvitations);
     module("friends", mFriends);
@@ -4692,6 +4768,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mDaily.erase(account);
     mCaves.erase(account);
     mRecharge.erase(account);
+    mInvestments.erase(account);
     mGuilds.erase(account);
     mInvitations.erase(account);
     mFriends.erase(account);
@@ -4776,6 +4853,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("daily", [&](StateReader& in) { dailyOf(session).load(in); });
     read("cave", [&](StateReader& in) { caveOf(session).load(in); });
     read("recharge", [&](StateReader& in) { rechargeOf(session).load(in); });
+    read("investments", [&](StateReader& in) { investmentsOf(session).load(in); });
     read("guild", [&](StateReader& in) { guildOf(session).load(in); });
     read("invitations", [&](StateReader& in) {
         if (auto* invitations = invitationsOf(session)) invitations->load(in);

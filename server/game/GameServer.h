@@ -36,6 +36,7 @@
 #include "server/game/GameData.h"
 #include "server/game/Gems.h"
 #include "server/game/Guild.h"
+#include "server/game/Investments.h"
 #include "server/game/Invitations.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
@@ -143,6 +144,11 @@ class CCMD1232;
 namespace Socket::mailCmd {
 class CCMD1400;
 }
+namespace Socket::investPlan {
+class CCMD4700;
+class CCMD4701;
+class CCMD4702;
+}  // namespace Socket::investPlan
 namespace Socket::gmCmd {
 class CCMD2801;
 }
@@ -357,6 +363,8 @@ public:
     static constexpr int32_t ERROR_EMBLEM_REFUSED = 9910;  // an emblem step the bag, cap or gold does not allow
     static constexpr int32_t ERROR_CHEST_REFUSED = 9917;   // an activity chest not there, not reached or claimed
     static constexpr int32_t ERROR_RECHARGE_REFUSED = 9921;  // a recharge tier not there, not reached or claimed
+    static constexpr int32_t ERROR_INVEST_REFUSED =
+        9961;  // a plan bought already or short of diamonds; a reward not due
     // A wear, take-off, sale or mark of an emblem that the role's bag or heroes do not allow.
     static constexpr int32_t ERROR_EMBLEM_ITEM_REFUSED = 9913;
     // A points exchange of no offer, a count outside 1-99, or more than the points or the stack allow.
@@ -497,6 +505,12 @@ private:
     void onRunningReward(Session& session, int32_t type);
     void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
     RechargeRewards& rechargeOf(const Session& session);
+    // The investment state (4700) is the role's (`Investments`); a buy (4701) takes the plan's price,
+    // a claim (4702) pays the reward once; both answer with the state, a refusal with 9002.
+    void onInvestState(Session& session, const Socket::investPlan::CCMD4700& request);
+    void onInvestBuy(Session& session, const Socket::investPlan::CCMD4701& request);
+    void onInvestClaim(Session& session, const Socket::investPlan::CCMD4702& request);
+    Investments& investmentsOf(const Session& session);
     // The main-line tasks (`Tasks`): the list (1703) is the role's, first the data's; a hand-in
     // (1701) of a complete task pays its row into the purse and accepts the next; else 9002 9923.
     void onTaskList(Session& session, const Socket::taskCmd::CCMD1703& request);
@@ -925,6 +939,7 @@ private:
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
+    std::map<std::string, std::unique_ptr<Investments>> mInvestments;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;

@@ -1,7 +1,8 @@
 #pragma once
 // The local game server's answer to the decomposition of heroes (1523): the
-// heroes that may go leave the account's hero list, which goes back whole
-// (1500), followed by the materials they gave (1523).
+// heroes that may go leave the account's hero list; their removal (1502) and
+// the list (1500) go back, followed by the materials they gave (1523), which
+// the caller puts into the bag first.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ struct HeroMaterials {
     // The material every decomposed hero gives one of.
     static constexpr int32_t DECOMPOSE_MATERIAL = 6001;
 
-    // Unknown, locked and line-up heroes stay.
+    // Unknown, locked and line-up heroes stay. The last frame is the materials'
+    // answer; `given` is how many materials.
     static std::vector<std::vector<uint8_t>> decompose(Socket::yinglingCmd::SCMD1500& heroes,
-                                                       const Socket::yinglingCmd::CCMD1523& request,
-                                                       std::string& note);
+                                                       const Socket::yinglingCmd::CCMD1523& request, std::string& note,
+                                                       int32_t& given);
 };
 
 }  // namespace server::game

@@ -1291,6 +1291,18 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
         EXPECT_EQ(hero->h_lock.isNull() ? 0 : hero->h_lock->value, hero->a_mercId == 2 ? 1 : 0) << hero->a_mercId;
 
     // Decomposition: the locked hero 2 and the line-up heroes stay, unknown ids are passed over.
+    auto materials = [this] {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+        int32_t held = 0;
+        for (const auto& item : bag ? bag->item_list : decltype(bag->item_list){})
+            if (item && item->b_cfg_id && item->b_cfg_id->value == 6001 && item->f_stack_num)
+                held += item->f_stack_num->value;
+        return held;
+    };
+    const int32_t materialsBefore = materials();
+    socket->addCmdListener(1502, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({1502, m});
+                           }));
     auto decompose = std::make_shared<Socket::yinglingCmd::CCMD1523>();
     decompose->a_mercList = {2, 4, 5, 99};
     list = ask<Socket::yinglingCmd::SCMD1500>(1523, decompose, 1500);
@@ -1299,6 +1311,17 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
     for (const auto& hero : list->a_mercList) left.push_back(hero->a_mercId);
     EXPECT_EQ(left, (std::vector<uint32_t>{1, 2, 3, 6}));
     EXPECT_TRUE(logged("2 of 4 heroes decomposed"));
+    // The client merges a hero list into its own: the gone heroes are named for removal.
+    auto removed = lastOf<Socket::yinglingCmd::SCMD1502>(1502);
+    ASSERT_TRUE(removed) << "the decomposed heroes are removed on the client";
+    std::vector<uint32_t> gone;
+    for (const auto& hero : removed->a_mercList) gone.push_back(hero->a_mercId);
+    EXPECT_EQ(gone, (std::vector<uint32_t>{4, 5}));
+    // The two materials the answer names came into the bag, and gone heroes give nothing a second time.
+    const int32_t after = materials();
+    EXPECT_EQ(after - materialsBefore, 2);
+    ASSERT_TRUE(ask<Socket::yinglingCmd::SCMD1500>(1523, decompose, 1500));
+    EXPECT_EQ(materials(), after);
 
     socket->addCmdListener(1540, Socket::CustomSocket::CmdHandler(
                                      [this](const std::shared_ptr<runtime::Object>& m) { got.push_back({1540, m}); }));

@@ -254,6 +254,13 @@ GROUPS = {
     # Claims of a role made in the run: an achievement not reached, the task line's
     # done task handed in (its gold in the purse, the next task on the line), and the
     # next task's tap leading where it is done.
+    "actions_claims2": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "invest", "investbuy",
+                        "warntipclose", "investreward", "investclaim", "investclaim", "warntipclose", "mail",
+                        "mailread", "maildelete", "herobag",
+                        "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
+                        "bagbreakclose"],
+    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
+                                "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose"],
     "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's
@@ -488,6 +495,9 @@ MASKS = {
     ("mail", "mail"): [MAIL_DATES],
     ("mail", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
     ("mail", "mailclose"): [MAIL_DATES],
+    ("actions_claims2", "mail"): [MAIL_DATES],
+    ("actions_claims2", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
+    ("actions_claims2", "maildelete"): [MAIL_DATES],
     ("mail", "friendcard"): [(280, 570, 300, 34)],
     # The day's slots lie around the server's clock ("now-S"): their times of day and today's date.
     ("rewardpages", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
@@ -495,6 +505,9 @@ MASKS = {
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
     ("invest", "invest"): [(195, 266, 300, 34)],
+    ("actions_claims2", "invest"): [(195, 266, 300, 34)],
+    ("actions_claims2", "investbuy"): [(195, 266, 300, 34)],
+    ("actions_claims2", "warntipclose"): [(195, 266, 300, 34)],
     # The purchases' groups: the goods' countdowns, the summon event's entry time, the guide's hand and frame.
     **{(group, stop): SHOP_TIMES for group in ("actions_shop", "actions_shop_newrole")
        for stop in ("smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "back")},
@@ -859,6 +872,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_claims_newrole(self):
         self.tour("actions_claims_newrole")
+
+    def test_actions_claims2(self):
+        self.tour("actions_claims2")
+
+    def test_actions_claims2_newrole(self):
+        self.tour("actions_claims2_newrole")
 
     def test_titles(self):
         self.tour("titles")

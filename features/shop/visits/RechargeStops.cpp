@@ -3,12 +3,21 @@
 // once its tiers, bar and the first tier's pack contents stand. "firstcharge":
 // the first-recharge tab (98) there; come once the career's rewards fill the
 // grids. "consumesum": the cumulative consumption tab (100) from there; come once
-// its tiers and the first tier's contents stand.
+// its tiers and the first tier's contents stand. Action stops: "rechargeclaim"
+// taps the cumulative recharge page's claim button on the selected tier: a
+// claimable tier's pack comes into the bag once and the tier leaves the strip;
+// an unreached one brings the shortfall alert, which "rechargeshortclose"
+// cancels; a claimed one changes nothing.
 #include "features/shop/visits/RechargeStops.h"
 
 #include <memory>
+#include <string>
 
+#include "core/Config/LanguageConfig.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/happyCharge/controller/HappyChargeCtrl.h"
+#include "features/shop/Module/happyCharge/model/ChargeCfgVo.h"
+#include "features/shop/Module/happyCharge/model/HappyChargeMgr.h"
 #include "features/shop/Module/happyCharge/view/DoubleChargeView.h"
 #include "features/shop/Module/happyCharge/view/HCContentCell.h"
 #include "features/shop/Module/happyCharge/view/HCContentList.h"
@@ -21,6 +30,7 @@
 #include "mainscreen/Tour/VisitStops.h"
 #include "services/common/Singleton/Singleton.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/Alert.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::happyCharge::visits {
@@ -61,6 +71,65 @@ bool firstChargeDrawn() {
     return page && page->skin() && tour::pageShown(PopKey::UI_DOUBLE_CHARGE) && !page->goods().empty() && settled();
 }
 
+using ::common::uiComponents::Alert;
+using model::HappyChargeMgr;
+
+bool rechargeDrawn() {
+    auto* c = ctrl();
+    return c && tiersDrawn(PopKey::UI_RUNNING_CHARGE, c->rChargeView());
+}
+
+// What the claim tap found: the tier, its pack and the bag's count of it, and
+// the shortfall alert's text when the tier is not reached yet.
+struct Claim {
+    int32_t lev = 0, goods = 0, num = 0, had = 0;
+    bool claimable = false;
+    std::string shortfall;
+};
+Claim claiming;
+
+int32_t bagCount(int32_t goods) { return Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(goods); }
+
+bool tierOpen(int32_t lev) {
+    for (const auto& row : HappyChargeMgr::getInstance()->getUnGetChargeVoByType(HappyChargeMgr::TYPE_RUNNING_CHARGE))
+        if (row && HappyChargeMgr::getInstance()->getCfgLev(row) == lev) return true;
+    return false;
+}
+
+void noteClaim() {
+    claiming = {};
+    auto* c = ctrl();
+    const auto& page = c ? c->rChargeView() : nullptr;
+    const auto& row = page ? page->selected() : nullptr;
+    if (!row) return;
+    auto mgr = HappyChargeMgr::getInstance();
+    constexpr int32_t type = HappyChargeMgr::TYPE_RUNNING_CHARGE;
+    claiming.lev = mgr->getCfgLev(row);
+    claiming.goods = row->goodsId;
+    claiming.num = row->num;
+    claiming.had = bagCount(row->goodsId);
+    claiming.claimable = mgr->getCanGetByCfg(row);
+    const int32_t nextLev = mgr->nextLevOf(type);
+    if (claiming.claimable || claiming.lev < nextLev) return;
+    auto next = mgr->getCfgVoByLev(nextLev, type);
+    const int64_t missing = int64_t(row->tag) - (next ? next->tag : 0) + mgr->remainOf(type);
+    using Config::LanguageConfig;
+    using view::RunningTierView;
+    claiming.shortfall = LanguageConfig::Get(RunningTierView::TEXT_SHORT_1) + std::to_string(missing) +
+                         LanguageConfig::Get(RunningTierView::TEXT_SHORT_2) + std::to_string(claiming.lev) +
+                         LanguageConfig::Get(RunningTierView::TEXT_SHORT_3);
+}
+
+bool claimCame() {
+    if (!claiming.lev) return false;
+    if (!claiming.shortfall.empty())
+        return !Alert::openAlerts().empty() && tour::textShown(claiming.shortfall) && settled();
+    if (!rechargeDrawn() || !Alert::openAlerts().empty()) return false;
+    // Paid once: the pack came and the tier is gone; otherwise nothing changed.
+    if (!claiming.claimable) return bagCount(claiming.goods) == claiming.had && !tierOpen(claiming.lev);
+    return bagCount(claiming.goods) == claiming.had + claiming.num && !tierOpen(claiming.lev);
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -74,7 +143,33 @@ void addTourStops() {
                              auto* c = ctrl();
                              return c && tiersDrawn(PopKey::UI_RUNNING_CHARGE, c->rChargeView());
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "rechargeclaim",
+                     .via = "rechargesum",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* c = ctrl();
+                         const auto& page = c ? c->rChargeView() : nullptr;
+                         return page && rechargeDrawn() ? HeadlessTap::findNamed(page.get(), "_N_btn_receive")
+                                                        : nullptr;
+                     },
+                     .reached = claimCame,
+                     .tapped = noteClaim,
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "rechargeshortclose",
+                     .via = "rechargeclaim",
+                     .press =
+                         [](engine::core::Engine& engine) {
+                             static HeadlessTap tap;
+                             const auto& alerts = Alert::openAlerts();
+                             if (alerts.empty()) return tap.tapWhenSettled(engine, false, 0, 0);
+                             for (const auto& button : alerts.back()->buttons())
+                                 if (button && button->name() == "CANCEL")
+                                     return tap.tapWhenSettled(engine, button.get());
+                             return tap.tapWhenSettled(engine, false, 0, 0);
+                         },
+                     .reached = [] { return Alert::openAlerts().empty() && rechargeDrawn(); },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "firstcharge",
                      .via = "rechargesum",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_DOUBLE_CHARGE); },

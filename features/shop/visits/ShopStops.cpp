@@ -10,13 +10,23 @@
 // another good stands in the slot, or the server's refusal brings the recharge
 // offer. "vippaid" confirms a VIP gift pack's purchase: its price leaves the
 // purse, or the refusal for want of diamonds brings the recharge offer.
+// "investbuy" taps the invest button: the plan's price leaves the purse once
+// and the page locks on it, or the page's tip says why not (bought already,
+// VIP level, diamonds); "investclaim" taps the rewards page's claim: the
+// reward's diamonds, gold and item come once and it shows taken, or the tip
+// says why not (not reached, taken, level).
 #include "features/shop/visits/ShopStops.h"
 
+#include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/shop/Module/investPlan/controller/InvestPlanCtr.h"
+#include "features/shop/Module/investPlan/model/InvestPlanMgr.h"
 #include "features/shop/Module/investPlan/view/InvestPlanRewardView.h"
 #include "features/shop/Module/investPlan/view/InvestPlanView.h"
+#include "features/shop/Module/investPlan/vo/InvestPlanVo.h"
+#include "features/shop/Module/investPlan/vo/InvestRewardVo.h"
 #include "features/shop/Module/smshop/controller/SmShopCtrl.h"
 #include "features/shop/Module/smshop/manager/SmShopMgr.h"
 #include "features/shop/Module/smshop/view/ShopItem.h"
@@ -137,10 +147,97 @@ bool investPageShown(int32_t key, const std::shared_ptr<Page>& page) {
     return page && page->skin() && tour::pageShown(key) && settled();
 }
 
+using Module::investPlan::controller::InvestPlanCtr;
+using Module::investPlan::model::InvestPlanMgr;
+
+std::shared_ptr<Module::investPlan::view::InvestPlanView> plansPage() {
+    const auto& slot = ::common::Singleton<InvestPlanCtr>::slot();
+    auto page = slot ? slot->planPage() : nullptr;
+    return investPageShown(InvestPlanCtr::PLANS_KEY, page) ? page : nullptr;
+}
+
+std::shared_ptr<Module::investPlan::view::InvestPlanRewardView> rewardsPage() {
+    const auto& slot = ::common::Singleton<InvestPlanCtr>::slot();
+    auto page = slot ? slot->rewardPage() : nullptr;
+    return investPageShown(InvestPlanCtr::REWARDS_KEY, page) ? page : nullptr;
+}
+
+// What an invest or claim tap calls for: the refusal the page shows, or what it pays.
+struct InvestTap {
+    std::string refused;
+    int32_t plan = 0, reward = 0, item = 0, count = 0, held = 0;
+    int64_t diamonds = 0, gold = 0, price = 0, gives = 0, goldGives = 0;
+    bool noted = false;
+};
+InvestTap investing;
+
+void noteInvest() {
+    using Module::investPlan::view::InvestPlanView;
+    investing = {};
+    auto page = plansPage();
+    if (!page) return;
+    investing.noted = true;
+    investing.diamonds = Config::AccountInfo::diamond;
+    const auto needed = GameBase::GameMain::Model::EntryMgr::getInstance()->getSysValue(InvestPlanView::VIP_VALUE);
+    const auto& plan = page->selected();
+    if (page->locked())
+        investing.refused = Config::LanguageConfig::Get(InvestPlanView::TEXT_LOCKED);
+    else if (GameBase::vip::model::VipManager::getInstance()->vipLev() < needed.toInt())
+        investing.refused = Config::LanguageConfig::substitute(InvestPlanView::TEXT_VIP, {needed});
+    else if (plan && Config::AccountInfo::diamond < plan->diamondNum)
+        investing.refused = Config::LanguageConfig::Get(InvestPlanView::TEXT_DIAMONDS);
+    if (plan) investing.plan = plan->id, investing.price = plan->diamondNum;
+}
+
+bool investCame() {
+    if (!investing.noted) return false;
+    if (!investing.refused.empty()) return tour::textShown(investing.refused) && settled();
+    auto page = plansPage();
+    // Bought: the price left the purse once and the page is locked on the plan.
+    return page && page->locked() && InvestPlanMgr::getInstance()->isHasPlan(investing.plan) &&
+           Config::AccountInfo::diamond == investing.diamonds - investing.price;
+}
+
+int32_t heldOf(int32_t item) { return Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item); }
+
+void noteInvestClaim() {
+    using Module::investPlan::view::InvestPlanRewardView;
+    investing = {};
+    auto page = rewardsPage();
+    if (!page) return;
+    investing.noted = true;
+    investing.diamonds = Config::AccountInfo::diamond;
+    investing.gold = Config::AccountInfo::money;
+    const auto& reward = page->selected();
+    auto mgr = InvestPlanMgr::getInstance();
+    if (!reward || !page->claimEnabled())
+        investing.refused = Config::LanguageConfig::Get(InvestPlanRewardView::TEXT_NOT_REACHED);
+    else if (mgr->ishasGetReward(reward->id))
+        investing.refused = Config::LanguageConfig::Get(InvestPlanRewardView::TEXT_CLAIMED);
+    else if (Config::AccountInfo::level < reward->grade)
+        investing.refused = Config::LanguageConfig::Get(InvestPlanRewardView::TEXT_LEVEL_LOW);
+    if (!reward) return;
+    investing.reward = reward->id;
+    investing.item = reward->goodsId;
+    investing.count = reward->goodsNum;
+    investing.held = heldOf(reward->goodsId);
+    investing.gives = reward->diamondNum;
+    investing.goldGives = reward->goldNum;
+}
+
+bool investClaimCame() {
+    if (!investing.noted) return false;
+    if (!investing.refused.empty()) return tour::textShown(investing.refused) && settled();
+    // Paid once: the diamonds, the gold and the item came, and the reward shows taken.
+    return rewardsPage() && InvestPlanMgr::getInstance()->ishasGetReward(investing.reward) &&
+           Config::AccountInfo::diamond == investing.diamonds + investing.gives &&
+           Config::AccountInfo::money == investing.gold + investing.goldGives &&
+           heldOf(investing.item) == investing.held + investing.count;
+}
+
 }  // namespace
 
 void addTourStops() {
-    using Module::investPlan::controller::InvestPlanCtr;
     using tour::VisitStops;
     VisitStops::add({.name = "smshop",
                      .via = "home",
@@ -242,6 +339,24 @@ void addTourStops() {
                          },
                      .tab = true,
                      .walk = tour::Walk::Stays});
+    VisitStops::add({.name = "investbuy",
+                     .via = "invest",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto page = plansPage();
+                         return page ? HeadlessTap::findNamed(page->skin().get(), "n_btn_buy") : nullptr;
+                     },
+                     .reached = investCame,
+                     .tapped = noteInvest,
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add({.name = "investclaim",
+                     .via = "investreward",
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto page = rewardsPage();
+                         return page ? HeadlessTap::findNamed(page->skin().get(), "_N_btn_lq01") : nullptr;
+                     },
+                     .reached = investClaimCame,
+                     .tapped = noteInvestClaim,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::smshop::visits

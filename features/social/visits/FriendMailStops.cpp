@@ -3,7 +3,9 @@
 // reading pop-up ("mailread"); tab 400 of the social area shows the friends
 // with their gift buttons ("friends"), and a friend row's touch the player card
 // the server answers ("friendcard"). "mailclose" shuts the reading pop-up,
-// which the way to the social area goes through.
+// which the way to the social area goes through. "maildelete" deletes the
+// mail read there: the pop-up shuts and the mail leaves the list, once the
+// server has taken it out of the role's mailbox.
 #include "features/social/visits/FriendMailStops.h"
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include "features/social/Module/friend/control/FriendControler.h"
 #include "features/social/Module/friend/view/FriendInfoView.h"
 #include "features/social/Module/friend/view/FriendList.h"
+#include "features/social/Module/mail/control/MailSocketCtrl.h"
 #include "features/social/Module/mail/control/MailViewCtrl.h"
+#include "features/social/Module/mail/model/vo/MailTitleInfo.h"
 #include "features/social/Module/mail/view/MailView.h"
 #include "features/social/Module/mail/view/component/MailCell.h"
 #include "features/social/Module/mail/view/component/MailContent.h"
@@ -21,6 +25,7 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
+#include "net/Socket/mailCmd/SCMD1400Mail.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
@@ -82,6 +87,15 @@ bool friendRowsShown() {
     return true;
 }
 
+// The mail the delete tap is about to take away.
+int32_t deleting = 0;
+
+bool listed(int32_t mailId) {
+    for (const auto& mail : Module::mail::control::MailSocketCtrl::getInstance()->mailList())
+        if (mail && mail->a_id == mailId) return true;
+    return false;
+}
+
 }  // namespace
 
 void addTourStops() {
@@ -106,6 +120,23 @@ void addTourStops() {
                                    return content ? HeadlessTap::findNamed(content, "_N_btn_close") : nullptr;
                                },
                            .reached = [] { return !tour::windowShown(MailContent::KEY) && !MailContent::lock(); }});
+    tour::VisitStops::add({.name = "maildelete",
+                           .via = "mailread",
+                           .button =
+                               [](DisplayObject&) {
+                                   auto* content = mailReadingShown() ? mailReading() : nullptr;
+                                   return content ? HeadlessTap::findNamed(content, "_N_btn_delete") : nullptr;
+                               },
+                           .reached =
+                               [] {
+                                   return deleting != 0 && !tour::windowShown(MailContent::KEY) &&
+                                          !MailContent::lock() && !listed(deleting) && tour::pageShown(MailView::KEY);
+                               },
+                           .tapped =
+                               [] {
+                                   auto* content = mailReading();
+                                   deleting = content && content->mailInfo() ? content->mailInfo()->mailId : 0;
+                               }});
     tour::VisitStops::add({.name = "friends",
                            .via = "chat",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, FriendView::KEY); },
