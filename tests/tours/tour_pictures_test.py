@@ -387,6 +387,8 @@ MASKS = {
     ("actions_world", "village"): VILLAGE_TIMES,
     ("actions_world", "villagefarm"): VILLAGE_TIMES,
     ("actions_world", "villageupgrade"): VILLAGE_TIMES,
+    # The draw's sparkle runs round the page's top left by the frames since the draw.
+    ("actions_world", "fairydrawone"): [(0, 90, 150, 250)],
     # The frames of the cells the tap crossed fade out by the frames the page has stood.
     ("actions_world", "villagedemolish"): VILLAGE_TIMES + [(30, 140, 172, 384)],
     # The home page's pulses and glow, after the village.
