@@ -2230,8 +2230,15 @@ TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoThe
     ASSERT_TRUE(exchanged);
     EXPECT_EQ(stackOf(*exchanged, 6002), 4);
 
-    // Diamond summon (280 of 300), then one the diamonds left do not cover.
-    ASSERT_TRUE(ask<yl::SCMD1514>(1514, summon(2), 1514));
+    // Diamond summon (280 of 300), then one the diamonds left do not cover. The second
+    // summon brings the script's next draw, not the first again: an Arcanist and two Ember Dust.
+    auto second = ask<yl::SCMD1514>(1514, summon(2), 1514);
+    ASSERT_TRUE(second);
+    std::vector<std::pair<int32_t, int32_t>> cards;  // definition, count
+    for (const auto& entry : second->a_mercList) cards.emplace_back(entry->b_cfgId->value, entry->c_num);
+    EXPECT_EQ(cards, (std::vector<std::pair<int32_t, int32_t>>{{102, 1}, {6002, 2}}));
+    EXPECT_EQ(lastOf<yl::SCMD1500>(1500)->a_mercList.back()->b_mercCfgId->value, 102);
+    EXPECT_EQ(stackOf(*lastOf<item::SCMD1200>(1200), 6002), 6);
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, 20u);
     const size_t results = countOf(1514), purses = countOf(2500);
     struct Case {

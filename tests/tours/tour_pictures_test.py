@@ -166,7 +166,7 @@ GROUPS = {
     "smshop": ["smshop", "smshopbuy"],
     # The sample role's purchases, each checked on its purse: a mystery shop good bought and
     # one refreshed, a gift pack of the market, a rename, a gold summon and its summon again paid at
-    # once (last: the draws' share cards stay over the screen).
+    # once, its share cards closed to show the second draw's cards.
     "actions_shop": ["smshop", "smshoptry", "smshoppaid", "smshoprefresh", "smshoprefreshed", "market", "marketbuy",
                      "marketpaid", "settings", "rename", "renametry", "renamepaid", "summon", "summonpay", "summonresult",
                      "summonagain"],

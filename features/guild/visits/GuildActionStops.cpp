@@ -4,8 +4,8 @@
 // refusal shows: today's donation made, a purse short of the price); the
 // members page's review button lists the applications ("guildapplications"),
 // and the first application's accept makes the member list grow
-// ("applicationaccept"), and the members then list the new member
-// ("guildmemberlist"); the shop's first goods bought ("guildshopbuy": the
+// ("applicationaccept"), and the members then show the new member's row, the
+// list scrolled to it ("guildmemberlist"); the shop's first goods bought ("guildshopbuy": the
 // devote paid and the item in the bag, or the cell's refusal); a refusal's
 // warning tip closed by a touch on its mask ("warntipclose"). Founding ("guildmain") checks the price it took.
 #include "features/guild/visits/GuildActionStops.h"
@@ -42,6 +42,8 @@
 #include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1301Node.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::Guild::visits {
@@ -176,6 +178,32 @@ bool memberRowsShow(int32_t accountId) {
     return false;
 }
 
+// The member's row stands whole inside the list's view, its caption naming him: the list
+// shows four rows, and a member accepted last is listed below them.
+bool memberRowInView(int32_t accountId) {
+    auto page = applicationsPage();
+    if (!memberRowsShow(accountId)) return false;
+    const auto& list = *page->memberList();
+    const double top = list.spItemsContainer() ? list.spItemsContainer()->y() : 0;
+    for (const auto& entry : list.onStageItems()) {
+        auto* row = dynamic_cast<view::GuildRankItem2*>(entry.DisplayItem.get());
+        if (!row || !row->skin() || !row->visible() || !row->vo() || row->vo()->b_accountId != accountId) continue;
+        const double y = top + row->y();
+        const auto& member = *row->vo();
+        const std::string caption = std::to_string(num(member.a_rank)) + "." + model::text(member.e_name) + " Lv" +
+                                    std::to_string(num(member.c_lev));
+        return y >= 0 && y + row->height() <= list.viewport().height && tour::textShown(caption);
+    }
+    return false;
+}
+
+// Scrolls the member list, as a player drags it, to the accepted member's row at its end.
+void scrollToNewMember() {
+    auto page = applicationsPage();
+    if (page && memberRowsShow(gApplicant) && !memberRowInView(gApplicant) && page->memberList()->scroller())
+        page->memberList()->scroller()->ScrollToBottom();
+}
+
 // What a purchase's tap found: the refusal the cell shows, or the goods paid.
 struct PurchaseBefore {
     int32_t refusal = 0;  // the text of the cell's refusal, 0 when it buys
@@ -290,14 +318,15 @@ void addActionStops() {
                                    auto* row = firstWaitingApplication();
                                    gApplicant = row && row->chatVo() ? row->chatVo()->param.toInt() : 0;
                                }});
-    // Back on the members: the list shows the accepted applicant with the others.
+    // Back on the members: the list, scrolled to its end, shows the accepted applicant's row.
     tour::VisitStops::add({.name = "guildmemberlist",
                            .via = "applicationaccept",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto page = applicationsPage();
                                return page ? HeadlessTap::findNamed(page.get(), "_N_btn_ghcy") : nullptr;
                            },
-                           .reached = [] { return memberRowsShow(gApplicant) && tour::settled(); }});
+                           .reached = [] { return memberRowInView(gApplicant) && tour::settled(); },
+                           .whileWaiting = [](engine::core::Engine&) { scrollToNewMember(); }});
 }
 
 }  // namespace Module::Guild::visits

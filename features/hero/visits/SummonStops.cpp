@@ -5,8 +5,13 @@
 // first kind priced in diamonds: the purchase tip when the purse covers it,
 // else the refusal the server's code would bring, nothing sent; "summonagain"
 // taps the result's summon again: a gold kind is paid at once (the purse falls
-// by its price and a new draw shows), a kind in diamonds or crystals asks
-// with the purchase tip, and a short purse gets the refusal.
+// by its price, the new draw's share cards are closed and the page shows its
+// cards), a kind in diamonds or crystals asks with the purchase tip, and a
+// short purse gets the refusal.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObjectContainer.h"
@@ -14,6 +19,7 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercZhaoHuanCfgVo.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/model/SummonKinds.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/YLZhaoHuanResultList.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanFreeView.h"
@@ -108,6 +114,43 @@ ZhaoHuan::view::ZhaoHuanResultView* resultPage() {
         GameBase::Main::view::MainContent::getInstance().current());
 }
 
+// The close button of a draw's share card on show, or null.
+DisplayObject* shareCardClose(DisplayObject& root) {
+    return HeadlessTap::find(&root, [](DisplayObject& o) {
+        return o.name() == "_N_btn_close" && o.stage() && o.visible() && o.parent() &&
+               HeadlessTap::findNamed(o.parent(), "_N_btn_share");
+    });
+}
+
+// A card's kind and config.
+std::pair<int32_t, int32_t> cardOf(const ZhaoHuan::view::ZhaoHuanResultView::Entry& card) {
+    using ZhaoHuan::model::SummonKinds;
+    return card ? std::pair{SummonKinds::bits(card->a_type), SummonKinds::bits(card->b_cfgId)} : std::pair{-1, -1};
+}
+
+// What a draw's first card names: a hero's name, empty for an item.
+std::string firstHeroName(const std::vector<ZhaoHuan::view::ZhaoHuanResultView::Entry>& cards) {
+    const auto [type, cfg] = cards.empty() ? std::pair{-1, -1} : cardOf(cards.front());
+    const auto hero = type == 1 ? Start::model::YLStartManager::getInstance()->getMercInitCfgVo(cfg) : nullptr;
+    return hero ? hero->name : std::string();
+}
+
+// The result page, its share cards closed, shows the cards of the draw stored last, and
+// that draw is not the one noted at the tap.
+bool newDrawShown() {
+    const auto draw = ZhaoHuan::model::YLZhaoHuanManager::getInstance()->ZHResultCmd();
+    auto* page = resultPage();
+    auto* stage = engine::core::Engine::current() ? engine::core::Engine::current()->stage().get() : nullptr;
+    if (!draw || draw == noted().draw || !page || !resultRevealed() || !stage || shareCardClose(*stage)) return false;
+    const auto cards = ZhaoHuan::view::ZhaoHuanResultView::cardsOf(*draw);
+    const auto& shown = page->cards();
+    if (cards.empty() || shown.size() != cards.size()) return false;
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cardOf(shown[i]) != cardOf(cards[i])) return false;
+    const std::string name = firstHeroName(cards);
+    return name.empty() || tour::textShown(name);
+}
+
 }  // namespace
 
 void addSummonStops() {
@@ -162,11 +205,7 @@ void addSummonStops() {
                          [](engine::core::Engine& engine) {
                              static HeadlessTap tap;
                              if (!engine.stage()) return false;
-                             DisplayObject* shut = HeadlessTap::find(engine.stage().get(), [](DisplayObject& o) {
-                                 return o.name() == "_N_btn_close" && o.stage() && o.visible() && o.parent() &&
-                                        HeadlessTap::findNamed(o.parent(), "_N_btn_share");
-                             });
-                             if (shut) {
+                             if (DisplayObject* shut = shareCardClose(*engine.stage())) {
                                  tap.tapWhenSettled(engine, shut);
                                  return false;
                              }
@@ -182,10 +221,19 @@ void addSummonStops() {
                              if (n.price.currency != SaleTip::GOLD) return saleTip() != nullptr;
                              const auto kind = Start::model::YLStartManager::getInstance()->currentZhaoHuanVo;
                              const auto now = kind ? YLStartController::zhaoHuanPrice(*kind).owned : 0;
-                             return now == n.price.owned - n.price.price && resultRevealed() &&
-                                    ZhaoHuan::model::YLZhaoHuanManager::getInstance()->ZHResultCmd() != n.draw;
+                             return now == n.price.owned - n.price.price && newDrawShown();
                          },
                      .tapped = [] { note(Start::model::YLStartManager::getInstance()->currentZhaoHuanVo); },
+                     // The new draw's share cards are closed too, so its cards show.
+                     .whileWaiting =
+                         [](engine::core::Engine& engine) {
+                             static HeadlessTap tap;
+                             const auto& n = noted();
+                             if (!n.price.covered() || n.price.currency != SaleTip::GOLD || !engine.stage()) return;
+                             if (ZhaoHuan::model::YLZhaoHuanManager::getInstance()->ZHResultCmd() == n.draw) return;
+                             if (DisplayObject* shut = shareCardClose(*engine.stage()))
+                                 tap.tapWhenSettled(engine, shut);
+                         },
                      .accounts = tour::ANY_ROLE});
 }
 
