@@ -20,6 +20,7 @@
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/common/YLMercView.h"
 #include "features/skill/Module/skill/control/SkillCtrl.h"
 #include "features/skill/Module/skill/control/TalentController.h"
 #include "features/skill/Module/skill/manager/TSkillMgr.h"

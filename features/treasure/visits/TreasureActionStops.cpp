@@ -24,6 +24,7 @@
 #include "net/Socket/itemCmd/SCMDItemAttri.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::treasure::visits {
 
