@@ -101,8 +101,11 @@ velmora_fast_sources(velmora_fuzz_entries
   ${fuzz_dir}/ReaderEntries.cpp
   ${fuzz_feature_sides}
   ${PROJECT_SOURCE_DIR}/server/game/AccountState.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Achievements.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Arena.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Bag.cpp
   ${PROJECT_SOURCE_DIR}/server/game/BossTrial.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/CallRanks.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
   ${PROJECT_SOURCE_DIR}/server/game/DungeonLevels.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
@@ -110,6 +113,7 @@ velmora_fast_sources(velmora_fuzz_entries
   ${PROJECT_SOURCE_DIR}/server/game/FairyFeeding.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Fights.cpp
   ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Gems.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
   ${PROJECT_SOURCE_DIR}/server/game/HeroTables.cpp
   ${PROJECT_SOURCE_DIR}/server/game/IdListReader.cpp
@@ -121,7 +125,15 @@ velmora_fast_sources(velmora_fuzz_entries
   ${PROJECT_SOURCE_DIR}/server/game/PlayerCards.cpp
   ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
   ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/SignIn.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/SkillOffers.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Tasks.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Tower.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Treasures.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/Village.cpp
   ${PROJECT_SOURCE_DIR}/server/game/VipState.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/WelfareRewards.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/WorldBoss.cpp
   ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
