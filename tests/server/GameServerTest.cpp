@@ -1995,7 +1995,11 @@ TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
         uint32_t diamonds;
         int32_t stamina, gone;
     };
-    const Step steps[] = {{2503, 250, 120, 2}, {2503, 200, 180, 3}, {2503, 150, 240, 4}, {2502, 150, 240, 4}};
+    // Each purchase gives the 120 the offer names (the served system value 112).
+    auto offered = ask<Terms>(2502, Socket::MessageBody(), 2502);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->b_ChargeNum->value, 120);
+    const Step steps[] = {{2503, 250, 180, 2}, {2503, 200, 300, 3}, {2503, 150, 420, 4}, {2502, 150, 420, 4}};
     for (const auto& step : steps) {
         EXPECT_EQ(buy(), step.answer);
         auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
