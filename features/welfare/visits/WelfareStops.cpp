@@ -359,7 +359,7 @@ bool codeAwardShown() {
            !tip.lineText(1).empty() && heldOf(CODE_ITEM) == codeItemsHeld() + CODE_COUNT && tour::settled();
 }
 
-// Paid: the award tip stays up for the picture (the next tap or `back` closes it);
+// Paid: the award tip stays up for the picture (the stop's next tap closes it);
 // a used code: its refusal, the bag as it was.
 bool codeAnswered() {
     if (codeAwardShown()) return true;
@@ -651,7 +651,8 @@ void addTourStops() {
                      .reached = [] { return codeAnswered(); },
                      .tapped = [] { codeItemsHeld() = heldOf(CODE_ITEM); },
                      .accounts = tour::ANY_ROLE,
-                     .walk = tour::Walk::Opens});
+                     // Uses the code up for good, and `back` cannot close its award tip (only its OK can).
+                     .walk = tour::Walk::No});
     VisitStops::add({.name = "luckyrun",
                      .via = "luckydraw",
                      .press =
