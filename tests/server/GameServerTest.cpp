@@ -4828,7 +4828,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     auto changed = purse();
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->d_diamond, 150u) << "50 for the stamina, 100 for the rename";
-    EXPECT_EQ(changed->a_power->value, 120);
+    EXPECT_EQ(changed->a_power->value, 180) << "60 and the purchase's 120";
     const std::string heroesAfter = heroes();
     EXPECT_NE(heroesAfter, heroesBefore);
     ASSERT_TRUE(login("stranger", "t"));
@@ -4845,7 +4845,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     auto kept = purse();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->d_diamond, 150u);
-    EXPECT_EQ(kept->a_power->value, 120);
+    EXPECT_EQ(kept->a_power->value, 180);
     EXPECT_EQ(heroes(), heroesAfter);
     EXPECT_EQ(exchange(1), 6) << "the stack the exchange left";
     auto newcomer = login("stranger", "t");
@@ -4944,7 +4944,7 @@ TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     ASSERT_TRUE(ask(1511, levelUp, 1511));
     const std::string after = seen();
     EXPECT_NE(after, before);
-    EXPECT_NE(after.find("gold 24000 diamonds 250 stamina 120"), std::string::npos) << after;
+    EXPECT_NE(after.find("gold 24000 diamonds 250 stamina 180"), std::string::npos) << after;
     EXPECT_NE(after.find("1:101 lv13 att 132"), std::string::npos) << after;
     EXPECT_NE(after.find(":101 lv1 att 60"), std::string::npos) << after;
     EXPECT_NE(after.find("9:6002x3"), std::string::npos) << after;
