@@ -127,6 +127,7 @@ velmora_fast_sources(velmora_fuzz_entries
   ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp
   ${PROJECT_SOURCE_DIR}/server/game/SignIn.cpp
   ${PROJECT_SOURCE_DIR}/server/game/SkillOffers.cpp
+  ${PROJECT_SOURCE_DIR}/server/game/StaminaPurchase.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Tasks.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Tower.cpp
   ${PROJECT_SOURCE_DIR}/server/game/Treasures.cpp

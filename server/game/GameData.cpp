@@ -382,6 +382,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.signInTable = SignInTable::load(dataFolder);
     data.welfareRewardTables = WelfareRewardTables::load(dataFolder);
     data.luckyTicket = LuckyTicket::load(dataFolder);
+    data.staminaPerPurchase = StaminaPurchase::load(dataFolder);
     data.emblemTables = EmblemTables::load(dataFolder);
     data.fairyTables = FairyTables::load(dataFolder);
     data.gemTables = GemTables::load(dataFolder);

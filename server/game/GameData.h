@@ -47,6 +47,7 @@
 #include "server/game/RoleLevels.h"
 #include "server/game/SignIn.h"
 #include "server/game/SkillOffers.h"
+#include "server/game/StaminaPurchase.h"
 #include "server/game/Tasks.h"
 #include "server/game/Tower.h"
 #include "server/game/Treasures.h"
@@ -184,6 +185,8 @@ struct GameData {
     DungeonLevels dungeonLevels;
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;
+    // The stamina a purchase gives (StaminaPurchase.h); 0: the terms' own.
+    int32_t staminaPerPurchase = 0;
     // The lucky draw's ticket item (LuckyDraw.h); 0: none.
     int32_t luckyTicket = 0;
     // The served emblem tables the strengthening answer follows.

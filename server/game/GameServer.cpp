@@ -1678,6 +1678,7 @@ std::shared_ptr<Socket::economyCmd::SCMD2502> GameServer::staminaTerms(const Ses
     }
     terms->a_ResultType = Int8(static_cast<int8_t>(result));
     terms->c_AddedTime = Int8(static_cast<int8_t>(std::min(added, 127)));
+    if (mData.staminaPerPurchase > 0) terms->b_ChargeNum = Int32(mData.staminaPerPurchase);
     return terms;
 }
 

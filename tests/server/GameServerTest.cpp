@@ -2018,7 +2018,11 @@ TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
         uint32_t diamonds;
         int32_t stamina, gone;
     };
-    const Step steps[] = {{2503, 250, 120, 2}, {2503, 200, 180, 3}, {2503, 150, 240, 4}, {2502, 150, 240, 4}};
+    // Each purchase gives the 120 the offer names (the served system value 112).
+    auto offered = ask<Terms>(2502, Socket::MessageBody(), 2502);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->b_ChargeNum->value, 120);
+    const Step steps[] = {{2503, 250, 180, 2}, {2503, 200, 300, 3}, {2503, 150, 420, 4}, {2502, 150, 420, 4}};
     for (const auto& step : steps) {
         EXPECT_EQ(buy(), step.answer);
         auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
@@ -4854,7 +4858,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     auto changed = purse();
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->d_diamond, 150u) << "50 for the stamina, 100 for the rename";
-    EXPECT_EQ(changed->a_power->value, 120);
+    EXPECT_EQ(changed->a_power->value, 180) << "60 and the purchase's 120";
     const std::string heroesAfter = heroes();
     EXPECT_NE(heroesAfter, heroesBefore);
     ASSERT_TRUE(login("stranger", "t"));
@@ -4871,7 +4875,7 @@ TEST_F(GameServerTest, ARestartOnTheSameDatabaseGoesOnWhereTheAccountsWere) {
     auto kept = purse();
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->d_diamond, 150u);
-    EXPECT_EQ(kept->a_power->value, 120);
+    EXPECT_EQ(kept->a_power->value, 180);
     EXPECT_EQ(heroes(), heroesAfter);
     EXPECT_EQ(exchange(1), 6) << "the stack the exchange left";
     auto newcomer = login("stranger", "t");
@@ -4970,7 +4974,7 @@ TEST_F(GameServerTest, APurchaseASummonAndALevelUpOutlastARestart) {
     ASSERT_TRUE(ask(1511, levelUp, 1511));
     const std::string after = seen();
     EXPECT_NE(after, before);
-    EXPECT_NE(after.find("gold 24000 diamonds 250 stamina 120"), std::string::npos) << after;
+    EXPECT_NE(after.find("gold 24000 diamonds 250 stamina 180"), std::string::npos) << after;
     EXPECT_NE(after.find("1:101 lv13 att 132"), std::string::npos) << after;
     EXPECT_NE(after.find(":101 lv1 att 60"), std::string::npos) << after;
     EXPECT_NE(after.find("9:6002x3"), std::string::npos) << after;

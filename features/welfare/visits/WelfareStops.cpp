@@ -15,9 +15,9 @@
 // the diamonds cover its price, the short purse's refusal otherwise;
 // "staminabuyok" accepts the offer: the price goes, the stamina comes.
 // "coderedeem" enters the sample gift code in the code field (the stand-in for
-// typing it) and taps its exchange button: the first time its award tip shows
-// (closed once read) and its iron ore comes into the bag, later the refusal of
-// a used code shows.
+// typing it) and taps its exchange button (closing an award tip still up first):
+// the first time its award tip shows the awards and its iron ore comes into the
+// bag, later the refusal of a used code shows.
 // "luckyrun" taps the lucky draw's one run: a free run is used first, else a lucky
 // ticket, else its price from the diamonds (its award list closed once read; the
 // diamonds and lucky tickets it won come besides); with none the short purse's
@@ -347,36 +347,23 @@ constexpr int32_t CODE_ITEM = 6001, CODE_COUNT = 5;
 constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
 constexpr int32_t TEXT_CODE_AWARD = 250;
 
-struct CodeRedeem {
-    int32_t held = 0;
-    bool awardClosed = false;  // its award tip came and was closed
-};
-CodeRedeem& codeRedeem() {
-    static CodeRedeem redeem;
-    return redeem;
+int32_t& codeItemsHeld() {
+    static int32_t held = 0;
+    return held;
 }
 
+// The code's award tip as the Parts show it (text 250, then the awards), its items in the bag.
 bool codeAwardShown() {
     const auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
     return tip.isOpen() && tip.lineText(0) == Config::LanguageConfig::Get(TEXT_CODE_AWARD) &&
-           heldOf(CODE_ITEM) == codeRedeem().held + CODE_COUNT && tour::settled();
+           !tip.lineText(1).empty() && heldOf(CODE_ITEM) == codeItemsHeld() + CODE_COUNT && tour::settled();
 }
 
-// The award tip read is closed, as a player closes it.
-void closeCodeAward(engine::core::Engine& engine) {
-    static tour::HeadlessTap tap;
-    if (!codeAwardShown()) return;
-    auto& tip = Module::sysTips::tips::AwardTip2::getInstance();
-    if (tap.tapWhenSettled(engine, tour::HeadlessTap::findNamed(tip.skin().get(), "_btn")))
-        codeRedeem().awardClosed = true;
-}
-
+// Paid: the award tip stays up for the picture (the stop's next tap closes it);
+// a used code: its refusal, the bag as it was.
 bool codeAnswered() {
-    const auto& redeem = codeRedeem();
-    const int32_t held = heldOf(CODE_ITEM);
-    if (redeem.awardClosed)
-        return !Module::sysTips::tips::AwardTip2::getInstance().isOpen() && held == redeem.held + CODE_COUNT;
-    return tour::textShown(TEXT_CODE_USED) && held == redeem.held;
+    if (codeAwardShown()) return true;
+    return tour::textShown(TEXT_CODE_USED) && heldOf(CODE_ITEM) == codeItemsHeld();
 }
 
 struct LuckyRun {
@@ -662,13 +649,10 @@ void addTourStops() {
                                  engine, tour::HeadlessTap::findNamed(page->skin().get(), subView::DHView::BTN_CODE));
                          },
                      .reached = [] { return codeAnswered(); },
-                     .tapped =
-                         [] {
-                             codeRedeem() = {heldOf(CODE_ITEM), false};
-                         },
-                     .whileWaiting = closeCodeAward,
+                     .tapped = [] { codeItemsHeld() = heldOf(CODE_ITEM); },
                      .accounts = tour::ANY_ROLE,
-                     .walk = tour::Walk::Stays});
+                     // Uses the code up for good, and `back` cannot close its award tip (only its OK can).
+                     .walk = tour::Walk::No});
     VisitStops::add({.name = "luckyrun",
                      .via = "luckydraw",
                      .press =
