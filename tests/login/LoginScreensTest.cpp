@@ -418,7 +418,8 @@ TEST_F(LoginScreens, EnterBeforeTheServerListIsKnownIsRefusedVisiblyThenTaken) {
     StageManager::StageProxy::setGStage(nullptr);
 }
 
-TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
+// The notice window's list and content layouts, as small templates.
+void addNoticeTemplates() {
     using GameBase::WindowMgr::view::ModuleBaseView;
     ModuleBaseView::addClassObj(view::EnterNoticePanel::LIST_TEMPLATE,
                                 runtime::XML::parse(R"(<view name="login_enterNoticeList" textureAtlsName="ui">)" +
@@ -428,6 +429,11 @@ TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
         runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" +
                             sprite("content", button("_btnHide") + label("_txtTitle") + label("_txtContent")) +
                             "</view>"));
+}
+
+TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
+    using GameBase::WindowMgr::view::ModuleBaseView;
+    addNoticeTemplates();
     auto panel = std::make_shared<view::EnterNoticePanel>();
     panel->setStyle(2);
     panel->initListView();
@@ -461,14 +467,7 @@ TEST_F(LoginScreens, NoticeWindowListsInOrderAndOpensARow) {
 // its title and body show, never an empty panel.
 TEST_F(LoginScreens, ANoticeOpenedBeforeItsContentViewLoadedShowsOnceItCame) {
     using GameBase::WindowMgr::view::ModuleBaseView;
-    ModuleBaseView::addClassObj(view::EnterNoticePanel::LIST_TEMPLATE,
-                                runtime::XML::parse(R"(<view name="login_enterNoticeList" textureAtlsName="ui">)" +
-                                                    button("_btnConfirm") + "</view>"));
-    ModuleBaseView::addClassObj(
-        view::EnterNoticePanel::CONTENT_TEMPLATE,
-        runtime::XML::parse(R"(<view name="login_enterNoticeContent" textureAtlsName="ui">)" +
-                            sprite("content", button("_btnHide") + label("_txtTitle") + label("_txtContent")) +
-                            "</view>"));
+    addNoticeTemplates();
     ASSERT_TRUE(LoginProxy::instance()->acceptNoticeText(
         R"([{"id": 1, "is_top": 0, "title": "welcome", "content": "the body"}])"));
     auto panel = std::make_shared<view::EnterNoticePanel>();
