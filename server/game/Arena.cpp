@@ -30,15 +30,10 @@ namespace fight = Socket::minorFightCmd;
 
 ArenaTerms ArenaTerms::load(const std::string& dataFolder) {
     ArenaTerms terms;
-    pugi::xml_document doc;
-    if (!readServedTable((std::filesystem::path(dataFolder) / SYS_TABLE).string(), doc)) return terms;
-    for (const auto& item : doc.document_element().children()) {
-        const int32_t id = item.attribute("id").as_int();
-        const int32_t value = std::max(0, item.attribute("value").as_int());
-        if (id == SYS_CLEAR_PER_MINUTE) terms.clearPerMinute = value;
-        if (id == SYS_CHALLENGE_PRICE) terms.challengePrice = value;
-        if (id == SYS_CHEERS) terms.cheersPerDay = value;
-    }
+    const auto values = readSystemValues(dataFolder);
+    terms.clearPerMinute = std::max(0, systemValue(values, SYS_CLEAR_PER_MINUTE, terms.clearPerMinute));
+    terms.challengePrice = std::max(0, systemValue(values, SYS_CHALLENGE_PRICE, terms.challengePrice));
+    terms.cheersPerDay = std::max(0, systemValue(values, SYS_CHEERS, terms.cheersPerDay));
     return terms;
 }
 

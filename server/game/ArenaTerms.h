@@ -7,7 +7,6 @@ namespace server::game {
 
 // The arena's prices from the served system values.
 struct ArenaTerms {
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_CLEAR_PER_MINUTE = 173, SYS_CHALLENGE_PRICE = 174, SYS_CHEERS = 175;
     // Zeros without the file; throws std::runtime_error naming a file that is not XML.
     static ArenaTerms load(const std::string& dataFolder);

@@ -48,12 +48,7 @@ CaveEvents CaveEvents::load(const std::string& dataFolder) {
 }
 
 int32_t CaveKeys::keyItem(const std::string& dataFolder) {
-    pugi::xml_document doc;
-    if (!readServedTable((fs::path(dataFolder) / SYS_TABLE).string(), doc)) return 0;
-    for (const auto& item : doc.document_element().children())
-        if (item.attribute("id").as_int() == SYS_KEY_ITEM)
-            return std::clamp(item.attribute("value").as_int(), 0, 32767);
-    return 0;
+    return std::clamp(systemValue(readSystemValues(dataFolder), SYS_KEY_ITEM), 0, 32767);
 }
 
 Cave::Cave(const msg::SCMD5200* run, const msg::SCMD5201* floor, const CaveEvents& events, CaveKeys keys,

@@ -45,7 +45,6 @@ struct CaveEvents {
 // The role's cave keys: its bag's stack of the key item (system value 187 of the
 // served "sys.xml"; item 0: no key item, keys are neither kept nor asked for).
 struct CaveKeys {
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_KEY_ITEM = 187;
     // The key item of the served system table (0 without one); throws
     // std::runtime_error naming a table that cannot be read.

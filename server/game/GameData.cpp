@@ -324,6 +324,21 @@ bool readServedTable(const std::string& path, pugi::xml_document& doc) {
     return true;
 }
 
+std::map<int32_t, int32_t> readSystemValues(const std::string& dataFolder) {
+    static constexpr const char* TABLE = "res/Assets/Config/LoadJIT/sys.xml";
+    std::map<int32_t, int32_t> values;
+    pugi::xml_document doc;
+    if (!readServedTable((fs::path(dataFolder) / TABLE).string(), doc)) return values;
+    for (const auto& row : doc.document_element().children())
+        values[row.attribute("id").as_int()] = row.attribute("value").as_int();
+    return values;
+}
+
+int32_t systemValue(const std::map<int32_t, int32_t>& values, int32_t id, int32_t otherwise) {
+    auto found = values.find(id);
+    return found == values.end() ? otherwise : found->second;
+}
+
 void forEachServedRow(const std::string& path, const std::function<void(const runtime::Value& row)>& each) {
     const fs::path file(path);
     std::error_code ec;

@@ -107,6 +107,11 @@ using ReplyFrames = std::vector<ReplyFrame>;
 // Reads a served XML table into `doc`; false without the file. Throws
 // std::runtime_error naming the file when it is too large or not XML.
 bool readServedTable(const std::string& path, pugi::xml_document& doc);
+// The served system values ("sys.xml": rows of `id` and `value`), each value
+// read as a whole number; empty without the file. Throws as readServedTable.
+std::map<int32_t, int32_t> readSystemValues(const std::string& dataFolder);
+// The system value `id` of `values`, or `otherwise` where it has none.
+int32_t systemValue(const std::map<int32_t, int32_t>& values, int32_t id, int32_t otherwise = 0);
 // Calls `each` with every row of a served binary table of rows by id (the item
 // table); nothing without the file. Throws std::runtime_error naming the file
 // when it is too large or holds no rows by id.

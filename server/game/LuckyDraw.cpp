@@ -21,11 +21,7 @@ namespace server::game {
 namespace msg = Socket::welfareCmd;
 
 int32_t LuckyTicket::load(const std::string& dataFolder) {
-    pugi::xml_document doc;
-    if (!readServedTable((std::filesystem::path(dataFolder) / SYS_TABLE).string(), doc)) return 0;
-    for (const auto& row : doc.document_element().children())
-        if (row.attribute("id").as_int() == SYS_TICKET) return std::clamp(row.attribute("value").as_int(), 0, 32767);
-    return 0;
+    return std::clamp(systemValue(readSystemValues(dataFolder), SYS_TICKET), 0, 32767);
 }
 
 LuckyDraw::LuckyDraw(const msg::SCMD4014* prizes, const msg::SCMD4015* state, uint32_t seed) : mSeed(seed) {

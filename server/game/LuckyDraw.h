@@ -26,7 +26,6 @@ class StateWriter;
 
 // The lucky ticket's item definition: the served system table's value 90; 0 without one.
 struct LuckyTicket {
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_TICKET = 90;
     static int32_t load(const std::string& dataFolder);
 };

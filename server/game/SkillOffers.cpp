@@ -17,15 +17,12 @@ namespace msg = Socket::yinglingCmd;
 
 SkillPrices SkillPrices::load(const std::string& dataFolder) {
     SkillPrices prices;
-    const std::string path = (std::filesystem::path(dataFolder) / SYSTEM_TABLE).string();
-    pugi::xml_document doc;
-    if (!readServedTable(path, doc)) return prices;
-    for (const auto& item : doc.document_element().children("item")) {
-        const int32_t id = item.attribute("id").as_int();
-        if (id != SYS_ULTIMATE_PRICE && id != SYS_LEADER_PRICE) continue;
-        const int32_t price = item.attribute("value").as_int();
+    const auto values = readSystemValues(dataFolder);
+    for (int32_t id : {SYS_ULTIMATE_PRICE, SYS_LEADER_PRICE}) {
+        const int32_t price = systemValue(values, id, id == SYS_ULTIMATE_PRICE ? prices.ultimate : prices.leader);
         if (price < 0)
-            throw std::runtime_error(path + ": the skill refresh price " + std::to_string(id) + " is below 0");
+            throw std::runtime_error((std::filesystem::path(dataFolder) / SYSTEM_TABLE).string() +
+                                     ": the skill refresh price " + std::to_string(id) + " is below 0");
         (id == SYS_ULTIMATE_PRICE ? prices.ultimate : prices.leader) = price;
     }
     return prices;

@@ -8,7 +8,6 @@ namespace server::game {
 // The stamina one purchase gives: the system value the client's purchase offer names,
 // so the offer and the payment agree.
 struct StaminaPurchase {
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_STAMINA = 112;
     // 0: no such value served (the terms' own number then stands).
     static int32_t load(const std::string& dataFolder);

@@ -49,13 +49,9 @@ TowerTables TowerTables::load(const std::string& dataFolder) {
             tables.floors[floor.id] = floor;
             if (floor.scene > 0) tables.floorScenes.insert(floor.scene);
         }
-    if (readServedTable((folder / SYS_TABLE).string(), doc))
-        for (const auto& item : doc.document_element().children()) {
-            const int32_t id = item.attribute("id").as_int();
-            const int32_t value = std::max(0, item.attribute("value").as_int());
-            if (id == SYS_AUTO_PRICE) tables.autoPrice = value;
-            if (id == SYS_AUTO_FLOOR_SECONDS) tables.autoFloorSeconds = value;
-        }
+    const auto values = readSystemValues(dataFolder);
+    tables.autoPrice = std::max(0, systemValue(values, SYS_AUTO_PRICE));
+    tables.autoFloorSeconds = std::max(0, systemValue(values, SYS_AUTO_FLOOR_SECONDS));
     return tables;
 }
 

@@ -48,7 +48,6 @@ class StateWriter;
 struct TowerTables {
     static constexpr const char* GEM_TABLE = "res/Assets/Config/LoadJIT/copy_gem.xml";
     static constexpr const char* FLOOR_TABLE = "res/Assets/Config/LoadJIT/emblem_copy.xml";
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_AUTO_PRICE = 155, SYS_AUTO_FLOOR_SECONDS = 156;
     struct Stage {
         int32_t big = 0, small = 0, resetCost = 0, onceMerc = 0, mercNum = 0, mapId = 0, resetId = 0;

@@ -60,11 +60,7 @@ TreasureTables TreasureTables::load(const std::string& dataFolder) {
         for (const auto& row : attri.document_element().children("item"))
             tables.perLevel[row.attribute("id").as_int()].emplace_back(row.attribute("quality").as_int(),
                                                                        row.attribute("value").as_int());
-    pugi::xml_document sys;
-    if (readServedTable((folder / SYSTEM_TABLE).string(), sys))
-        for (const auto& row : sys.document_element().children("item"))
-            if (row.attribute("id").as_int() == SYS_WASH_PRICE)
-                tables.washDiamonds = std::max(0, row.attribute("value").as_int());
+    tables.washDiamonds = std::max(0, systemValue(readSystemValues(dataFolder), SYS_WASH_PRICE));
     return tables;
 }
 

@@ -29,7 +29,6 @@ struct TreasureTables {
     static constexpr const char* EXP = "res/Assets/Config/LoadJIT/treasure_exp.xml";
     static constexpr const char* LOCK_COST = "res/Assets/Config/LoadJIT/treasure_lock_cost.xml";
     static constexpr const char* ATTRI = "res/Assets/Config/LoadJIT/treasure_attri.xml";
-    static constexpr const char* SYSTEM_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_WASH_PRICE = 144;
     static constexpr int32_t SYS_EXP_CARDS = 147;
     static constexpr int32_t TYPE_TREASURE = 8;

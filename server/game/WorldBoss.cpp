@@ -40,11 +40,7 @@ WorldBoss::WorldBoss(const air::SCMD2401* boss, const air::SCMD2404* score, cons
 }
 
 int32_t WorldBoss::clearPriceOf(const std::string& dataFolder) {
-    pugi::xml_document doc;
-    if (!readServedTable((std::filesystem::path(dataFolder) / SYS_TABLE).string(), doc)) return 0;
-    for (const auto& item : doc.document_element().children())
-        if (item.attribute("id").as_int() == SYS_CLEAR_PRICE) return std::max(0, item.attribute("value").as_int());
-    return 0;
+    return std::max(0, systemValue(readSystemValues(dataFolder), SYS_CLEAR_PRICE));
 }
 
 int32_t WorldBoss::rank() const {

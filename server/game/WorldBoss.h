@@ -33,7 +33,6 @@ public:
     static constexpr int32_t COOLDOWN_SECONDS = 60;
     static constexpr int32_t DAMAGE_PER_MERIT = 100;
     static constexpr int32_t GOLD_PER_MERIT = 25;
-    static constexpr const char* SYS_TABLE = "res/Assets/Config/LoadJIT/sys.xml";
     static constexpr int32_t SYS_CLEAR_PRICE = 66;
     static constexpr const char* COOLING = "挑战仍在冷却中";
     static constexpr const char* BEATEN = "世界BOSS已被击败。";
