@@ -74,7 +74,8 @@ std::string HeadlessVisit::begin(bool newRole) {
     mBegun = true;
     const uint8_t account = newRole ? tour::NEW_ROLE : tour::SAMPLE_ROLE;
     if (mWalk) {
-        mStops = tour::VisitWalk::stops(*mWalk, account);
+        mStops = tour::VisitWalk::stops(*mWalk, account,
+                                        [](const VisitStop& stop) { return tour::levelRefusal(stop).empty(); });
         std::string list;
         for (const std::string& name : mStops) list += (list.empty() ? "" : ",") + name;
         std::fprintf(stderr, "velmora: walk %llu:%d (%s role): %s\n", static_cast<unsigned long long>(mWalk->seed),
@@ -127,6 +128,15 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
     }
     const VisitStop& stop = *found;
     if (++mFrames == 1) mWait.restart();
+    if (mStep == Step::Tap && mFrames == 1) {
+        // A feature opens with the role's level, which the stops before may have raised.
+        const std::string refusal = tour::levelRefusal(stop);
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(), refusal.c_str());
+            mFailed = true;
+            return;
+        }
+    }
     const bool awaiting = Socket::CustomSocket::getInstance().isHungry();
     switch (mStep) {
         case Step::Tap: {

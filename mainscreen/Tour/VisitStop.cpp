@@ -1,11 +1,12 @@
 #include "mainscreen/Tour/VisitStop.h"
 
+#include "core/Config/AccountInfo.h"
+#include "core/Config/LanguageConfig.h"
+#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/core/Engine.h"
 #include "display/display/DisplayObject.h"
 #include "display/display/Stage.h"
 #include "display/text/TextField.h"
-#include "core/Config/LanguageConfig.h"
-#include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
@@ -14,6 +15,7 @@
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
 #include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -89,8 +91,27 @@ VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys) {
                     return rule && textShown(rule->enopen_des + Config::LanguageConfig::Get(
                                                                     GameBase::GameMain::Model::EntryMgr::LOCKED_TIP_TEXT));
                 },
-            .accounts = NEW_ROLE,
-            .walk = Walk::Opens};
+            .accounts = ANY_ROLE,
+            .walk = Walk::Opens,
+            .feature = sys,
+            .locked = true};
+}
+
+std::string levelRefusal(const VisitStop& stop) {
+    using Module::mainpage::controller::MainpageMrg;
+    for (const VisitStop* on = &stop; on; on = on->via.empty() ? nullptr : VisitStops::named(on->via)) {
+        if (on->feature == 0 || MainpageMrg::checkOpen(on->feature) != on->locked) continue;
+        const auto rule = MainpageMrg::openVo(on->feature);
+        const std::string level = rule ? std::to_string(rule->lv) : "?";
+        const std::string role = "the role is level " + std::to_string(Config::AccountInfo::level);
+        if (on->locked)
+            return "shows the lock of feature " + std::to_string(on->feature) +
+                   ", which the role has opened (it opens at level " + level + ", " + role + ")";
+        return (on == &stop ? std::string("its") : "the feature of its way (\"" + on->name + "\"),") + " feature (" +
+               std::to_string(on->feature) + ") opens at level " + level + " and " + role +
+               (rule ? " (" + rule->enopen_des + ")" : "");
+    }
+    return {};
 }
 
 bool textShown(std::string_view text) {

@@ -73,6 +73,13 @@ struct VisitStop {
     // The stop whose page this stop's tab belongs to (walks only; the tour taps
     // the tab wherever it stands).
     std::string page = {};
+    // The feature table's row (sys_open.xml) that opens what the stop shows; 0:
+    // open at every level. A stop that comes before the role has opened it (its
+    // own or a `via` stop's) ends the run, naming the level; walks take it only
+    // once it is open.
+    int32_t feature = 0;
+    // The stop shows `feature`'s lock: it suits a role that has not opened it.
+    bool locked = false;
 };
 
 // The main window's bottom button `number`.
@@ -95,6 +102,9 @@ bool settled();
 // the feature table's row `sys`): the home page's button `homeButton` shows the
 // lock's notice and opens nothing. For a new role; walks take it.
 VisitStop lockedStop(const char* name, int32_t homeButton, int32_t sys);
+// Why the role cannot take `stop` at its level now (its feature, or a `via`
+// stop's, not open yet; or open already for a lock's stop); empty when it can.
+std::string levelRefusal(const VisitStop& stop);
 // A visible text field on the current engine's stage holds `text` (a toast,
 // a refusal, a caption that an action changed).
 bool textShown(std::string_view text);

@@ -67,7 +67,8 @@ std::optional<VisitWalk::Plan> VisitWalk::read(const std::string& text, std::str
     return Plan{seed, static_cast<int32_t>(steps)};
 }
 
-std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account) {
+std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
+                                          const std::function<bool(const VisitStop&)>& suits) {
     Generator generator(plan.seed);
     // The screens the walk stands in, the home page at the bottom.
     std::vector<std::string> open = {"home"};
@@ -80,7 +81,7 @@ std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account) {
         const VisitStop* back = VisitStops::named("back");
         if (back && open.size() > 1) choices.push_back(back);
         for (const VisitStop& stop : VisitStops::all()) {
-            if (stop.walk == Walk::No || !(stop.accounts & account) || stop.name == here) continue;
+            if (stop.walk == Walk::No || !(stop.accounts & account) || stop.name == here || !suits(stop)) continue;
             // A key pressed anywhere would otherwise take a large share of the steps: not twice in a row.
             if (anywhere(stop) && !walk.empty() && walk.back() == stop.name) continue;
             const bool from = !stop.via.empty() ? stop.via == here : !stop.page.empty() ? stop.page == herePage : true;

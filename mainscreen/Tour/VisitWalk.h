@@ -5,11 +5,14 @@
 // with SEED, so a seed always gives the same walk. The walk is a plain list of
 // stops, which the run prints and a tour replays.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tour {
+
+struct VisitStop;
 
 class VisitWalk {
 public:
@@ -23,8 +26,11 @@ public:
     // "walk:", an error text for one that does and is not a walk.
     static std::optional<Plan> read(const std::string& text, std::string& error);
     // The walk's stops for a run on `account` (an Account bit): only stops that
-    // suit it. Shorter than the plan's steps when the walk stands where no stop leads on.
-    static std::vector<std::string> stops(const Plan& plan, uint8_t account);
+    // suit it and, by `suits`, the role's level. Shorter than the plan's steps
+    // when the walk stands where no stop leads on.
+    static std::vector<std::string> stops(
+        const Plan& plan, uint8_t account,
+        const std::function<bool(const VisitStop&)>& suits = [](const VisitStop&) { return true; });
 };
 
 }  // namespace tour

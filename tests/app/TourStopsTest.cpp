@@ -226,9 +226,24 @@ TEST_F(TourStopsTest, AWalkTakesOnlyStopsThatCanBeTakenWhereItStands) {
         }
         EXPECT_NE(tour::VisitWalk::stops({1, 40}, account), tour::VisitWalk::stops({2, 40}, account));
     }
+    // Among the features' stops the probes' chain is rarely walked whole: a walk over the probes alone.
+    const auto probes = [](const tour::VisitStop& stop) { return stop.name.starts_with("probe"); };
+    for (uint8_t account : {tour::SAMPLE_ROLE, tour::NEW_ROLE})
+        for (uint64_t seed = 0; seed < 20; ++seed)
+            for (const std::string& name : tour::VisitWalk::stops({seed, 40}, account, probes)) taken.insert(name);
     for (const char* probe : {"probehall", "probetab", "probepop", "probenew", "back"})
         EXPECT_TRUE(taken.count(probe)) << probe << " was never taken";
     EXPECT_FALSE(taken.count("probe")) << "a stop the walk does not take";
+}
+
+TEST_F(TourStopsTest, AWalkTakesNoStopTheRoleHasNotOpened) {
+    // A hall the role's level has not opened: nothing on it can be reached either.
+    const auto open = [](const tour::VisitStop& stop) { return stop.name != "probehall"; };
+    std::set<std::string> taken;
+    for (uint64_t seed = 0; seed < 60; ++seed)
+        for (const std::string& name : tour::VisitWalk::stops({seed, 40}, tour::SAMPLE_ROLE, open)) taken.insert(name);
+    for (const char* closed : {"probehall", "probetab", "probepop"}) EXPECT_FALSE(taken.count(closed)) << closed;
+    EXPECT_TRUE(taken.count("back"));
 }
 
 TEST_F(TourStopsTest, AStopNamesTheAccountItNeeds) {

@@ -686,6 +686,12 @@ class TourPictures(unittest.TestCase):
         self.assertIn("velmora: visit \"guild\": works for a role made in the run only: log in as \"newcomer\"",
                       run.output)
 
+    def test_a_stop_of_a_feature_the_role_has_not_opened_names_its_level(self):
+        run = visit("gem", account=NEW_ROLE_ACCOUNT)
+        self.addCleanup(run.close)
+        self.assertEqual(run.status, 1, run.output[-3000:])
+        self.assertIn("velmora: visit \"gem\": its feature (22) opens at level 10 and the role is level 1", run.output)
+
     def test_vip(self):
         self.tour("vip")
 

@@ -76,12 +76,16 @@ DisplayObject* tierButton() {
 }  // namespace
 
 void addTourStops() {
+    // The gem area's row of the feature table.
+    constexpr int32_t FEATURE = 22;
     using tour::VisitStops;
     VisitStops::add({.name = "gem",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::homeButtonInView(root, HOME_BUTTON); },
                      .reached = inlayShown,
-                     .walk = tour::Walk::Opens});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = FEATURE});
     VisitStops::add({.name = "gemcompose",
                      .via = "gem",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_GEM_CP); },
