@@ -343,6 +343,7 @@ public:
     static constexpr int32_t MARKET_COUNTERS = 1210, MARKET_LIST = 1243;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
+    static constexpr int32_t ERROR_SERVER_FAULT = 9905;  // a change the database did not take: nothing was done
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
     // A rename's price in diamonds, and the code of diamonds short the client answers with its recharge offer.
@@ -426,6 +427,9 @@ public:
     // undone (the account goes back to its stored state) and its connection closed.
     static constexpr size_t MAX_ACCOUNT_STATE_BYTES = size_t(1) << 20;
     void setAccountStateLimit(size_t bytes) { mStateLimit = bytes; }
+    // Commits the changes of the requests handled since the last turn and then sends
+    // their answers; the main loop's poller calls it each turn (`main` after each turn too).
+    void endTurn();
 
 private:
     struct Session;
@@ -439,7 +443,9 @@ private:
     void sweep(const Session* keep);
     void closeGoneSessions();
     void log(const std::string& line) const;
+    // Holds the frame for the session until the turn's commit (`endTurn`).
     void send(Session& session, const std::vector<uint8_t>& frame);
+    void writeHeld(Session& session);
     void sendError(Session& session, int32_t code, const std::string& text);
     void sendRoleData(Session& session);
 
@@ -449,8 +455,13 @@ private:
     void restoreAccount(const std::string& account, const AccountStore::Parts& parts);
     // Drops what memory holds of the account beyond its entry.
     void dropAccountState(const std::string& account);
-    // Writes the session's account's changed parts and the counters (one transaction).
-    void persist(Session& session);
+    // Notes the accounts the request changed, for the turn's commit.
+    void noteChanges(Session& session);
+    // One transaction for the turn's changes and the counters; the requests of an
+    // account whose change is not kept get ERROR_SERVER_FAULT in place of their
+    // answers, and the account goes back to its stored state.
+    void commitTurn();
+    void undoAccount(const std::string& account, const std::string& why);
     std::map<std::string, int64_t> counters() const;
 
     // Registers the handler of a request class under the class's id.
@@ -905,6 +916,15 @@ private:
     std::map<std::string, int64_t> mStoredCounters;
     std::vector<std::string> mForgotten;  // accounts to take out of the database with the next write
     std::set<std::string> mAlsoChanged;   // other accounts a request changed, written with the session's
+    struct TurnRequest {
+        uint64_t request;
+        uint64_t session;                   // its number
+        std::vector<std::string> accounts;  // those it may have changed
+    };
+    std::vector<TurnRequest> mTurn;  // the requests handled since the last commit
+    uint64_t mRequests = 0;          // requests numbered as they come
+    uint64_t mRequest = 0;           // the one being handled (0: none)
+    int mTurnPoller = 0;
     size_t mStateLimit = MAX_ACCOUNT_STATE_BYTES;
     // The ids of the items made here, for every account.
     WorldIds mWorldIds;
