@@ -418,10 +418,11 @@ public:
     static constexpr size_t MAX_BUG_REPORTS = 100;
 
     // Keeps each account's state in the database at `path` (made when missing) and
-    // takes up what it holds; before start. After each request that changes an
-    // account its changed parts are written in one transaction. Throws
-    // std::runtime_error naming the file when it cannot be opened or read, or holds
-    // a part that does not read back: nothing is then taken up.
+    // takes up what it holds; before start. At the end of each turn the changed
+    // parts of the accounts its requests touched are written in one transaction,
+    // before the turn's answers leave. Throws std::runtime_error naming the file
+    // when it cannot be opened, read or written, is held by another server, or
+    // holds a part that does not read back: nothing is then taken up.
     void openStore(const std::string& path);
     // One account's stored state at most; a request that would make it larger is
     // undone (the account goes back to its stored state) and its connection closed.

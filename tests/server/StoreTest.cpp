@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -313,6 +314,21 @@ TEST_F(StoreTest, NoAnsweredChangeIsLostWhenTheServerIsKilled) {
         int port = 0;
         const pid_t pid = launch(port);
         ASSERT_GT(port, 0);
+        if (kill == 0) {
+            // A second server on the database stops, naming the file and the holder.
+            const std::string command = std::string(VELMORA_SERVER_PROGRAM) + " --data " + data.string() +
+                                        " --store " + store + " --quiet 2>&1";
+            FILE* second = ::popen(command.c_str(), "r");
+            ASSERT_TRUE(second);
+            std::string said;
+            char chunk[256];
+            while (size_t n = std::fread(chunk, 1, sizeof chunk, second)) said.append(chunk, n);
+            EXPECT_EQ(WEXITSTATUS(::pclose(second)), 1);
+            EXPECT_NE(said.find("the account database " + store + " is held by another server (pid " +
+                                std::to_string(pid)),
+                      std::string::npos)
+                << said;
+        }
         auto client = std::make_unique<Client>();
         ASSERT_TRUE(client->connect(port));
         ASSERT_TRUE(client->login());
