@@ -309,6 +309,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
         std::vector<uint8_t> frame;
     };
     std::vector<Held> held;
+    size_t heldBytes = 0;
     std::string account;  // set once a login was accepted (banned accounts too)
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
@@ -674,6 +675,7 @@ void GameServer::close(Session& session, const std::string& why) {
 void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (session.closed || !session.socket->connected()) return;
     session.held.push_back({mRequest, frame});
+    session.heldBytes += frame.size();
     // The bag follows every change the client is told of.
     if (frame.size() >= 4 && !session.account.empty()) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
@@ -687,6 +689,7 @@ void GameServer::writeHeld(Session& session) {
     if (session.held.empty()) return;
     auto held = std::move(session.held);
     session.held.clear();
+    session.heldBytes = 0;
     for (const auto& answer : held) {
         if (!session.socket->connected()) break;
         // Answers queue in this process only once the system's buffers are full: a
@@ -723,6 +726,11 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         if (result.malformed)
             return close(session, "request " + std::to_string(id) + " does not decode: " + result.problem);
     }
+    // Answers wait in memory until the turn ends: a client that sends a flood of asks
+    // at once would make them grow without end.
+    if (session.heldBytes > MAX_HELD_BYTES)
+        return close(session,
+                     "its asks of one turn await more than " + std::to_string(MAX_HELD_BYTES) + " bytes of answers");
     mRequest = ++mRequests;
     try {
         if (auto p = mData.pushedBefore.find(id); p != mData.pushedBefore.end() && !session.account.empty()) {

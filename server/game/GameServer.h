@@ -428,6 +428,8 @@ public:
     // undone (the account goes back to its stored state) and its connection closed.
     static constexpr size_t MAX_ACCOUNT_STATE_BYTES = size_t(1) << 20;
     void setAccountStateLimit(size_t bytes) { mStateLimit = bytes; }
+    // Answers one connection's asks of one turn may await; past it the connection is closed.
+    static constexpr size_t MAX_HELD_BYTES = size_t(8) << 20;
     // Commits the changes of the requests handled since the last turn and then sends
     // their answers; the main loop's poller calls it each turn (`main` after each turn too).
     void endTurn();

@@ -20,6 +20,7 @@
 
 #include "FaultVfs.h"
 #include "net/Socket/CustomSocket.h"
+#include "net/Socket/MessageCodec.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1230.h"
@@ -261,6 +262,20 @@ TEST_F(StoreTest, TheRequestsOfATurnShareOneCommitAndTheirAnswersFollowIt) {
     const std::set<int32_t> bag = client->bag();
     start();
     EXPECT_EQ(client->bag(), bag);
+}
+
+// Answers wait in memory for their turn's commit: a flood of asks sent at once closes
+// the connection before their answers grow without end.
+TEST_F(StoreTest, AFloodOfAsksInOneTurnClosesTheConnection) {
+    start();
+    std::vector<uint8_t> frame, flood;
+    Socket::MessageCodec::encodeFrame(1200, std::make_shared<item::CCMD1200>(), frame);
+    for (int i = 0; i < 50000; ++i) flood.insert(flood.end(), frame.begin(), frame.end());
+    auto& raw = client->socket.mainSocket().platformSocket();
+    raw.writeBytes(flood.data(), flood.size());
+    raw.flush();
+    ASSERT_TRUE(testsupport::runLoopUntil([this] { return server->openSessions() == 0; }));
+    EXPECT_TRUE(logged("await more than 8388608 bytes of answers"));
 }
 
 // The server program killed (SIGKILL) at random moments during purchases: after
