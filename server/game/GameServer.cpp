@@ -4858,7 +4858,9 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("skills", [&](StateReader& in) { mSkillOffers[account] = in.message<Socket::yinglingCmd::SCMD1530>(); });
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
-    read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });
+    // A day's purchases: far below what counting on could wrap.
+    read("stamina",
+         [&](StateReader& in) { mStaminaBought[account] = int32_t(in.number(0, 1 << 20, "stamina purchase count")); });
     read("day", [&](StateReader& in) {
         const int64_t day = in.number();
         mCounterDays[account] = {day, in.number() != 0};

@@ -287,6 +287,13 @@ TEST_F(TrustTest, ADatabaseHoldingWhatTheServerNeverWritesIsRefusedAtTheStart) {
          "SCMD1800 is null", "player100001"},
         {"null mailbox record", put + "'mailbox', ?)", nulls(1), "SCMD1400 is null", "player100001"},
         {"null hero list", put + "'heroes', ?)", nulls(1), "SCMD1500 is null", "player100001"},
+        {"stamina purchases below 0", put + "'stamina', ?)",
+         [] {
+             StateWriter out;
+             out.number(-1);
+             return out.bytes();
+         }(),
+         "stored stamina purchase count -1 is outside 0..1048576", "player100001"},
         {"part stored as text",
          put + "'purse', 'gold')",
          {},
