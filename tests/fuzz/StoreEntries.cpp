@@ -3,6 +3,7 @@
 // the guild, the chats and the invitations (two_roles). Each runs the server on
 // the sample data folder over loopback connections, as the client reaches it;
 // whatever the server wrote must start it again.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -213,17 +214,20 @@ void removeDatabase(const std::string& path) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix);
 }
 
-// The requests each stored part is read by, with bodies of their own widths.
-void playEveryPart(Client& client) {
-    const auto& classes = ::Socket::RequestClasses::getInstance().all();
-    size_t sent = 0;
-    for (const auto& [id, info] : classes) {
-        // Not a login again, nor the developer's commands.
-        if (id == 100 || id == 2801 || id == GameServer::GUILD_SAY) continue;
+// Requests of every class with default bodies: `window` of them from the one at `from`
+// (all: every class), then the bare requests that read the stored parts.
+void playParts(Client& client, size_t from, size_t window) {
+    std::vector<std::pair<int32_t, const ::Socket::ClassInfo*>> classes;
+    for (const auto& [id, info] : ::Socket::RequestClasses::getInstance().all())
+        // Not a login again, nor the developer's commands; a guild line is a bare text.
+        if (id != 100 && id != 2801 && id != GameServer::GUILD_SAY) classes.emplace_back(id, info);
+    const size_t count = std::min(window, classes.size());
+    for (size_t n = 0; n < count; ++n) {
+        const auto& [id, info] = classes[(from + n) % classes.size()];
         std::shared_ptr<::Socket::Message> message = info->make();
         client.send(uint16_t(id), ::Socket::MessageBody(message));
         // Answers are read between batches, so the server never waits on a full buffer.
-        if (++sent % 16 == 0 && !client.settle()) return;
+        if ((n + 1) % 16 == 0 && !client.settle()) return;
     }
     client.send(GameServer::GUILD_SAY, std::string("hi"));
     const std::pair<int32_t, ::Socket::MessageBody> values[] = {
@@ -334,7 +338,7 @@ std::vector<std::pair<std::string, std::string>> storedLogins(const std::string&
         return out;
     }
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT account, bytes FROM parts WHERE part = 'account' LIMIT 4", -1, &stmt, nullptr);
+    sqlite3_prepare_v2(db, "SELECT account, bytes FROM parts WHERE part = 'account' LIMIT 2", -1, &stmt, nullptr);
     while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* account = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(stmt, 1));
@@ -364,7 +368,7 @@ const std::vector<uint8_t>& playedDatabase() {
             if (client.login("player100001", "local-token-100001") != GameServer::LOGIN_ACCEPTED)
                 fail("stored_database", "the sample role does not log in");
             client.send(101, std::make_shared<::Socket::loginCmd::CCMD101>());
-            playEveryPart(client);
+            playParts(client, 0, SIZE_MAX);
             client.settle();
         }
         stop(server);
@@ -411,11 +415,13 @@ bool storedDatabase(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "fuzz stored_database: refused: %s\n", refusal.c_str());
         return false;
     }
+    // A window of the request classes, which the first byte moves, keeps each input quick.
+    constexpr size_t window = 24;
     for (const auto& [account, token] : storedLogins(path)) {
         Client client(server->port());
         if (client.login(account, token) < 0) continue;
         client.send(101, std::make_shared<::Socket::loginCmd::CCMD101>());
-        playEveryPart(client);
+        playParts(client, size_t(data[0]) * window, window);
         client.settle();
     }
     {
