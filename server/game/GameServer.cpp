@@ -4922,6 +4922,9 @@ void GameServer::openStore(const std::string& path) {
         for (const auto& [account, parts] : stored) ids.emplace_back(account, mData.accounts.at(account).userId);
         checkDistinctIds(path, ids);
         if (checked.nextUserId) mNextUserId = std::max(mNextUserId, *checked.nextUserId);
+        // Never an id a stored account holds (the last one never given either way).
+        for (const auto& [account, id] : ids)
+            if (id >= mNextUserId) mNextUserId = id == std::numeric_limits<int32_t>::max() ? id : id + 1;
         if (checked.nextWorldId) mWorldIds.takenUpTo(int64_t(*checked.nextWorldId) - 1);
         if (checked.payOrders) mPayOrders = uint64_t(*checked.payOrders);
         mStored = std::move(stored);

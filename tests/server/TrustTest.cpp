@@ -387,6 +387,22 @@ TEST_F(TrustTest, TheLastAccountIdIsNeverGivenSoTheCounterNeverWraps) {
     EXPECT_FALSE(rowsOf(store).count("stranger/account"));
 }
 
+// A counter behind the accounts it counted gave a stored account's id again.
+TEST_F(TrustTest, ANewAccountNeverTakesTheIdOfAStoredOne) {
+    startServer();
+    Client* first = join("stranger1", "t", "Aster");
+    ASSERT_TRUE(first);
+    const int32_t firstId = first->lastOf<Socket::loginCmd::SCMD100>(100)->b_userId->value;
+    stopServer();
+    change(store, "UPDATE counters SET value = " + std::to_string(firstId) + " WHERE name = 'nextUserId'");
+    startServer();
+    Client* second = join("stranger2", "t", "Brand");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->lastOf<Socket::loginCmd::SCMD100>(100)->b_userId->value, firstId + 1);
+    stopServer();
+    EXPECT_EQ(startRefusal(), "");
+}
+
 // Each request as the client sends it: id and body.
 struct Request {
     const char* what;
