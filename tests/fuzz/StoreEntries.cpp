@@ -251,11 +251,15 @@ std::string storedToken(const std::vector<uint8_t>& bytes) {
     }
 }
 
-// The rows of an input: a kind byte, then its fields. An even kind: a part (account, part, value);
-// an odd one: a counter (name, value). A value is a type byte (0 blob, 1 text, 2 integer, 3 real,
-// 4 null) and its bytes (a blob or text after a two-byte length).
+// The rows of an input: a kind byte, then its fields. A kind of 0 modulo 3: a part (account, part,
+// value); 1: a counter (name, value); 2: bytes written over the sample role's stored part (name, a
+// two-byte place, the bytes after a byte of length). A value is a type byte (0 blob, 1 text,
+// 2 integer, 3 real, 4 null) and its bytes (a blob or text after a two-byte length).
 struct Row {
     bool counter = false;
+    // Bytes written over the sample role's stored part of this name, from `at` on.
+    bool splice = false;
+    size_t at = 0;
     std::string account, name;
     int type = 0;
     std::vector<uint8_t> bytes;
@@ -266,7 +270,14 @@ struct Row {
 Row rowOf(Choices& in) {
     Row row;
     const uint8_t kind = in.byte();
-    row.counter = kind % 2 == 1;
+    if (kind % 3 == 2) {
+        row.splice = true;
+        row.name = in.text();
+        row.at = size_t(in.byte()) << 8 | in.byte();
+        row.bytes = in.bytes(in.byte());
+        return row;
+    }
+    row.counter = kind % 3 == 1;
     if (!row.counter) row.account = in.text();
     row.name = in.text();
     row.type = in.byte() % 5;
@@ -311,10 +322,28 @@ void putRows(const std::string& path, Choices& in) {
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* part = nullptr;
     sqlite3_stmt* counter = nullptr;
+    sqlite3_stmt* stored = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO parts VALUES (?, ?, ?)", -1, &part, nullptr);
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO counters VALUES (?, ?)", -1, &counter, nullptr);
+    sqlite3_prepare_v2(db, "SELECT bytes FROM parts WHERE account = 'player100001' AND part = ?", -1, &stored, nullptr);
     for (int n = 0; n < 64 && !in.empty(); ++n) {
-        const Row row = rowOf(in);
+        Row row = rowOf(in);
+        if (row.splice) {
+            // Numbers and counts inside a part the server wrote, changed in place.
+            sqlite3_bind_text(stored, 1, row.name.data(), int(row.name.size()), SQLITE_TRANSIENT);
+            std::vector<uint8_t> bytes;
+            if (sqlite3_step(stored) == SQLITE_ROW) {
+                const auto* blob = static_cast<const uint8_t*>(sqlite3_column_blob(stored, 0));
+                if (blob) bytes.assign(blob, blob + sqlite3_column_bytes(stored, 0));
+            }
+            sqlite3_reset(stored);
+            sqlite3_clear_bindings(stored);
+            if (bytes.empty()) continue;
+            for (size_t i = 0; i < row.bytes.size(); ++i) bytes[(row.at + i) % bytes.size()] = row.bytes[i];
+            row.account = "player100001";
+            row.bytes = std::move(bytes);
+            row.type = 0;
+        }
         sqlite3_stmt* stmt = row.counter ? counter : part;
         int at = 1;
         if (!row.counter) sqlite3_bind_text(stmt, at++, row.account.data(), int(row.account.size()), SQLITE_TRANSIENT);
@@ -326,6 +355,7 @@ void putRows(const std::string& path, Choices& in) {
     }
     sqlite3_finalize(part);
     sqlite3_finalize(counter);
+    sqlite3_finalize(stored);
     sqlite3_close(db);
 }
 

@@ -570,10 +570,11 @@ def server_messages():
 
 def store_entries():
     """stored_database: first byte 0, a whole file; any other, rows put into the
-    database of a run of the sample role (an even kind byte: a part, its account
-    and name; an odd one: a counter, its name; then a type byte, 0 blob, 1 text,
+    database of a run of the sample role (a kind byte of 0 modulo 3: a part, its
+    account and name; 1: a counter, its name; then a type byte, 0 blob, 1 text,
     2 integer, 3 real, 4 null, and the value; texts after a byte of length,
-    blobs after two). two_roles: first byte odd, the second role is the sample
+    blobs after two; 2: bytes written over the sample role's part of that name,
+    at a two-byte place, after a byte of length). two_roles: first byte odd, the second role is the sample
     role; then each request is a byte for the role and the request's bytes
     (StoreEntries.cpp, playOne). The regression inputs are the faults of the
     stored database and of the guild removals found by hand."""
@@ -601,6 +602,16 @@ def store_entries():
     write("stored_database", "refused_purse_as_text", b"\x01" + b"\x00" + text("player100001") + text("purse") +
           b"\x01" + struct.pack(">H", 4) + b"gold")
     write("stored_database", "refused_world_id_below_one", b"\x01" + counter("nextWorldId", -4))
+
+    def splice(name, at, data):
+        return b"\x02" + text(name) + struct.pack(">HB", at, len(data)) + data
+
+    # The first number of a part the server wrote set to 32767 in place: a part that starts with a
+    # number reads; one that starts with a message now claims a message of 2^47 bytes.
+    for name in ("arena", "cave", "day", "signIn", "tower", "worldBoss"):
+        write("stored_database", "splice_%s_first_number" % name, b"\x01" + splice(name, 4, b"\x00\x00\x7f\xff"))
+    for name in ("guild", "friends", "mailbox", "purse", "heroes", "invitations", "luckyDraw", "plunderRobs"):
+        write("stored_database", "refused_splice_%s_size" % name, b"\x01" + splice(name, 4, b"\x00\x00\x7f\xff"))
     # A null record crashed the first guild search, 1809 or 1407.
     write_regression("stored_database", "null_guild_record", b"\x01" + part("player100001", "guild", null * 7))
     write_regression("stored_database", "null_friends_record",
