@@ -482,6 +482,8 @@ private:
     void followSummon(Session& session, const ReplyFrames& frames);
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
+    // True when the request comes before an accepted login (or after a banned one's) and was refused.
+    bool refusedLoggedOut(Session& session, int32_t id);
     // Sends the answer data of request `id`, each reply of class M as `make` makes it anew
     // from the data's; without answer data, sendNoAnswer.
     template <class M, class Make>

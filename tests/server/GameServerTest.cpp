@@ -900,6 +900,7 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(loginError("player100001", "stolen"), GameServer::ERROR_LOGIN_FAIL);
 
     // An id without an answer is logged each time and told once per connection.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto unknown = errorAfter(4242, Socket::MessageBody());
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->a_ErrCode->value, GameServer::ERROR_NO_ANSWER);
