@@ -2,7 +2,7 @@
 // The game's web services on loopback: the web-root pointer, the client-version
 // check, the web root (version files and assets) read from a data folder, the
 // sink of the login-step records and the server list.
-// Serves on threads of its own; the answers follow the chosen scenario.
+// Serves on a thread of its own (HttpServer); the answers follow the chosen scenario.
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -13,12 +13,7 @@
 #include <vector>
 
 #include "server/Scenario.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/web/HttpServer.h"
 
 namespace server::web {
 
@@ -57,10 +52,11 @@ public:
     static constexpr const char* MAX_VER_FILE = "main_.ver";
     static constexpr const char* VER_FILE = "main.ver";
     static constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
+    static constexpr size_t MAX_PATH_PARTS = 64;
 
     using Log = std::function<void(const std::string&)>;
 
-    WebService(std::string dataFolder, Scenario scenario);
+    WebService(std::string dataFolder, Scenario scenario, HttpServer::Limits limits = {});
     ~WebService();
     WebService(const WebService&) = delete;
     WebService& operator=(const WebService&) = delete;
@@ -83,17 +79,18 @@ public:
     std::vector<std::string> linkRecords() const;
 
 private:
-    void onPointer(const httplib::Request& req, httplib::Response& res);
-    void onClientVersion(const httplib::Request& req, httplib::Response& res);
-    void onFile(const httplib::Request& req, httplib::Response& res);
-    void onLinkLog(const httplib::Request& req, httplib::Response& res);
-    void onServerList(const httplib::Request& req, httplib::Response& res);
+    HttpAnswer answer(const HttpRequest& req);
+    HttpAnswer onPointer();
+    HttpAnswer onClientVersion();
+    HttpAnswer onFile(const std::string& rel);
+    HttpAnswer onLinkLog(const HttpRequest& req);
+    HttpAnswer onServerList();
     std::string webRootFolder() const;
 
     std::string mDataFolder;
     Scenario mScenario;
-    std::unique_ptr<httplib::Server> mServer;
-    std::thread mThread;
+    HttpServer::Limits mLimits;
+    std::unique_ptr<HttpServer> mServer;
     int mPort = 0;
     int mGamePort = 0;
     Log mLog;
