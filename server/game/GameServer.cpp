@@ -228,6 +228,8 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
@@ -281,6 +283,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     void onData() {
         if (closed) return;
         server.sweep(this);
+        server.mDoor.heard(number, runtime::clock().nowMs());
         socket->readAll(chunk);
         reader.feed(chunk.data(), chunk.size(), *this);
     }
@@ -590,14 +593,25 @@ void GameServer::start(int port) {
     mPort = listener->localPort();
     listener->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &GameServer::onAccept));
     mListener = std::move(listener);
+    checkDoor();
+}
+
+void GameServer::checkDoor() {
+    for (const auto& [number, why] : mDoor.late(runtime::clock().nowMs()))
+        for (auto& s : mSessions)
+            if (s->number == number) close(*s, why);
+    mDoorTimer = runtime::setTimeout([this] { checkDoor(); }, ConnectionDoor::CHECK_MS);
 }
 
 void GameServer::stop() {
+    if (mDoorTimer) runtime::clearTimeout(mDoorTimer);
+    mDoorTimer = 0;
     if (mListener) mListener->close();
     mListener.reset();
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
+    mDoor = {};
 }
 
 size_t GameServer::openSessions() const {
@@ -634,8 +648,11 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
+    if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
+        for (auto& s : mSessions)
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in");
     if (openSessions() >= MAX_SESSIONS) {
-        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
         return;
     }
@@ -645,12 +662,14 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
     socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
     mSessions.push_back(std::move(session));
+    mDoor.opened(s->number, runtime::clock().nowMs());
     log(s->name() + " opened");
 }
 
 void GameServer::close(Session& session, const std::string& why) {
     if (session.closed) return;
     session.closed = true;
+    mDoor.closed(session.number);
     session.reader.reset();
     session.socket->close();
     log(session.name() + " closed: " + why);
@@ -830,6 +849,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
 
     session.account = account;
     session.banned = entry.banned;
+    mDoor.loggedIn(session.number);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);

@@ -27,6 +27,7 @@
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
+#include "server/game/ConnectionDoor.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/FairyDraws.h"
@@ -228,9 +229,8 @@ namespace server::game {
 
 class GameServer {
 public:
-    // Open connections at once: far above what players reconnecting leave open, while
-    // their old connections wait to be noticed as gone.
-    static constexpr size_t MAX_SESSIONS = 1024;
+    // Open connections at once (ConnectionDoor: who goes at the bound, and when).
+    static constexpr size_t MAX_SESSIONS = ConnectionDoor::MAX_CONNECTIONS;
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
     // Logins with a longer account name or token are refused (9002 code 120).
@@ -971,6 +971,9 @@ private:
     std::map<std::string, CounterDay> mCounterDays;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
+    ConnectionDoor mDoor;
+    uint32_t mDoorTimer = 0;
+    void checkDoor();
     uint64_t mPayOrders = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first
     size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;

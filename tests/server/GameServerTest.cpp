@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <tuple>
 #include <unistd.h>
@@ -1055,6 +1056,54 @@ TEST_F(GameServerTest, AClientThatDoesNotReadItsAnswersIsClosed) {
     ::close(fd);
     EXPECT_EQ(server->openSessions(), 0u);
     EXPECT_TRUE(logged("does not read its answers"));
+}
+
+// 1,100 connections that never log in: at the bound the oldest of them goes for
+// each new one, so a player still gets in; those that stay without a login go
+// after the login time, and a logged-in one after the idle time. Before, the
+// connections beyond 1,024 were refused and the player with them.
+TEST_F(GameServerTest, IdleConnectionsNeverLockAPlayerOut) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto opened = [this] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.ends_with(" opened"); });
+    };
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0) << i;
+        idle.push_back(fd);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        // Taken in by the server's loop before the listen queue fills.
+        if (i % 50 == 49) ASSERT_TRUE(testsupport::runLoopUntil([&] { return opened() == i + 1; })) << i;
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    };
+    EXPECT_TRUE(closedByServer(idle.front()));
+    EXPECT_FALSE(closedByServer(idle.back()));
+
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+
+    clock->advance(server::game::ConnectionDoor::LOGIN_MS + 1000);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 1; }));
+    EXPECT_TRUE(std::all_of(idle.begin(), idle.end(), closedByServer));
+    EXPECT_TRUE(logged("no login within 30 s"));
+    clock->advance(server::game::ConnectionDoor::IDLE_MS);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 0; }));
+    EXPECT_TRUE(logged("nothing heard for 10 min"));
+    for (int fd : idle) ::close(fd);
 }
 
 // Players reconnecting at once: every client's new connection comes before its old one
