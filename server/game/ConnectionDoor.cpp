@@ -31,4 +31,19 @@ std::vector<std::pair<uint64_t, std::string>> ConnectionDoor::late(double nowMs)
     return out;
 }
 
+std::string ConnectionDoor::roleRefusal(uint64_t number, double nowMs) {
+    while (!mRecentRoles.empty() && nowMs - mRecentRoles.front() >= 60'000) mRecentRoles.pop_front();
+    auto it = mEntries.find(number);
+    if (it != mEntries.end() && it->second.roles >= ROLES_PER_CONNECTION)
+        return std::to_string(ROLES_PER_CONNECTION) + " roles made on this connection";
+    if (mRecentRoles.size() >= ROLES_PER_MINUTE)
+        return std::to_string(ROLES_PER_MINUTE) + " roles made in the last minute";
+    return {};
+}
+
+void ConnectionDoor::roleMade(uint64_t number, double nowMs) {
+    if (auto it = mEntries.find(number); it != mEntries.end()) ++it->second.roles;
+    mRecentRoles.push_back(nowMs);
+}
+
 }  // namespace server::game

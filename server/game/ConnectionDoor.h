@@ -3,9 +3,12 @@
 // MAX_CONNECTIONS at once; at the bound the connection not logged in that opened
 // first is closed for the new one (with none such the new one is refused); a
 // connection that has not logged in within LOGIN_MS, or has sent nothing for
-// IDLE_MS once logged in, is closed. Connections are known by their number.
+// IDLE_MS once logged in, is closed. Roles made here are bounded per connection
+// and per minute for all (each one is an account kept for good).
+// Connections are known by their number.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +26,9 @@ public:
     static constexpr double IDLE_MS = 10 * 60'000;
     // How often the server looks for connections past their time.
     static constexpr double CHECK_MS = 1000;
+    // A player makes one role; a few more on one connection are tests and retries.
+    static constexpr int ROLES_PER_CONNECTION = 5;
+    static constexpr size_t ROLES_PER_MINUTE = 10;
 
     void opened(uint64_t number, double nowMs);
     void heard(uint64_t number, double nowMs);
@@ -33,13 +39,18 @@ public:
     std::optional<uint64_t> toMakeRoom() const;
     // The connections past their time, each with the reason for the log.
     std::vector<std::pair<uint64_t, std::string>> late(double nowMs) const;
+    // Empty when the connection may make one more role now, else why not (for the log).
+    std::string roleRefusal(uint64_t number, double nowMs);
+    void roleMade(uint64_t number, double nowMs);
 
 private:
     struct Entry {
         double opened = 0, heard = 0;
         bool loggedIn = false;
+        int roles = 0;
     };
     std::map<uint64_t, Entry> mEntries;  // numbers grow: the order they opened
+    std::deque<double> mRecentRoles;     // when the roles of the last minute were made
 };
 
 }  // namespace server::game

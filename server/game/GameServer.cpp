@@ -911,10 +911,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
     int32_t state = CREATE_DONE;
+    std::string limited;
     if (entry.role)
         state = CREATE_HAS_ROLE;
     else if (!usableName(name) || mRoleNames.count(name))
         state = CREATE_NAME_REFUSED;
+    else if (limited = mDoor.roleRefusal(session.number, runtime::clock().nowMs()); !limited.empty())
+        state = CREATE_LIMITED;
 
     if (state == CREATE_DONE) {
         auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
@@ -925,11 +928,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
+        mDoor.roleMade(session.number, runtime::clock().nowMs());
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
-    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state) +
+        (limited.empty() ? "" : " (" + limited + ")"));
     send(session, frameOf(reply));
 }
 

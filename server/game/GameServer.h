@@ -330,6 +330,7 @@ public:
     static constexpr int32_t CREATE_DONE = 0;
     static constexpr int32_t CREATE_NAME_REFUSED = 1;  // empty, too long, not UTF-8 or taken
     static constexpr int32_t CREATE_HAS_ROLE = 2;
+    static constexpr int32_t CREATE_LIMITED = 3;  // too many made (ConnectionDoor)
     // Codes of the server errors (9002) sent here.
     static constexpr int32_t ERROR_LOGIN_OTHERPLACE = 115;  // a newer login of the account took over
     static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted

@@ -975,6 +975,49 @@ TEST_F(GameServerTest, AccountsMadeHereAreBounded) {
     EXPECT_EQ(stillIn->a_state->value, GameServer::LOGIN_NO_ROLE);
 }
 
+// Roles made in a loop: a connection makes a few, all connections together a
+// few a minute; beyond, the creation is refused with a state the client shows
+// as its creation failure. Before, one connection made 1,000 roles in 3 s and
+// filled the accounts made here for good.
+TEST_F(GameServerTest, RoleCreationInALoopIsBoundedPerConnectionAndPerMinute) {
+    using Door = server::game::ConnectionDoor;
+    int n = 0;
+    const auto makeRole = [&] {
+        ++n;
+        if (!login("looper" + std::to_string(n), "t")) return -1;
+        return createRole("Looper" + std::to_string(n));
+    };
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made on this connection"));
+    EXPECT_EQ(server->roleName("looper" + std::to_string(n)), "");
+
+    // Other connections, up to the minute's bound.
+    const auto anotherConnection = [this] {
+        socket.reset();  // one client socket at a time
+        socket = std::make_unique<Socket::CustomSocket>();
+        for (int32_t id : {100, 102})
+            socket->addCmdListener(
+                id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                    got.push_back({id, m});
+                }));
+        return connect();
+    };
+    int made = Door::ROLES_PER_CONNECTION;
+    while (made < int(Door::ROLES_PER_MINUTE)) {
+        ASSERT_TRUE(anotherConnection());
+        for (int i = 0; i < Door::ROLES_PER_CONNECTION && made < int(Door::ROLES_PER_MINUTE); ++i, ++made)
+            ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << made;
+    }
+    ASSERT_TRUE(anotherConnection());
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made in the last minute"));
+    // The same account, a minute on.
+    clock->advance(60'000);
+    EXPECT_EQ(createRole("Looper" + std::to_string(n)), GameServer::CREATE_DONE);
+}
+
 TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {
     Socket::CustomSocket::inStrictOrder = true;  // the client must not reconnect behind the other login
     ASSERT_TRUE(connect());
