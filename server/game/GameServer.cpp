@@ -753,6 +753,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        countInvitation(session);
         for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
@@ -2116,6 +2117,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    countInvitation(session);
     if (level > levelBefore)
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
@@ -2237,11 +2239,29 @@ void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108&
     }
     std::string note;
     for (const auto& frame : invitations->takeCode(note)) send(session, frame);
-    auto& theirs = *mInvitations.at(inviter);
-    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    invitations->invitedBy(inviter);
+    log(session.name() + ": " + note + ", of account " + inviter);
+    countInvitation(session);
+}
+
+// Counted on the inviter once, when the role is one made here and past its first level.
+void GameServer::countInvitation(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    auto mine = mInvitations.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role || !account->second.createdHere ||
+        valueOf(account->second.role->c_level) < 2 || mine == mInvitations.end() || !mine->second)
+        return;
+    const std::string inviter = mine->second->inviterToCount();
+    if (inviter.empty()) return;
+    Session other(*this, nullptr, 0);
+    other.closed = true;
+    other.account = inviter;
+    auto* theirs = invitationsOf(other);
+    if (!theirs) return log(session.name() + ": the inviting account " + inviter + " has no role any more");
+    theirs->invited(account->second.userId, roleName(session.account), mData.inviteTables);
     mAlsoChanged.insert(inviter);
-    sendToAccount(inviter, theirs.data());
-    log(session.name() + ": " + note + ", counted on account " + inviter);
+    sendToAccount(inviter, theirs->data());
+    log(session.name() + ": " + session.account + " counted on the invitations of account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {

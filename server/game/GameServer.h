@@ -975,6 +975,7 @@ private:
     ConnectionDoor mDoor;
     uint32_t mDoorTimer = 0;
     void checkDoor();
+    void countInvitation(Session& session);
     uint64_t mPayOrders = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first
     size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;

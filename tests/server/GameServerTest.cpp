@@ -426,6 +426,16 @@ protected:
         auto reply = ask<msg::SCMD102>(102, request, 102);
         return reply ? reply->a_state->value : -1;
     }
+    // A won run of the first dungeon (a new role's first passes level 1); listen for 2000 and 103.
+    void winARun() {
+        auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+        walk->cpoyId = Int16(101);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000));
+        auto result = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+        result->a_copyId = Int16(101);
+        ASSERT_TRUE(ask(2003, result, 103));
+    }
     std::shared_ptr<Socket::sysCmd::SCMD9002> errorAfter(uint32_t id, const Socket::MessageBody& body) {
         return ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
     }
@@ -3053,14 +3063,14 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
     EXPECT_EQ(still->a_add_time, bonus->a_add_time) << "no bonus from a tool not held";
 }
 
-// A new role enters another role's invitation code: its code award becomes claimable and the
-// inviter's record counts it (one invited, the first tier reached, the invited player's diamonds
-// waiting), kept across a restart; the claims give what they name. Codes of nobody here, the
-// role's own and a second code are refused.
+// A new role enters another role's invitation code: its code award becomes claimable, and once
+// it plays past its first level the inviter's record counts it (one invited, the first tier
+// reached, the invited player's diamonds waiting), kept across a restart; the claims give what
+// they name. Codes of nobody here, the role's own and a second code are refused.
 TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     testsupport::TempDir dir;
     const std::string store = dir.path() + "/accounts.sqlite";
-    const std::initializer_list<int32_t> more = {107};
+    const std::initializer_list<int32_t> more = {107, 103, 2000};
     startServer(store, more);
     const auto code = [](const std::string& text) {
         auto m = std::make_shared<msg::CCMD108>();
@@ -3108,6 +3118,22 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     EXPECT_EQ(awarded->j_inviteCodeAwardState->value, server::game::Invitations::CLAIMED);
     EXPECT_EQ(diamonds(), before + 50) << "the code award of the welfare table";
 
+    // Counted only once the invited role plays past its first level.
+    const auto invited = [&] {
+        login("inviter", "t");
+        auto record = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+        return record ? std::to_string(record->b_InvitedNum->value) + "/" + std::to_string(record->k_awardList.size())
+                      : std::string("no record");
+    };
+    EXPECT_EQ(invited(), "0/0");
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(invited(), "0/0") << "the code entered is kept";
+    ASSERT_TRUE(login("invitee", "t"));
+    winARun();
+    ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    EXPECT_EQ(invited(), "1/1");
+
     startServer(store, more);
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("inviter", "t"));
@@ -3133,6 +3159,42 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_EQ(bag->item_list.size(), 1u);
     EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 30001);
+}
+
+// Roles made only to enter a code and thrown away pay their inviter nothing; one that
+// plays on is counted once, however far it rises. Before, every code entered paid
+// (20 throw-away accounts gave 1,000 diamonds).
+TEST_F(GameServerTest, ThrowAwayRolesPayTheirInviterNothingAndARoleThatPlaysOnPaysOnce) {
+    startServer("", {107, 103, 2000});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("host", "t"));
+    ASSERT_EQ(createRole("Host"), GameServer::CREATE_DONE);
+    const std::string hostCode = "VLM-" + std::to_string(login("host", "t")->b_userId->value);
+    const auto record = [this] {
+        login("host", "t");
+        return ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    };
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(login("throwaway" + std::to_string(i), "t"));
+        ASSERT_EQ(createRole("Throwaway" + std::to_string(i)), GameServer::CREATE_DONE);
+        auto code = std::make_shared<msg::CCMD108>();
+        code->a_inviteCode = hostCode;
+        ASSERT_TRUE(ask<msg::SCMD107>(108, code, 107)) << i;
+    }
+    auto host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 0);
+    EXPECT_TRUE(host->k_awardList.empty());
+    EXPECT_EQ(host->e_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+
+    ASSERT_TRUE(login("throwaway2", "t"));
+    for (int run = 0; run < 3; ++run) winARun();
+    EXPECT_GE(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 1);
+    ASSERT_EQ(host->k_awardList.size(), 1u);
+    EXPECT_EQ(host->k_awardList[0]->b_userName.value_or(""), "Throwaway2");
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
