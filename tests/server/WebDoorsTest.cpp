@@ -133,6 +133,39 @@ TEST(WebDoorsTest, TenThousandIdleConnectionsLeaveTheVersionCheckAnswered) {
     EXPECT_FALSE(closedByServer(idle.fds.back()));
 }
 
+// A client that asks for a large file and does not read it holds only its own
+// answer; read later, the file arrives whole.
+TEST(WebDoorsTest, AClientNotReadingALargeFileHoldsOnlyItsOwnAnswer) {
+    testsupport::TempDir data;
+    data.write("res/main_.ver", "1234");
+    std::string big(8 << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i % 23);
+    data.write("res/big.bin", big);
+    WebService service(data.path(), Scenario::UpToDate);
+    service.start(0);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(service.port()));
+    ::inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const std::string request = "GET /res/big.bin HTTP/1.1\r\nHost: x\r\n\r\n";
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(kverStatus(service.port()), 200);
+
+    std::string got;
+    char buffer[65536];
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) got.append(buffer, size_t(n));
+    ::close(fd);
+    const size_t body = got.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_NE(got.find("Content-Length: " + std::to_string(big.size())), std::string::npos);
+    EXPECT_TRUE(got.compare(body + 4, std::string::npos, big) == 0) << got.size() - body - 4 << " bytes";
+}
+
 // The bounds with small figures: per client address and in all, the connection
 // heard from longest ago goes; a request is answered whole, its query decoded.
 TEST(WebDoorsTest, AtABoundTheConnectionHeardFromLongestAgoGoes) {
