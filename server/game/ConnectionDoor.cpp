@@ -8,8 +8,11 @@ void ConnectionDoor::heard(uint64_t number, double nowMs) {
     if (auto it = mEntries.find(number); it != mEntries.end()) it->second.heard = nowMs;
 }
 
-void ConnectionDoor::loggedIn(uint64_t number) {
-    if (auto it = mEntries.find(number); it != mEntries.end()) it->second.loggedIn = true;
+void ConnectionDoor::loggedIn(uint64_t number, bool withRole) {
+    if (auto it = mEntries.find(number); it != mEntries.end()) {
+        it->second.loggedIn = true;
+        it->second.withRole = withRole;
+    }
 }
 
 void ConnectionDoor::closed(uint64_t number) { mEntries.erase(number); }
@@ -17,6 +20,8 @@ void ConnectionDoor::closed(uint64_t number) { mEntries.erase(number); }
 std::optional<uint64_t> ConnectionDoor::toMakeRoom() const {
     for (const auto& [number, entry] : mEntries)
         if (!entry.loggedIn) return number;
+    for (const auto& [number, entry] : mEntries)
+        if (!entry.withRole) return number;
     return std::nullopt;
 }
 
@@ -42,7 +47,10 @@ std::string ConnectionDoor::roleRefusal(uint64_t number, double nowMs) {
 }
 
 void ConnectionDoor::roleMade(uint64_t number, double nowMs) {
-    if (auto it = mEntries.find(number); it != mEntries.end()) ++it->second.roles;
+    if (auto it = mEntries.find(number); it != mEntries.end()) {
+        ++it->second.roles;
+        it->second.withRole = true;
+    }
     mRecentRoles.push_back(nowMs);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the game port lets in and how long it holds a connection: at most
 // MAX_CONNECTIONS at once; at the bound the connection not logged in that opened
-// first is closed for the new one (with none such the new one is refused); a
+// first is closed for the new one, else the first logged in to an account without
+// a role (any name logs in), and with none such the new one is refused; a
 // connection that has not logged in within LOGIN_MS, or has sent nothing for
 // IDLE_MS once logged in, is closed. Roles made here are bounded per connection
 // and per minute for all (each one is an account kept for good).
@@ -32,10 +33,10 @@ public:
 
     void opened(uint64_t number, double nowMs);
     void heard(uint64_t number, double nowMs);
-    void loggedIn(uint64_t number);
+    void loggedIn(uint64_t number, bool withRole);
     void closed(uint64_t number);
     size_t open() const { return mEntries.size(); }
-    // The connection to close so one more fits: the first opened of those not logged in.
+    // The connection to close so one more fits, when one may go.
     std::optional<uint64_t> toMakeRoom() const;
     // The connections past their time, each with the reason for the log.
     std::vector<std::pair<uint64_t, std::string>> late(double nowMs) const;
@@ -46,7 +47,7 @@ public:
 private:
     struct Entry {
         double opened = 0, heard = 0;
-        bool loggedIn = false;
+        bool loggedIn = false, withRole = false;
         int roles = 0;
     };
     std::map<uint64_t, Entry> mEntries;  // numbers grow: the order they opened

@@ -650,7 +650,7 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
     if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
         for (auto& s : mSessions)
-            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in");
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in to a role");
     if (openSessions() >= MAX_SESSIONS) {
         log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
@@ -850,7 +850,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
 
     session.account = account;
     session.banned = entry.banned;
-    mDoor.loggedIn(session.number);
+    mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);

@@ -1159,6 +1159,42 @@ TEST_F(GameServerTest, IdleConnectionsNeverLockAPlayerOut) {
     for (int fd : idle) ::close(fd);
 }
 
+// Any account name logs in: connections logged in to accounts without a role, up to
+// the bound, give way to a new one the same, so a player with a role still gets in.
+TEST_F(GameServerTest, ConnectionsLoggedInWithoutARoleGiveWayAtTheBound) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto logins = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& l) { return l.find(": login of ") != std::string::npos; });
+    };
+    std::vector<std::shared_ptr<runtime::Socket>> squatters;
+    for (size_t i = 0; i < GameServer::MAX_SESSIONS; ++i) {
+        auto raw = std::make_shared<runtime::Socket>();
+        raw->connect("127.0.0.1", server->port());
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return raw->connected(); })) << i;
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = "squatter" + std::to_string(i);
+        request->d_SinKey = "t";
+        std::vector<uint8_t> frame;
+        Socket::MessageCodec::encodeFrame(100, request, frame);
+        raw->writeBytes(frame.data(), frame.size());
+        raw->flush();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return logins() == int(i) + 1; })) << i;
+        squatters.push_back(raw);
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_TRUE(logged("closed for a new connection: not logged in to a role"));
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    for (auto& raw : squatters) raw->close();
+}
+
 // Players reconnecting at once: every client's new connection comes before its old one
 // is gone, and all of them before the server accepts any.
 TEST_F(GameServerTest, ABurstOfReconnectsIsNeverRefused) {
