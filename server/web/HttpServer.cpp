@@ -1,5 +1,6 @@
 #include "server/web/HttpServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -75,6 +76,11 @@ bool parseHead(const std::string& head, HttpRequest& request) {
     request.method = std::string(line.substr(0, first));
     request.target = std::string(line.substr(first + 1, second - first - 1));
     if (request.target.empty() || request.target[0] != '/') return false;
+    // Visible ASCII alone, as the protocol has it: no control byte reaches a log line.
+    const auto visible = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    };
+    if (!visible(request.method) || !visible(request.target)) return false;
     const size_t query = request.target.find('?');
     request.path = decode(std::string_view(request.target).substr(0, query), false);
     if (query == std::string::npos) return true;

@@ -1,5 +1,6 @@
 #include "server/web/WebService.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <regex>
@@ -141,6 +142,9 @@ HttpAnswer WebService::onLinkLog(const HttpRequest& req) {
     for (const char* field : kFields) {
         if (!req.has(field)) continue;
         std::string value = req.param(field).substr(0, 200);
+        // Decoded control bytes would reach the log as they are.
+        std::replace_if(
+            value.begin(), value.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7f; }, '?');
         line += (line.empty() ? "" : " ") + std::string(field) + "=" + value;
     }
     {

@@ -209,6 +209,7 @@ TEST(WebDoorsTest, AtABoundTheConnectionHeardFromLongestAgoGoes) {
          "Connection: close\r\n\r\n"},
         {std::string(20000, 'x'), "HTTP/1.1 431 "},
         {"nonsense\r\n\r\n", "HTTP/1.1 400 "},
+        {"GET /a\x1b[31m HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
     };
     for (const Case& c : cases) {
         int fd = connectTo(port);
@@ -220,6 +221,19 @@ TEST(WebDoorsTest, AtABoundTheConnectionHeardFromLongestAgoGoes) {
         ::close(fd);
         EXPECT_EQ(got.substr(0, c.answer.size()), c.answer) << c.sent.substr(0, 40);
     }
+}
+
+// A login-step record's decoded control bytes never reach the log as they are.
+TEST(WebDoorsTest, ALoginStepRecordKeepsNoControlByte) {
+    WebService service(kData, Scenario::UpToDate);
+    std::vector<std::string> lines;
+    service.setLog([&](const std::string& line) { lines.push_back(line); });
+    service.start(0);
+    httplib::Client client("127.0.0.1", service.port());
+    ASSERT_TRUE(client.Get("/log/write_link_log?step=1&os=%1B%5B31m%00x%E4%BD%A0"));
+    service.stop();
+    EXPECT_EQ(service.linkRecords(), std::vector<std::string>{"step=1 os=?[31m?x你"});
+    for (const auto& line : lines) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
 }
 
 // A link swapped in and out of the web root while its name is fetched, for a file
