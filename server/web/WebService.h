@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "server/Scenario.h"
@@ -52,6 +51,7 @@ public:
     static constexpr const char* MAX_VER_FILE = "main_.ver";
     static constexpr const char* VER_FILE = "main.ver";
     static constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
+    // A file path of more parts is refused unopened.
     static constexpr size_t MAX_PATH_PARTS = 64;
 
     using Log = std::function<void(const std::string&)>;
@@ -71,7 +71,7 @@ public:
     void setGamePort(int port) { mGamePort = port; }
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path) const;
-    // One line per answered request (from the serving threads).
+    // One line per answered request (from the serving thread).
     void setLog(Log log) { mLog = std::move(log); }
     // The latest request targets answered (path and query), in order.
     std::vector<std::string> requests() const;
