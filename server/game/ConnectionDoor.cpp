@@ -41,8 +41,8 @@ std::string ConnectionDoor::roleRefusal(uint64_t number, double nowMs) {
     auto it = mEntries.find(number);
     if (it != mEntries.end() && it->second.roles >= ROLES_PER_CONNECTION)
         return std::to_string(ROLES_PER_CONNECTION) + " roles made on this connection";
-    if (mRecentRoles.size() >= ROLES_PER_MINUTE)
-        return std::to_string(ROLES_PER_MINUTE) + " roles made in the last minute";
+    if (mRolesPerMinute > 0 && mRecentRoles.size() >= mRolesPerMinute)
+        return std::to_string(mRolesPerMinute) + " roles made in the last minute";
     return {};
 }
 
@@ -51,7 +51,7 @@ void ConnectionDoor::roleMade(uint64_t number, double nowMs) {
         ++it->second.roles;
         it->second.withRole = true;
     }
-    mRecentRoles.push_back(nowMs);
+    if (mRolesPerMinute > 0) mRecentRoles.push_back(nowMs);
 }
 
 }  // namespace server::game

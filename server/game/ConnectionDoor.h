@@ -35,6 +35,7 @@ public:
     void heard(uint64_t number, double nowMs);
     void loggedIn(uint64_t number, bool withRole);
     void closed(uint64_t number);
+    void closedAll() { mEntries.clear(); }
     size_t open() const { return mEntries.size(); }
     // The connection to close so one more fits, when one may go.
     std::optional<uint64_t> toMakeRoom() const;
@@ -43,6 +44,8 @@ public:
     // Empty when the connection may make one more role now, else why not (for the log).
     std::string roleRefusal(uint64_t number, double nowMs);
     void roleMade(uint64_t number, double nowMs);
+    // 0: no bound a minute.
+    void setRolesPerMinute(size_t perMinute) { mRolesPerMinute = perMinute; }
 
 private:
     struct Entry {
@@ -52,6 +55,7 @@ private:
     };
     std::map<uint64_t, Entry> mEntries;  // numbers grow: the order they opened
     std::deque<double> mRecentRoles;     // when the roles of the last minute were made
+    size_t mRolesPerMinute = ROLES_PER_MINUTE;
 };
 
 }  // namespace server::game

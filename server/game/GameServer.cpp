@@ -611,7 +611,7 @@ void GameServer::stop() {
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
-    mDoor = {};
+    mDoor.closedAll();
 }
 
 size_t GameServer::openSessions() const {

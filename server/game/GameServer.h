@@ -403,6 +403,8 @@ public:
     size_t accountCount() const { return mData.accounts.size(); }
     // At most this many accounts made here (MAX_NEW_ACCOUNTS unless set).
     void setNewAccountLimit(size_t limit) { mNewAccountLimit = limit; }
+    // Roles made a minute on all connections (0: unbounded), ConnectionDoor::ROLES_PER_MINUTE at first.
+    void setRolesPerMinute(size_t perMinute) { mDoor.setRolesPerMinute(perMinute); }
     // The role name of the account, or "" when it has none (tests).
     std::string roleName(const std::string& account) const;
     // The head picture the account's role data names (tests).

@@ -1026,6 +1026,11 @@ TEST_F(GameServerTest, RoleCreationInALoopIsBoundedPerConnectionAndPerMinute) {
     // The same account, a minute on.
     clock->advance(60'000);
     EXPECT_EQ(createRole("Looper" + std::to_string(n)), GameServer::CREATE_DONE);
+    // Unbounded a minute (a load test's many new players), the connection's bound alone holds.
+    server->setRolesPerMinute(0);
+    ASSERT_TRUE(anotherConnection());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) EXPECT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
 }
 
 TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {
