@@ -230,6 +230,7 @@
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
@@ -284,6 +285,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     void onData() {
         if (closed) return;
         server.sweep(this);
+        server.mDoor.heard(number, runtime::clock().nowMs());
         socket->readAll(chunk);
         reader.feed(chunk.data(), chunk.size(), *this);
     }
@@ -603,9 +605,19 @@ void GameServer::start(int port) {
     mListener = std::move(listener);
     // After the sockets' poller: the requests a turn read are committed and answered in that turn.
     mTurnPoller = runtime::EventLoop::instance().addPoller([this] { endTurn(); });
+    checkDoor();
+}
+
+void GameServer::checkDoor() {
+    for (const auto& [number, why] : mDoor.late(runtime::clock().nowMs()))
+        for (auto& s : mSessions)
+            if (s->number == number) close(*s, why);
+    mDoorTimer = runtime::setTimeout([this] { checkDoor(); }, ConnectionDoor::CHECK_MS);
 }
 
 void GameServer::stop() {
+    if (mDoorTimer) runtime::clearTimeout(mDoorTimer);
+    mDoorTimer = 0;
     if (mTurnPoller) {
         endTurn();
         runtime::EventLoop::instance().removePoller(mTurnPoller);
@@ -616,6 +628,7 @@ void GameServer::stop() {
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
+    mDoor.closedAll();
 }
 
 size_t GameServer::openSessions() const {
@@ -652,8 +665,11 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
+    if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
+        for (auto& s : mSessions)
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in to a role");
     if (openSessions() >= MAX_SESSIONS) {
-        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
         return;
     }
@@ -663,12 +679,14 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
     socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
     mSessions.push_back(std::move(session));
+    mDoor.opened(s->number, runtime::clock().nowMs());
     log(s->name() + " opened");
 }
 
 void GameServer::close(Session& session, const std::string& why) {
     if (session.closed) return;
     session.closed = true;
+    mDoor.closed(session.number);
     session.reader.reset();
     // The answers already given go first, after their commit.
     if (session.held.empty()) session.socket->close();
@@ -785,6 +803,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        countInvitation(session);
         for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
@@ -897,6 +916,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
     // A banned account is told so and stays logged out.
     session.account = entry.banned ? std::string() : account;
     session.banned = entry.banned;
+    mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);
@@ -958,10 +978,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
     int32_t state = CREATE_DONE;
+    std::string limited;
     if (entry.role)
         state = CREATE_HAS_ROLE;
     else if (!usableName(name) || mRoleNames.count(name))
         state = CREATE_NAME_REFUSED;
+    else if (limited = mDoor.roleRefusal(session.number, runtime::clock().nowMs()); !limited.empty())
+        state = CREATE_LIMITED;
 
     if (state == CREATE_DONE) {
         auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
@@ -972,11 +995,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
+        mDoor.roleMade(session.number, runtime::clock().nowMs());
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
-    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state) +
+        (limited.empty() ? "" : " (" + limited + ")"));
     send(session, frameOf(reply));
 }
 
@@ -2158,6 +2183,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    countInvitation(session);
     if (level > levelBefore)
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
@@ -2279,11 +2305,29 @@ void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108&
     }
     std::string note;
     for (const auto& frame : invitations->takeCode(note)) send(session, frame);
-    auto& theirs = *mInvitations.at(inviter);
-    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    invitations->invitedBy(inviter);
+    log(session.name() + ": " + note + ", of account " + inviter);
+    countInvitation(session);
+}
+
+// Counted on the inviter once, when the role is one made here and past its first level.
+void GameServer::countInvitation(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    auto mine = mInvitations.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role || !account->second.createdHere ||
+        valueOf(account->second.role->c_level) < 2 || mine == mInvitations.end() || !mine->second)
+        return;
+    const std::string inviter = mine->second->inviterToCount();
+    if (inviter.empty()) return;
+    Session other(*this, nullptr, 0);
+    other.closed = true;
+    other.account = inviter;
+    auto* theirs = invitationsOf(other);
+    if (!theirs) return log(session.name() + ": the inviting account " + inviter + " has no role any more");
+    theirs->invited(account->second.userId, roleName(session.account), mData.inviteTables);
     mAlsoChanged.insert(inviter);
-    sendToAccount(inviter, theirs.data());
-    log(session.name() + ": " + note + ", counted on account " + inviter);
+    sendToAccount(inviter, theirs->data());
+    log(session.name() + ": " + session.account + " counted on the invitations of account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
