@@ -140,7 +140,9 @@ class RunCommand(unittest.TestCase):
         # A new role again starts anew: its guide from the beginning, not at the kept role's step.
         status, out = self.finish(self.start("--new-role", "--headless", "--visit", "guide,guidedialog,guideend"))
         self.assertEqual(status, 0, out[-3000:])
-        self.assertNotEqual(rows(os.path.join(kept, "database", "accounts.sqlite")), played)
+        anew = rows(os.path.join(kept, "database", "accounts.sqlite"))
+        # Without the dungeon run's experience.
+        self.assertNotEqual(anew["parts"][("newcomer", "account")], played["parts"][("newcomer", "account")])
 
     def test_the_database_an_older_checkout_kept_in_the_data_folder_is_gone_on_from(self):
         old = os.path.join(self.build, "server", "data", "accounts.sqlite")
