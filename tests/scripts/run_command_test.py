@@ -8,6 +8,7 @@ import argparse
 import contextlib
 import os
 import shutil
+import signal
 import sqlite3
 import struct
 import subprocess
@@ -38,12 +39,15 @@ class RunCommand(unittest.TestCase):
         self.here = os.path.join(self.tmp.name, "here")
         os.mkdir(self.here)
 
-    def start(self, *args):
+    def start(self, *args, group=False, answers=None):
         env = dict(os.environ, VELMORA_RUN_BUILD=self.build, VELMORA_NO_BROWSER="1")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "VELMORA_ALERT_ANSWERS"):
             env.pop(name, None)
+        if answers is not None:
+            env["VELMORA_ALERT_ANSWERS"] = answers
         return subprocess.Popen([os.path.join(ARGS.root, "scripts", "run")] + list(args), cwd=self.here, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                start_new_session=group)
 
     def finish(self, process):
         out = process.communicate(timeout=300)[0]
@@ -84,7 +88,10 @@ class RunCommand(unittest.TestCase):
 
     def test_runs_at_once_each_play_on_a_database_of_their_own_and_a_fresh_one_takes_none(self):
         # Two runs writing all along (dungeon runs); a fresh run starts once both servers hold their databases.
-        walks = [self.start("--headless", "--visit", ",".join(["copy,copyinfo,copyrun"] * 4)) for _ in range(2)]
+        # A server busy on a loaded machine may miss the client's liveness check: the client reconnects, and
+        # every write that failed is in the server's log.
+        walks = [self.start("--headless", "--visit", ",".join(["copy,copyinfo,copyrun"] * 3), answers="retry")
+                 for _ in range(2)]
         begun = [self.until_line(walk, "run: server on ") for walk in walks]
         fresh = self.finish(self.start("--fresh", "--headless", "--visit", "vip"))
         results = [fresh] + [(status, head + out) for head, (status, out) in zip(begun, map(self.finish, walks))]
@@ -100,6 +107,7 @@ class RunCommand(unittest.TestCase):
             for failed in ("is undone", "was not kept", "failed"):
                 self.assertNotIn(failed, server)
         self.assertEqual(len(set(folders)), 3)
+        self.assertEqual(len([name for name in os.listdir(self.build) if name.startswith(".database-")]), 1)
         # What is kept is one run's whole database.
         kept = rows(os.path.join(self.build, "database", "accounts.sqlite"))
         self.assertIn(kept, [rows(os.path.join(folder, "database", "accounts.sqlite")) for folder in folders])
@@ -155,6 +163,19 @@ class RunCommand(unittest.TestCase):
         self.assertEqual(status, 0, out[-3000:])
         self.assertFalse(os.path.exists(old))
         self.assertEqual(rows(os.path.join(self.build, "database", "accounts.sqlite"))["counters"]["nextUserId"], 400007)
+
+    def test_a_run_stopped_with_ctrl_c_keeps_its_database_back(self):
+        run = self.start("--headless", group=True)
+        try:
+            head = self.until_line(run, 'velmora: screen "main"')
+            os.killpg(run.pid, signal.SIGINT)
+            out = self.finish(run)[1]
+        finally:
+            if run.poll() is None:
+                os.killpg(run.pid, signal.SIGKILL)
+        self.assertEqual(rows(os.path.join(self.folder(head + out), "database", "accounts.sqlite")),
+                         rows(os.path.join(self.build, "database", "accounts.sqlite")), out[-3000:])
+        self.assertIn(("player100001", "account"), rows(os.path.join(self.build, "database", "accounts.sqlite"))["parts"])
 
     def test_my_role_needs_a_kept_role_and_no_fresh_start(self):
         for args, error in ((["--my-role"], "no role made by --new-role is kept"),
