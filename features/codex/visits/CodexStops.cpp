@@ -114,6 +114,7 @@ void addTourStops() {
                  return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
                         rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
              },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "codexhero",
                      .via = "codex",
@@ -126,7 +127,8 @@ void addTourStops() {
                          [] {
                              const auto* codex = shownCodex();
                              return codex && rowsBuilt<view::Tujian2NameItem>(codex->heroList()) && heroShown(*codex);
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "codexskill",
                      .via = "codexhero",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -138,7 +140,8 @@ void addTourStops() {
                              const auto* codex = shownCodex();
                              return codex && codex->skillPage() && codex->skillText(1) &&
                                     codex->skillText(1)->visible() && !codex->skillText(1)->text().empty() && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     using ::common::Events::GameDispatcher;
     using GameBase::Main::event::ShowContentEvent;
     VisitStops::add({.name = "bondcodex",
@@ -156,7 +159,8 @@ void addTourStops() {
                              const auto& page = controller::Tujian2Ctrl::getInstance()->bondPage();
                              return tour::pageShown(tujian3::view::Tujian3View::KEY) && page &&
                                     builtRows<tujian3::view::Tujian3Item>(page->list()) && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "oldcodex",
                      .via = "bondcodex",
                      .press =
@@ -169,7 +173,8 @@ void addTourStops() {
                              const auto& page = tujian::control::TuJianControl::instance()->view();
                              return tour::pageShown(tujian::view::TuJian::KEY) && page &&
                                     builtRows<tujian::view::TuJianCellRender>(page->grid()) && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "sharecard",
                      .via = "summonresult",
                      // The card comes by itself, 1200 ms after the draw.
@@ -184,7 +189,8 @@ void addTourStops() {
                                  !share->needShowArr.empty() && card->comboList()->data() &&
                                  card->comboList()->data()->length() == 0)
                                  card->closeHandler();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::tujian2::visits

@@ -88,7 +88,9 @@ bool levelPageShowsAHero() {
 }
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
-constexpr int32_t EXCHANGE_BUTTON = 11;
+constexpr int32_t EXCHANGE_BUTTON = 11, EXCHANGE_SYS = 23;
+// The feature table's row of the heroes (the home page's heroes button).
+constexpr int32_t HEROES_SYS = 3;
 
 // The exchange button, scrolled into the home page's button grid's view first.
 engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& root) {
@@ -234,14 +236,16 @@ bool fed() {
 
 void addTourStops() {
     using tour::VisitStops;
-    VisitStops::add(
-        {.name = "levelup",
-         .via = "home",
-         .button =
-             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_HEROES); },
-         .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
-         .accounts = tour::ANY_ROLE,
-         .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "levelup",
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_HEROES);
+                         },
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = HEROES_SYS});
     VisitStops::add({.name = "levelpicker",
                      .via = "levelup",
                      .button = heroCard,
@@ -260,12 +264,14 @@ void addTourStops() {
                      .whileWaiting = pickBreakthroughHero,
                      .tab = true,
                      .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "jobchange",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "herocompose",
                      .via = "levelup",
@@ -277,21 +283,22 @@ void addTourStops() {
                          },
                      .whileWaiting = pickComposeHero,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "composed",
                      .via = "herocompose",
-                     .button =
-                         [](DisplayObject&) -> DisplayObject* {
-                             auto* page = composePage();
-                             return page && page->composed() == 0 ? page->composeButton() : nullptr;
-                         },
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = composePage();
+                         return page && page->composed() == 0 ? page->composeButton() : nullptr;
+                     },
                      .reached =
                          [] {
                              auto* page = composePage();
                              return page && page->composed() > 0 && tipUp();
                          },
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "transfer",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_DELIVER); },
@@ -302,21 +309,22 @@ void addTourStops() {
                          },
                      .whileWaiting = pickTransferPair,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "transferred",
                      .via = "transfer",
-                     .button =
-                         [](DisplayObject&) -> DisplayObject* {
-                             auto* page = transferPage();
-                             return page && page->transferred() == 0 ? page->sureButton() : nullptr;
-                         },
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = transferPage();
+                         return page && page->transferred() == 0 ? page->sureButton() : nullptr;
+                     },
                      .reached =
                          [] {
                              auto* page = transferPage();
                              return page && page->transferred() > 0 && page->tipsShown() > 0 && tipUp();
                          },
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "levelrefused",
                      .via = "levelup",
                      .button = [](DisplayObject&) { return levelButtonWithoutFodder(); },
@@ -341,7 +349,8 @@ void addTourStops() {
                              const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
                              refusal = page && page->subArr().empty() ? view::YLTuPoView::TEXT_NO_FODDER
                                                                       : view::YLTuPoView::TEXT_NO_HERO;
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "levelauto",
                      .via = "levelhero",
                      .button = [](DisplayObject&) { return addButton(); },
@@ -361,7 +370,8 @@ void addTourStops() {
                      .reached = fed,
                      .tapped = noteFeeding,
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "levelclosed",
                      .via = "levelfed",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -373,17 +383,22 @@ void addTourStops() {
                          [] {
                              const auto& tip = controller::YLShengJiCtrl::getInstance()->tips();
                              return (!tip || !tip->isPop()) && shownLevelPage();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add(tour::lockedStop("exchangelocked", EXCHANGE_BUTTON, EXCHANGE_SYS));
     VisitStops::add({.name = "exchange",
                      .via = "home",
                      .button = exchangeButton,
-                     .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); }});
+                     .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); },
+                     .accounts = tour::ANY_ROLE,
+                     .feature = EXCHANGE_SYS});
     // The exchange area's advancement tab, tapped as a player does.
     VisitStops::add({.name = "advance",
                      .via = "exchange",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ADVANCE); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ADVANCE); },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::visits
