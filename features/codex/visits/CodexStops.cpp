@@ -1,9 +1,9 @@
 // The codex stops. "codex": the hero bag's codex button opens the window on
-// the chapter list with the first hero shown; it has come once the collected
-// heroes are in and the rows and the portrait are built. "codexhero" taps the
-// first chapter, "codexskill" the skill page's tab. "bondcodex" leaves the
-// window for the bond codex page, "oldcodex" for the older album (tab 301 of
-// content 58); "sharecard" waits after a summon's result for the share card
+// the list it was left on (at first the chapters) with a hero shown; it has
+// come once the collected heroes are in and the rows and the portrait are
+// built. "codexhero" taps the first chapter, "codexskill" the skill page's
+// tab. "bondcodex" leaves the window for the bond codex page, "oldcodex" for
+// the older album (tab 301 of content 58); "sharecard" waits after a summon's result for the share card
 // of its first hero, faded in with its bonds.
 #include "features/codex/visits/CodexStops.h"
 
@@ -111,8 +111,11 @@ void addTourStops() {
          .reached =
              [] {
                  const auto* codex = shownCodex();
+                 // Opened again, it shows the list it was left on: the chapters or one chapter's heroes.
                  return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
-                        rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
+                        (rowsBuilt<view::Tujian2Item>(codex->chapterList()) ||
+                         rowsBuilt<view::Tujian2NameItem>(codex->heroList())) &&
+                        heroShown(*codex);
              },
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});

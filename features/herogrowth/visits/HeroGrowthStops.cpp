@@ -5,10 +5,12 @@
 // breakthrough (a hero picked there through its card) and job change; the
 // exchange button opens the exchange area with its advancement page. The
 // compose tab ("herocompose") picks a hero through its card; "composed" fuses
-// it and waits for the sequence to end with its tip. The transfer tab
+// it and waits for the sequence to end with its tip, or, its level or
+// materials short, comes with the refusal. The transfer tab
 // ("transfer") picks the first hero above and the second below and ticks the
 // level; "transferred" confirms (accepting any alert) and waits for the
-// heroes' change and the tip. The level-up actions: "levelrefused" taps the
+// heroes' change and the tip, or comes with the refusal (the cost short,
+// nothing to move). The level-up actions: "levelrefused" taps the
 // level-up button with no fodder and comes with the refusal (no hero chosen,
 // or no fodder); "levelauto" adds the fodder the page offers (or shows that
 // none is there); "levelfed" feeds it (accepting the confirmation): the fodder
@@ -182,6 +184,35 @@ void acceptAlerts(engine::core::Engine& engine) {
         if (button && button->name() == "YES") tap.tapWhenSettled(engine, button.get());
 }
 
+// The refusal the compose button calls for (0: it composes): no hero, its
+// level short, or its materials short (a new role's one hero has none).
+int32_t composeRefusal = 0;
+
+void noteComposeRefusal() {
+    using YLCompose::view::YLCPView;
+    auto* page = composePage();
+    composeRefusal = !page || page->merId() == 0 ? YLCPView::TEXT_NO_HERO
+                     : !page->isLvEnough()       ? YLCPView::TEXT_LOW_LEVEL
+                     : !page->isEnough()         ? YLCPView::TEXT_NO_STUFF
+                                                 : 0;
+}
+
+// The refusal the transfer's button calls for (empty: it transfers): the
+// cost short, or nothing to move (a new role's heroes of the first level).
+std::string transferRefusal;
+
+void noteTransferRefusal() {
+    using Config::LanguageConfig;
+    using YLDeliver::view::YLDeliverView;
+    auto* page = transferPage();
+    transferRefusal.clear();
+    if (!page) return;
+    if (!page->plan().isEnough && !page->autoBuy())
+        transferRefusal = LanguageConfig::Get(YLDeliverView::TEXT_SHORT);
+    else if (page->plan().total == 0)
+        transferRefusal = LanguageConfig::Get(YLDeliverView::TEXT_NOTHING);
+}
+
 // ---- level-up actions ----
 
 view::YLShengJiView* shownLevelPage() {
@@ -294,8 +325,11 @@ void addTourStops() {
                      .reached =
                          [] {
                              auto* page = composePage();
+                             if (composeRefusal)
+                                 return page && tour::textShown(Config::LanguageConfig::Get(composeRefusal));
                              return page && page->composed() > 0 && tipUp();
                          },
+                     .tapped = noteComposeRefusal,
                      .whileWaiting = acceptAlerts,
                      .maxFrames = 1800,
                      .accounts = tour::ANY_ROLE});
@@ -320,8 +354,10 @@ void addTourStops() {
                      .reached =
                          [] {
                              auto* page = transferPage();
+                             if (!transferRefusal.empty()) return page && tour::textShown(transferRefusal);
                              return page && page->transferred() > 0 && page->tipsShown() > 0 && tipUp();
                          },
+                     .tapped = noteTransferRefusal,
                      .whileWaiting = acceptAlerts,
                      .maxFrames = 1800,
                      .accounts = tour::ANY_ROLE});
