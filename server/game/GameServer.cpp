@@ -1197,15 +1197,19 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
-    send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
-                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind));
+    const CallRanks::Player player{account->second.userId,    textOf(role.a_userName),
+                                   guildOf(session).name(),   role.c_level ? role.c_level->value : 0,
+                                   headIcon(session.account), account->second.createdHere};
+    send(session, mCallRanks.ranking(session.account, player, kind));
     log(session.name() + ": ranking " + std::to_string(kind));
 }
 
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    const auto claim = mCallRanks.claim(session.account, madeHere, kind, mData.callBands);
     if (claim.code != CallRanks::CODE_TAKEN) {
         log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
         return sendError(session, claim.code, claim.refusal);
@@ -1345,6 +1349,10 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         }
         for (int32_t n = 0; n < count; ++n) newStats->a_mercList.push_back(newHero(session, cfg));
     }
+    int32_t stars = 0;
+    for (const auto& hero : newStats->a_mercList)
+        if (hero && hero->b_mercCfgId) stars += mData.heroTables.starOf(hero->b_mercCfgId->value);
+    mCallRanks.drew(session.account, stars);
     log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
         " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
@@ -4742,6 +4750,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
             out.number(it->second.renewed ? 1 : 0);
         });
     parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
+    parts["callDraws"] = bytesOf([&](StateWriter& out) { mCallRanks.saveDraws(account, out); });
     parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
     parts["worldChat"] = bytesOf([&](StateWriter& out) { mWorldChat.save(account, out); });
     // What the store holds and memory has not taken up again stays as it is.
@@ -4878,6 +4887,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("market", [&](StateReader& in) { marketOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
+    read("callDraws", [&](StateReader& in) { mCallRanks.loadDraws(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });
 }

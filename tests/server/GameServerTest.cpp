@@ -3277,6 +3277,74 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
 }
 
+// A role made here has no record before it summons, so it can claim nothing; its
+// summons and the stars they drew place it among the top list, in no guild.
+TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
+    for (int32_t id : {1306, 1501, 1514})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    auto entered = login("summoner", "t");
+    ASSERT_TRUE(entered);
+    ASSERT_EQ(createRole("召唤者"), GameServer::CREATE_DONE);
+    auto rankingOf = [this](int32_t kind) {
+        auto request = std::make_shared<Socket::rankCmd::CCMD1306>();
+        request->a_type = Socket::Int16(kind);
+        return ask<Socket::rankCmd::SCMD1306>(1306, request, 1306);
+    };
+    auto claimOf = [this](int32_t kind) {
+        auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
+        claim->a_rankType = Socket::Int16(kind);
+        auto answer = errorAfter(1310, claim);
+        return answer ? answer->a_ErrCode->value : -1;
+    };
+    const int32_t own = entered->b_userId->value;
+    auto ownRecord = [&](const Socket::rankCmd::SCMD1306& ranking) -> std::shared_ptr<Socket::rankCmd::SCMD1306Node> {
+        const auto& last = ranking.c_rankList.back();
+        return last && last->b_userId->value == own ? last : nullptr;
+    };
+    for (int32_t kind : {6, 7, 8, 9}) {
+        auto ranking = rankingOf(kind);
+        ASSERT_TRUE(ranking) << kind;
+        EXPECT_FALSE(ownRecord(*ranking)) << kind;
+        EXPECT_EQ(claimOf(kind), server::game::CallRanks::CODE_NOT_REACHED) << kind;
+    }
+
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto draw = ask<Socket::yinglingCmd::SCMD1514>(1514, summon, 1514);
+    ASSERT_TRUE(draw);
+
+    struct Case {
+        int32_t kind, value;  // 0: the stars of the heroes drawn, some
+    };
+    for (auto c : {Case{7, 1}, Case{8, 0}}) {
+        auto ranking = rankingOf(c.kind);
+        ASSERT_TRUE(ranking) << c.kind;
+        auto mine = ownRecord(*ranking);
+        ASSERT_TRUE(mine) << c.kind;
+        if (c.value) {
+            EXPECT_EQ(mine->g_specialVal->value, c.value) << c.kind;
+        } else {
+            EXPECT_GT(mine->g_specialVal->value, 1) << c.kind;
+            c.value = mine->g_specialVal->value;
+        }
+        EXPECT_EQ(*mine->d_guildName, "") << c.kind;
+        // Below every listed player who drew more, above those who drew less.
+        for (const auto& entry : ranking->c_rankList) {
+            if (entry->b_userId->value == own) continue;
+            EXPECT_EQ(entry->g_specialVal->value >= c.value, entry->a_rank->value < mine->a_rank->value) << c.kind;
+        }
+    }
+    EXPECT_FALSE(ownRecord(*rankingOf(6))) << "purple cards are not counted here";
+    // Place 8 of the summons falls in the band of places 1 to 10.
+    EXPECT_EQ(ownRecord(*rankingOf(7))->a_rank->value, 8);
+    EXPECT_EQ(claimOf(7), server::game::CallRanks::CODE_TAKEN);
+    EXPECT_EQ(claimOf(9), server::game::CallRanks::CODE_NOT_REACHED);
+}
+
 namespace {
 
 TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurchasesNoticeAndName) {
