@@ -53,6 +53,8 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
@@ -528,6 +530,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
     handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
     handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
+    handle(LOGIN_CARDS, &GameServer::onLoginCards);
+    handle(LOGIN_CARD_DRAW, &GameServer::onLoginCardDraw);
     // The reward list is asked with a byte and without one.
     handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
     handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
@@ -3067,6 +3071,66 @@ void GameServer::onSignInClaim(Session& session, int32_t day) {
     send(session, frameOf(answer));
 }
 
+LoginCards& GameServer::loginCardsOf(const Session& session) {
+    auto& cards = mLoginCards[session.account];
+    if (!cards) {
+        const uint32_t now = mWallClock();
+        // A role made here starts afresh, not from the sample's cards.
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        auto start = madeHere ? nullptr
+                              : recordAmong<Socket::continueLoginReward::SCMD3902>(answerOf(session, LOGIN_CARDS), now);
+        cards = std::make_unique<LoginCards>(start.get(), serverDayOf(now));
+    }
+    return *cards;
+}
+
+void GameServer::onLoginCards(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    log(session.name() + ": login cards answered from the account's");
+    send(session, frameOf(loginCardsOf(session).info(serverDayOf(mWallClock()), mData.loginCardTable)));
+}
+
+void GameServer::onLoginCardDraw(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const int64_t today = serverDayOf(mWallClock());
+    auto& cards = loginCardsOf(session);
+    const auto draw = cards.draw(today, uint32_t(account->second.userId), mData.loginCardTable);
+    if (draw.code != 0) {
+        log(session.name() + ": login card draw refused: " + draw.refused);
+        return sendError(session, draw.code, draw.refused);
+    }
+    // An item card pays its count (at least one); a hero card its heroes, up to the roster's cap.
+    if (draw.card.item > 0)
+        grantAndShow(session, draw.card.item, std::max(draw.card.count, 1));
+    else if (draw.card.hero > 0) {
+        auto heroes = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+        heroes->a_mercList.clear();
+        auto roster = lineUpOf(session);
+        for (int32_t n = 0; roster && n < std::clamp(draw.card.heroes, 1, Bag::MAX_STACK); ++n) {
+            if (mData.heroTables.rosterCap > 0 && roster->a_mercList.size() >= size_t(mData.heroTables.rosterCap)) {
+                log(session.name() + ": hero " + std::to_string(draw.card.hero) + " drawn, the roster is full");
+                break;
+            }
+            heroes->a_mercList.push_back(newHero(session, draw.card.hero));
+        }
+        if (!heroes->a_mercList.empty()) {
+            send(session, frameOf(heroes));
+            send(session, frameOf(roster));
+            for (const auto& frame : Codex::obtained({draw.card.hero})) send(session, frame);
+        }
+    }
+    log(session.name() + ": login card " + std::to_string(draw.card.reward) + " drawn");
+    auto won = std::make_shared<Socket::continueLoginReward::SCMD3903>();
+    won->a_rewardId = Int8(static_cast<int8_t>(draw.card.reward));
+    send(session, frameOf(won));
+    send(session, frameOf(cards.info(today, mData.loginCardTable)));
+}
+
 WelfareRewards& GameServer::welfareRewardsOf(const Session& session) {
     auto& rewards = mWelfareRewards[session.account];
     if (!rewards) {
@@ -4727,6 +4791,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
     module("signIn", mSignIns);
+    module("loginCards", mLoginCards);
     module("welfareRewards", mWelfareRewards);
     module("bag", mBags);
     module("summons", mSummons);
@@ -4786,6 +4851,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
     mSignIns.erase(account);
+    mLoginCards.erase(account);
     mWelfareRewards.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
@@ -4873,6 +4939,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("signIn", [&](StateReader& in) { signInOf(session).load(in); });
+    read("loginCards", [&](StateReader& in) { loginCardsOf(session).load(in); });
     read("welfareRewards", [&](StateReader& in) { welfareRewardsOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });

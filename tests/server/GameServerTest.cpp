@@ -61,6 +61,11 @@
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4603.h"
+#include "net/Socket/continueLoginReward/CCMD3902.h"
+#include "net/Socket/continueLoginReward/CCMD3903.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3902Info.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -297,6 +302,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/LoginCards.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
@@ -666,6 +672,57 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 1);
+}
+
+// A login card drawn pays its reward into the account and stays taken; the day's
+// one draw used, another is refused. A role made here starts with none taken.
+TEST_F(GameServerTest, ALoginCardDrawPaysItsCardOnceADay) {
+    namespace clr = Socket::continueLoginReward;
+    for (int32_t id : {3902, 3903})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->b_nowGetNum->value, 1);
+    ASSERT_EQ(state->c_hasGetList.size(), 1u);
+    EXPECT_EQ(state->c_hasGetList[0]->a_hasGetGoodsId->value, 2) << "the data's card";
+    const size_t bags = countOf(1200), states = countOf(3902);
+    auto won = ask<clr::SCMD3903>(3903, Socket::MessageBody(), 3903);
+    ASSERT_TRUE(won);
+    const int32_t card = won->a_rewardId->value;
+    EXPECT_TRUE(card >= 1 && card <= 6 && card != 2) << card;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(3902) > states; }));
+    state = lastOf<clr::SCMD3902>(3902);
+    EXPECT_EQ(state->b_nowGetNum->value, 0);
+    ASSERT_EQ(state->c_hasGetList.size(), 2u);
+    std::set<int32_t> taken;
+    for (const auto& entry : state->c_hasGetList) taken.insert(entry->a_hasGetGoodsId->value);
+    EXPECT_EQ(taken, (std::set<int32_t>{2, card}));
+    // Cards 1 to 5 of the served turn are items (the sixth a hero): the bag is told of it.
+    if (card != 6) EXPECT_EQ(countOf(1200), bags + 1);
+    const size_t after = countOf(1200);
+    auto refused = errorAfter(3903, Socket::MessageBody());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::LoginCards::CODE_NO_DRAW);
+    EXPECT_EQ(*refused->b_Content, "今日抽取次数已用完。");
+    EXPECT_EQ(countOf(1200), after) << "nothing more is paid";
+
+    socket.reset();
+    startServer("", {3902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("drawer", "t"));
+    ASSERT_EQ(createRole("抽卡者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_currentTurn->value, 1);
+    EXPECT_EQ(state->b_nowGetNum->value, 1);
+    EXPECT_TRUE(state->c_hasGetList.empty());
 }
 
 // What a role signed, took and redeemed is kept in the account database: after a
