@@ -223,6 +223,7 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
+#include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
@@ -531,6 +532,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
     handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
     handle(LOGIN_CARDS, &GameServer::onLoginCards);
+    handle(LUCK_METER, &GameServer::onLuckMeter);
     handle(LOGIN_CARD_DRAW, &GameServer::onLoginCardDraw);
     // The reward list is asked with a byte and without one.
     handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
@@ -1317,6 +1319,26 @@ Summons& GameServer::summonsOf(const Session& session) {
     return *summons;
 }
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1527> GameServer::luckOf(const Session& session) {
+    const auto* data = firstReply<Socket::yinglingCmd::SCMD1527>(answerOf(session, LUCK_METER));
+    if (!data) return nullptr;
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    auto luck = std::make_shared<Socket::yinglingCmd::SCMD1527>(*data);
+    const int64_t full = std::max(valueOf(data->b_Max), 0);
+    const int64_t filled = (madeHere ? 0 : int64_t(valueOf(data->a_Current))) +
+                           mCallRanks.valueOf(session.account, CallRanks::KIND_SUMMONS);
+    luck->a_Current = Int32(static_cast<int32_t>(std::clamp<int64_t>(filled, 0, full)));
+    return luck;
+}
+
+void GameServer::onLuckMeter(Session& session) {
+    auto luck = luckOf(session);
+    if (!luck) return sendNoAnswer(session, LUCK_METER);
+    log(session.name() + ": luck meter answered from the account's summons");
+    send(session, frameOf(luck));
+}
+
 void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request) {
     using namespace Socket::yinglingCmd;
     auto account = mData.accounts.find(session.account);
@@ -1372,6 +1394,7 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         send(session, frameOf(bag));
     }
     send(session, frameOf(result.got));
+    if (auto luck = luckOf(session)) send(session, frameOf(luck));
     countDaily(session, DailyAction::Summon);
     countTask(session, Tasks::SUMMON);
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});

@@ -2227,6 +2227,11 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+    // The summon fills the luck meter by one, told with its result.
+    luck = lastOf<Socket::yinglingCmd::SCMD1527>(1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 121);
+    EXPECT_EQ(luck->b_Max->value, 300);
 }
 
 // A paid summon takes its kind's price and brings its script's heroes into the
@@ -3337,7 +3342,7 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
 // A role made here has no record before it summons, so it can claim nothing; its
 // summons and the stars they drew place it among the top list, in no guild.
 TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
-    for (int32_t id : {1306, 1501, 1514})
+    for (int32_t id : {1306, 1501, 1514, 1527})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -3369,10 +3374,14 @@ TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
         EXPECT_EQ(claimOf(kind), server::game::CallRanks::CODE_NOT_REACHED) << kind;
     }
 
+    auto luck = ask<Socket::yinglingCmd::SCMD1527>(1527, Socket::MessageBody(), 1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 0) << "no summon yet";
     auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
     summon->a_type = Int8(1);
     auto draw = ask<Socket::yinglingCmd::SCMD1514>(1514, summon, 1514);
     ASSERT_TRUE(draw);
+    EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1527>(1527)->a_Current->value, 1);
 
     struct Case {
         int32_t kind, value;  // 0: the stars of the heroes drawn, some
