@@ -555,7 +555,9 @@ MASKS = {
     ("heroes_newrole", "summonfree"): [(424, 552, 168, 30)],
     ("heroes_newrole", "callevent"): [(220, 280, 400, 44)],
     ("heroes_newrole", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
-    **{("heroes_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW] for stop in ("back", "home")},
+    ("heroes_newrole", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # Its backs come to the home page and to the summon page.
+    ("heroes_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, CALL_ENTRY_TIME],
     **{("heroes_newrole", stop): [SWIPED_TAB_BAR] for stop in ("transfer", "transferred")},
     **{("growth_newrole", stop): [SWIPED_TAB_BAR] for stop in ("herocompose", "composed", "jobchange")},
     **{("growth_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW] for stop in ("skillslocked", "back",
