@@ -315,7 +315,8 @@ void addTourStops() {
                      .whileWaiting = pickComposeHero,
                      .tab = true,
                      .maxFrames = 1800,
-                     .accounts = tour::ANY_ROLE});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "composed",
                      .via = "herocompose",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -371,7 +372,8 @@ void addTourStops() {
                              refusal = page && page->mainMerc() ? view::YLShengJiView::TEXT_NO_FODDER
                                                                 : view::YLShengJiView::TEXT_NO_HERO;
                          },
-                     .accounts = tour::ANY_ROLE});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "tprefused",
                      .via = "breakthrough",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -386,7 +388,8 @@ void addTourStops() {
                              refusal = page && page->subArr().empty() ? view::YLTuPoView::TEXT_NO_FODDER
                                                                       : view::YLTuPoView::TEXT_NO_HERO;
                          },
-                     .accounts = tour::ANY_ROLE});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "levelauto",
                      .via = "levelhero",
                      .button = [](DisplayObject&) { return addButton(); },

@@ -132,7 +132,8 @@ void addTourStops() {
                              return true;
                          },
                      .reached = dealt,
-                     .accounts = tour::ANY_ROLE});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "logindraw",
                      .via = "logincard",
                      .press =
