@@ -885,7 +885,17 @@ void GameServer::sendRoleData(Session& session) {
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
     send(session, frameOf(time));
-    for (const auto& frame : mData.afterRoleData) send(session, frame.at(mWallClock()));
+    for (const auto& frame : mData.afterRoleData) {
+        // A role made here gets its own answer of the id where it has one (its talents: none).
+        const ReplyFrame* sent = &frame;
+        if (const auto* own = newRoleAnswer(session, frame.id))
+            for (const auto& reply : *own)
+                if (reply.id == frame.id) {
+                    sent = &reply;
+                    break;
+                }
+        send(session, sent->at(mWallClock()));
+    }
     log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
 }
 

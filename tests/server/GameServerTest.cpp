@@ -231,6 +231,7 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
+#include "net/Socket/vocationAwake/SCMD1561.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
@@ -284,6 +285,7 @@
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1542.h"
 #include "net/Socket/yinglingCmd/SCMD1542Info.h"
+#include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
@@ -672,6 +674,22 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 1);
+}
+
+// A role made here has none of the sample heroes' talents or awakenings, though
+// its first hero has the id of the sample's first.
+TEST_F(GameServerTest, ARoleMadeHereStartsWithoutTalentsOrAwakenings) {
+    startServer("", {1544, 1561});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("learner", "t"));
+    ASSERT_EQ(createRole("新学者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto talents = lastOf<Socket::yinglingCmd::SCMD1544>(1544);
+    ASSERT_TRUE(talents);
+    EXPECT_TRUE(talents->a_talentList.empty());
+    auto awakenings = ask<Socket::vocationAwake::SCMD1561>(1561, Socket::MessageBody(), 1561);
+    ASSERT_TRUE(awakenings);
+    EXPECT_TRUE(awakenings->a_vocationList.empty());
 }
 
 // A login card drawn pays its reward into the account and stays taken; the day's
