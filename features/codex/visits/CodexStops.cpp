@@ -3,8 +3,9 @@
 // come once the collected heroes are in and the rows and the portrait are
 // built. "codexhero" taps the first chapter, "codexskill" the skill page's
 // tab. "bondcodex" leaves the window for the bond codex page, "oldcodex" for
-// the older album (tab 301 of content 58); "sharecard" waits after a summon's result for the share card
-// of its first hero, faded in with its bonds.
+// the older album (tab 301 of content 58); "sharecard" waits after a
+// summon's result for the share card of its first hero, faded in with its
+// bonds.
 #include "features/codex/visits/CodexStops.h"
 
 #include <functional>
