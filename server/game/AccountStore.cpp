@@ -132,12 +132,25 @@ std::map<std::string, AccountStore::Parts> AccountStore::accounts() const {
         throw std::runtime_error(failure("cannot be read"));
     int step;
     while ((step = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        const auto* account = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        const auto* part = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 1));
+        // Only what the writer writes is taken: names as text, parts as blobs.
+        if (sqlite3_column_type(select.stmt, 0) != SQLITE_TEXT || sqlite3_column_type(select.stmt, 1) != SQLITE_TEXT)
+            throw std::runtime_error("the account database " + mPath + " holds a part without a name");
+        const std::string account(reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0)),
+                                  size_t(sqlite3_column_bytes(select.stmt, 0)));
+        const std::string part(reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 1)),
+                               size_t(sqlite3_column_bytes(select.stmt, 1)));
+        if (account.empty() || part.empty() || account.find('\0') != std::string::npos ||
+            part.find('\0') != std::string::npos)
+            throw std::runtime_error("the account database " + mPath + " holds a part without a name");
+        if (sqlite3_column_type(select.stmt, 2) != SQLITE_BLOB)
+            throw std::runtime_error("the account database " + mPath + " holds a part \"" + part + "\" of account " +
+                                     account + " that is no blob");
         const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(select.stmt, 2));
         const int size = sqlite3_column_bytes(select.stmt, 2);
-        if (!account || !part) throw std::runtime_error("the account database " + mPath + " holds a part without a name");
-        out[account][part] = Bytes(bytes, bytes + size);
+        Bytes value = size > 0 && bytes ? Bytes(bytes, bytes + size) : Bytes();
+        if (!out[account].emplace(part, std::move(value)).second)
+            throw std::runtime_error("the account database " + mPath + " holds the part \"" + part + "\" of account " +
+                                     account + " twice");
     }
     if (step != SQLITE_DONE) throw std::runtime_error(failure("cannot be read"));
     return out;
@@ -151,7 +164,14 @@ std::map<std::string, int64_t> AccountStore::counters() const {
     int step;
     while ((step = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        if (name) out[name] = sqlite3_column_int64(select.stmt, 1);
+        if (sqlite3_column_type(select.stmt, 0) != SQLITE_TEXT || !name)
+            throw std::runtime_error("the account database " + mPath + " holds a counter without a name");
+        // A real or a text would be rounded or read as 0: the counter is refused instead.
+        if (sqlite3_column_type(select.stmt, 1) != SQLITE_INTEGER)
+            throw std::runtime_error("the account database " + mPath + " holds the counter \"" + name +
+                                     "\" as no whole number");
+        if (!out.emplace(name, sqlite3_column_int64(select.stmt, 1)).second)
+            throw std::runtime_error("the account database " + mPath + " holds the counter \"" + name + "\" twice");
     }
     if (step != SQLITE_DONE) throw std::runtime_error(failure("cannot be read"));
     return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -229,6 +230,7 @@
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
@@ -241,6 +243,7 @@
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 #include "server/game/ServerDay.h"
+#include "server/game/StoreCheck.h"
 
 namespace server::game {
 
@@ -282,6 +285,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     void onData() {
         if (closed) return;
         server.sweep(this);
+        server.mDoor.heard(number, runtime::clock().nowMs());
         socket->readAll(chunk);
         reader.feed(chunk.data(), chunk.size(), *this);
     }
@@ -364,6 +368,7 @@ void GameServer::handleIdList(int32_t id, size_t maxIds,
                                                 size_t size) {
         const IdList list = readIdList(body, size, maxIds);
         if (!list.problem.empty()) return close(session, "request " + std::to_string(id) + " carries " + list.problem);
+        if (refusedLoggedOut(session, id)) return;
         (this->*handler)(session, list.ids);
     };
 }
@@ -600,9 +605,19 @@ void GameServer::start(int port) {
     mListener = std::move(listener);
     // After the sockets' poller: the requests a turn read are committed and answered in that turn.
     mTurnPoller = runtime::EventLoop::instance().addPoller([this] { endTurn(); });
+    checkDoor();
+}
+
+void GameServer::checkDoor() {
+    for (const auto& [number, why] : mDoor.late(runtime::clock().nowMs()))
+        for (auto& s : mSessions)
+            if (s->number == number) close(*s, why);
+    mDoorTimer = runtime::setTimeout([this] { checkDoor(); }, ConnectionDoor::CHECK_MS);
 }
 
 void GameServer::stop() {
+    if (mDoorTimer) runtime::clearTimeout(mDoorTimer);
+    mDoorTimer = 0;
     if (mTurnPoller) {
         endTurn();
         runtime::EventLoop::instance().removePoller(mTurnPoller);
@@ -613,6 +628,7 @@ void GameServer::stop() {
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
+    mDoor.closedAll();
 }
 
 size_t GameServer::openSessions() const {
@@ -649,8 +665,11 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
+    if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
+        for (auto& s : mSessions)
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in to a role");
     if (openSessions() >= MAX_SESSIONS) {
-        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
         return;
     }
@@ -660,12 +679,14 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
     socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
     mSessions.push_back(std::move(session));
+    mDoor.opened(s->number, runtime::clock().nowMs());
     log(s->name() + " opened");
 }
 
 void GameServer::close(Session& session, const std::string& why) {
     if (session.closed) return;
     session.closed = true;
+    mDoor.closed(session.number);
     session.reader.reset();
     // The answers already given go first, after their commit.
     if (session.held.empty()) session.socket->close();
@@ -732,17 +753,21 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         return close(session,
                      "its asks of one turn await more than " + std::to_string(MAX_HELD_BYTES) + " bytes of answers");
     mRequest = ++mRequests;
+    // A frame that does not read closes its connection before anything asks for a login.
+    auto value = mValueHandlers.find(id);
+    if (value != mValueHandlers.end() && size != value->second.first)
+        return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) + " bytes, not " +
+                                  std::to_string(value->second.first));
+    // Id lists are read by their handler, which asks after reading.
+    if (!mOwnReaders.count(id) && refusedLoggedOut(session, id)) return;
     try {
         if (auto p = mData.pushedBefore.find(id); p != mData.pushedBefore.end() && !session.account.empty()) {
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
         renewDay(session);
-        if (auto v = mValueHandlers.find(id); v != mValueHandlers.end()) {
-            const auto [bytes, handler] = v->second;
-            if (size != bytes)
-                return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) +
-                                          " bytes, not " + std::to_string(bytes));
+        if (value != mValueHandlers.end()) {
+            const auto [bytes, handler] = value->second;
             uint32_t raw = 0;
             for (size_t i = 0; i < bytes; ++i) raw = (raw << 8) | body[i];
             // Sign-extend from the value's width.
@@ -778,6 +803,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        countInvitation(session);
         for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
@@ -821,6 +847,16 @@ const std::set<int32_t>& unawaited() {
 
 }  // namespace
 
+// Before an accepted login only the login and the liveness probe are taken; a banned account's login is
+// answered but accepts nothing after it.
+bool GameServer::refusedLoggedOut(Session& session, int32_t id) {
+    if (!session.account.empty() || id == Socket::loginCmd::CCMD100::CMD || id == PROBE) return false;
+    log(session.name() + ": request " + std::to_string(id) +
+        " refused: " + (session.banned ? "the account is banned" : "no login yet"));
+    sendError(session, ERROR_NOT_LOGGED_IN, session.banned ? "账号已被封禁，如有疑问请与客服联系。" : "请先登录。");
+    return true;
+}
+
 void GameServer::sendNoAnswer(Session& session, int32_t id) {
     if (unawaited().count(id)) {
         log(session.name() + ": request " + std::to_string(id) + " has no answer here (none is awaited)");
@@ -852,6 +888,11 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
                 std::to_string(mNewAccounts.size()) + " accounts made here hold roles or are logged in");
             return sendError(session, ERROR_LOGIN_FAIL, "本地服务器的账号已满。");
         }
+        // The last id is never given, so the next one never wraps.
+        if (mNextUserId == std::numeric_limits<int32_t>::max()) {
+            log(session.name() + ": login of new account " + account + " refused: every account id is taken");
+            return sendError(session, ERROR_LOGIN_FAIL, "本地服务器的账号已满。");
+        }
         // Any channel member may play here: a new account starts without a role.
         AccountData entry;
         entry.token = token;
@@ -872,8 +913,10 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
         close(*other, "account " + account + " logged in on " + session.name());
     }
 
-    session.account = account;
+    // A banned account is told so and stays logged out.
+    session.account = entry.banned ? std::string() : account;
     session.banned = entry.banned;
+    mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);
@@ -935,10 +978,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
     int32_t state = CREATE_DONE;
+    std::string limited;
     if (entry.role)
         state = CREATE_HAS_ROLE;
     else if (!usableName(name) || mRoleNames.count(name))
         state = CREATE_NAME_REFUSED;
+    else if (limited = mDoor.roleRefusal(session.number, runtime::clock().nowMs()); !limited.empty())
+        state = CREATE_LIMITED;
 
     if (state == CREATE_DONE) {
         auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
@@ -949,11 +995,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
+        mDoor.roleMade(session.number, runtime::clock().nowMs());
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
-    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state) +
+        (limited.empty() ? "" : " (" + limited + ")"));
     send(session, frameOf(reply));
 }
 
@@ -2135,6 +2183,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    countInvitation(session);
     if (level > levelBefore)
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
@@ -2256,11 +2305,29 @@ void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108&
     }
     std::string note;
     for (const auto& frame : invitations->takeCode(note)) send(session, frame);
-    auto& theirs = *mInvitations.at(inviter);
-    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    invitations->invitedBy(inviter);
+    log(session.name() + ": " + note + ", of account " + inviter);
+    countInvitation(session);
+}
+
+// Counted on the inviter once, when the role is one made here and past its first level.
+void GameServer::countInvitation(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    auto mine = mInvitations.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role || !account->second.createdHere ||
+        valueOf(account->second.role->c_level) < 2 || mine == mInvitations.end() || !mine->second)
+        return;
+    const std::string inviter = mine->second->inviterToCount();
+    if (inviter.empty()) return;
+    Session other(*this, nullptr, 0);
+    other.closed = true;
+    other.account = inviter;
+    auto* theirs = invitationsOf(other);
+    if (!theirs) return log(session.name() + ": the inviting account " + inviter + " has no role any more");
+    theirs->invited(account->second.userId, roleName(session.account), mData.inviteTables);
     mAlsoChanged.insert(inviter);
-    sendToAccount(inviter, theirs.data());
-    log(session.name() + ": " + note + ", counted on account " + inviter);
+    sendToAccount(inviter, theirs->data());
+    log(session.name() + ": " + session.account + " counted on the invitations of account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
@@ -3306,9 +3373,10 @@ void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135
     std::string note;
     auto& own = guildOf(session);
     const int32_t guildId = own.guildId();
-    const bool wasMember = own.member();
-    answerGuild(session, own.leave(request, note), note);
-    if (!wasMember) return;
+    bool done = false;
+    answerGuild(session, own.leave(request, note, done), note);
+    // Only what the post allowed follows: a refused removal changes no one.
+    if (!done) return;
     if (request.a_exit == 0) {
         // Gone from the founder's list of a guild founded here.
         if (Guild* host = hostOf(guildId); host && host != &own) {
@@ -3326,7 +3394,8 @@ void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135
     Socket::guildCmd::CCMD1135 self;
     self.a_exit = 0;
     std::string gone;
-    theirs->second->leave(self, gone);
+    bool left = false;
+    theirs->second->leave(self, gone, left);
     mAlsoChanged.insert(removed);
     for (const auto& frame : theirs->second->membership()) sendToAccount(removed, frame);
 }
@@ -4859,11 +4928,11 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("account", [&](StateReader& in) {
         AccountData data;
         data.token = in.text();
-        data.userId = in.int32();
-        data.banned = in.number() != 0;
-        data.createdHere = in.number() != 0;
+        data.userId = int32_t(in.number(1, std::numeric_limits<int32_t>::max(), "account id"));
+        data.banned = in.flag("ban");
+        data.createdHere = in.flag("made-here mark");
         data.startingHero = in.int32();
-        data.role = in.message<Socket::loginCmd::SCMD101>();
+        data.role = in.messageOrNull<Socket::loginCmd::SCMD101>();
         // A listed account keeps the token and standing the data folder gives it.
         if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
             data.token = listed->second.token;
@@ -4877,7 +4946,9 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("skills", [&](StateReader& in) { mSkillOffers[account] = in.message<Socket::yinglingCmd::SCMD1530>(); });
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
-    read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });
+    // A day's purchases: far below what counting on could wrap.
+    read("stamina",
+         [&](StateReader& in) { mStaminaBought[account] = int32_t(in.number(0, 1 << 20, "stamina purchase count")); });
     read("day", [&](StateReader& in) {
         const int64_t day = in.number();
         mCounterDays[account] = {day, in.number() != 0};
@@ -4932,12 +5003,18 @@ void GameServer::openStore(const std::string& path) {
     try {
         auto stored = mStore->accounts();
         auto counters = mStore->counters();
+        const StoredCounters checked = checkedCounters(path, counters);
         for (const auto& [account, parts] : stored) restoreAccount(account, parts);
-        if (auto next = counters.find("nextUserId"); next != counters.end())
-            mNextUserId = int32_t(std::max<int64_t>(mNextUserId, next->second));
-        if (auto ids = counters.find("nextWorldId"); ids != counters.end()) mWorldIds.takenUpTo(ids->second - 1);
-        if (auto orders = counters.find("payOrders"); orders != counters.end())
-            mPayOrders = uint64_t(std::max<int64_t>(0, orders->second));
+        checkNoOrphans(path, stored);
+        std::vector<std::pair<std::string, int32_t>> ids;
+        for (const auto& [account, parts] : stored) ids.emplace_back(account, mData.accounts.at(account).userId);
+        checkDistinctIds(path, ids);
+        if (checked.nextUserId) mNextUserId = std::max(mNextUserId, *checked.nextUserId);
+        // Never an id a stored account holds (the last one never given either way).
+        for (const auto& [account, id] : ids)
+            if (id >= mNextUserId) mNextUserId = id == std::numeric_limits<int32_t>::max() ? id : id + 1;
+        if (checked.nextWorldId) mWorldIds.takenUpTo(int64_t(*checked.nextWorldId) - 1);
+        if (checked.payOrders) mPayOrders = uint64_t(*checked.payOrders);
         mStored = std::move(stored);
         mStoredCounters = std::move(counters);
     } catch (...) {

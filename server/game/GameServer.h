@@ -27,6 +27,7 @@
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
+#include "server/game/ConnectionDoor.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/FairyDraws.h"
@@ -228,9 +229,8 @@ namespace server::game {
 
 class GameServer {
 public:
-    // Open connections at once: far above what players reconnecting leave open, while
-    // their old connections wait to be noticed as gone.
-    static constexpr size_t MAX_SESSIONS = 1024;
+    // Open connections at once (ConnectionDoor: who goes at the bound, and when).
+    static constexpr size_t MAX_SESSIONS = ConnectionDoor::MAX_CONNECTIONS;
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
     // Logins with a longer account name or token are refused (9002 code 120).
@@ -330,6 +330,7 @@ public:
     static constexpr int32_t CREATE_DONE = 0;
     static constexpr int32_t CREATE_NAME_REFUSED = 1;  // empty, too long, not UTF-8 or taken
     static constexpr int32_t CREATE_HAS_ROLE = 2;
+    static constexpr int32_t CREATE_LIMITED = 3;  // too many made (ConnectionDoor)
     // Codes of the server errors (9002) sent here.
     static constexpr int32_t ERROR_LOGIN_OTHERPLACE = 115;  // a newer login of the account took over
     static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted
@@ -403,6 +404,8 @@ public:
     size_t accountCount() const { return mData.accounts.size(); }
     // At most this many accounts made here (MAX_NEW_ACCOUNTS unless set).
     void setNewAccountLimit(size_t limit) { mNewAccountLimit = limit; }
+    // Roles made a minute on all connections (0: unbounded), ConnectionDoor::ROLES_PER_MINUTE at first.
+    void setRolesPerMinute(size_t perMinute) { mDoor.setRolesPerMinute(perMinute); }
     // The role name of the account, or "" when it has none (tests).
     std::string roleName(const std::string& account) const;
     // The head picture the account's role data names (tests).
@@ -482,6 +485,8 @@ private:
     void followSummon(Session& session, const ReplyFrames& frames);
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
+    // True when the request comes before an accepted login (or after a banned one's) and was refused.
+    bool refusedLoggedOut(Session& session, int32_t id);
     // Sends the answer data of request `id`, each reply of class M as `make` makes it anew
     // from the data's; without answer data, sendNoAnswer.
     template <class M, class Make>
@@ -994,6 +999,10 @@ private:
     std::map<std::string, CounterDay> mCounterDays;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
+    ConnectionDoor mDoor;
+    uint32_t mDoorTimer = 0;
+    void checkDoor();
+    void countInvitation(Session& session);
     uint64_t mPayOrders = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first
     size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;
