@@ -5,9 +5,11 @@
 // which no client got any answer.
 //
 //   velmora_server_load_bench [--server PROGRAM] [--data DIR] [--clients 50,200] [--seconds 180]
+//                             [--server-options "--roles-per-minute 0"]
 //
 // The server program is started for each client count on a new database in a
-// temporary folder, and stopped after it.
+// temporary folder, with the options given (by default without the bound on roles
+// made a minute, as every client makes one), and stopped after it.
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
@@ -97,7 +99,8 @@ struct Server {
     int port = 0;
 };
 
-Server launch(const std::string& program, const std::string& data, const std::string& store) {
+Server launch(const std::string& program, const std::string& data, const std::string& store,
+              const std::vector<std::string>& options) {
     int out[2];
     if (::pipe(out) != 0) return {};
     Server server;
@@ -106,8 +109,12 @@ Server launch(const std::string& program, const std::string& data, const std::st
         ::dup2(out[1], 1);
         ::close(out[0]);
         ::close(out[1]);
-        ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--store", store.c_str(), "--quiet",
-                static_cast<char*>(nullptr));
+        std::vector<std::string> words = {program, "--data", data, "--store", store, "--quiet"};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> args;
+        for (auto& word : words) args.push_back(word.data());
+        args.push_back(nullptr);
+        ::execv(program.c_str(), args.data());
         ::_exit(127);
     }
     ::close(out[1]);
@@ -176,6 +183,7 @@ void play(int port, int n, Clock::time_point start, Clock::time_point end, Resul
 int main(int argc, char** argv) {
     std::string program = VELMORA_SERVER_PROGRAM, data = VELMORA_SERVER_DATA, counts = "50,200";
     double seconds = 180;
+    std::string serverOptions = "--roles-per-minute 0";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--server")
@@ -186,10 +194,18 @@ int main(int argc, char** argv) {
             counts = argv[i + 1];
         else if (arg == "--seconds")
             seconds = std::atof(argv[i + 1]);
+        else if (arg == "--server-options")
+            serverOptions = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", arg.c_str());
             return 2;
         }
+    }
+    std::vector<std::string> options;
+    for (size_t at = 0; at < serverOptions.size();) {
+        const size_t end = std::min(serverOptions.find(' ', at), serverOptions.size());
+        if (end > at) options.push_back(serverOptions.substr(at, end - at));
+        at = end + 1;
     }
     int status = 0;
     for (size_t from = 0; from < counts.size();) {
@@ -199,7 +215,7 @@ int main(int argc, char** argv) {
         from = to + 1;
         char folder[] = "/tmp/velmora-load-XXXXXX";
         if (!::mkdtemp(folder)) return 1;
-        const Server server = launch(program, data, std::string(folder) + "/accounts.sqlite");
+        const Server server = launch(program, data, std::string(folder) + "/accounts.sqlite", options);
         if (server.port == 0) {
             std::fprintf(stderr, "the server %s did not start\n", program.c_str());
             return 1;

@@ -58,7 +58,8 @@ AccountStore::AccountStore(std::string path) : mPath(std::move(path)) {
         {
             Statement check;
             auto unreadable = [&] {
-                return failure(sqlite3_errcode(mDb) == SQLITE_CANTOPEN ? unwritable : "cannot be read");
+                const int code = sqlite3_errcode(mDb);
+                return failure(code == SQLITE_CANTOPEN || code == SQLITE_READONLY ? unwritable : "cannot be read");
             };
             if (sqlite3_prepare_v2(mDb, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK)
                 throw std::runtime_error(unreadable());

@@ -233,6 +233,33 @@ TEST_F(StoreTest, ADatabaseTheServerCannotWriteOrAnotherHoldsStopsTheStart) {
                 << e.what();
         }
     }
+    // Without root, whom file modes do not stop, the modes themselves.
+    if (::geteuid() != 0) {
+        using std::filesystem::perms;
+        struct Mode {
+            const char* name;
+            std::string path;
+            perms mode;
+            std::string why;
+        } modes[] = {
+            {"read-only file mode", store, perms::owner_read, " is read-only"},
+            {"read-only folder mode", dir.path(), perms::owner_read | perms::owner_exec, " cannot be written"},
+        };
+        for (const auto& m : modes) {
+            SCOPED_TRACE(m.name);
+            const auto was = std::filesystem::status(m.path).permissions();
+            std::filesystem::permissions(m.path, m.mode);
+            GameServer refused(GameData::load(kData));
+            try {
+                refused.openStore(store);
+                ADD_FAILURE() << "opened";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("the account database " + store + m.why), std::string::npos)
+                    << e.what();
+            }
+            std::filesystem::permissions(m.path, was);
+        }
+    }
     GameServer holder(GameData::load(kData));
     holder.openStore(store);
     {
