@@ -1,9 +1,10 @@
 """scripts/run over an existing build: two runs side by side each in a folder
 of their own with their own server, database and pictures, and a fresh run
 beside them taking nothing from them; a new role kept apart and gone on with
-(--my-role); pictures named by full path and resolved against the caller's
-folder; a picture that is not written is an error; a tour's back key stays in
-the game; bench/start-time ends its run when its output is closed."""
+(--my-role); a database kept back after Ctrl-C or a killed server, and one an
+older checkout kept taken up; pictures named by full path and resolved against
+the caller's folder; a picture that is not written is an error; a tour's back
+key stays in the game; bench/start-time ends its run when its output is closed."""
 import argparse
 import contextlib
 import os
