@@ -1,9 +1,10 @@
 """scripts/run over an existing build: two runs side by side each in a folder
 of their own with their own server, database and pictures, and a fresh run
 beside them taking nothing from them; a new role kept apart and gone on with
-(--my-role); pictures named by full path and resolved against the caller's
-folder; a picture that is not written is an error; a tour's back key stays in
-the game; bench/start-time ends its run when its output is closed."""
+(--my-role); a database kept back after Ctrl-C or a killed server, and one an
+older checkout kept taken up; pictures named by full path and resolved against
+the caller's folder; a picture that is not written is an error; a tour's back
+key stays in the game; bench/start-time ends its run when its output is closed."""
 import argparse
 import contextlib
 import os
@@ -162,20 +163,39 @@ class RunCommand(unittest.TestCase):
         status, out = self.finish(self.start("--headless", "--until-handover"))
         self.assertEqual(status, 0, out[-3000:])
         self.assertFalse(os.path.exists(old))
-        self.assertEqual(rows(os.path.join(self.build, "database", "accounts.sqlite"))["counters"]["nextUserId"], 400007)
+        kept = rows(os.path.join(self.build, "database", "accounts.sqlite"))
+        self.assertEqual(kept["counters"]["nextUserId"], 400007)
 
-    def test_a_run_stopped_with_ctrl_c_keeps_its_database_back(self):
-        run = self.start("--headless", group=True)
-        try:
-            head = self.until_line(run, 'velmora: screen "main"')
-            os.killpg(run.pid, signal.SIGINT)
-            out = self.finish(run)[1]
-        finally:
-            if run.poll() is None:
-                os.killpg(run.pid, signal.SIGKILL)
-        self.assertEqual(rows(os.path.join(self.folder(head + out), "database", "accounts.sqlite")),
-                         rows(os.path.join(self.build, "database", "accounts.sqlite")), out[-3000:])
-        self.assertIn(("player100001", "account"), rows(os.path.join(self.build, "database", "accounts.sqlite"))["parts"])
+    def test_a_run_stopped_with_ctrl_c_or_a_killed_server_keeps_its_database_back(self):
+        # Ctrl-C stops the whole run; a server killed leaves its journal, which must go with the database.
+        for stop in ("ctrl-c", "server killed"):
+            with self.subTest(stop=stop):
+                for kept in (os.path.join(self.build, "database"), os.path.join(self.build, "user")):
+                    if os.path.lexists(kept):
+                        os.remove(kept) if os.path.islink(kept) else shutil.rmtree(kept)
+                run = self.start("--headless", group=True)
+                try:
+                    head = self.until_line(run, 'velmora: screen "main"')
+                    folder = self.folder(head)
+                    if stop == "ctrl-c":
+                        os.killpg(run.pid, signal.SIGINT)
+                    else:
+                        with open(os.path.join(folder, "server.log")) as f:
+                            self.assertIn("login of player100001", f.read())
+                        server = subprocess.run(["pgrep", "-f", "store %s/database/" % folder], capture_output=True,
+                                                text=True).stdout.split()
+                        self.assertEqual(len(server), 1, server)
+                        os.kill(int(server[0]), signal.SIGKILL)
+                    out = head + self.finish(run)[1]
+                finally:
+                    if run.poll() is None:
+                        os.killpg(run.pid, signal.SIGKILL)
+                        run.wait()
+                # The next run goes on from it: the sample account's state is taken up.
+                status, again = self.finish(self.start("--headless", "--visit", "vip"))
+                self.assertEqual(status, 0, again[-3000:])
+                with open(os.path.join(self.folder(again), "server.log")) as f:
+                    self.assertIn("accounts.sqlite: 1 accounts taken up", f.read(), out[-3000:])
 
     def test_my_role_needs_a_kept_role_and_no_fresh_start(self):
         for args, error in ((["--my-role"], "no role made by --new-role is kept"),
@@ -232,7 +252,8 @@ class RunCommand(unittest.TestCase):
 def rows(path):
     """The database's accounts' parts and counters."""
     with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % path, uri=True)) as db:
-        parts = {(account, part): bytes(data) for account, part, data in db.execute("SELECT account, part, bytes FROM parts")}
+        parts = {(account, part): bytes(data)
+                 for account, part, data in db.execute("SELECT account, part, bytes FROM parts")}
         counters = dict(db.execute("SELECT name, value FROM counters"))
     return {"parts": parts, "counters": counters}
 
