@@ -94,7 +94,9 @@ DisplayObject* cheerButton(DisplayObject& root) {
 }  // namespace
 
 void addTourStops() {
-    // The player fights' bottom button opens plunder; the arena is its tab.
+    // The player fights' bottom button opens plunder; the arena is its tab,
+    // shown to a role with a place in the arena: the sample's (a new role has
+    // none and cheers, "arenacheer"). So are its person ranking and challenge.
     tour::VisitStops::add({.name = "arena",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_ARENA); },
@@ -124,7 +126,8 @@ void addTourStops() {
                                    return listed(ArenaCtl::instance()->serverRankView(), ArenaCtl::KEY_SERVER,
                                                  rows && !rows->empty());
                                },
-                           .tab = true});
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add(
         {.name = "arenacheer",
          .via = "plunder",

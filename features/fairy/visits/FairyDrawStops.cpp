@@ -60,7 +60,8 @@ void addDrawTourStops() {
     tour::VisitStops::add({.name = "fairydraw",
                            .via = "fairy",
                            .button = [](DisplayObject&) { return twelveButton(); },
-                           .reached = stripFull});
+                           .reached = stripFull,
+                           .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::Fairy::visits

@@ -63,7 +63,9 @@ void addTourStops() {
                                    const auto& page = GuildBattleCtrl::getInstance()->enterView();
                                    return page && page->skin() && settled() &&
                                           tour::pageShown(view::GuildBattleEnterView::KEY);
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
+    // The fight of the sample's guild: a new role has no guild.
     tour::VisitStops::add({.name = "guildbattle",
                            .via = "guildbattlerules",
                            .button = [](DisplayObject&) -> DisplayObject* {
@@ -79,6 +81,7 @@ void addTourStops() {
                                           !page->statusLine().empty() &&
                                           tour::pageShown(view::GuildBattleInfoView::KEY);
                                }});
+    // The boss of the sample's guild, whose icon a role without a guild never sees.
     tour::VisitStops::add({.name = "guildboss",
                            .via = "home",
                            .button = [](DisplayObject& root) { return shownChild(&root, "_N_bitmapex_ghboss"); },
