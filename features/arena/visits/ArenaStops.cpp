@@ -107,7 +107,8 @@ void addTourStops() {
                                    return listed(ArenaCtl::instance()->arenaView(), ArenaCtl::KEY_ARENA,
                                                  rivals && !rivals->empty() && records && !records->empty());
                                },
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
     auto persons = [] {
         const auto& rows = ArenaManager::instance()->personRankList();
         return rows && !rows->empty();
@@ -117,7 +118,9 @@ void addTourStops() {
          .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_PERSON); },
          .reached =
              [persons] { return listed(ArenaCtl::instance()->personRankView(), ArenaCtl::KEY_PERSON, persons()); },
-         .tab = true});
+         .tab = true,
+         .walk = tour::Walk::Stays,
+         .page = "plunder"});
     tour::VisitStops::add({.name = "arenaserver",
                            .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_SERVER); },
                            .reached =
@@ -127,14 +130,17 @@ void addTourStops() {
                                                  rows && !rows->empty());
                                },
                            .tab = true,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays,
+                           .page = "plunder"});
     tour::VisitStops::add(
         {.name = "arenacheer",
          .via = "plunder",
          .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_PERSON); },
          .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
          .tab = true,
-         .accounts = tour::NEW_ROLE});
+         .accounts = tour::NEW_ROLE,
+         .walk = tour::Walk::Stays});
     auto cheer = std::make_shared<Cheer>();
     tour::VisitStops::add({.name = "arenacheering",
                            .via = "arenacheer",

@@ -78,13 +78,15 @@ bool fightShown() {
 
 void addPlunderStops() {
     tour::VisitStops::add({.name = "plunder",
+                           .via = "home",
                            .button = [](DisplayObject& root) { return tour::bottomButton(root, FIGHTS_BUTTON); },
                            .reached =
                                [] {
                                    auto page = mainView();
                                    return page && tabShown(0, page->robView()->list());
                                },
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "plunderreports",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::PVP_DEFREPORT); },
@@ -103,7 +105,8 @@ void addPlunderStops() {
                                                          list && list->onStageItems().empty() && tour::settled();
                                },
                            .tab = true,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add({.name = "plunderaward",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::PVP_WEEKAWARD); },
@@ -115,7 +118,8 @@ void addPlunderStops() {
                                           pvp::model::PVPManager::getInstance()->weekAward();
                                },
                            .tab = true,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     // The first target's rob button; the run's battle player plays the fight,
     // whose result pop-up stays up.
     auto rob = std::make_shared<Rob>();

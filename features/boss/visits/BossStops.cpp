@@ -121,9 +121,11 @@ bool sceneShown() {
 void addTourStops() {
     tour::VisitStops::add(
         {.name = "bossattack",
+         .via = "home",
          .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_boss"); },
          .reached = attackShown,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     tour::VisitStops::add(
         {.name = "worldboss",
          .via = "copy",
