@@ -282,6 +282,12 @@ GROUPS = {
     # A role made in the run, without an arena place, cheers a ranked player:
     # one of the day's cheers counted and its award paid.
     "actions_more_newrole": ["arenacheer", "arenacheering"],
+    # A role made in the run in the fights open at level 1: the guild fight's rules; plunder's
+    # targets, its empty defence reports and its week without an award yet, the arena's servers;
+    # the attack bosses, the boss trial before any boss is open, the world boss with its ranking
+    # and awards; then a target robbed to its result.
+    "world_newrole": ["guildbattlerules", "plunder", "plunderreports", "plunderaward", "arenaserver", "bossattack",
+                      "bosstrial", "worldboss", "worldbossrank", "worldbossaward", "back", "plunder", "plunderrob"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
     # (its level and experience as the preview said, the items gone), a wash paid with a
     # stone (the question of its valuable attributes answered, the locked ones kept), and the
@@ -863,6 +869,9 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_more_newrole(self):
         self.tour("actions_more_newrole")
+
+    def test_world_newrole(self):
+        self.tour("world_newrole")
 
     def test_worldboss(self):
         self.tour("worldboss")
