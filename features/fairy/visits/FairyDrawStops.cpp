@@ -57,11 +57,11 @@ bool stripFull() {
 }  // namespace
 
 void addDrawTourStops() {
+    // Twelve draws, which the sample's purse pays: a new role's is refused.
     tour::VisitStops::add({.name = "fairydraw",
                            .via = "fairy",
                            .button = [](DisplayObject&) { return twelveButton(); },
-                           .reached = stripFull,
-                           .accounts = tour::ANY_ROLE});
+                           .reached = stripFull});
 }
 
 }  // namespace Module::Fairy::visits

@@ -200,6 +200,7 @@ void addTourStops() {
                                     page->beginPanel().cost && !page->beginPanel().cost->text().empty();
                          },
                      .accounts = tour::ANY_ROLE});
+    // The automatic run the sample's diamonds pay: a new role's is refused.
     VisitStops::add({.name = "autoin",
                      .via = "autobegin",
                      .button =
@@ -214,8 +215,7 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page && page->inPanel().visible() &&
                                     gemcopy::model::GemCopyMgr::getInstance()->CurrentAutoInfo().point > 0 && settled();
-                         },
-                     .accounts = tour::ANY_ROLE});
+                         }});
     VisitStops::add({.name = "hzcopy",
                      .via = "tower",
                      .press =
@@ -338,7 +338,8 @@ void addTourStops() {
                                     page->mercList() && page->mercList()->numChildren() > 0 && settled();
                          },
                      .accounts = tour::ANY_ROLE});
-    // From wherever the run is: its end comes by the clock alone.
+    // From wherever the run is: its end comes by the clock alone. The run is the
+    // sample's (autoin).
     VisitStops::add({.name = "autoover",
                      .press = [](engine::core::Engine&) { return true; },
                      .reached =
@@ -346,7 +347,6 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page && page->overPanel().visible() && settled();
                          },
-                     .accounts = tour::ANY_ROLE,
                      .feature = FEATURE});
     auto floor = std::make_shared<Before>();
     VisitStops::add({.name = "hzfight",
