@@ -464,6 +464,12 @@ MASKS = {
     ("actions_more", "calleventclaim"): [(220, 280, 400, 44)],
     ("actions_more_newrole", "arenacheering"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
+    # A new role's fights: the tab bars as swiped, the attack bosses' and the world boss's clocks.
+    ("world_newrole", "plunderaward"): [SWIPED_TAB_BAR],
+    ("world_newrole", "arenaserver"): [SWIPED_TAB_BAR],
+    ("world_newrole", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26)],
+    ("world_newrole", "worldboss"): [(175, 396, 110, 26)],
+    ("world_newrole", "back"): [(175, 396, 110, 26)],
     # The welfare hall's bar, swiped to bring the invitation tabs into view.
     ("invite", "invite"): [SWIPED_TAB_BAR],
     ("invite", "invitereward"): [SWIPED_TAB_BAR],

@@ -132,7 +132,8 @@ void addTourStops() {
          .button = [](DisplayObject& root) { return tour::tabButton(root, Module::airBoss::view::AirBossEnter::KEY); },
          .reached = worldBossShown,
          .tab = true,
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays});
     tour::VisitStops::add(
         {.name = "worldbossrank",
          .via = "worldboss",
@@ -142,7 +143,8 @@ void addTourStops() {
                  return tour::windowShown(Module::airBoss::view::AirBossRankView::KEY) &&
                         builtCell<Module::airBoss::view::AirRankCell>(stageRoot());
              },
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     // The ranking pop-up of the stop before is closed first.
     auto awardTap = std::make_shared<HeadlessTap>();
     tour::VisitStops::add({.name = "worldbossaward",
@@ -164,13 +166,15 @@ void addTourStops() {
                                    return tour::windowShown(Module::airBoss::view::AirBossAwardView::KEY) &&
                                           builtCell<Module::airBoss::view::AirAwardCell>(stageRoot());
                                },
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "bosstrial",
                            .via = "copy",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, BossView::KEY); },
                            .reached = trialShown,
                            .tab = true,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     // A touch on the boss's head (not its fight button) shows the drops. Its
     // boss is the sample's: a new role opens bosses by their dungeons first.
     tour::VisitStops::add(
