@@ -34,7 +34,7 @@ BossTrial::BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int
         mUnannounced = announced;
         mOpen.insert(announced.begin(), announced.end());
     }
-    mTimes = std::max(0, valueOf(start->a_times));
+    mTimes = anew ? 0 : std::max(0, valueOf(start->a_times));
     mTotal = valueOf(start->b_totalTimes);
     mFree = std::max(0, valueOf(start->c_freeTimes));
     mConsume = std::max(0, valueOf(start->d_consume));

@@ -6,8 +6,9 @@
 // the dungeon chapters show, so the later of the two tells where a run started.
 // Its result counts a try: a free one first, else a paid one at the state's price,
 // taken from the crystals and then the diamonds; the new counters go out as 2007.
-// The open bosses are the role's: the data's for a listed role, none for a role
-// made here; a boss opens when a run of its dungeon ends (announced as 2006).
+// The open bosses and the tries used today are the role's: the data's for a
+// listed role, none for a role made here; a boss opens when a run of its dungeon
+// ends (announced as 2006).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,7 +36,7 @@ struct TrialTable {
 
 class BossTrial {
 public:
-    // `start`: the data's trial state, whose bosses are open unless `anew`; `announced`:
+    // `start`: the data's trial state, whose bosses are open and tries used unless `anew`; `announced`:
     // bosses the data's first-data answer announces as newly opened (2006).
     BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& announced, bool anew);
 

@@ -4082,6 +4082,9 @@ PlunderRobs& GameServer::plunderRobsOf(const Session& session) {
                 if (const auto* node = replyAs<SCMD1904Node>(frame))
                     pushed.push_back(std::make_shared<SCMD1904Node>(*node));
         robs = std::make_unique<PlunderRobs>(info.get(), reports.get(), std::move(pushed), result.get(), week.get());
+        // A role made here has bought no robs yet: its first day starts as a new day does.
+        auto account = mData.accounts.find(session.account);
+        if (account != mData.accounts.end() && account->second.createdHere) robs->newDay();
     }
     return *robs;
 }

@@ -16,6 +16,8 @@
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bossAttackCmd/SCMD2207Node.h"
+#include "net/Socket/bosstest/SCMD2005.h"
+#include "net/Socket/bosstest/SCMD2006.h"
 #include "net/Socket/pvpCmd/SCMD1900.h"
 #include "net/Socket/pvpCmd/SCMD1900Node.h"
 #include "net/Socket/pvpCmd/SCMD1903.h"
@@ -25,6 +27,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/Arena.h"
 #include "server/game/BossAttack.h"
+#include "server/game/BossTrial.h"
 #include "server/game/Plunder.h"
 #include "server/game/ServerDay.h"
 
@@ -324,6 +327,24 @@ TEST(ChallengesTest, APlunderRobIsPaidOnceItsTriesRunOutAndBoughtOnesCostTheirPr
     back.newDay();
     EXPECT_EQ(back.info(1)->a1_freeRobNum->value, 1);
     EXPECT_EQ(back.info(1)->a3_currentRobNum->value, 0);
+}
+
+TEST(ChallengesTest, ARoleMadeHereStartsTheBossTrialWithNoTryUsedAndNoBossOpen) {
+    Socket::bosstest::SCMD2005 data;
+    data.a_times = Socket::Int32(2);
+    data.b_totalTimes = Socket::Int32(5);
+    data.e_bossList.clear();
+    for (int16_t id : {12, 7}) {
+        auto boss = std::make_shared<Socket::bosstest::SCMD2006>();
+        boss->a_bossId = Socket::Int16(id);
+        data.e_bossList.push_back(boss);
+    }
+    const server::game::BossTrial listed(&data, {3}, false), made(&data, {3}, true);
+    EXPECT_EQ(listed.state(data)->a_times->value, 2);
+    EXPECT_EQ(listed.state(data)->e_bossList.size(), 2u) << "the data's bosses; 3 waits for its announcement";
+    EXPECT_EQ(made.state(data)->a_times->value, 0) << "no try of the day used yet";
+    EXPECT_EQ(made.state(data)->b_totalTimes->value, 5);
+    EXPECT_TRUE(made.state(data)->e_bossList.empty());
 }
 
 }  // namespace

@@ -2673,6 +2673,32 @@ TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace
 // A rob uses one of the day's robs and pays the target's loot once; it adds an attack
 // report and trophies; without a rob left it is refused, and a bought rob costs its
 // crystals up to the day's purchases.
+TEST_F(GameServerTest, ARoleMadeHereStartsPlunderWithItsDayAheadAndNothingWon) {
+    namespace pvp = Socket::pvpCmd;
+    for (int32_t id : {1900, 1904, 1906})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("raider", "t"));
+    ASSERT_EQ(createRole("初掠者"), GameServer::CREATE_DONE);
+    auto info = ask<pvp::SCMD1900>(1900, Int8(1), 1900);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->a1_freeRobNum->value, 2) << "the day's free robs";
+    EXPECT_EQ(info->a3_currentRobNum->value, 0) << "none bought yet";
+    EXPECT_EQ(info->e_canBuyNum->value, info->a2_totalRobNum->value);
+    EXPECT_FALSE(info->c_roberList.empty()) << "the targets are the world's";
+    auto reports = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904);
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->a_reportList.empty()) << "nobody has robbed it";
+    auto week = ask<pvp::SCMD1906>(1906, Socket::MessageBody(), 1906);
+    ASSERT_TRUE(week);
+    EXPECT_EQ((std::vector<int32_t>{week->a_rank, week->b_jiangbei, week->c_shuijing}),
+              (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_TRUE(week->d_goodsList.empty() && week->e_mercList.empty()) << "no award this week";
+}
+
 TEST_F(GameServerTest, PlunderRobsUseTheirTriesAndPayTheTargetsLoot) {
     namespace pvp = Socket::pvpCmd;
     for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907})

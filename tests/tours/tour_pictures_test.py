@@ -299,6 +299,12 @@ GROUPS = {
     # A role made in the run, without an arena place, cheers a ranked player:
     # one of the day's cheers counted and its award paid.
     "actions_more_newrole": ["arenacheer", "arenacheering"],
+    # A role made in the run in the fights open at level 1: the guild fight's rules and the fight
+    # as one outside it sees it; plunder's targets, its empty defence reports and its week without
+    # an award yet, the arena's servers; the attack bosses, the boss trial before any boss is open,
+    # the world boss with its ranking and awards; then a target robbed to its result.
+    "world_newrole": ["guildbattlerules", "guildbattle", "plunder", "plunderreports", "plunderaward", "arenaserver", "bossattack",
+                      "bosstrial", "worldboss", "worldbossrank", "worldbossaward", "back", "plunder", "plunderrob"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
     # (its level and experience as the preview said, the items gone), a wash paid with a
     # stone (the question of its valuable attributes answered, the locked ones kept), and the
@@ -475,6 +481,13 @@ MASKS = {
     ("actions_more", "calleventclaim"): [(220, 280, 400, 44)],
     ("actions_more_newrole", "arenacheering"): [(24, 268, 592, 32)],
     ("plunder", "plunderaward"): [SWIPED_TAB_BAR],
+    # A new role's fights: the tab bars as swiped, the attack bosses' and the world boss's clocks.
+    ("world_newrole", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
+    ("world_newrole", "plunderaward"): [SWIPED_TAB_BAR],
+    ("world_newrole", "arenaserver"): [SWIPED_TAB_BAR],
+    ("world_newrole", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26)],
+    ("world_newrole", "worldboss"): [(175, 396, 110, 26)],
+    ("world_newrole", "back"): [(175, 396, 110, 26)],
     # The welfare hall's bar, swiped to bring the invitation tabs into view.
     ("invite", "invite"): [SWIPED_TAB_BAR],
     ("invite", "invitereward"): [SWIPED_TAB_BAR],
@@ -904,6 +917,9 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_more_newrole(self):
         self.tour("actions_more_newrole")
+
+    def test_world_newrole(self):
+        self.tour("world_newrole")
 
     def test_worldboss(self):
         self.tour("worldboss")

@@ -94,7 +94,9 @@ DisplayObject* cheerButton(DisplayObject& root) {
 }  // namespace
 
 void addTourStops() {
-    // The player fights' bottom button opens plunder; the arena is its tab.
+    // The player fights' bottom button opens plunder; the arena is its tab,
+    // shown to a role with a place in the arena: the sample's (a new role has
+    // none and cheers, "arenacheer"). So are its person ranking and challenge.
     tour::VisitStops::add({.name = "arena",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_ARENA); },
@@ -105,7 +107,8 @@ void addTourStops() {
                                    return listed(ArenaCtl::instance()->arenaView(), ArenaCtl::KEY_ARENA,
                                                  rivals && !rivals->empty() && records && !records->empty());
                                },
-                           .tab = true});
+                           .tab = true,
+                           .walk = tour::Walk::Stays});
     auto persons = [] {
         const auto& rows = ArenaManager::instance()->personRankList();
         return rows && !rows->empty();
@@ -115,7 +118,9 @@ void addTourStops() {
          .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_PERSON); },
          .reached =
              [persons] { return listed(ArenaCtl::instance()->personRankView(), ArenaCtl::KEY_PERSON, persons()); },
-         .tab = true});
+         .tab = true,
+         .walk = tour::Walk::Stays,
+         .page = "plunder"});
     tour::VisitStops::add({.name = "arenaserver",
                            .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_SERVER); },
                            .reached =
@@ -124,14 +129,18 @@ void addTourStops() {
                                    return listed(ArenaCtl::instance()->serverRankView(), ArenaCtl::KEY_SERVER,
                                                  rows && !rows->empty());
                                },
-                           .tab = true});
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays,
+                           .page = "plunder"});
     tour::VisitStops::add(
         {.name = "arenacheer",
          .via = "plunder",
          .button = [](DisplayObject& root) { return tab(root, ArenaCtl::KEY_PERSON); },
          .reached = [persons] { return listed(ArenaCtl::instance()->supportView(), ArenaCtl::KEY_PERSON, persons()); },
          .tab = true,
-         .accounts = tour::NEW_ROLE});
+         .accounts = tour::NEW_ROLE,
+         .walk = tour::Walk::Stays});
     auto cheer = std::make_shared<Cheer>();
     tour::VisitStops::add({.name = "arenacheering",
                            .via = "arenacheer",

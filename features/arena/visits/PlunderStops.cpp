@@ -6,6 +6,7 @@
 // refused with its text.
 #include "features/arena/visits/PlunderStops.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
@@ -77,21 +78,35 @@ bool fightShown() {
 
 void addPlunderStops() {
     tour::VisitStops::add({.name = "plunder",
+                           .via = "home",
                            .button = [](DisplayObject& root) { return tour::bottomButton(root, FIGHTS_BUTTON); },
                            .reached =
                                [] {
                                    auto page = mainView();
                                    return page && tabShown(0, page->robView()->list());
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "plunderreports",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::PVP_DEFREPORT); },
                            .reached =
                                [] {
                                    auto page = mainView();
-                                   return page && tabShown(2, page->reportView()->list());
+                                   if (!page) return false;
+                                   // A role nobody has robbed yet: the tab with its list empty.
+                                   const auto& reports = pvp::model::PVPManager::getInstance()->reportList();
+                                   const bool defended = std::any_of(reports.begin(), reports.end(), [](const auto& r) {
+                                       return r && r->b_type && r->b_type->value == 2;
+                                   });
+                                   auto* list = page->reportView()->list();
+                                   return defended ? tabShown(2, list)
+                                                   : page->selectIndex() == 2 && tour::pageShown(PopKey::PVP_ROBMAIN) &&
+                                                         list && list->onStageItems().empty() && tour::settled();
                                },
-                           .tab = true});
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     tour::VisitStops::add({.name = "plunderaward",
                            .via = "plunder",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::PVP_WEEKAWARD); },
@@ -102,7 +117,9 @@ void addPlunderStops() {
                                           page->awardView()->skin() &&
                                           pvp::model::PVPManager::getInstance()->weekAward();
                                },
-                           .tab = true});
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
     // The first target's rob button; the run's battle player plays the fight,
     // whose result pop-up stays up.
     auto rob = std::make_shared<Rob>();
@@ -149,7 +166,8 @@ void addPlunderStops() {
              },
          .whileWaiting = [rob](engine::core::Engine&) { rob->played = rob->played || fightShown(); },
          .maxFrames = 6000,
-         .duringBattle = true});
+         .duringBattle = true,
+         .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::arena::visits

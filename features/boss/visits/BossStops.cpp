@@ -28,6 +28,7 @@
 #include "features/boss/Module/bossAttack/view/BossAttackView.h"
 #include "features/boss/Module/bossAttack/view/BossTriggerView.h"
 #include "features/boss/Module/bosstest/model/BossConstVo.h"
+#include "features/boss/Module/bosstest/model/BossProxy.h"
 #include "features/boss/Module/bosstest/view/BossCellRender.h"
 #include "features/boss/Module/bosstest/view/BossTestDiaoLuoView.h"
 #include "features/boss/Module/bosstest/view/BossView.h"
@@ -98,7 +99,14 @@ bool worldBossShown() {
            rest->text() != Module::airBoss::controller::AirBossCtrl::REST_ZERO;
 }
 
-bool trialShown() { return tour::pageShown(BossView::KEY) && bossCell(stageRoot(), kBoss); }
+// The sample's open bosses, or, for a role that has opened none yet, the page
+// with its empty list once the trial's state (its stamina) has come.
+bool trialShown() {
+    if (!tour::pageShown(BossView::KEY)) return false;
+    if (bossCell(stageRoot(), kBoss)) return true;
+    auto trial = model::BossProxy::instance();
+    return trial->getList().empty() && trial->tiLi > 0 && tour::settled();
+}
 
 // The local server's refusal of a fight while the attack cool-down runs.
 constexpr const char* kBossCooling = "挑战仍在冷却中";
@@ -113,14 +121,19 @@ bool sceneShown() {
 void addTourStops() {
     tour::VisitStops::add(
         {.name = "bossattack",
+         .via = "home",
          .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_boss"); },
-         .reached = attackShown});
+         .reached = attackShown,
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     tour::VisitStops::add(
         {.name = "worldboss",
          .via = "copy",
          .button = [](DisplayObject& root) { return tour::tabButton(root, Module::airBoss::view::AirBossEnter::KEY); },
          .reached = worldBossShown,
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays});
     tour::VisitStops::add(
         {.name = "worldbossrank",
          .via = "worldboss",
@@ -129,7 +142,9 @@ void addTourStops() {
              [] {
                  return tour::windowShown(Module::airBoss::view::AirBossRankView::KEY) &&
                         builtCell<Module::airBoss::view::AirRankCell>(stageRoot());
-             }});
+             },
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens});
     // The ranking pop-up of the stop before is closed first.
     auto awardTap = std::make_shared<HeadlessTap>();
     tour::VisitStops::add({.name = "worldbossaward",
@@ -150,13 +165,18 @@ void addTourStops() {
                                [] {
                                    return tour::windowShown(Module::airBoss::view::AirBossAwardView::KEY) &&
                                           builtCell<Module::airBoss::view::AirAwardCell>(stageRoot());
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "bosstrial",
                            .via = "copy",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, BossView::KEY); },
                            .reached = trialShown,
-                           .tab = true});
-    // A touch on the boss's head (not its fight button) shows the drops.
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
+    // A touch on the boss's head (not its fight button) shows the drops. Its
+    // boss is the sample's: a new role opens bosses by their dungeons first.
     tour::VisitStops::add(
         {.name = "bossdrop",
          .via = "bosstrial",
@@ -164,7 +184,7 @@ void addTourStops() {
              [](DisplayObject& root) { return HeadlessTap::findNamed(bossCell(&root, kBoss), "_L_icon_bossicon"); },
          .reached = [] { return view::BossTestDiaoLuoView::getInstance()->shown(); }});
     // The boss's dungeon is played by the run's battle player to its result,
-    // whose confirmation leaves the scene.
+    // whose confirmation leaves the scene. The sample's boss, as above.
     auto played = std::make_shared<bool>(false);
     tour::VisitStops::add({.name = "bossfight",
                            .via = "bosstrial",
@@ -202,7 +222,8 @@ void addTourStops() {
              },
          .maxFrames = 1800,
          .duringBattle = true,
-         .pictureDuringBattle = true});
+         .pictureDuringBattle = true,
+         .accounts = tour::ANY_ROLE});
     // The appearance pop-up's fight button: refused with the server's text while
     // the attack cool-down runs, else the boss's own scene is entered and a new
     // cool-down comes with it.
@@ -236,7 +257,8 @@ void addTourStops() {
                                },
                            .maxFrames = 1800,
                            .duringBattle = true,
-                           .pictureDuringBattle = true});
+                           .pictureDuringBattle = true,
+                           .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::bosstest::visits

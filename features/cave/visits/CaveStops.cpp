@@ -77,6 +77,8 @@ bool battlePlaying() {
 }  // namespace
 
 void addTourStops() {
+    // The cave's entry is the tower modes' first tab: their row of the feature table.
+    constexpr int32_t FEATURE = 16;
     using tour::VisitStops;
     VisitStops::add({.name = "cave",
                      .via = "home",
@@ -87,7 +89,9 @@ void addTourStops() {
                              return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER);
                          },
                      .reached = [] { return enterPage() && settled(); },
-                     .walk = tour::Walk::Opens});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = FEATURE});
     VisitStops::add(
         {.name = "cavegrid",
          .via = "cave",
@@ -97,6 +101,7 @@ void addTourStops() {
                  return page ? page->element("_N_btn_enter") : nullptr;
              },
          .reached = [] { return grid() && !manager::CaveMgr::getInstance()->getAllBlock().empty() && settled(); },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "cavemove",
                      .via = "cavegrid",
@@ -108,7 +113,8 @@ void addTourStops() {
                          [] {
                              return grid() && blockOpen(MOVE_BLOCK) &&
                                     controller::CaveCtrl::getInstance()->shownNotice() && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "caverules",
                      .via = "cavegrid",
                      .button =
@@ -121,6 +127,7 @@ void addTourStops() {
                              auto tips = controller::CaveCtrl::getInstance()->tipsView();
                              return tour::windowShown(PopKey::CAVE_TIPS) && tips && tips->skin() && settled();
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     // The monster's fight, pictured during its first battle; the run's battle
     // player plays it on.
@@ -134,14 +141,16 @@ void addTourStops() {
                      .reached = [] { return sceneShown() && battlePlaying(); },
                      .maxFrames = 3000,
                      .duringBattle = true,
-                     .pictureDuringBattle = true});
+                     .pictureDuringBattle = true,
+                     .accounts = tour::ANY_ROLE});
     // Nothing to tap: the fight's end closes the scene on the grid.
     VisitStops::add(
         {.name = "cavewon",
          .via = "cavegrid",
          .press = [](engine::core::Engine&) { return true; },
          .reached =
-             [] { return !sceneShown() && grid() && blockOpen(FIGHT_BLOCK) && !monsterIn(FIGHT_BLOCK) && settled(); }});
+             [] { return !sceneShown() && grid() && blockOpen(FIGHT_BLOCK) && !monsterIn(FIGHT_BLOCK) && settled(); },
+         .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::cave::visits

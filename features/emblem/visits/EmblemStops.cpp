@@ -187,13 +187,19 @@ bool strengthened() {
 }  // namespace
 
 void addTourStops() {
+    // The emblem area's row of the feature table.
+    constexpr int32_t FEATURE = 17;
     using tour::VisitStops;
     VisitStops::add(
         {.name = "emblem",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_EMBLEM); },
          .reached = [] { return tour::pageShown(PopKey::UI_EMBLEM) && settled(); },
-         .walk = tour::Walk::Opens});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens,
+         .feature = FEATURE});
+    // The sample's emblems, in its bag and on its line-up, are what these stops
+    // choose, wear and strengthen: a new role has none yet.
     VisitStops::add({.name = "emblemwear",
                      .via = "emblem",
                      .button = [](DisplayObject&) { return firstEmblem(); },
@@ -208,20 +214,26 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_ADVANCE); },
                      .reached = advanceShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "emblem"});
+                     .page = "emblem",
+                     .feature = FEATURE});
     VisitStops::add({.name = "emblemstar",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_UPSTAR); },
                      .reached = starShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "emblem"});
+                     .page = "emblem",
+                     .feature = FEATURE});
     VisitStops::add({.name = "emblemstrong",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EMBLEM_STRONG); },
                      .reached = strongShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "emblem"});
+                     .page = "emblem",
+                     .feature = FEATURE});
     VisitStops::add({.name = "emblemstrengthened",
                      .via = "emblemstrong",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -149,6 +149,8 @@ bool changed() {
 }  // namespace
 
 void addActionStops() {
+    // The fairy area's row of the feature table.
+    constexpr int32_t FEATURE = 20;
     using tour::VisitStops;
     tour::VisitStops::add(tour::lockedStop("fairylocked", 10, 20));
     VisitStops::add(
@@ -188,7 +190,11 @@ void addActionStops() {
                      (gold ? drawing.gold : drawing.diamonds) -= cost ? (gold ? cost->gold : cost->diamond) : 0;
                      drawing.fairies += 1;
                  }
-             }});
+             },
+         .accounts = tour::ANY_ROLE});
+    // The sample's fairies, in the bag and worn, and its fairy points are what the
+    // stops below pick, put on, feed and spend (all but the offer they do not
+    // cover): a new role has none yet.
     VisitStops::add({.name = "fairypick",
                      .via = "fairywear",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -226,7 +232,8 @@ void addActionStops() {
                              acting.item = item->world_id;
                              // The button follows the fairy's wearer: on for nobody's, off for a worn one.
                              acting.hero = item->role_id < 1 ? page->MER_ID : 0;
-                         }});
+                         },
+                     .feature = FEATURE});
     VisitStops::add({.name = "fairyfeed",
                      .button = [](DisplayObject&) -> DisplayObject* {
                          auto page = upPage();
@@ -269,7 +276,8 @@ void addActionStops() {
                              auto top = fairies->getAttriVo(item->cfg_id, after.lv);
                              acting.exp = top && top->exp == 0 ? 0 : after.exp;
                          },
-                     .whileWaiting = acceptAlerts});
+                     .whileWaiting = acceptAlerts,
+                     .feature = FEATURE});
     // An offer the points cover (its question answered), then one they do not: the server's refusal.
     VisitStops::add({.name = "fairychangebuy",
                      .via = "fairychange",
@@ -282,7 +290,8 @@ void addActionStops() {
                      .button = [](DisplayObject&) { return changeButton(false); },
                      .reached = changed,
                      .tapped = noteChange,
-                     .whileWaiting = acceptAlerts});
+                     .whileWaiting = acceptAlerts,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::Fairy::visits

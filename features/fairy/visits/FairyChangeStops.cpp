@@ -47,6 +47,7 @@ void addChangeTourStops() {
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_FAIRY_CHANGE); },
                            .reached = changeStands,
                            .tab = true,
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Stays});
 }
 

@@ -57,6 +57,7 @@ bool stripFull() {
 }  // namespace
 
 void addDrawTourStops() {
+    // Twelve draws, which the sample's purse pays: a new role's is refused.
     tour::VisitStops::add({.name = "fairydraw",
                            .via = "fairy",
                            .button = [](DisplayObject&) { return twelveButton(); },

@@ -109,18 +109,24 @@ bool upLvStands() {
 }  // namespace
 
 void addTourStops() {
+    // The fairy area's row of the feature table.
+    constexpr int32_t FEATURE = 20;
     using tour::VisitStops;
     VisitStops::add({.name = "fairy",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::homeButtonInView(root, HOME_FAIRY); },
                      .reached = [] { return tour::pageShown(PopKey::UI_FAIRY_GET) && settled(); },
-                     .walk = tour::Walk::Opens});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = FEATURE});
     VisitStops::add({.name = "fairywear",
                      .via = "fairy",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_FAIRY_WEAR); },
                      .reached = wearStands,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    // The sample's fairies: a new role has none to preview or raise.
     VisitStops::add({.name = "fairypreview",
                      .via = "fairywear",
                      .button = [](DisplayObject&) { return previewButton(); },

@@ -94,8 +94,12 @@ DisplayObject* gemCell(const std::function<bool(const Item::Record::ItemBase&, c
 }  // namespace
 
 void addActionStops() {
+    // The gem area's row of the feature table.
+    constexpr int32_t FEATURE = 22;
     using tour::VisitStops;
     tour::VisitStops::add(tour::lockedStop("gemlocked", 4, 22));
+    // The sample's gems, in the bag and in its heroes' holes, are what these
+    // stops pick, inlay, take off and compose: a new role has none yet.
     VisitStops::add({.name = "gempick",
                      .via = "gem",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -178,7 +182,8 @@ void addActionStops() {
                  auto first = std::find(stonesAfter.begin(), stonesAfter.end(), wearing.gem);
                  if (first != stonesAfter.end()) stonesAfter.erase(first);
                  heldAfter += 1;
-             }});
+             },
+         .feature = FEATURE});
     VisitStops::add({.name = "gemcppick",
                      .via = "gemcompose",
                      .button =
@@ -230,7 +235,8 @@ void addActionStops() {
                              composing.product = cfg->combine;
                              composing.held = held(cfg->id) - cfg->is_stack;
                              composing.made = held(cfg->combine) + 1;
-                         }});
+                         },
+                     .feature = FEATURE});
 }
 
 }  // namespace Module::gem::visits

@@ -91,7 +91,9 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_GEM_CP); },
                      .reached = composeShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    // The set bonus of the sample's inlaid gems.
     VisitStops::add({.name = "gemtip",
                      .via = "gem",
                      .button = [](DisplayObject&) { return tierButton(); },

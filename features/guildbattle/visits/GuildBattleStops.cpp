@@ -63,7 +63,10 @@ void addTourStops() {
                                    const auto& page = GuildBattleCtrl::getInstance()->enterView();
                                    return page && page->skin() && settled() &&
                                           tour::pageShown(view::GuildBattleEnterView::KEY);
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
+    // The fight as the role stands in it: the sample's guild in the rankings and the
+    // progress log; a role outside the fight (a new role) sees the rankings alone.
     tour::VisitStops::add({.name = "guildbattle",
                            .via = "guildbattlerules",
                            .button = [](DisplayObject&) -> DisplayObject* {
@@ -74,11 +77,14 @@ void addTourStops() {
                                [] {
                                    const auto& page = GuildBattleCtrl::getInstance()->infoView();
                                    const auto& mgr = *manager::GuildBattleMgr::getInstance();
+                                   const bool inFight = mgr._my_guild_id != 0;
                                    return page && page->skin() && settled() && !mgr.RankArr().empty() &&
-                                          !mgr.MyRankArr().empty() && !mgr.ProgressArr().empty() &&
+                                          !mgr.MyRankArr().empty() && (!inFight || !mgr.ProgressArr().empty()) &&
                                           !page->statusLine().empty() &&
                                           tour::pageShown(view::GuildBattleInfoView::KEY);
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
+    // The boss of the sample's guild, whose icon a role without a guild never sees.
     tour::VisitStops::add({.name = "guildboss",
                            .via = "home",
                            .button = [](DisplayObject& root) { return shownChild(&root, "_N_bitmapex_ghboss"); },

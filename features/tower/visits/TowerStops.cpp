@@ -153,15 +153,18 @@ bool panelsBuilt(const view::HZCopyView& page) {
 }  // namespace
 
 void addTourStops() {
+    // The tower modes' row of the feature table (the home page's tower button).
+    constexpr int32_t FEATURE = 16;
     using tour::VisitStops;
     VisitStops::add(
         {.name = "tower",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_TOWER); },
-         .reached = [] {
-             auto* page = towerPage();
-             return page && floorsStand(*page) && settled();
-         },
+         .reached =
+             [] {
+                 auto* page = towerPage();
+                 return page && floorsStand(*page) && settled();
+             },
          .whileWaiting =
              [](engine::core::Engine&) {
                  // The area opens on its first tab, the cave's entry page: once it
@@ -177,7 +180,9 @@ void addTourStops() {
                  asked = true;
                  ::common::Events::GameDispatcher::sendNotify(PopKey::contentEvent(type),
                                                               runtime::Value(PopKey::HZ_COPY));
-             }});
+             },
+         .accounts = tour::ANY_ROLE,
+         .feature = FEATURE});
     VisitStops::add({.name = "autobegin",
                      .via = "tower",
                      .press =
@@ -193,7 +198,9 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page && panelsBuilt(*page) && page->beginPanel().visible() &&
                                     page->beginPanel().cost && !page->beginPanel().cost->text().empty();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
+    // The automatic run the sample's diamonds pay: a new role's is refused.
     VisitStops::add({.name = "autoin",
                      .via = "autobegin",
                      .button =
@@ -229,7 +236,8 @@ void addTourStops() {
                                               HZCopyMgr::getInstance()->leiZhuArr && !(window && window->parent()) &&
                                               settled(),
                                           frames);
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "leizhu",
                      .via = "hzcopy",
                      .button =
@@ -237,7 +245,8 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page ? named(page->skin().get(), "_N_btn_reward_view") : nullptr;
                          },
-                     .reached = [] { return rewardsWindow() && settled(); }});
+                     .reached = [] { return rewardsWindow() && settled(); },
+                     .accounts = tour::ANY_ROLE});
     // The emblem tower's tab from a page of the tower modes' areas.
     VisitStops::add({.name = "hztab",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::HZ_COPY); },
@@ -248,7 +257,9 @@ void addTourStops() {
                              auto* window = page ? page->leiZhuRewardView() : nullptr;
                              return stood(page && page->skin() && !(window && window->parent()) && settled(), frames);
                          },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE,
+                     .feature = FEATURE});
     VisitStops::add({.name = "hzseat",
                      .via = "hztab",
                      .button =
@@ -256,7 +267,8 @@ void addTourStops() {
                              auto* page = towerPage();
                              return page ? named(page->skin().get(), "_L_bitmapex_head") : nullptr;
                          },
-                     .reached = [] { return tour::pageShown(SEE_OTHER_PAGE) && settled(); }});
+                     .reached = [] { return tour::pageShown(SEE_OTHER_PAGE) && settled(); },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "yld",
                      .via = "hzcopy",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YLD_COPY); },
@@ -268,7 +280,8 @@ void addTourStops() {
                              if (model::YingLingDianMgr::getInstance()->difficuleType != 3) page->changeType("3");
                              return true;
                          },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "yldenemy",
                      .via = "yld",
                      // The sample player has no entries left, so the finished cover lies over
@@ -280,7 +293,8 @@ void addTourStops() {
                              page->nextHandler();
                              return true;
                          },
-                     .reached = [] { return enemyPage() && settled(); }});
+                     .reached = [] { return enemyPage() && settled(); },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "yldbond",
                      .via = "yldenemy",
                      .press =
@@ -294,7 +308,8 @@ void addTourStops() {
                          [] {
                              auto* page = enemyPage();
                              return page && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "gemcopy",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::GEM_COPY); },
                      .reached =
@@ -306,7 +321,9 @@ void addTourStops() {
                                               : nullptr;
                              return name && !name->text().empty() && towersBuilt(*page) && settled();
                          },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE,
+                     .feature = FEATURE});
     VisitStops::add({.name = "gemstage",
                      .via = "gemcopy",
                      .button =
@@ -319,15 +336,18 @@ void addTourStops() {
                              auto page = gemcopy::controller::GemcopyCtrl::getInstance()->gemCopyView();
                              return page && page->skin() && page->parent() && tour::pageShown(PopKey::GEM_COPY) &&
                                     page->mercList() && page->mercList()->numChildren() > 0 && settled();
-                         }});
-    // From wherever the run is: its end comes by the clock alone.
+                         },
+                     .accounts = tour::ANY_ROLE});
+    // From wherever the run is: its end comes by the clock alone. The run is the
+    // sample's (autoin).
     VisitStops::add({.name = "autoover",
                      .press = [](engine::core::Engine&) { return true; },
                      .reached =
                          [] {
                              auto* page = towerPage();
                              return page && page->overPanel().visible() && settled();
-                         }});
+                         },
+                     .feature = FEATURE});
     auto floor = std::make_shared<Before>();
     VisitStops::add({.name = "hzfight",
                      .via = "hztab",
@@ -349,7 +369,8 @@ void addTourStops() {
                              floor->refusal = tower->curHZCopyVo() ? "" : Config::LanguageConfig::Get(516);
                          },
                      .maxFrames = 1800,
-                     .duringBattle = true});
+                     .duringBattle = true,
+                     .accounts = tour::ANY_ROLE});
     auto stage = std::make_shared<Before>();
     VisitStops::add({.name = "gemchallenge",
                      .via = "gemstage",
@@ -373,7 +394,8 @@ void addTourStops() {
                              stage->refusal = gem->CurSelects().empty() ? Config::LanguageConfig::Get(688) : "";
                          },
                      .maxFrames = 1800,
-                     .duringBattle = true});
+                     .duringBattle = true,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::huizhangcopy::visits

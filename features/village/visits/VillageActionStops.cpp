@@ -140,6 +140,8 @@ DisplayObject* toolCell(const std::function<bool(const vo::VillageToolCfg&)>& fi
 }  // namespace
 
 void addActionStops() {
+    // The village's row of the feature table.
+    constexpr int32_t FEATURE = 24;
     tour::VisitStops::add(tour::lockedStop("villagelocked", 12, 24));
     tour::VisitStops::add(
         {.name = "villagefarm",
@@ -186,7 +188,8 @@ void addActionStops() {
                  expected.refusal = upgradeRefusal(*now, *next);
                  expected.wood = wood() - (expected.refusal.empty() ? next->WoodNeed() : 0);
              },
-         .accounts = tour::ANY_ROLE});
+         .accounts = tour::ANY_ROLE,
+         .feature = FEATURE});
     // Its close button, whose name says no closing word the back stop knows.
     tour::VisitStops::add({.name = "villageclose",
                            .button = [](DisplayObject&) -> DisplayObject* {
@@ -194,7 +197,8 @@ void addActionStops() {
                                return infoShown() ? named(window->skin().get(), "_N_btn_no") : nullptr;
                            },
                            .reached = [] { return !tour::windowShown(PopKey::VILLAGE_BUILD_INFO) && tour::settled(); },
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     tour::VisitStops::add({.name = "villagedemolish",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->buildInfoView();
@@ -225,7 +229,8 @@ void addActionStops() {
                                    expected.wood = wood() + cfg->get_wood;
                                },
                            .whileWaiting = acceptAlert,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     tour::VisitStops::add({.name = "villagenew",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->selectBuildView();
@@ -265,7 +270,8 @@ void addActionStops() {
                                        expected.wood = wood() - (expected.refusal.empty() ? cfg->WoodNeed() : 0);
                                    }
                                },
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     // A tool of no higher rate than the bonus running: it asks nothing first.
     tour::VisitStops::add({.name = "villagetoolheld",
                            .via = "villagetool",
@@ -343,7 +349,8 @@ void addActionStops() {
                                },
                            // A higher bonus than the one running asks first: the player goes on.
                            .whileWaiting = acceptAlert,
-                           .accounts = tour::ANY_ROLE});
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
 }
 
 }  // namespace Module::village::visits

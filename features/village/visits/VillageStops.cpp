@@ -100,6 +100,8 @@ bool raise(const char* event) {
 }  // namespace
 
 void addTourStops() {
+    // The village's row of the feature table.
+    constexpr int32_t FEATURE = 24;
     tour::VisitStops::add({.name = "village",
                            .button =
                                [](engine::display::DisplayObject& root) {
@@ -111,7 +113,9 @@ void addTourStops() {
                                    auto* grid = window ? window->buildView() : nullptr;
                                    return villageIn() && tour::windowShown(PopKey::VILLAGE_MAIN) && settled() && grid &&
                                           grid->settled() && highlighted(*grid);
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     tour::VisitStops::add({.name = "villageselect",
                            .via = "village",
                            .button = [](engine::display::DisplayObject&) -> engine::display::DisplayObject* {
@@ -134,7 +138,8 @@ void addTourStops() {
                                    return tour::windowShown(PopKey::VILLAGE_CHOOSE_BUILD) && settled() && list &&
                                           list->DataProvider() &&
                                           list->onStageItems().size() == list->DataProvider()->data()->size();
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "villagecombo",
                            .via = "village",
                            // The sample atlas has no pictures for the window's tabs, which leaves them no area to tap.
@@ -151,7 +156,8 @@ void addTourStops() {
                                    auto* list = combos ? combos->bigList() : nullptr;
                                    return window && window->index() == 3 && settled() && list && list->DataProvider() &&
                                           list->onStageItems().size() == list->DataProvider()->data()->size();
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
     // The page scrolled to its end, where the open mines meet the locked ones.
     tour::VisitStops::add({.name = "villageexp",
                            .via = "village",
@@ -176,7 +182,8 @@ void addTourStops() {
                                    auto* list = page ? page->list() : nullptr;
                                    if (window && window->index() == 1 && allRows(list))
                                        list->scroller()->ScrollToBottom();
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "villagetool",
                            .via = "village",
                            .press = [](engine::core::Engine&) { return toPage(2); },
@@ -188,7 +195,8 @@ void addTourStops() {
                                    const size_t tools = VillageMgr::getInstance()->getToolArr().size();
                                    return window && window->index() == 2 && settled() && list && tools > 0 &&
                                           list->cacheDatas().empty() && list->getCells().size() == tools;
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "villagebuild",
                            .press =
                                [](engine::core::Engine&) {
@@ -207,7 +215,9 @@ void addTourStops() {
                                    auto village = mainWindow();
                                    return tour::windowShown(PopKey::VILLAGE_BUILD_INFO) && settled() && window &&
                                           window->picturesShown() && (!village || village->index() == 0);
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     tour::VisitStops::add({.name = "villagedun",
                            .press =
                                [](engine::core::Engine&) {
@@ -224,7 +234,9 @@ void addTourStops() {
                                    auto window = controller::VillageCtrl::getInstance()->chooseYLView();
                                    return tour::windowShown(PopKey::VILLAGE_DUN_CHOOSE_YL) && settled() && window &&
                                           allRows(window->list());
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
     tour::VisitStops::add({.name = "villageaward",
                            .press =
                                [](engine::core::Engine&) {
@@ -250,7 +262,9 @@ void addTourStops() {
                                                won += award->c_num;
                                    return won > 0 && woodHeld() == woodBefore + won;
                                },
-                           .tapped = [] { woodBefore = woodHeld(); }});
+                           .tapped = [] { woodBefore = woodHeld(); },
+                           .accounts = tour::ANY_ROLE,
+                           .feature = FEATURE});
 }
 
 }  // namespace Module::village::visits

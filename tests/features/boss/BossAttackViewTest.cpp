@@ -128,6 +128,14 @@ TEST_F(BossAttackScreens, PageListsTheModelAndShowsTheCoolDown) {
     EXPECT_EQ(BossAttackContentCtrl::getInstance()->view(), page) << "a second opening shows the same page";
     EXPECT_EQ(page->itemList()->DataProvider(), nullptr) << "no list yet";
     EXPECT_TRUE(shown(page.get(), BossAttackView::CLEAR_BUTTON));
+    // The countdown's caption lies in the display the cool-down hides.
+    const auto captionShown = [&] {
+        auto* at = child(page.get(), "_N_label_cdcap");
+        for (; at && at != page.get(); at = at->parent())
+            if (!at->visible()) return false;
+        return at != nullptr;
+    };
+    EXPECT_TRUE(captionShown());
     setNow(kNowSeconds);
     page->advanceTime(0);
     EXPECT_EQ(textOf(page.get(), BossAttackView::CD_TIMER), "01t87505t876");
@@ -153,6 +161,7 @@ TEST_F(BossAttackScreens, PageListsTheModelAndShowsTheCoolDown) {
     manager->setCd(static_cast<int32_t>(kNowSeconds));
     EXPECT_FALSE(shown(page.get(), BossAttackView::CLEAR_BUTTON));
     EXPECT_FALSE(shown(page.get(), "_N_Canvas_dk2"));
+    EXPECT_FALSE(captionShown()) << "no caption without its countdown";
 }
 
 TEST_F(BossAttackScreens, AppearancePopUpFillsWhicheverComesLast) {
