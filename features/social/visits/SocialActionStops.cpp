@@ -117,7 +117,9 @@ void addActionStops() {
          .press = postTheLine,
          .reached = linePosted,
          .tapped = [] { gLinesBefore = Module::ChatWorld::manager::ChatWorldMgr::getInstance()->chatarr().size(); },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
+    // The sample role's friends: a new role has none yet.
     tour::VisitStops::add({.name = "friendgive",
                            .via = "friends",
                            .button = [](DisplayObject&) -> DisplayObject* {
