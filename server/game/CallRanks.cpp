@@ -36,7 +36,8 @@ int32_t rivalsOf(int32_t kind) { return kind == 9 ? 4 : 7; }
 
 }  // namespace
 
-int32_t CallRanks::rankOf(int32_t kind) {
+int32_t CallRanks::rankOf(int32_t kind, bool madeHere) {
+    if (madeHere) return 0;
     switch (kind) {
         case 6: return 12;  // below the top list
         case 7: return 3;
@@ -46,13 +47,13 @@ int32_t CallRanks::rankOf(int32_t kind) {
 }
 
 std::vector<uint8_t> CallRanks::ranking(const std::string& account, int32_t userId, const std::string& name,
-                                        int32_t level, int32_t head, int32_t kind) const {
+                                        int32_t level, int32_t head, int32_t kind, bool madeHere) const {
     auto reply = std::make_shared<Socket::rankCmd::SCMD1306>();
     reply->a_type = Socket::Int16(kind);
     auto claimed = mClaimed.find(account);
     reply->b_hasGetReward = Socket::Int8(claimed != mClaimed.end() && claimed->second.count(kind) ? 1 : 0);
     reply->c_rankList.clear();
-    const int32_t mine = rankOf(kind);
+    const int32_t mine = rankOf(kind, madeHere);
     auto node = [&](int32_t rank, int32_t id, const std::string& who, const std::string& guild, int32_t lv,
                     int32_t picture) {
         auto entry = std::make_shared<Socket::rankCmd::SCMD1306Node>();
@@ -86,9 +87,10 @@ std::vector<CallRanks::Band> CallRanks::loadBands(const std::string& dataFolder)
     return bands;
 }
 
-CallRanks::Claim CallRanks::claim(const std::string& account, int32_t kind, const std::vector<Band>& bands) {
+CallRanks::Claim CallRanks::claim(const std::string& account, int32_t kind, const std::vector<Band>& bands,
+                                  bool madeHere) {
     Claim out;
-    const int32_t place = rankOf(kind);
+    const int32_t place = rankOf(kind, madeHere);
     const Band* band = nullptr;
     for (const auto& each : bands)
         if (!band && each.kind == kind && place > 0 && place >= each.lower && place <= each.upper) band = &each;

@@ -1,8 +1,11 @@
 #pragma once
-// The summon event's rankings as the stand-in serves them: a fixed top list of
-// each kind (any kind asked gets one), the player's own record appended after
-// it, and the rewards claimed by each account. A claim pays the gift of the
-// kind's band (yl_call_active.xml) that holds the player's place, once.
+// The summon event's and the diamond activities' rankings as the stand-in
+// serves them: a fixed top list of each kind (any kind asked gets one), the
+// player's own record appended after it, and the rewards claimed by each
+// account. The sample player holds the sample's places; a role made here has
+// recharged, spent and scored nothing yet, so it has no place and no record.
+// A claim pays the gift of the kind's band (yl_call_active.xml) that holds the
+// player's place, once.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -37,16 +40,16 @@ public:
 
     // The ranking of `kind` for the player: the top list, then the player's record.
     std::vector<uint8_t> ranking(const std::string& account, int32_t userId, const std::string& name, int32_t level,
-                                 int32_t head, int32_t kind) const;
+                                 int32_t head, int32_t kind, bool madeHere) const;
     struct Claim {
         int32_t code = CODE_TAKEN;
         const char* refusal = "";
         int32_t gift = 0;  // the item paid; 0: none
     };
     // The kind's reward, kept as claimed; refused where the player's place has no band, or claimed before.
-    Claim claim(const std::string& account, int32_t kind, const std::vector<Band>& bands);
-    // The player's place in the sample ranking of `kind` (0: not ranked).
-    static int32_t rankOf(int32_t kind);
+    Claim claim(const std::string& account, int32_t kind, const std::vector<Band>& bands, bool madeHere);
+    // The player's place in the ranking of `kind` (0: not ranked).
+    static int32_t rankOf(int32_t kind, bool madeHere);
 
     // An account's part of this, as the account store keeps it (AccountState.h).
     void save(const std::string& account, StateWriter& out) const;

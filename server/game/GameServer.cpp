@@ -1198,14 +1198,17 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
     send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
-                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind));
+                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind,
+                                     account->second.createdHere));
     log(session.name() + ": ranking " + std::to_string(kind));
 }
 
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands, madeHere);
     if (claim.code != CallRanks::CODE_TAKEN) {
         log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
         return sendError(session, claim.code, claim.refusal);

@@ -3275,6 +3275,20 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
+
+    // A role made here has recharged, spent and scored nothing: its true place is none.
+    ASSERT_TRUE(login("rank-newcomer", "t"));
+    ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
+    for (int32_t kind : {6, 7, 8, 9, 11, 12, 13, 14, 15}) {
+        auto ranking = rankingOf(kind);
+        ASSERT_TRUE(ranking) << kind;
+        for (const auto& entry : ranking->c_rankList)
+            EXPECT_NE(*entry->c_userName, "新人") << "kind " << kind << " place " << entry->a_rank->value;
+        claim->a_rankType = Socket::Int16(kind);
+        auto refused = errorAfter(1310, claim);
+        ASSERT_TRUE(refused) << kind;
+        EXPECT_EQ(refused->a_ErrCode->value, server::game::CallRanks::CODE_NOT_REACHED) << kind;
+    }
 }
 
 namespace {

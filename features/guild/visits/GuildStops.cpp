@@ -153,6 +153,7 @@ void addTourStops() {
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays,
          .page = "guildhall"});
+    // The sample role's guild: a new role has none until it founds one ("guildmain").
     tour::VisitStops::add(
         {.name = "guildhall",
          .via = "home",
@@ -170,6 +171,7 @@ void addTourStops() {
          .via = "guildmembers",
          .button = [](DisplayObject&) { return memberRow(); },
          .reached = [] { return tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE); }});
+    // The call for help of the sample role's guild: a new role has no guild to call.
     tour::VisitStops::add(
         {.name = "reinforce",
          .via = "home",

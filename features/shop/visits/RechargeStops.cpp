@@ -175,7 +175,9 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_DOUBLE_CHARGE); },
                      .reached = firstChargeDrawn,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    // The sample role's spending: the stand-in serves every role the data's totals.
     VisitStops::add(
         {.name = "consumesum",
          .via = "firstcharge",

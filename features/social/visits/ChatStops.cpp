@@ -67,6 +67,7 @@ void addTourStops() {
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays,
          .page = "chat"});
+    // The calls for help of the sample role's guild.
     tour::VisitStops::add({.name = "chathelp",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::ChatHelpView::KEY); },
                            .reached =
