@@ -22,7 +22,8 @@ import programs  # noqa: E402
 # The groups together reach every stop; each composes with `back` where a stop
 # leaves a window or page that the next one cannot be tapped past.
 GROUPS = {
-    "vip": ["vip", "vipbuy", "vipmember"],
+    # The VIP window, a pack's confirmation refused by back and asked again, and the contact form.
+    "vip": ["vip", "vipbuy", "back", "vipbuy", "vipmember"],
     "dungeons": ["copy", "copyflags", "copyinfo", "copyrun", "keymaze"],
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
