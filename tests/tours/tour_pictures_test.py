@@ -255,12 +255,13 @@ GROUPS = {
     "social_newrole": ["mail", "mailread", "mailclose", "chat", "worldchat", "friends", "back", "settings", "back",
                        "task"],
     # A role made in the run: the VIP window at level 0 with the first pack's refusal,
-    # the recharge page, the investment plans and their rewards, the recharge rewards'
-    # first-recharge tab, the titles with a band's holders, the diamond recharge
-    # activity and its ranking (the role recharged nothing: no place of its own), the
-    # trading house's listings, and the rankings' lock below level 12.
+    # the recharge page, the investment plans and their rewards, the recharge rewards
+    # with nothing recharged or spent yet (the first-recharge and consumption tabs),
+    # the titles with a band's holders, the diamond recharge activity and its ranking
+    # (no place of its own), the trading house's listings, and the rankings' lock
+    # below level 12.
     "shop_newrole": ["vip", "vipbuy", "back", "back", "recharge", "back", "invest", "investreward", "back",
-                     "rechargesum", "firstcharge", "back", "titles", "titleband", "back", "rechargesum",
+                     "rechargesum", "firstcharge", "consumesum", "back", "titles", "titleband", "back", "rechargesum",
                      "diamondreward", "diamondrank", "back", "tradebuy", "back", "ranklocked"],
     # Claims of the sample role: an achievement claimed (its diamonds in the purse), a
     # row that cannot be claimed touched (its refusal); the activity points' chest
@@ -274,8 +275,10 @@ GROUPS = {
                         "mailread", "maildelete", "herobag",
                         "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
                         "bagbreakclose"],
-    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
-                                "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose"],
+    # A role made in the run, which has recharged nothing: the first recharge tier's claim
+    # brings the shortfall alert, cancelled; then the hero bag's decomposition.
+    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeshortclose", "herobag", "bagdecompose",
+                                "bagpickall", "bagbreak", "bagbreakclose"],
     "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's

@@ -177,7 +177,6 @@ void addTourStops() {
                      .tab = true,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
-    // The sample role's spending: the stand-in serves every role the data's totals.
     VisitStops::add(
         {.name = "consumesum",
          .via = "firstcharge",
@@ -187,7 +186,9 @@ void addTourStops() {
                  auto* c = ctrl();
                  return c && tiersDrawn(PopKey::UI_RUNNING_CONSUMPTION, c->rConsumptionView());
              },
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::happyCharge::visits
