@@ -249,11 +249,14 @@ GROUPS = {
     "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay", "warntipclose",
                                "guildshop", "guildshopbuy"],
     # A role made in the run: the home page's letter with the server's letters to a new
-    # player, one read and shut; the social button's world chat (no guild yet), the
-    # friends page's empty list; the settings page, whose showing starts the guide
-    # (back plays its step first, as a player must), then the task line.
-    "social_newrole": ["mail", "mailread", "mailclose", "chat", "worldchat", "friends", "back", "settings", "back",
-                       "task"],
+    # player, one read and deleted, the other read and shut; the social button's world
+    # chat (no guild yet) and a line posted there, the friends page's empty list; the
+    # settings page, whose showing starts the guide (back plays its step first, as a
+    # player must), then the task line; the settings page again with its head
+    # pictures, rename panel, other settings and bug report.
+    "social_newrole": ["mail", "mailread", "maildelete", "mailread", "mailclose", "chat", "worldchat",
+                       "worldchatpost", "friends", "back", "settings", "back", "task", "settings", "head", "back",
+                       "rename", "settingother", "bugreport"],
     # A role made in the run: the VIP window at level 0 with the first pack's refusal,
     # the recharge page, the investment plans and their rewards, the recharge rewards
     # with nothing recharged or spent yet (the first-recharge and consumption tabs),
@@ -542,6 +545,8 @@ MASKS = {
     ("social_newrole", "mail"): [MAIL_DATES],
     ("social_newrole", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
     ("social_newrole", "mailclose"): [MAIL_DATES],
+    ("social_newrole", "maildelete"): [MAIL_DATES],
+    ("social_newrole", "worldchatpost"): [CHAT_AGES],
     ("social_newrole", "chat"): [CHAT_AGES],
     ("social_newrole", "worldchat"): [CHAT_AGES],
     ("social_newrole", "settings"): [(500, 280, 84, 80)],

@@ -160,6 +160,7 @@ void addTourStops() {
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = [] { return guildRecordShown(view::GuildView::KEY); },
          .walk = tour::Walk::Opens});
+    // The sample guild's members, among them the one "memberheroes" taps.
     tour::VisitStops::add({.name = "guildmembers",
                            .via = "guildhall",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },

@@ -245,6 +245,7 @@ void addTourStops() {
                      .reached = shopDrawn,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
+    // The sample role's diamonds cover the good; "smshoptry" decides for any role.
     VisitStops::add({.name = "smshopbuy",
                      .via = "smshop",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -137,6 +137,7 @@ void addActionStops() {
                                    gGiftedFriend = row ? row->data().get("id").toInt() : 0;
                                }});
     // A waiting gift taken: the stamina grows and the row's receive button is spent.
+    // The sample role's friends' gifts: a new role has no friends yet.
     tour::VisitStops::add({.name = "friendtake",
                            .via = "friends",
                            .button = [](DisplayObject&) -> DisplayObject* {

@@ -604,6 +604,7 @@ void addTourStops() {
                      .reached = [] { return staminaTermsShown(); },
                      .tapped = [] { noteStamina(); },
                      .accounts = tour::ANY_ROLE});
+    // The offer the sample role's diamonds pay; a new role's short purse is refused at "staminabuy".
     VisitStops::add({.name = "staminabuyok",
                      .via = "staminabuy",
                      .press =
