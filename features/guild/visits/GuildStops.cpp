@@ -47,6 +47,9 @@ using tour::HeadlessTap;
 
 constexpr int32_t FOUNDING_GOLD_VALUE = 16;
 
+// The feature table's row of the home page's social button (sys_open.xml).
+constexpr int32_t SOCIAL_FEATURE = 7;
+
 // The name the tour types for its guild.
 constexpr const char* TOUR_GUILD_NAME = "橡木厅";
 
@@ -113,9 +116,12 @@ bool membersListed() {
 void addTourStops() {
     tour::VisitStops::add(
         {.name = "guild",
+         .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = guildsListed,
-         .accounts = tour::NEW_ROLE});
+         .accounts = tour::NEW_ROLE,
+         .walk = tour::Walk::Opens,
+         .feature = SOCIAL_FEATURE});
     tour::VisitStops::add({.name = "guildfound",
                            .via = "guild",
                            .button =
@@ -159,7 +165,8 @@ void addTourStops() {
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = [] { return guildRecordShown(view::GuildView::KEY); },
-         .walk = tour::Walk::Opens});
+         .walk = tour::Walk::Opens,
+         .feature = SOCIAL_FEATURE});
     // The sample guild's members, among them the one "memberheroes" taps.
     tour::VisitStops::add({.name = "guildmembers",
                            .via = "guildhall",
