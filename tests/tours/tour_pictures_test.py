@@ -617,6 +617,8 @@ WALK_STEPS = 40
 REPLAYS = [
     ("settings,head,backkey,back,back", "back on the head panel: its confirm closes the panel, not the page"),
     ("bonds,backkey,back,picker,back", "the picker after the bonds: the line-up list still showed the companions"),
+    ("vip,vipbuy,back,back", "back on the VIP pack's confirmation: the window hides the page under it, and the "
+     "alert's going was not seen"),
 ]
 
 
