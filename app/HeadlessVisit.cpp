@@ -13,6 +13,7 @@
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/components/TabCell.h"
 #include "mainscreen/GameBase/Main/view/components/TabList.h"
+#include "mainscreen/Tour/GuideAsks.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "net/Socket/CustomSocket.h"
@@ -154,6 +155,11 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             }
             if (via->press) {
                 if (via->press(engine) && via == &stop) landed(stop);
+                break;
+            }
+            if (const auto guide = common::Seams::Seam<tour::GuideAsks>::ask().nextTap()) {
+                // A guide step takes every touch but its own: a player goes on with it first.
+                mTap.tapWhenSettled(engine, true, guide->x, guide->y);
                 break;
             }
             DisplayObject* target = via->button(*engine.stage());

@@ -47,6 +47,8 @@ using common::uiComponents::Alert;
 // What the last look found on top, so the stop knows when it has gone.
 struct Top {
     std::weak_ptr<Alert> alert;
+    // An alert was on top: once it has gone, the window or page under it may be off the stage.
+    bool alerted = false;
     // Compared with the layer's children only, never followed.
     const DisplayObject* tip = nullptr;
     const PopContainer* window = nullptr;
@@ -139,6 +141,7 @@ DisplayObject* findTop(Top& top) {
     top = Top();
     if (auto alert = topAlert()) {
         top.alert = alert;
+        top.alerted = true;
         const auto& buttons = alert->buttons();
         for (const char* refusal : {"NO", "CANCEL", "OK"})
             for (const auto& button : buttons)
@@ -165,8 +168,9 @@ DisplayObject* findTop(Top& top) {
 
 bool gone(const Top& top) {
     if (PopContainer::lock() || MainContent::lock()) return false;
-    if (!top.alert.expired()) {
+    if (top.alerted) {
         auto alert = top.alert.lock();
+        if (!alert) return true;
         const auto& open = Alert::openAlerts();
         return std::find(open.begin(), open.end(), alert) == open.end() || !alert->stage();
     }

@@ -1,5 +1,7 @@
 // The VIP stops: the window from the main window's VIP badge, a pack's buy
-// confirmation, and the member contact form the server asks for after a purchase.
+// confirmation (or the refusal of a pack above the role's VIP level), and the
+// member contact form the server asks for after a purchase.
+#include "core/Config/LanguageConfig.h"
 #include "display/display/DisplayObject.h"
 #include "mainscreen/GameBase/Main/view/MainView.h"
 #include "mainscreen/GameBase/vip/controller/VipController.h"
@@ -31,11 +33,15 @@ Alert* confirmation() { return Alert::openAlerts().empty() ? nullptr : Alert::op
 
 void addVipStops() {
     VisitStops::add({.name = "vip",
-                     .button = [](DisplayObject& root) {
-                         return HeadlessTap::findNamed(&root,
-                                                       std::string(GameBase::Main::view::MainView::VIP_AREA) + "bg");
-                     },
-                     .reached = [] { return windowShown(GameBase::WindowMgr::model::PopKey::VIP); }});
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             return HeadlessTap::findNamed(
+                                 &root, std::string(GameBase::Main::view::MainView::VIP_AREA) + "bg");
+                         },
+                     .reached = [] { return windowShown(GameBase::WindowMgr::model::PopKey::VIP); },
+                     .accounts = ANY_ROLE,
+                     .walk = Walk::Opens});
     VisitStops::add({.name = "vipbuy",
                      .via = "vip",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -43,7 +49,16 @@ void addVipStops() {
                          auto* window = controller ? controller->vipView() : nullptr;
                          return window ? HeadlessTap::findNamed(window, "_N_btn_buy") : nullptr;
                      },
-                     .reached = [] { return confirmation() && confirmation()->stage(); }});
+                     // The confirmation, or the refusal of a pack above the role's VIP level.
+                     .reached =
+                         [] {
+                             return (confirmation() && confirmation()->stage()) ||
+                                    textShown(
+                                        Config::LanguageConfig::Get(GameBase::vip::view::VIPView::TEXT_NOT_BUYABLE));
+                         },
+                     .accounts = ANY_ROLE,
+                     .walk = Walk::Opens});
+    // The contact form follows a purchase: the sample role's VIP level and diamonds pay for it.
     VisitStops::add({.name = "vipmember",
                      .via = "vipbuy",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -1,10 +1,11 @@
 #pragma once
-// The summon event's rankings as the stand-in serves them: a fixed top list of
-// each kind (any kind asked gets one), the player's own record appended after
-// it, and the rewards claimed by each account. A claim pays the gift of the
-// kind's band (yl_call_active.xml) that holds the player's place, once. The
-// sample role stands at the sample's places; a role made here at the place its
-// own summons earn among the top list (none before its first summon).
+// The summon event's and the diamond activities' rankings as the stand-in
+// serves them: a fixed top list of each kind (any kind asked gets one), the
+// player's own record appended after it, and the rewards claimed by each
+// account. The sample player holds the sample's places; a role made here has
+// recharged, spent and scored nothing yet, so it has no place and no record, until its own summons earn one in the summon kinds.
+// A claim pays the gift of the kind's band (yl_call_active.xml) that holds the
+// player's place, once.
 #include <cstdint>
 #include <map>
 #include <set>

@@ -158,6 +158,8 @@
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
+#include "net/Socket/rankCmd/SCMD1304.h"
+#include "net/Socket/rankCmd/SCMD1305.h"
 #include "net/Socket/smshop/CCMD1231.h"
 #include "net/Socket/smshop/CCMD1232.h"
 #include "net/Socket/smshop/SCMD1231.h"
@@ -245,6 +247,7 @@
 #include "server/game/IdListReader.h"
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
+#include "server/game/Rankings.h"
 #include "server/game/ServerDay.h"
 #include "server/game/StoreCheck.h"
 
@@ -404,6 +407,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
     handle(&GameServer::onCallRank);
+    handleValue(Socket::rankCmd::SCMD1304::CMD, 2, &GameServer::onHeroRanking);
+    handleValue(Socket::rankCmd::SCMD1305::CMD, 2, &GameServer::onPowerRanking);
     handle(&GameServer::onCallReward);
     handle(&GameServer::onCompose);
     handle(&GameServer::onDeliver);
@@ -3900,6 +3905,38 @@ Friends* GameServer::friendsOf(Session& session) {
     seed.players = recordAmong<Socket::friendCmd::SCMD1804>(answerOf(session, FRIEND_SEARCH), now);
     friends = std::make_unique<Friends>(seed);
     return friends.get();
+}
+
+void GameServer::onHeroRanking(Session& session, int32_t page) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto ranking =
+        recordAmong<Socket::rankCmd::SCMD1304>(answerOf(session, Socket::rankCmd::SCMD1304::CMD), mWallClock());
+    if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1304::CMD);
+    const auto& role = *account->second.role;
+    Rankings::placeHero(
+        *ranking, {account->second.userId, textOf(role.a_userName), valueOf(role.c_level), headIcon(session.account)},
+        *lineUpOf(session), *statsOf(session));
+    send(session, frameOf(ranking));
+    log(session.name() + ": hero ranking page " + std::to_string(page) + ", own place " +
+        std::to_string(ranking->c_myRank));
+}
+
+void GameServer::onPowerRanking(Session& session, int32_t page) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto ranking =
+        recordAmong<Socket::rankCmd::SCMD1305>(answerOf(session, Socket::rankCmd::SCMD1305::CMD), mWallClock());
+    if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1305::CMD);
+    const auto& role = *account->second.role;
+    Rankings::placePower(
+        *ranking, {account->second.userId, textOf(role.a_userName), valueOf(role.c_level), headIcon(session.account)},
+        CombatPower::of(*lineUpOf(session), *statsOf(session)));
+    send(session, frameOf(ranking));
+    log(session.name() + ": fight-point ranking page " + std::to_string(page) + ", own place " +
+        std::to_string(ranking->c_myRank));
 }
 
 Mailbox* GameServer::mailboxOf(Session& session) {

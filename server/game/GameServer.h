@@ -751,6 +751,9 @@ private:
     void onJobChange(Session& session, const Socket::yinglingCmd::CCMD1564& request);
     // The summon event's rankings and their rewards (CallRanks.h).
     void onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request);
+    // The hero (1304) and fight-point (1305) rankings with the role at its true place (Rankings).
+    void onHeroRanking(Session& session, int32_t page);
+    void onPowerRanking(Session& session, int32_t page);
     void onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request);
     void onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request);
     void onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request);

@@ -62,6 +62,7 @@ bool PlayerCards::looksUpFrom(int32_t replyId) {
         case 1301:
         case 1302:
         case 1304:
+        case 1305:
         case 1900:
         case 2806: return true;
         default: return false;
@@ -84,7 +85,11 @@ void PlayerCards::noteRecord(const runtime::Value& record) {
     }
     PlayerCard& card = found->second;
     fill(card.level, number(record, LEVEL_FIELDS));
-    fill(card.power, number(record, POWER_FIELDS));
+    // The fight-point ranking's points are the player's power, which a hero's row only stands in for.
+    if (const int32_t team = number(record, {"g_point"}); team > 0)
+        card.power = team;
+    else
+        fill(card.power, number(record, POWER_FIELDS));
     if (card.hero == 0 && number(record, HERO_FIELDS) > 0) {
         card.hero = number(record, HERO_FIELDS);
         // A hero ranking's row: the hero's own level and stats.

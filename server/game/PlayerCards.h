@@ -32,8 +32,9 @@ public:
     static constexpr size_t MAX_PLAYERS = 10000;
 
     // The lists the client looks players up from: guild members and the guild
-    // ranking (1301, 1302), the fight-power ranking (1304), plunder targets (1900)
-    // and tower seats (2806).
+    // ranking (1301, 1302), the hero and fight-point rankings (1304, 1305; the
+    // latter's points are the player's power), plunder targets (1900) and tower
+    // seats (2806).
     static bool looksUpFrom(int32_t replyId);
     // Notes every player a reply body of such a list names; a later row of a
     // known player fills only what the earlier ones left untold.

@@ -3577,6 +3577,20 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
+
+    // A role made here has recharged, spent and scored nothing: its true place is none.
+    ASSERT_TRUE(login("rank-newcomer", "t"));
+    ASSERT_EQ(createRole("新人"), GameServer::CREATE_DONE);
+    for (int32_t kind : {6, 7, 8, 9, 11, 12, 13, 14, 15}) {
+        auto ranking = rankingOf(kind);
+        ASSERT_TRUE(ranking) << kind;
+        for (const auto& entry : ranking->c_rankList)
+            EXPECT_NE(*entry->c_userName, "新人") << "kind " << kind << " place " << entry->a_rank->value;
+        claim->a_rankType = Socket::Int16(kind);
+        auto refused = errorAfter(1310, claim);
+        ASSERT_TRUE(refused) << kind;
+        EXPECT_EQ(refused->a_ErrCode->value, server::game::CallRanks::CODE_NOT_REACHED) << kind;
+    }
 }
 
 // A role made here has no record before it summons, so it can claim nothing; its
@@ -4606,13 +4620,22 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
+    // The role's own rows come from its state, at its true place: its best hero (1274 points:
+    // attack, defence and hit points) and its team's power (2010) come after the first rival's.
     auto heroes = ask<Socket::rankCmd::SCMD1304>(1304, Socket::MessageBody::Int16(0), 1304);
     ASSERT_TRUE(heroes);
-    EXPECT_EQ(heroes->d_rankList.size(), 10u);
+    ASSERT_EQ(heroes->d_rankList.size(), 10u);
     EXPECT_EQ(heroes->c_myRank, 2);
+    EXPECT_EQ(heroes->d_rankList[1]->b_accountId, 100001);
+    EXPECT_EQ(heroes->d_rankList[1]->j_point, 1274);
+    EXPECT_EQ(heroes->d_rankList[1]->e_cfg->value, 301) << "its best hero";
     auto players = ask<Socket::rankCmd::SCMD1305>(1305, Socket::MessageBody::Int16(0), 1305);
     ASSERT_TRUE(players);
-    EXPECT_EQ(players->d_rankList.size(), 10u);
+    ASSERT_EQ(players->d_rankList.size(), 10u);
+    EXPECT_EQ(players->c_myRank, 2);
+    EXPECT_EQ(players->d_rankList[1]->b_accountId, 100001);
+    EXPECT_EQ(players->d_rankList[1]->g_point, 2010);
+    EXPECT_EQ(*players->d_rankList[1]->d_guild_name, "银橡林");
     EXPECT_TRUE(ask<Socket::rankCmd::SCMD1302>(1302, Socket::MessageBody::Int16(0), 1302));
     EXPECT_TRUE(ask<Socket::rankCmd::SCMD1303>(1303, Socket::MessageBody::Int16(0), 1303));
     auto table = ask<race::SCMD4603>(4603, Socket::MessageBody(), 4603);
@@ -5524,8 +5547,9 @@ TEST_F(GameServerTest, ARoleMadeHereStartsWithAWorldOfItsOwn) {
     EXPECT_TRUE(relations->a_list.empty());
     auto mails = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
     ASSERT_TRUE(mails);
-    ASSERT_EQ(mails->c_mails.size(), 1u);
+    ASSERT_EQ(mails->c_mails.size(), 2u) << "the letters to a new player";
     EXPECT_EQ(mails->c_mails[0]->d_title.value_or(""), "欢迎来到维尔莫拉");
+    EXPECT_EQ(mails->c_mails[1]->d_title.value_or(""), "冒险指南");
     auto invitations = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
     ASSERT_TRUE(invitations);
     EXPECT_EQ(invitations->a_InviteCode.value_or(""), "VLM-" + std::to_string(made->b_userId->value));

@@ -1229,7 +1229,7 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
         std::string name;
         int32_t roleLevel, power, lead, leadLevel;
     };
-    for (const Listed& c : {Listed{200101, "玛拉", 38, 9800, 301, 40}, Listed{300011, "科维娜", 14, 0, 0, 0}}) {
+    for (const Listed& c : {Listed{200101, "玛拉", 38, 2167, 301, 40}, Listed{300011, "科维娜", 14, 0, 0, 0}}) {
         auto seen = player->ask<Viewed>(1540, Socket::MessageBody(c.id), 1540);
         ASSERT_TRUE(seen) << c.id;
         EXPECT_EQ(seen->f_name.value_or(""), c.name);
@@ -1242,7 +1242,7 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
         if (!c.lead) continue;
         EXPECT_EQ(seen->a_mercList[0]->b_mercCfgId->value, c.lead);
         EXPECT_EQ(seen->a_mercList[0]->c_lv->value, c.leadLevel);
-        EXPECT_EQ(seen->b_exList[0]->h_att, 3200);
+        EXPECT_EQ(seen->b_exList[0]->h_att, 188);
     }
     // A player who is no role here and whom the data does not list: the data's look-up.
     auto rival = player->ask<Viewed>(1540, Socket::MessageBody(int32_t(123456)), 1540);

@@ -22,7 +22,8 @@ import programs  # noqa: E402
 # The groups together reach every stop; each composes with `back` where a stop
 # leaves a window or page that the next one cannot be tapped past.
 GROUPS = {
-    "vip": ["vip", "vipbuy", "vipmember"],
+    # The VIP window, a pack's confirmation refused by back and asked again, and the contact form.
+    "vip": ["vip", "vipbuy", "back", "vipbuy", "vipmember"],
     "dungeons": ["copy", "copyflags", "copyinfo", "copyrun", "keymaze"],
     "heroes": ["picker", "pick", "back", "bonds", "details", "back", "equip", "compose", "back", "home", "levelup",
                "levelpicker", "levelhero"],
@@ -247,6 +248,24 @@ GROUPS = {
     # so is the shop's first good (no devote yet).
     "actions_social_newrole": ["guild", "guildfound", "guildmain", "guilddonate", "guilddonatepay", "warntipclose",
                                "guildshop", "guildshopbuy"],
+    # A role made in the run: the home page's letter with the server's letters to a new
+    # player, one read and deleted, the other read and shut; the social button's world
+    # chat (no guild yet) and a line posted there, the friends page's empty list; the
+    # settings page, whose showing starts the guide (back plays its step first, as a
+    # player must), then the task line; the settings page again with its head
+    # pictures, rename panel, other settings and bug report.
+    "social_newrole": ["mail", "mailread", "maildelete", "mailread", "mailclose", "chat", "worldchat",
+                       "worldchatpost", "friends", "back", "settings", "back", "task", "settings", "head", "back",
+                       "rename", "settingother", "bugreport"],
+    # A role made in the run: the VIP window at level 0 with the first pack's refusal,
+    # the recharge page, the investment plans and their rewards, the recharge rewards
+    # with nothing recharged or spent yet (the first-recharge and consumption tabs),
+    # the titles with a band's holders, the diamond recharge activity and its ranking
+    # (no place of its own), the trading house's listings, and the rankings' lock
+    # below level 12.
+    "shop_newrole": ["vip", "vipbuy", "back", "back", "recharge", "back", "invest", "investreward", "back",
+                     "rechargesum", "firstcharge", "consumesum", "back", "titles", "titleband", "back", "rechargesum",
+                     "diamondreward", "diamondrank", "back", "tradebuy", "back", "ranklocked"],
     # Claims of the sample role: an achievement claimed (its diamonds in the purse), a
     # row that cannot be claimed touched (its refusal); the activity points' chest
     # claimed (its items in the bag).
@@ -259,8 +278,10 @@ GROUPS = {
                         "mailread", "maildelete", "herobag",
                         "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose", "bagpickall", "bagbreak",
                         "bagbreakclose"],
-    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeclaim", "rechargeshortclose", "herobag",
-                                "bagdecompose", "bagpickall", "bagbreak", "bagbreakclose"],
+    # A role made in the run, which has recharged nothing: the first recharge tier's claim
+    # brings the shortfall alert, cancelled; then the hero bag's decomposition.
+    "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeshortclose", "herobag", "bagdecompose",
+                                "bagpickall", "bagbreak", "bagbreakclose"],
     "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's
@@ -549,6 +570,26 @@ MASKS = {
     ("actions_shop_newrole", "back"): SHOP_TIMES + [CALL_ENTRY_TIME],
     ("actions_shop_newrole", "guide"): [(500, 280, 84, 80)],
     ("actions_shop_newrole", "guidedialog"): [(108, 493, 424, 84)],
+    # A new role's mail dates, chat ages, the guide's hand on the settings page, and the home
+    # page's pulses and glow; the investment activity's and the diamond activity's countdowns.
+    ("social_newrole", "mail"): [MAIL_DATES],
+    ("social_newrole", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
+    ("social_newrole", "mailclose"): [MAIL_DATES],
+    ("social_newrole", "maildelete"): [MAIL_DATES],
+    ("social_newrole", "worldchatpost"): [CHAT_AGES],
+    ("social_newrole", "chat"): [CHAT_AGES],
+    ("social_newrole", "worldchat"): [CHAT_AGES],
+    ("social_newrole", "settings"): [(500, 280, 84, 80)],
+    ("social_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("social_newrole", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    ("shop_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("shop_newrole", "ranklocked"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, EVENTS_BADGE],
+    ("shop_newrole", "titles"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("shop_newrole", "titleband"): [TOP_UP_GLOW, EVENTS_BADGE],
+    ("shop_newrole", "invest"): [(195, 266, 300, 34)],
+    ("shop_newrole", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
+    ("shop_newrole", "diamondrank"): [(120, 285, 180, 36), EVENTS_BADGE],
+    ("shop_newrole", "recharge"): [(30, 766, 580, 46)],
     ("task", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     ("guide", "task"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The home page's pulses above the reward pop-up and its glow beside it.
@@ -618,6 +659,8 @@ WALK_STEPS = 40
 REPLAYS = [
     ("settings,head,backkey,back,back", "back on the head panel: its confirm closes the panel, not the page"),
     ("bonds,backkey,back,picker,back", "the picker after the bonds: the line-up list still showed the companions"),
+    ("vip,vipbuy,back,back", "back on the VIP pack's confirmation: the window hides the page under it, and the "
+     "alert's going was not seen"),
 ]
 
 
@@ -849,6 +892,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_social_newrole(self):
         self.tour("actions_social_newrole")
+
+    def test_social_newrole(self):
+        self.tour("social_newrole")
+
+    def test_shop_newrole(self):
+        self.tour("shop_newrole")
 
     def test_towerpages(self):
         self.tour("towerpages")

@@ -16,6 +16,7 @@
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/DisplayObject.h"
+#include "display/display/Stage.h"
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/IconBar.h"
 #include "features/guide/GameBase/NewerGuide/controller/NewerGuideController.h"
@@ -27,6 +28,7 @@
 #include "features/guide/GameBase/Task/View/TaskRewardView.h"
 #include "features/guide/GameBase/Task/View/TaskView.h"
 #include "mainscreen/Module/Economy/EconomyManager.h"
+#include "mainscreen/Tour/GuideAsks.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -107,10 +109,29 @@ bool dialogShown() {
     return dialog.stage() && dialog.skin() && dialog.alpha() >= 1;
 }
 
+// Where a player taps to go on with the step that holds the screen: its
+// target's hole, or its dialog (a step that any tap ends).
+struct TourAnswers : tour::GuideAsks {
+    std::optional<runtime::Point> nextTap() override {
+        const auto step = shownStep();
+        if (!step || !step->Data() || !step->mask() || !step->mask()->stage() || !SingleGuide::InteractiveEnable)
+            return std::nullopt;
+        if (step->Data()->dieTriggerV == "target") {
+            const auto& r = step->Data()->TargetRect;
+            return runtime::Point(r.x + r.width / 2, r.y + r.height / 2);
+        }
+        const auto* stage = step->mask()->stage();
+        if (!step->dialog() || !step->dialog()->stage()) return runtime::Point(stage->stageWidth() / 2, 20);
+        const auto bounds = step->dialog()->getBounds(stage);
+        return runtime::Point(bounds.x + bounds.width / 2, bounds.y + bounds.height - 20);
+    }
+};
+
 }  // namespace
 
 void addTourStops() {
     using tour::VisitStops;
+    ::common::Seams::Seam<tour::GuideAsks>::provide(std::make_shared<TourAnswers>());
     VisitStops::add({.name = "task",
                      .via = "home",
                      .press = [](engine::core::Engine&) { return true; },

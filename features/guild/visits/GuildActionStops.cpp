@@ -292,6 +292,7 @@ void addActionStops() {
          .tapped = noteDonation,
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
+    // The sample guild's waiting applications: a guild a new role founds has none.
     tour::VisitStops::add({.name = "guildapplications",
                            .via = "guildmembers",
                            .button = [](DisplayObject&) -> DisplayObject* {

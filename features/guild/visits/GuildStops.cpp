@@ -47,6 +47,9 @@ using tour::HeadlessTap;
 
 constexpr int32_t FOUNDING_GOLD_VALUE = 16;
 
+// The feature table's row of the home page's social button (sys_open.xml).
+constexpr int32_t SOCIAL_FEATURE = 7;
+
 // The name the tour types for its guild.
 constexpr const char* TOUR_GUILD_NAME = "橡木厅";
 
@@ -113,9 +116,12 @@ bool membersListed() {
 void addTourStops() {
     tour::VisitStops::add(
         {.name = "guild",
+         .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = guildsListed,
-         .accounts = tour::NEW_ROLE});
+         .accounts = tour::NEW_ROLE,
+         .walk = tour::Walk::Opens,
+         .feature = SOCIAL_FEATURE});
     tour::VisitStops::add({.name = "guildfound",
                            .via = "guild",
                            .button =
@@ -153,12 +159,15 @@ void addTourStops() {
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays,
          .page = "guildhall"});
+    // The sample role's guild: a new role has none until it founds one ("guildmain").
     tour::VisitStops::add(
         {.name = "guildhall",
          .via = "home",
          .button = [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_SOCIAL); },
          .reached = [] { return guildRecordShown(view::GuildView::KEY); },
-         .walk = tour::Walk::Opens});
+         .walk = tour::Walk::Opens,
+         .feature = SOCIAL_FEATURE});
+    // The sample guild's members, among them the one "memberheroes" taps.
     tour::VisitStops::add({.name = "guildmembers",
                            .via = "guildhall",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, view::GuildRank::KEY); },
@@ -170,6 +179,7 @@ void addTourStops() {
          .via = "guildmembers",
          .button = [](DisplayObject&) { return memberRow(); },
          .reached = [] { return tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_OTHER_MATE); }});
+    // The call for help of the sample role's guild: a new role has no guild to call.
     tour::VisitStops::add(
         {.name = "reinforce",
          .via = "home",

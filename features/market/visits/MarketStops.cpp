@@ -158,29 +158,39 @@ void addTourStops() {
     tour::VisitStops::add({.name = "tradebuy",
                            .via = "home",
                            .press = raise(TRADE_CONTENT, runtime::Value(PopKey::UI_TRADE_BUY)),
-                           .reached = [] {
-                               return rowsDrawn<Module::Trade::view::TradeItem>(
-                                   Module::Trade::view::buy::TradeBuyView::KEY, TradeCtrl::getInstance()->buyView().get());
-                           }});
+                           .reached =
+                               [] {
+                                   return rowsDrawn<Module::Trade::view::TradeItem>(
+                                       Module::Trade::view::buy::TradeBuyView::KEY,
+                                       TradeCtrl::getInstance()->buyView().get());
+                               },
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Opens});
+    // The sample role's own listings: the stand-in serves them to every role.
     tour::VisitStops::add(
         {.name = "tradesell",
          .via = "tradebuy",
-         .button = [](DisplayObject& root) { return tour::tabButton(root, Module::Trade::view::sell::TradeSellView::KEY); },
+         .button =
+             [](DisplayObject& root) { return tour::tabButton(root, Module::Trade::view::sell::TradeSellView::KEY); },
          .reached =
              [] {
                  return rowsDrawn<Module::Trade::view::TradeItem>(Module::Trade::view::sell::TradeSellView::KEY,
                                                                  TradeCtrl::getInstance()->sellView().get());
              },
-         .tab = true});
+         .tab = true,
+         .walk = tour::Walk::Stays});
+    // The sample role's alchemy level and pool: the stand-in serves them to every role.
     tour::VisitStops::add({.name = "alchemy",
                            .via = "home",
                            .press = raise(ALCHEMY_CONTENT, runtime::Value()),
-                           .reached = [] {
-                               using Module::lianji::controller::LianJiCtrl;
-                               return LianJiCtrl::getInstance()->view() &&
-                                      Module::lianji::model::LianJiMgr::getInstance()->lianJiInfo &&
-                                      tour::pageShown(Module::lianji::view::LianjiView::KEY);
-                           }});
+                           .reached =
+                               [] {
+                                   using Module::lianji::controller::LianJiCtrl;
+                                   return LianJiCtrl::getInstance()->view() &&
+                                          Module::lianji::model::LianJiMgr::getInstance()->lianJiInfo &&
+                                          tour::pageShown(Module::lianji::view::LianjiView::KEY);
+                               },
+                           .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::market::visits

@@ -2,7 +2,8 @@
 // fight-point list ("rank"); the hero tab lists the served heroes with their
 // stars and figures ("rankhero"); a fight-point row shows that player's heroes
 // ("rankother"); the ranking page's race button opens the race on its first
-// tab, whose rows show each state ("rankrace").
+// tab, whose rows show each state ("rankrace"). Rankings open at level 12
+// (feature 8): before, the button shows the lock's tip ("ranklocked").
 #include "features/rank/visits/RankStops.h"
 
 #include "display/display/DisplayObject.h"
@@ -81,6 +82,9 @@ bool raceRowsShown() {
     return stated && builtRow<Module::chongBang::view::ChongBangCell>(page->list(), 3) != nullptr;
 }
 
+// The feature table's row of the rankings (sys_open.xml).
+constexpr int32_t RANKINGS_FEATURE = 8;
+
 }  // namespace
 
 void addTourStops() {
@@ -90,22 +94,28 @@ void addTourStops() {
          .button =
              [](DisplayObject& root) { return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_RANKINGS); },
          .reached = fightPointsListed,
-         .walk = tour::Walk::Opens});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens,
+         .feature = RANKINGS_FEATURE});
+    tour::VisitStops::add(tour::lockedStop("ranklocked", mainpage::view::MainBtn::ID_RANKINGS, RANKINGS_FEATURE));
     tour::VisitStops::add({.name = "rankhero",
                            .via = "rank",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_RANK_YL); },
                            .reached = heroesListed,
                            .tab = true,
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Stays});
     tour::VisitStops::add({.name = "rankother",
                            .via = "rank",
                            .button = [](DisplayObject&) -> DisplayObject* { return fightPointRow(0); },
                            .reached = [] { return tour::pageShown(PopKey::YINGLING_OTHER_MATE); },
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "rankrace",
                            .via = "rank",
                            .button = [](DisplayObject&) { return raceButton(); },
                            .reached = raceRowsShown,
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Opens});
 }
 

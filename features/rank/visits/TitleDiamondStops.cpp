@@ -99,6 +99,7 @@ void addTourStops() {
                              auto* pop = titlePopup();
                              return pop && pop->isPop() && titleRows().size() >= 4 && settled();
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "titleband",
                      .via = "titles",
@@ -119,6 +120,7 @@ void addTourStops() {
                              return big && big->parent() && big->nameListTF() && !big->nameListTF()->text().empty() &&
                                     settled();
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     // The button opens the recharge rewards' page first while their activity runs.
     VisitStops::add({.name = "diamondreward",
@@ -132,7 +134,9 @@ void addTourStops() {
                                     listRowsShown<diamondRankReward::view::DiamondRankRewardItem>(page->list(), 3) &&
                                     settled();
                          },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "diamondrank",
                      .via = "diamondreward",
                      .press =
@@ -147,7 +151,9 @@ void addTourStops() {
                              return page && tour::pageShown(page->key()) &&
                                     listRowsShown<diamondRankReward::view::DiamondRankItem>(page->list(), 4) &&
                                     settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::title::visits

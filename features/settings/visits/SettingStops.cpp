@@ -113,22 +113,26 @@ void addTourStops() {
                      ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::SYSSETTING),
                                                                   runtime::Value::null());
              },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "head",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghtx"); },
                      .reached = [] { return panelShown(SettingMainView::MODE_HEAD); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "rename",
                      .via = "settings",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_ghnc"); },
                      .reached = [] { return panelShown(SettingMainView::MODE_RENAME); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     // The rename panel's close brings the other settings back from any panel.
     VisitStops::add({.name = "settingother",
                      .via = "rename",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_no"); },
                      .reached = [] { return panelShown(SettingMainView::MODE_OTHER); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add(
         {.name = "renametry",
@@ -154,6 +158,7 @@ void addTourStops() {
          .tapped = [] { notedDiamonds() = diamonds(); },
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
+    // Paid with the sample role's diamonds: a new role's purse is short ("renametry" shows so).
     VisitStops::add({.name = "renamepaid",
                      .via = "renametry",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -171,6 +176,7 @@ void addTourStops() {
                      .via = "settingother",
                      .button = [](DisplayObject&) { return pageButton("_N_btn_bugfk"); },
                      .reached = [] { return tour::windowShown(PopKey::BUG_REPORT); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
 }
 

@@ -175,6 +175,7 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_DOUBLE_CHARGE); },
                      .reached = firstChargeDrawn,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add(
         {.name = "consumesum",
@@ -185,7 +186,9 @@ void addTourStops() {
                  auto* c = ctrl();
                  return c && tiersDrawn(PopKey::UI_RUNNING_CONSUMPTION, c->rConsumptionView());
              },
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Stays});
 }
 
 }  // namespace Module::happyCharge::visits

@@ -245,6 +245,7 @@ void addTourStops() {
                      .reached = shopDrawn,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
+    // The sample role's diamonds cover the good; "smshoptry" decides for any role.
     VisitStops::add({.name = "smshopbuy",
                      .via = "smshop",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -304,6 +305,7 @@ void addTourStops() {
                          },
                      .tapped = [] { note(refreshPrice()); },
                      .accounts = tour::ANY_ROLE});
+    // After the confirmation of a pack the role's VIP level may buy (the sample role's).
     VisitStops::add({.name = "vippaid",
                      .via = "vipbuy",
                      .button = [](DisplayObject&) { return alertYes(); },
@@ -328,6 +330,7 @@ void addTourStops() {
                              const auto& slot = ::common::Singleton<InvestPlanCtr>::slot();
                              return slot && investPageShown(InvestPlanCtr::PLANS_KEY, slot->planPage());
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "investreward",
                      .via = "invest",
@@ -338,6 +341,7 @@ void addTourStops() {
                              return slot && investPageShown(InvestPlanCtr::REWARDS_KEY, slot->rewardPage());
                          },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "investbuy",
                      .via = "invest",

@@ -1,8 +1,9 @@
-// The friends and mail stops, for the sample role: the home page's letter opens
-// the mail page with the mailbox's rows ("mail"), a row's touch opens the
-// reading pop-up ("mailread"); tab 400 of the social area shows the friends
-// with their gift buttons ("friends"), and a friend row's touch the player card
-// the server answers ("friendcard"). "mailclose" shuts the reading pop-up,
+// The friends and mail stops: the home page's letter opens the mail page with
+// the mailbox's rows ("mail"; a new role's letters from the server), a row's
+// touch opens the reading pop-up ("mailread"); tab 400 of the social area shows
+// the friends with their gift buttons, or the empty list's tip of a role
+// without friends ("friends"), and a friend row's touch the player card the
+// server answers ("friendcard"). "mailclose" shuts the reading pop-up,
 // which the way to the social area goes through. "maildelete" deletes the
 // mail read there: the pop-up shuts and the mail leaves the list, once the
 // server has taken it out of the role's mailbox.
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "core/Config/LanguageConfig.h"
 #include "display/display/DisplayObject.h"
 #include "features/social/Module/friend/FriendView.h"
 #include "features/social/Module/friend/control/FriendControler.h"
@@ -76,12 +78,13 @@ bool mailReadingShown() {
 
 const FriendView* friendPage() { return control::FriendControler::instance()->view().get(); }
 
+// The friends in view, or the empty list's tip for a role without friends.
 bool friendRowsShown() {
     const FriendView* page = friendPage();
     const auto& grid = page ? page->grid() : nullptr;
     if (!grid) return false;
     const size_t rows = grid->data()->length();
-    if (rows == 0) return false;
+    if (rows == 0) return tour::textShown(Config::LanguageConfig::Get(FriendView::TEXT_NO_FRIENDS));
     for (size_t i = 0; i < std::min(rows, ROWS_IN_VIEW); ++i)
         if (!grid->getCellAt(static_cast<int32_t>(i))) return false;
     return true;
@@ -103,6 +106,7 @@ void addTourStops() {
                            .via = "home",
                            .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, LETTER); },
                            .reached = [] { return tour::pageShown(MailView::KEY) && mailRowsShown(); },
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "mailread",
                            .via = "mail",
@@ -112,6 +116,7 @@ void addTourStops() {
                                    return row ? HeadlessTap::findNamed(row, ROW_BACK) : nullptr;
                                },
                            .reached = [] { return mailReadingShown(); },
+                           .accounts = tour::ANY_ROLE,
                            .walk = tour::Walk::Opens});
     tour::VisitStops::add({.name = "mailclose",
                            .button =
@@ -119,7 +124,8 @@ void addTourStops() {
                                    auto* content = mailReadingShown() ? mailReading() : nullptr;
                                    return content ? HeadlessTap::findNamed(content, "_N_btn_close") : nullptr;
                                },
-                           .reached = [] { return !tour::windowShown(MailContent::KEY) && !MailContent::lock(); }});
+                           .reached = [] { return !tour::windowShown(MailContent::KEY) && !MailContent::lock(); },
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "maildelete",
                            .via = "mailread",
                            .button =
@@ -136,12 +142,16 @@ void addTourStops() {
                                [] {
                                    auto* content = mailReading();
                                    deleting = content && content->mailInfo() ? content->mailInfo()->mailId : 0;
-                               }});
+                               },
+                           .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "friends",
                            .via = "chat",
                            .button = [](DisplayObject& root) { return tour::tabButton(root, FriendView::KEY); },
                            .reached = [] { return tour::pageShown(FriendView::KEY) && friendRowsShown(); },
-                           .tab = true});
+                           .tab = true,
+                           .accounts = tour::ANY_ROLE,
+                           .walk = tour::Walk::Stays});
+    // A friend's row: a new role has no friends yet.
     tour::VisitStops::add({.name = "friendcard",
                            .via = "friends",
                            .button = [](DisplayObject&) -> DisplayObject* {

@@ -117,7 +117,9 @@ void addActionStops() {
          .press = postTheLine,
          .reached = linePosted,
          .tapped = [] { gLinesBefore = Module::ChatWorld::manager::ChatWorldMgr::getInstance()->chatarr().size(); },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
+    // The sample role's friends: a new role has none yet.
     tour::VisitStops::add({.name = "friendgive",
                            .via = "friends",
                            .button = [](DisplayObject&) -> DisplayObject* {
@@ -135,6 +137,7 @@ void addActionStops() {
                                    gGiftedFriend = row ? row->data().get("id").toInt() : 0;
                                }});
     // A waiting gift taken: the stamina grows and the row's receive button is spent.
+    // The sample role's friends' gifts: a new role has no friends yet.
     tour::VisitStops::add({.name = "friendtake",
                            .via = "friends",
                            .button = [](DisplayObject&) -> DisplayObject* {

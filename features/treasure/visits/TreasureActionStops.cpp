@@ -178,6 +178,7 @@ bool washed() {
 
 void addActionStops() {
     using tour::VisitStops;
+    // The Warden's treasures and the items fed to them: the sample role's.
     VisitStops::add({.name = "tstrongauto",
                      .via = "tstrong",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -69,20 +69,26 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_STRONG); },
                      .reached = strongShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "equip"});
+                     .page = "equip",
+                     .feature = 5});
     VisitStops::add({.name = "twash",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_WASH); },
                      .reached = washShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "equip"});
+                     .page = "equip",
+                     .feature = 5});
     VisitStops::add({.name = "tcompose",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_TREASURE_COMPOSE); },
                      .reached = composeShown,
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "equip"});
+                     .page = "equip",
+                     .feature = 5});
     addActionStops();
 }
 

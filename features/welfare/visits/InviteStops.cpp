@@ -106,6 +106,7 @@ void addTourStops() {
                      .reached = invitePageDrawn,
                      .tab = true,
                      .accounts = tour::ANY_ROLE});
+    // The sample role's invited friends: a new role has invited nobody yet.
     VisitStops::add({.name = "invitereward",
                      .via = "invite",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -477,6 +477,7 @@ void addTourStops() {
                      .tab = true,
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
+    // The sample role's waiting awards (arena season, guild donation).
     VisitStops::add({.name = "welfarebox",
                      .via = "home",
                      .button = [](DisplayObject& root) { return tour::HeadlessTap::findNamed(&root, BOX_BUTTON); },
@@ -603,6 +604,7 @@ void addTourStops() {
                      .reached = [] { return staminaTermsShown(); },
                      .tapped = [] { noteStamina(); },
                      .accounts = tour::ANY_ROLE});
+    // The offer the sample role's diamonds pay; a new role's short purse is refused at "staminabuy".
     VisitStops::add({.name = "staminabuyok",
                      .via = "staminabuy",
                      .press =
@@ -685,7 +687,9 @@ void addTourStops() {
                              auto* c = ctrl();
                              return tour::pageShown(PopKey::UI_WELFARE_CZ) && c && c->czView() &&
                                     rowsShown(c->czView()->list().get());
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
 }
 
 }  // namespace Module::Welfare::visits

@@ -1,0 +1,125 @@
+// The hero and fight-point rankings: the role's own row, made from its state, stands at its true place.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Socket/rankCmd/SCMD1304.h"
+#include "net/Socket/rankCmd/SCMD1304Node.h"
+#include "net/Socket/rankCmd/SCMD1305.h"
+#include "net/Socket/rankCmd/SCMD1305Node.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
+#include "net/Socket/yinglingCmd/SCMD1500Info.h"
+#include "net/Socket/yinglingCmd/SCMD1501.h"
+#include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "server/game/Rankings.h"
+
+namespace {
+
+using server::game::RankedRole;
+using server::game::Rankings;
+
+constexpr int32_t ME = 400001;
+
+// Rivals of 900, 600 and 300 points; with `mine`, a row of the data for the role itself.
+Socket::rankCmd::SCMD1305 powerList(int32_t mine = 0) {
+    Socket::rankCmd::SCMD1305 list;
+    list.d_rankList.clear();
+    int16_t rank = 1;
+    for (auto [id, points] : std::vector<std::pair<int32_t, int32_t>>{{1, 900}, {ME, mine}, {2, 600}, {3, 300}}) {
+        if (id == ME && mine == 0) continue;
+        auto row = std::make_shared<Socket::rankCmd::SCMD1305Node>();
+        row->a_rank = Socket::Int16(rank++);
+        row->b_accountId = id;
+        row->c_name = "rival";
+        row->d_guild_name = id == ME ? "银橡林" : "";
+        row->g_point = points;
+        list.d_rankList.push_back(row);
+    }
+    list.c_myRank = 2;
+    return list;
+}
+
+std::vector<int32_t> idsOf(const Socket::rankCmd::SCMD1305& list) {
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < list.d_rankList.size(); ++i) {
+        EXPECT_EQ(list.d_rankList[i]->a_rank->value, int32_t(i) + 1) << "places counted from 1";
+        ids.push_back(list.d_rankList[i]->b_accountId);
+    }
+    return ids;
+}
+
+}  // namespace
+
+TEST(RankingsTest, TheRolesFightPointsPutItAfterEveryRowWithMore) {
+    struct Case {
+        const char* what;
+        int32_t power;
+        int32_t dataRow;  // the role's points in the data's list; 0: not in it
+        std::vector<int32_t> order;
+        int32_t place;
+    };
+    for (const auto& c : {Case{"above all", 1000, 0, {ME, 1, 2, 3}, 1}, Case{"between", 700, 0, {1, ME, 2, 3}, 2},
+                          Case{"a tie stays behind", 600, 0, {1, 2, ME, 3}, 3},
+                          Case{"below all: after the list", 42, 0, {1, 2, 3, ME}, 4},
+                          Case{"the data's row gives way", 42, 800, {1, 2, 3, ME}, 4}}) {
+        auto list = powerList(c.dataRow);
+        Rankings::placePower(list, {ME, "托尔文", 12, 3}, c.power);
+        EXPECT_EQ(idsOf(list), c.order) << c.what;
+        EXPECT_EQ(list.c_myRank, c.place) << c.what;
+        const auto& own = *list.d_rankList[size_t(c.place - 1)];
+        EXPECT_EQ(own.g_point, c.power) << c.what;
+        EXPECT_EQ(*own.c_name, "托尔文") << c.what;
+        EXPECT_EQ(own.e_lv->value, 12) << c.what;
+        EXPECT_EQ(*own.d_guild_name, c.dataRow ? "银橡林" : "") << c.what << ": the guild of its row in the data";
+    }
+}
+
+TEST(RankingsTest, TheHeroRankingListsTheRolesBestHeroOrNothing) {
+    Socket::rankCmd::SCMD1304 list;
+    list.d_rankList.clear();
+    for (auto [id, points] : std::vector<std::pair<int32_t, int32_t>>{{1, 5000}, {ME, 4000}, {2, 100}}) {
+        auto row = std::make_shared<Socket::rankCmd::SCMD1304Node>();
+        row->b_accountId = id;
+        row->j_point = points;
+        list.d_rankList.push_back(row);
+    }
+    Socket::yinglingCmd::SCMD1500 heroes;
+    heroes.a_mercList.clear();
+    Socket::yinglingCmd::SCMD1501 stats;
+    stats.a_mercList.clear();
+    auto noHero = list;
+    Rankings::placeHero(noHero, {ME, "托尔文", 1, 3}, heroes, stats);
+    EXPECT_EQ(noHero.c_myRank, 0) << "no hero: no place";
+    ASSERT_EQ(noHero.d_rankList.size(), 2u) << "and the data's row for the role is gone";
+    EXPECT_EQ(noHero.d_rankList[1]->a_rank->value, 2);
+
+    for (auto [id, config, att, def, hp] : std::vector<std::tuple<uint32_t, int16_t, int32_t, int32_t, int32_t>>{
+             {11, 3, 50, 40, 300}, {12, 7, 100, 80, 900}, {13, 9, 5000, 5000, 5000}}) {
+        if (id != 13) {  // 13's stats belong to no hero of the role
+            auto hero = std::make_shared<Socket::yinglingCmd::SCMD1500Info>();
+            hero->a_mercId = id;
+            hero->b_mercCfgId = Socket::Int16(config);
+            hero->c_lv = Socket::Int16(int16_t(id - 6));
+            heroes.a_mercList.push_back(hero);
+        }
+        auto record = std::make_shared<Socket::yinglingCmd::SCMD1501Info>();
+        record->a_mercId = id;
+        record->b_mercCfgId = Socket::Int16(config);
+        record->h_att = att;
+        record->i_def = def;
+        record->e_maxHp = hp;
+        stats.a_mercList.push_back(record);
+    }
+    Rankings::placeHero(list, {ME, "托尔文", 1, 3}, heroes, stats);
+    ASSERT_EQ(list.c_myRank, 2);
+    ASSERT_EQ(list.d_rankList.size(), 3u);
+    const auto& own = *list.d_rankList[1];
+    EXPECT_EQ(own.b_accountId, ME);
+    EXPECT_EQ(own.e_cfg->value, 7) << "the best hero";
+    EXPECT_EQ(own.d_lv->value, 6);
+    EXPECT_EQ(own.j_point, 1080);
+    EXPECT_EQ(own.f_role_lv->value, 1);
+    EXPECT_EQ(list.d_rankList[2]->a_rank->value, 3);
+}
