@@ -617,6 +617,7 @@ MASKS = {
     **{("growth_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW] for stop in ("skillslocked", "back",
                                                                                   "exchangelocked")},
     ("rewards_newrole", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
+    ("rewards_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
