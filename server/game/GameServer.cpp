@@ -229,6 +229,8 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
@@ -283,6 +285,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     void onData() {
         if (closed) return;
         server.sweep(this);
+        server.mDoor.heard(number, runtime::clock().nowMs());
         socket->readAll(chunk);
         reader.feed(chunk.data(), chunk.size(), *this);
     }
@@ -304,6 +307,13 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     Socket::FrameReader reader;
     std::vector<uint8_t> chunk;
     bool closed = false;
+    // Answers wait for the commit of their turn (`endTurn`), each with the request it answers (0: none).
+    struct Held {
+        uint64_t request;
+        std::vector<uint8_t> frame;
+    };
+    std::vector<Held> held;
+    size_t heldBytes = 0;
     std::string account;  // set once a login was accepted (banned accounts too)
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
@@ -593,14 +603,32 @@ void GameServer::start(int port) {
     mPort = listener->localPort();
     listener->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &GameServer::onAccept));
     mListener = std::move(listener);
+    // After the sockets' poller: the requests a turn read are committed and answered in that turn.
+    mTurnPoller = runtime::EventLoop::instance().addPoller([this] { endTurn(); });
+    checkDoor();
+}
+
+void GameServer::checkDoor() {
+    for (const auto& [number, why] : mDoor.late(runtime::clock().nowMs()))
+        for (auto& s : mSessions)
+            if (s->number == number) close(*s, why);
+    mDoorTimer = runtime::setTimeout([this] { checkDoor(); }, ConnectionDoor::CHECK_MS);
 }
 
 void GameServer::stop() {
+    if (mDoorTimer) runtime::clearTimeout(mDoorTimer);
+    mDoorTimer = 0;
+    if (mTurnPoller) {
+        endTurn();
+        runtime::EventLoop::instance().removePoller(mTurnPoller);
+        mTurnPoller = 0;
+    }
     if (mListener) mListener->close();
     mListener.reset();
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
+    mDoor.closedAll();
 }
 
 size_t GameServer::openSessions() const {
@@ -620,7 +648,7 @@ void GameServer::log(const std::string& line) const {
 
 // Closed sessions go when another event comes, never from inside their own.
 void GameServer::sweep(const Session* keep) {
-    std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s.get() != keep; });
+    std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s->held.empty() && s.get() != keep; });
 }
 
 // Sessions whose client closed its end, though the close was not read yet.
@@ -637,8 +665,11 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
+    if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
+        for (auto& s : mSessions)
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in to a role");
     if (openSessions() >= MAX_SESSIONS) {
-        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
         return;
     }
@@ -648,25 +679,24 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
     socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
     mSessions.push_back(std::move(session));
+    mDoor.opened(s->number, runtime::clock().nowMs());
     log(s->name() + " opened");
 }
 
 void GameServer::close(Session& session, const std::string& why) {
     if (session.closed) return;
     session.closed = true;
+    mDoor.closed(session.number);
     session.reader.reset();
-    session.socket->close();
+    // The answers already given go first, after their commit.
+    if (session.held.empty()) session.socket->close();
     log(session.name() + " closed: " + why);
 }
 
 void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (session.closed || !session.socket->connected()) return;
-    // Answers queue in this process only once the system's buffers are full: a
-    // client that asks without reading would make that queue grow without end.
-    pollfd ready{session.socket->pollFd(), POLLOUT, 0};
-    if (::poll(&ready, 1, 0) == 0) return close(session, "the client does not read its answers");
-    session.socket->writeBytes(frame.data(), frame.size());
-    session.socket->flush();
+    session.held.push_back({mRequest, frame});
+    session.heldBytes += frame.size();
     // The bag follows every change the client is told of.
     if (frame.size() >= 4 && !session.account.empty()) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
@@ -674,6 +704,31 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
         if (id == Socket::smshop::SCMD1233::CMD) shopOf(session).follow(frame);
         if (id == Socket::yinglingCmd::SCMD1500::CMD || id == Socket::yinglingCmd::SCMD1501::CMD) followPower(session);
     }
+}
+
+void GameServer::writeHeld(Session& session) {
+    if (session.held.empty()) return;
+    auto held = std::move(session.held);
+    session.held.clear();
+    session.heldBytes = 0;
+    for (const auto& answer : held) {
+        if (!session.socket->connected()) break;
+        // Answers queue in this process only once the system's buffers are full: a
+        // client that asks without reading would make that queue grow without end.
+        pollfd ready{session.socket->pollFd(), POLLOUT, 0};
+        if (::poll(&ready, 1, 0) == 0) {
+            close(session, "the client does not read its answers");
+            break;
+        }
+        session.socket->writeBytes(answer.frame.data(), answer.frame.size());
+        session.socket->flush();
+    }
+    if (session.closed) session.socket->close();
+}
+
+void GameServer::endTurn() {
+    if (!mTurn.empty()) commitTurn();
+    for (auto& s : mSessions) writeHeld(*s);
 }
 
 void GameServer::sendError(Session& session, int32_t code, const std::string& text) {
@@ -692,6 +747,12 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         if (result.malformed)
             return close(session, "request " + std::to_string(id) + " does not decode: " + result.problem);
     }
+    // Answers wait in memory until the turn ends: a client that sends a flood of asks
+    // at once would make them grow without end.
+    if (session.heldBytes > MAX_HELD_BYTES)
+        return close(session,
+                     "its asks of one turn await more than " + std::to_string(MAX_HELD_BYTES) + " bytes of answers");
+    mRequest = ++mRequests;
     // A frame that does not read closes its connection before anything asks for a login.
     auto value = mValueHandlers.find(id);
     if (value != mValueHandlers.end() && size != value->second.first)
@@ -727,7 +788,8 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
-    persist(session);
+    noteChanges(session);
+    mRequest = 0;
 }
 
 void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
@@ -741,6 +803,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        countInvitation(session);
         for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
@@ -853,6 +916,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
     // A banned account is told so and stays logged out.
     session.account = entry.banned ? std::string() : account;
     session.banned = entry.banned;
+    mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);
@@ -914,10 +978,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
     int32_t state = CREATE_DONE;
+    std::string limited;
     if (entry.role)
         state = CREATE_HAS_ROLE;
     else if (!usableName(name) || mRoleNames.count(name))
         state = CREATE_NAME_REFUSED;
+    else if (limited = mDoor.roleRefusal(session.number, runtime::clock().nowMs()); !limited.empty())
+        state = CREATE_LIMITED;
 
     if (state == CREATE_DONE) {
         auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
@@ -928,11 +995,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
+        mDoor.roleMade(session.number, runtime::clock().nowMs());
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
-    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state) +
+        (limited.empty() ? "" : " (" + limited + ")"));
     send(session, frameOf(reply));
 }
 
@@ -2114,6 +2183,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    countInvitation(session);
     if (level > levelBefore)
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
     if (!mData.levelRewards.reached(levelBefore, level)) return;
@@ -2235,11 +2305,29 @@ void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108&
     }
     std::string note;
     for (const auto& frame : invitations->takeCode(note)) send(session, frame);
-    auto& theirs = *mInvitations.at(inviter);
-    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    invitations->invitedBy(inviter);
+    log(session.name() + ": " + note + ", of account " + inviter);
+    countInvitation(session);
+}
+
+// Counted on the inviter once, when the role is one made here and past its first level.
+void GameServer::countInvitation(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    auto mine = mInvitations.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role || !account->second.createdHere ||
+        valueOf(account->second.role->c_level) < 2 || mine == mInvitations.end() || !mine->second)
+        return;
+    const std::string inviter = mine->second->inviterToCount();
+    if (inviter.empty()) return;
+    Session other(*this, nullptr, 0);
+    other.closed = true;
+    other.account = inviter;
+    auto* theirs = invitationsOf(other);
+    if (!theirs) return log(session.name() + ": the inviting account " + inviter + " has no role any more");
+    theirs->invited(account->second.userId, roleName(session.account), mData.inviteTables);
     mAlsoChanged.insert(inviter);
-    sendToAccount(inviter, theirs.data());
-    log(session.name() + ": " + note + ", counted on account " + inviter);
+    sendToAccount(inviter, theirs->data());
+    log(session.name() + ": " + session.account + " counted on the invitations of account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
@@ -4946,66 +5034,102 @@ void GameServer::openStore(const std::string& path) {
     log("account database " + path + ": " + std::to_string(mStored.size()) + " accounts taken up");
 }
 
-void GameServer::persist(Session& session) {
-    std::vector<std::string> accounts;
-    if (!session.account.empty()) accounts.push_back(session.account);
+void GameServer::noteChanges(Session& session) {
+    TurnRequest request{mRequest, session.number, {}};
+    if (!session.account.empty()) request.accounts.push_back(session.account);
     for (const auto& other : mAlsoChanged)
-        if (other != session.account) accounts.push_back(other);
+        if (other != session.account) request.accounts.push_back(other);
     mAlsoChanged.clear();
-    if (!mStore) return;
-    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
-                                  [&](const std::string& a) { return !mData.accounts.count(a); }),
-                   accounts.end());
-    if (accounts.empty()) return;
-    auto undoAccount = [&](const std::string& account, const std::string& why) {
-        log(session.name() + ": the change of account " + account + " is undone: " + why);
-        dropAccountState(account);
-        if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
-            try {
-                restoreAccount(account, stored->second);
-            } catch (const std::exception& e) {
-                log("account " + account + " could not be taken up again: " + e.what());
-            }
-        } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
-            AccountData copy = listed->second;
-            if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
-            mData.accounts[account] = std::move(copy);
+    if (mStore && !request.accounts.empty()) mTurn.push_back(std::move(request));
+}
+
+void GameServer::undoAccount(const std::string& account, const std::string& why) {
+    log("the change of account " + account + " is undone: " + why);
+    dropAccountState(account);
+    if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
+        try {
+            restoreAccount(account, stored->second);
+        } catch (const std::exception& e) {
+            log("account " + account + " could not be taken up again: " + e.what());
         }
-    };
-    auto undo = [&](const std::string& why) {
-        for (const auto& account : accounts) undoAccount(account, why);
-        mRoleNames.clear();
-        for (const auto& [name, entry] : mData.accounts)
-            if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
-        close(session, "its account's state was not kept");
-    };
+    } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
+        AccountData copy = listed->second;
+        if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
+        mData.accounts[account] = std::move(copy);
+    } else {
+        // Made in this turn and never stored: it goes, and its sessions are logged out.
+        mData.accounts.erase(account);
+        std::erase(mNewAccounts, account);
+        for (auto& s : mSessions)
+            if (s->account == account) s->account.clear();
+    }
+}
+
+void GameServer::commitTurn() {
+    const auto turn = std::move(mTurn);
+    mTurn.clear();
+    std::set<std::string> accounts;
+    for (const auto& request : turn)
+        for (const auto& account : request.accounts)
+            if (mData.accounts.count(account)) accounts.insert(account);
     std::vector<AccountStore::Change> changes;
     for (const auto& gone : mForgotten) changes.push_back({gone, "", nullptr});
     std::map<std::string, Parts> written;
-    std::string tooLarge;
+    std::map<std::string, std::string> refused;  // account -> why its change is not kept
+    std::set<std::string> tooLarge;
     for (const auto& account : accounts) {
-        Parts& parts = written[account] = partsOf(account);
+        Parts parts = partsOf(account);
         size_t total = 0;
         for (const auto& [name, bytes] : parts) total += name.size() + bytes.size();
-        if (total > mStateLimit && tooLarge.empty())
-            tooLarge = std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
-                       " an account may keep";
+        if (total > mStateLimit) {
+            refused[account] = std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
+                               " an account may keep";
+            tooLarge.insert(account);
+            continue;
+        }
+        written[account] = std::move(parts);
+    }
+    for (const auto& [account, parts] : written) {
         const Parts& stored = mStored[account];
         for (const auto& [name, bytes] : parts)
             if (auto it = stored.find(name); it == stored.end() || it->second != bytes)
                 changes.push_back({account, name, &bytes});
     }
     auto now = counters();
-    if (changes.empty() && now == mStoredCounters) return;
-    if (!tooLarge.empty()) return undo(tooLarge);
-    try {
-        mStore->write(changes, now);
-    } catch (const std::exception& e) {
-        return undo(e.what());
+    if (!changes.empty() || now != mStoredCounters) {
+        try {
+            mStore->write(changes, now);
+            mForgotten.clear();
+            for (auto& [account, parts] : written) mStored[account] = std::move(parts);
+            mStoredCounters = std::move(now);
+        } catch (const std::exception& e) {
+            log(std::string("a commit failed: ") + e.what());
+            std::set<std::string> changed;
+            for (const auto& change : changes)
+                if (written.count(change.account)) changed.insert(change.account);
+            for (const auto& account : changed) refused[account] = e.what();
+        }
     }
-    mForgotten.clear();
-    for (auto& [account, parts] : written) mStored[account] = std::move(parts);
-    mStoredCounters = std::move(now);
+    if (refused.empty()) return;
+    // The requests of those accounts lose their answers and get the server fault's refusal.
+    for (const auto& request : turn) {
+        const bool lost = std::any_of(request.accounts.begin(), request.accounts.end(),
+                                      [&](const std::string& a) { return refused.count(a) != 0; });
+        if (!lost) continue;
+        for (auto& s : mSessions)
+            std::erase_if(s->held, [&](const Session::Held& h) { return h.request == request.request; });
+        for (auto& s : mSessions) {
+            if (s->number != request.session) continue;
+            sendError(*s, ERROR_SERVER_FAULT, "服务器繁忙，本次操作未能保存，请稍后再试。");
+            const bool big = std::any_of(request.accounts.begin(), request.accounts.end(),
+                                         [&](const std::string& a) { return tooLarge.count(a) != 0; });
+            if (big) close(*s, "its account's state was not kept");
+        }
+    }
+    for (const auto& [account, why] : refused) undoAccount(account, why);
+    mRoleNames.clear();
+    for (const auto& [name, entry] : mData.accounts)
+        if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
 }
 
 }  // namespace server::game

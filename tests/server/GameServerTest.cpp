@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <tuple>
 #include <unistd.h>
@@ -424,6 +425,16 @@ protected:
         request->m_role_cfg = Int16(startingHero);
         auto reply = ask<msg::SCMD102>(102, request, 102);
         return reply ? reply->a_state->value : -1;
+    }
+    // A won run of the first dungeon (a new role's first passes level 1); listen for 2000 and 103.
+    void winARun() {
+        auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+        walk->cpoyId = Int16(101);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000));
+        auto result = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+        result->a_copyId = Int16(101);
+        ASSERT_TRUE(ask(2003, result, 103));
     }
     std::shared_ptr<Socket::sysCmd::SCMD9002> errorAfter(uint32_t id, const Socket::MessageBody& body) {
         return ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
@@ -975,6 +986,54 @@ TEST_F(GameServerTest, AccountsMadeHereAreBounded) {
     EXPECT_EQ(stillIn->a_state->value, GameServer::LOGIN_NO_ROLE);
 }
 
+// Roles made in a loop: a connection makes a few, all connections together a
+// few a minute; beyond, the creation is refused with a state the client shows
+// as its creation failure. Before, one connection made 1,000 roles in 3 s and
+// filled the accounts made here for good.
+TEST_F(GameServerTest, RoleCreationInALoopIsBoundedPerConnectionAndPerMinute) {
+    using Door = server::game::ConnectionDoor;
+    int n = 0;
+    const auto makeRole = [&] {
+        ++n;
+        if (!login("looper" + std::to_string(n), "t")) return -1;
+        return createRole("Looper" + std::to_string(n));
+    };
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made on this connection"));
+    EXPECT_EQ(server->roleName("looper" + std::to_string(n)), "");
+
+    // Other connections, up to the minute's bound.
+    const auto anotherConnection = [this] {
+        socket.reset();  // one client socket at a time
+        socket = std::make_unique<Socket::CustomSocket>();
+        for (int32_t id : {100, 102})
+            socket->addCmdListener(
+                id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                    got.push_back({id, m});
+                }));
+        return connect();
+    };
+    int made = Door::ROLES_PER_CONNECTION;
+    while (made < int(Door::ROLES_PER_MINUTE)) {
+        ASSERT_TRUE(anotherConnection());
+        for (int i = 0; i < Door::ROLES_PER_CONNECTION && made < int(Door::ROLES_PER_MINUTE); ++i, ++made)
+            ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << made;
+    }
+    ASSERT_TRUE(anotherConnection());
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made in the last minute"));
+    // The same account, a minute on.
+    clock->advance(60'000);
+    EXPECT_EQ(createRole("Looper" + std::to_string(n)), GameServer::CREATE_DONE);
+    // Unbounded a minute (a load test's many new players), the connection's bound alone holds.
+    server->setRolesPerMinute(0);
+    ASSERT_TRUE(anotherConnection());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) EXPECT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+}
+
 TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {
     Socket::CustomSocket::inStrictOrder = true;  // the client must not reconnect behind the other login
     ASSERT_TRUE(connect());
@@ -1056,6 +1115,90 @@ TEST_F(GameServerTest, AClientThatDoesNotReadItsAnswersIsClosed) {
     ::close(fd);
     EXPECT_EQ(server->openSessions(), 0u);
     EXPECT_TRUE(logged("does not read its answers"));
+}
+
+// 1,100 connections that never log in: at the bound the oldest of them goes for
+// each new one, so a player still gets in; those that stay without a login go
+// after the login time, and a logged-in one after the idle time. Before, the
+// connections beyond 1,024 were refused and the player with them.
+TEST_F(GameServerTest, IdleConnectionsNeverLockAPlayerOut) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto opened = [this] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.ends_with(" opened"); });
+    };
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0) << i;
+        idle.push_back(fd);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        // Taken in by the server's loop before the listen queue fills.
+        if (i % 50 == 49) ASSERT_TRUE(testsupport::runLoopUntil([&] { return opened() == i + 1; })) << i;
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    };
+    EXPECT_TRUE(closedByServer(idle.front()));
+    EXPECT_FALSE(closedByServer(idle.back()));
+
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+
+    clock->advance(server::game::ConnectionDoor::LOGIN_MS + 1000);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 1; }));
+    EXPECT_TRUE(std::all_of(idle.begin(), idle.end(), closedByServer));
+    EXPECT_TRUE(logged("no login within 30 s"));
+    clock->advance(server::game::ConnectionDoor::IDLE_MS);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 0; }));
+    EXPECT_TRUE(logged("nothing heard for 10 min"));
+    for (int fd : idle) ::close(fd);
+}
+
+// Any account name logs in: connections logged in to accounts without a role, up to
+// the bound, give way to a new one the same, so a player with a role still gets in.
+TEST_F(GameServerTest, ConnectionsLoggedInWithoutARoleGiveWayAtTheBound) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto logins = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& l) { return l.find(": login of ") != std::string::npos; });
+    };
+    std::vector<std::shared_ptr<runtime::Socket>> squatters;
+    for (size_t i = 0; i < GameServer::MAX_SESSIONS; ++i) {
+        auto raw = std::make_shared<runtime::Socket>();
+        raw->connect("127.0.0.1", server->port());
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return raw->connected(); })) << i;
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = "squatter" + std::to_string(i);
+        request->d_SinKey = "t";
+        std::vector<uint8_t> frame;
+        Socket::MessageCodec::encodeFrame(100, request, frame);
+        raw->writeBytes(frame.data(), frame.size());
+        raw->flush();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return logins() == int(i) + 1; })) << i;
+        squatters.push_back(raw);
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_TRUE(logged("closed for a new connection: not logged in to a role"));
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    for (auto& raw : squatters) raw->close();
 }
 
 // Players reconnecting at once: every client's new connection comes before its old one
@@ -2962,14 +3105,14 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
     EXPECT_EQ(still->a_add_time, bonus->a_add_time) << "no bonus from a tool not held";
 }
 
-// A new role enters another role's invitation code: its code award becomes claimable and the
-// inviter's record counts it (one invited, the first tier reached, the invited player's diamonds
-// waiting), kept across a restart; the claims give what they name. Codes of nobody here, the
-// role's own and a second code are refused.
+// A new role enters another role's invitation code: its code award becomes claimable, and once
+// it plays past its first level the inviter's record counts it (one invited, the first tier
+// reached, the invited player's diamonds waiting), kept across a restart; the claims give what
+// they name. Codes of nobody here, the role's own and a second code are refused.
 TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     testsupport::TempDir dir;
     const std::string store = dir.path() + "/accounts.sqlite";
-    const std::initializer_list<int32_t> more = {107};
+    const std::initializer_list<int32_t> more = {107, 103, 2000};
     startServer(store, more);
     const auto code = [](const std::string& text) {
         auto m = std::make_shared<msg::CCMD108>();
@@ -3017,6 +3160,22 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     EXPECT_EQ(awarded->j_inviteCodeAwardState->value, server::game::Invitations::CLAIMED);
     EXPECT_EQ(diamonds(), before + 50) << "the code award of the welfare table";
 
+    // Counted only once the invited role plays past its first level.
+    const auto invited = [&] {
+        login("inviter", "t");
+        auto record = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+        return record ? std::to_string(record->b_InvitedNum->value) + "/" + std::to_string(record->k_awardList.size())
+                      : std::string("no record");
+    };
+    EXPECT_EQ(invited(), "0/0");
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(invited(), "0/0") << "the code entered is kept";
+    ASSERT_TRUE(login("invitee", "t"));
+    winARun();
+    ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    EXPECT_EQ(invited(), "1/1");
+
     startServer(store, more);
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("inviter", "t"));
@@ -3042,6 +3201,42 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_EQ(bag->item_list.size(), 1u);
     EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 30001);
+}
+
+// Roles made only to enter a code and thrown away pay their inviter nothing; one that
+// plays on is counted once, however far it rises. Before, every code entered paid
+// (20 throw-away accounts gave 1,000 diamonds).
+TEST_F(GameServerTest, ThrowAwayRolesPayTheirInviterNothingAndARoleThatPlaysOnPaysOnce) {
+    startServer("", {107, 103, 2000});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("host", "t"));
+    ASSERT_EQ(createRole("Host"), GameServer::CREATE_DONE);
+    const std::string hostCode = "VLM-" + std::to_string(login("host", "t")->b_userId->value);
+    const auto record = [this] {
+        login("host", "t");
+        return ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    };
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(login("throwaway" + std::to_string(i), "t"));
+        ASSERT_EQ(createRole("Throwaway" + std::to_string(i)), GameServer::CREATE_DONE);
+        auto code = std::make_shared<msg::CCMD108>();
+        code->a_inviteCode = hostCode;
+        ASSERT_TRUE(ask<msg::SCMD107>(108, code, 107)) << i;
+    }
+    auto host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 0);
+    EXPECT_TRUE(host->k_awardList.empty());
+    EXPECT_EQ(host->e_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+
+    ASSERT_TRUE(login("throwaway2", "t"));
+    for (int run = 0; run < 3; ++run) winARun();
+    EXPECT_GE(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 1);
+    ASSERT_EQ(host->k_awardList.size(), 1u);
+    EXPECT_EQ(host->k_awardList[0]->b_userName.value_or(""), "Throwaway2");
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
@@ -5059,7 +5254,8 @@ TEST_F(GameServerTest, AHostileClientCannotGrowOrCorruptTheDatabase) {
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto bag = ask<item::SCMD1200>(1230, exchange(1), 1200);
     ASSERT_TRUE(bag);
-    EXPECT_EQ(bag->item_list.at(0)->a_world_id, 900002) << "the second fairy: the three were not kept";
+    // The ids the undone change took are not handed out again.
+    EXPECT_GT(bag->item_list.at(0)->a_world_id, 900001) << "a second fairy";
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->f_fairy_point, 900u);
 
     // Frames of any id, with bodies of any bytes, a few hundred times.
