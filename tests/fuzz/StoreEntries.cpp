@@ -703,9 +703,18 @@ bool twoRoles(const uint8_t* data, size_t size) {
 namespace fuzz {
 
 const std::vector<Entry>& storeEntries() {
+    // The sample data and the played database are made before the first input.
     static const std::vector<Entry> all = {
-        {"stored_database", store::storedDatabase},
-        {"two_roles", store::twoRoles},
+        {"stored_database", store::storedDatabase,
+         [] {
+             quiet();
+             (void)store::playedDatabase();
+         }},
+        {"two_roles", store::twoRoles,
+         [] {
+             quiet();
+             (void)store::sampleData();
+         }},
     };
     return all;
 }
