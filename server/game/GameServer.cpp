@@ -54,6 +54,8 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
@@ -222,6 +224,7 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
+#include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
@@ -541,6 +544,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
     handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
     handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
+    handle(LOGIN_CARDS, &GameServer::onLoginCards);
+    handle(LUCK_METER, &GameServer::onLuckMeter);
+    handle(LOGIN_CARD_DRAW, &GameServer::onLoginCardDraw);
     // The reward list is asked with a byte and without one.
     handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
     handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
@@ -966,7 +972,17 @@ void GameServer::sendRoleData(Session& session) {
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
     send(session, frameOf(time));
-    for (const auto& frame : mData.afterRoleData) send(session, frame.at(mWallClock()));
+    for (const auto& frame : mData.afterRoleData) {
+        // A role made here gets its own answer of the id where it has one (its talents: none).
+        const ReplyFrame* sent = &frame;
+        if (const auto* own = newRoleAnswer(session, frame.id))
+            for (const auto& reply : *own)
+                if (reply.id == frame.id) {
+                    sent = &reply;
+                    break;
+                }
+        send(session, sent->at(mWallClock()));
+    }
     log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
 }
 
@@ -1289,15 +1305,19 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
-    send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
-                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind));
+    const CallRanks::Player player{account->second.userId,    textOf(role.a_userName),
+                                   guildOf(session).name(),   role.c_level ? role.c_level->value : 0,
+                                   headIcon(session.account), account->second.createdHere};
+    send(session, mCallRanks.ranking(session.account, player, kind));
     log(session.name() + ": ranking " + std::to_string(kind));
 }
 
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    const auto claim = mCallRanks.claim(session.account, madeHere, kind, mData.callBands);
     if (claim.code != CallRanks::CODE_TAKEN) {
         log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
         return sendError(session, claim.code, claim.refusal);
@@ -1401,6 +1421,26 @@ Summons& GameServer::summonsOf(const Session& session) {
     return *summons;
 }
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1527> GameServer::luckOf(const Session& session) {
+    const auto* data = firstReply<Socket::yinglingCmd::SCMD1527>(answerOf(session, LUCK_METER));
+    if (!data) return nullptr;
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    auto luck = std::make_shared<Socket::yinglingCmd::SCMD1527>(*data);
+    const int64_t full = std::max(valueOf(data->b_Max), 0);
+    const int64_t filled = (madeHere ? 0 : int64_t(valueOf(data->a_Current))) +
+                           mCallRanks.valueOf(session.account, CallRanks::KIND_SUMMONS);
+    luck->a_Current = Int32(static_cast<int32_t>(std::clamp<int64_t>(filled, 0, full)));
+    return luck;
+}
+
+void GameServer::onLuckMeter(Session& session) {
+    auto luck = luckOf(session);
+    if (!luck) return sendNoAnswer(session, LUCK_METER);
+    log(session.name() + ": luck meter answered from the account's summons");
+    send(session, frameOf(luck));
+}
+
 void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request) {
     using namespace Socket::yinglingCmd;
     auto account = mData.accounts.find(session.account);
@@ -1437,6 +1477,10 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         }
         for (int32_t n = 0; n < count; ++n) newStats->a_mercList.push_back(newHero(session, cfg));
     }
+    int32_t stars = 0;
+    for (const auto& hero : newStats->a_mercList)
+        if (hero && hero->b_mercCfgId) stars += mData.heroTables.starOf(hero->b_mercCfgId->value);
+    mCallRanks.drew(session.account, stars);
     log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
         " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
@@ -1452,6 +1496,7 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         send(session, frameOf(bag));
     }
     send(session, frameOf(result.got));
+    if (auto luck = luckOf(session)) send(session, frameOf(luck));
     countDaily(session, DailyAction::Summon);
     countTask(session, Tasks::SUMMON);
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
@@ -3170,6 +3215,66 @@ void GameServer::onSignInClaim(Session& session, int32_t day) {
     send(session, frameOf(answer));
 }
 
+LoginCards& GameServer::loginCardsOf(const Session& session) {
+    auto& cards = mLoginCards[session.account];
+    if (!cards) {
+        const uint32_t now = mWallClock();
+        // A role made here starts afresh, not from the sample's cards.
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        auto start = madeHere ? nullptr
+                              : recordAmong<Socket::continueLoginReward::SCMD3902>(answerOf(session, LOGIN_CARDS), now);
+        cards = std::make_unique<LoginCards>(start.get(), serverDayOf(now));
+    }
+    return *cards;
+}
+
+void GameServer::onLoginCards(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    log(session.name() + ": login cards answered from the account's");
+    send(session, frameOf(loginCardsOf(session).info(serverDayOf(mWallClock()), mData.loginCardTable)));
+}
+
+void GameServer::onLoginCardDraw(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const int64_t today = serverDayOf(mWallClock());
+    auto& cards = loginCardsOf(session);
+    const auto draw = cards.draw(today, uint32_t(account->second.userId), mData.loginCardTable);
+    if (draw.code != 0) {
+        log(session.name() + ": login card draw refused: " + draw.refused);
+        return sendError(session, draw.code, draw.refused);
+    }
+    // An item card pays its count (at least one); a hero card its heroes, up to the roster's cap.
+    if (draw.card.item > 0)
+        grantAndShow(session, draw.card.item, std::max(draw.card.count, 1));
+    else if (draw.card.hero > 0) {
+        auto heroes = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+        heroes->a_mercList.clear();
+        auto roster = lineUpOf(session);
+        for (int32_t n = 0; roster && n < std::clamp(draw.card.heroes, 1, Bag::MAX_STACK); ++n) {
+            if (mData.heroTables.rosterCap > 0 && roster->a_mercList.size() >= size_t(mData.heroTables.rosterCap)) {
+                log(session.name() + ": hero " + std::to_string(draw.card.hero) + " drawn, the roster is full");
+                break;
+            }
+            heroes->a_mercList.push_back(newHero(session, draw.card.hero));
+        }
+        if (!heroes->a_mercList.empty()) {
+            send(session, frameOf(heroes));
+            send(session, frameOf(roster));
+            for (const auto& frame : Codex::obtained({draw.card.hero})) send(session, frame);
+        }
+    }
+    log(session.name() + ": login card " + std::to_string(draw.card.reward) + " drawn");
+    auto won = std::make_shared<Socket::continueLoginReward::SCMD3903>();
+    won->a_rewardId = Int8(static_cast<int8_t>(draw.card.reward));
+    send(session, frameOf(won));
+    send(session, frameOf(cards.info(today, mData.loginCardTable)));
+}
+
 WelfareRewards& GameServer::welfareRewardsOf(const Session& session) {
     auto& rewards = mWelfareRewards[session.account];
     if (!rewards) {
@@ -4832,6 +4937,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
     module("signIn", mSignIns);
+    module("loginCards", mLoginCards);
     module("welfareRewards", mWelfareRewards);
     module("bag", mBags);
     module("summons", mSummons);
@@ -4855,6 +4961,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
             out.number(it->second.renewed ? 1 : 0);
         });
     parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
+    parts["callDraws"] = bytesOf([&](StateWriter& out) { mCallRanks.saveDraws(account, out); });
     parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
     parts["worldChat"] = bytesOf([&](StateWriter& out) { mWorldChat.save(account, out); });
     // What the store holds and memory has not taken up again stays as it is.
@@ -4890,6 +4997,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
     mSignIns.erase(account);
+    mLoginCards.erase(account);
     mWelfareRewards.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
@@ -4979,6 +5087,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("signIn", [&](StateReader& in) { signInOf(session).load(in); });
+    read("loginCards", [&](StateReader& in) { loginCardsOf(session).load(in); });
     read("welfareRewards", [&](StateReader& in) { welfareRewardsOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
@@ -4993,6 +5102,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("market", [&](StateReader& in) { marketOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
+    read("callDraws", [&](StateReader& in) { mCallRanks.loadDraws(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });
 }

@@ -39,6 +39,7 @@
 #include "server/game/Guild.h"
 #include "server/game/Investments.h"
 #include "server/game/Invitations.h"
+#include "server/game/LoginCards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
 #include "server/game/MarketGoods.h"
@@ -196,6 +197,7 @@ namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
 class CCMD1522;
+class SCMD1527;
 class SCMD1530;
 class CCMD1511;
 class CCMD1514;
@@ -259,6 +261,7 @@ public:
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
     // The daily sign-in: its state (an Int8 0) and a day's claim (the day, an Int8).
     static constexpr int32_t SIGN_IN_STATE = 3900, SIGN_IN_CLAIM = 3901;
+    static constexpr int32_t LOGIN_CARDS = 3902, LOGIN_CARD_DRAW = 3903, LUCK_METER = 1527;
     // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
     static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
                              WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
@@ -826,6 +829,14 @@ private:
     void onLuckyTake(Session& session, int32_t pool);
     // The role's daily sign-in (SignIn.h): its state, and a day's claim paid into the purse and the bag.
     SignIn& signInOf(const Session& session);
+    // The role's consecutive-login cards (LoginCards.h): the state, and a draw paid into the account.
+    LoginCards& loginCardsOf(const Session& session);
+    void onLoginCards(Session& session);
+    // The summon luck meter (1527): the data's full value, filled by the role's summons
+    // (from the data's value for a listed role, from none for a role made here).
+    std::shared_ptr<Socket::yinglingCmd::SCMD1527> luckOf(const Session& session);
+    void onLuckMeter(Session& session);
+    void onLoginCardDraw(Session& session);
     void onSignInState(Session& session, int32_t);
     void onSignInClaim(Session& session, int32_t day);
     // The role's welfare rewards (WelfareRewards.h): the lists, and claims paid into the purse and the bag.
@@ -972,6 +983,7 @@ private:
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
     std::map<std::string, std::unique_ptr<SignIn>> mSignIns;
+    std::map<std::string, std::unique_ptr<LoginCards>> mLoginCards;
     std::map<std::string, std::unique_ptr<WelfareRewards>> mWelfareRewards;
     std::map<std::string, std::unique_ptr<BossTrial>> mBossTrials;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;

@@ -62,6 +62,11 @@
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4603.h"
+#include "net/Socket/continueLoginReward/CCMD3902.h"
+#include "net/Socket/continueLoginReward/CCMD3903.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3902Info.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -227,6 +232,7 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
+#include "net/Socket/vocationAwake/SCMD1561.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
@@ -280,6 +286,7 @@
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1542.h"
 #include "net/Socket/yinglingCmd/SCMD1542Info.h"
+#include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
@@ -298,6 +305,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/LoginCards.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
@@ -677,6 +685,73 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     day = ask<Socket::dailyawardCmd::SCMD3901>(3901, Int8(1), 3901);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->a_day->value, 1);
+}
+
+// A role made here has none of the sample heroes' talents or awakenings, though
+// its first hero has the id of the sample's first.
+TEST_F(GameServerTest, ARoleMadeHereStartsWithoutTalentsOrAwakenings) {
+    startServer("", {1544, 1561});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("learner", "t"));
+    ASSERT_EQ(createRole("新学者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto talents = lastOf<Socket::yinglingCmd::SCMD1544>(1544);
+    ASSERT_TRUE(talents);
+    EXPECT_TRUE(talents->a_talentList.empty());
+    auto awakenings = ask<Socket::vocationAwake::SCMD1561>(1561, Socket::MessageBody(), 1561);
+    ASSERT_TRUE(awakenings);
+    EXPECT_TRUE(awakenings->a_vocationList.empty());
+}
+
+// A login card drawn pays its reward into the account and stays taken; the day's
+// one draw used, another is refused. A role made here starts with none taken.
+TEST_F(GameServerTest, ALoginCardDrawPaysItsCardOnceADay) {
+    namespace clr = Socket::continueLoginReward;
+    for (int32_t id : {3902, 3903})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->b_nowGetNum->value, 1);
+    ASSERT_EQ(state->c_hasGetList.size(), 1u);
+    EXPECT_EQ(state->c_hasGetList[0]->a_hasGetGoodsId->value, 2) << "the data's card";
+    const size_t bags = countOf(1200), states = countOf(3902);
+    auto won = ask<clr::SCMD3903>(3903, Socket::MessageBody(), 3903);
+    ASSERT_TRUE(won);
+    const int32_t card = won->a_rewardId->value;
+    EXPECT_TRUE(card >= 1 && card <= 6 && card != 2) << card;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(3902) > states; }));
+    state = lastOf<clr::SCMD3902>(3902);
+    EXPECT_EQ(state->b_nowGetNum->value, 0);
+    ASSERT_EQ(state->c_hasGetList.size(), 2u);
+    std::set<int32_t> taken;
+    for (const auto& entry : state->c_hasGetList) taken.insert(entry->a_hasGetGoodsId->value);
+    EXPECT_EQ(taken, (std::set<int32_t>{2, card}));
+    // Cards 1 to 5 of the served turn are items (the sixth a hero): the bag is told of it.
+    if (card != 6) EXPECT_EQ(countOf(1200), bags + 1);
+    const size_t after = countOf(1200);
+    auto refused = errorAfter(3903, Socket::MessageBody());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::LoginCards::CODE_NO_DRAW);
+    EXPECT_EQ(*refused->b_Content, "今日抽取次数已用完。");
+    EXPECT_EQ(countOf(1200), after) << "nothing more is paid";
+
+    socket.reset();
+    startServer("", {3902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("drawer", "t"));
+    ASSERT_EQ(createRole("抽卡者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_currentTurn->value, 1);
+    EXPECT_EQ(state->b_nowGetNum->value, 1);
+    EXPECT_TRUE(state->c_hasGetList.empty());
 }
 
 // What a role signed, took and redeemed is kept in the account database: after a
@@ -2314,6 +2389,11 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+    // The summon fills the luck meter by one, told with its result.
+    luck = lastOf<Socket::yinglingCmd::SCMD1527>(1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 121);
+    EXPECT_EQ(luck->b_Max->value, 300);
 }
 
 // A paid summon takes its kind's price and brings its script's heroes into the
@@ -3471,6 +3551,78 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
+}
+
+// A role made here has no record before it summons, so it can claim nothing; its
+// summons and the stars they drew place it among the top list, in no guild.
+TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
+    for (int32_t id : {1306, 1501, 1514, 1527})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    auto entered = login("summoner", "t");
+    ASSERT_TRUE(entered);
+    ASSERT_EQ(createRole("召唤者"), GameServer::CREATE_DONE);
+    auto rankingOf = [this](int32_t kind) {
+        auto request = std::make_shared<Socket::rankCmd::CCMD1306>();
+        request->a_type = Socket::Int16(kind);
+        return ask<Socket::rankCmd::SCMD1306>(1306, request, 1306);
+    };
+    auto claimOf = [this](int32_t kind) {
+        auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
+        claim->a_rankType = Socket::Int16(kind);
+        auto answer = errorAfter(1310, claim);
+        return answer ? answer->a_ErrCode->value : -1;
+    };
+    const int32_t own = entered->b_userId->value;
+    auto ownRecord = [&](const Socket::rankCmd::SCMD1306& ranking) -> std::shared_ptr<Socket::rankCmd::SCMD1306Node> {
+        const auto& last = ranking.c_rankList.back();
+        return last && last->b_userId->value == own ? last : nullptr;
+    };
+    for (int32_t kind : {6, 7, 8, 9}) {
+        auto ranking = rankingOf(kind);
+        ASSERT_TRUE(ranking) << kind;
+        EXPECT_FALSE(ownRecord(*ranking)) << kind;
+        EXPECT_EQ(claimOf(kind), server::game::CallRanks::CODE_NOT_REACHED) << kind;
+    }
+
+    auto luck = ask<Socket::yinglingCmd::SCMD1527>(1527, Socket::MessageBody(), 1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 0) << "no summon yet";
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto draw = ask<Socket::yinglingCmd::SCMD1514>(1514, summon, 1514);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1527>(1527)->a_Current->value, 1);
+
+    struct Case {
+        int32_t kind, value;  // 0: the stars of the heroes drawn, some
+    };
+    for (auto c : {Case{7, 1}, Case{8, 0}}) {
+        auto ranking = rankingOf(c.kind);
+        ASSERT_TRUE(ranking) << c.kind;
+        auto mine = ownRecord(*ranking);
+        ASSERT_TRUE(mine) << c.kind;
+        if (c.value) {
+            EXPECT_EQ(mine->g_specialVal->value, c.value) << c.kind;
+        } else {
+            EXPECT_GT(mine->g_specialVal->value, 1) << c.kind;
+            c.value = mine->g_specialVal->value;
+        }
+        EXPECT_EQ(*mine->d_guildName, "") << c.kind;
+        // Below every listed player who drew more, above those who drew less.
+        for (const auto& entry : ranking->c_rankList) {
+            if (entry->b_userId->value == own) continue;
+            EXPECT_EQ(entry->g_specialVal->value >= c.value, entry->a_rank->value < mine->a_rank->value) << c.kind;
+        }
+    }
+    EXPECT_FALSE(ownRecord(*rankingOf(6))) << "purple cards are not counted here";
+    // Place 8 of the summons falls in the band of places 1 to 10.
+    EXPECT_EQ(ownRecord(*rankingOf(7))->a_rank->value, 8);
+    EXPECT_EQ(claimOf(7), server::game::CallRanks::CODE_TAKEN);
+    EXPECT_EQ(claimOf(9), server::game::CallRanks::CODE_NOT_REACHED);
 }
 
 namespace {
