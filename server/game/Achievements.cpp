@@ -223,7 +223,7 @@ void Achievements::load(StateReader& in) {
         Entry entry;
         entry.index = in.int32();
         entry.finished = in.number() != 0;
-        entry.counted = in.number();
+        entry.counted = in.int32();
         entries[id] = entry;
     }
     std::map<Goal, int64_t> counters;
@@ -231,7 +231,8 @@ void Achievements::load(StateReader& in) {
         const int64_t goal = in.number();
         if (goal < int64_t(Goal::None) || goal > int64_t(Goal::Dungeons))
             throw std::runtime_error("an achievement goal of " + std::to_string(goal));
-        counters[Goal(goal)] = in.number();
+        // Counting on clamps at the largest int: a larger count would wrap.
+        counters[Goal(goal)] = in.number(0, INT32_MAX, "achievement count");
     }
     // Levels the table no longer has keep the table's first level.
     for (auto& [id, entry] : mEntries) {

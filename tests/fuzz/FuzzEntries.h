@@ -23,6 +23,8 @@ struct Entry {
     // with a runtime error (the expected outcome for most mutated inputs). A
     // broken invariant or an error of an unexpected kind stops the process.
     bool (*run)(const uint8_t* data, size_t size);
+    // Work made once before the first input (the fuzzer's time limit per input leaves it out); may be null.
+    void (*prepare)() = nullptr;
 };
 
 const std::vector<Entry>& entries();

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::fprintf(stderr, "\n");
         std::exit(2);
     }
+    if (gEntry->prepare) gEntry->prepare();
     return 0;
 }
 

@@ -438,6 +438,8 @@ bool storedDatabase(const uint8_t* data, size_t size) {
         Choices in(data + 1, size - 1);
         putRows(path, in);
     }
+    // Read before the server holds the file.
+    const auto logins = storedLogins(path);
     std::string refusal;
     auto server = startOn(path, refusal);
     if (!server) {
@@ -447,7 +449,7 @@ bool storedDatabase(const uint8_t* data, size_t size) {
     }
     // A window of the request classes, which the first byte moves, keeps each input quick.
     constexpr size_t window = 24;
-    for (const auto& [account, token] : storedLogins(path)) {
+    for (const auto& [account, token] : logins) {
         Client client(server->port());
         if (client.login(account, token) < 0) continue;
         client.send(101, std::make_shared<::Socket::loginCmd::CCMD101>());
@@ -701,9 +703,18 @@ bool twoRoles(const uint8_t* data, size_t size) {
 namespace fuzz {
 
 const std::vector<Entry>& storeEntries() {
+    // The sample data and the played database are made before the first input.
     static const std::vector<Entry> all = {
-        {"stored_database", store::storedDatabase},
-        {"two_roles", store::twoRoles},
+        {"stored_database", store::storedDatabase,
+         [] {
+             quiet();
+             (void)store::playedDatabase();
+         }},
+        {"two_roles", store::twoRoles,
+         [] {
+             quiet();
+             (void)store::sampleData();
+         }},
     };
     return all;
 }

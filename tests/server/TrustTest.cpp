@@ -294,6 +294,16 @@ TEST_F(TrustTest, ADatabaseHoldingWhatTheServerNeverWritesIsRefusedAtTheStart) {
              return out.bytes();
          }(),
          "stored stamina purchase count -1 is outside 0..1048576", "player100001"},
+        {"an achievement count past the largest int", put + "'achievements', ?)",
+         [] {
+             StateWriter out;
+             out.number(0);  // no entries
+             out.number(1);
+             out.number(4);  // logins
+             out.number(std::numeric_limits<int64_t>::max());
+             return out.bytes();
+         }(),
+         "stored achievement count 9223372036854775807 is outside 0..2147483647", "player100001"},
         {"part stored as text",
          put + "'purse', 'gold')",
          {},
