@@ -74,6 +74,8 @@ namespace {
 // How long a counted headless run waits, between two frames, for web answers in flight.
 constexpr int kWebWaitMs = 10000;
 constexpr int kWebWaitStepMs = 20;
+// The real time a headless tour's clock waits for one game request's answer.
+constexpr int kGameWaitMs = 5000;
 
 const char* const kUsageAlerts =
     "Headless runs answer alerts as $VELMORA_ALERT_ANSWERS says: a comma list taken in the order\n"
@@ -354,6 +356,18 @@ int main(int argc, char** argv) {
                 for (int waited = 0; runtime::URLLoader::transfersRunning() && waited < kWebWaitMs;
                      waited += kWebWaitStepMs) {
                     runtime::URLLoader::waitForNetwork(kWebWaitStepMs);
+                    loop.runPending();
+                }
+                // So are the game server's (bounded a request): on this clock a late answer
+                // would otherwise look like a dead connection to the socket's watchdog.
+                static auto awaitedSince = std::chrono::steady_clock::time_point();
+                auto& game = Socket::CustomSocket::getInstance();
+                if (!game.isHungry()) awaitedSince = {};
+                while (game.isHungry()) {
+                    const auto now = std::chrono::steady_clock::now();
+                    if (awaitedSince == std::chrono::steady_clock::time_point()) awaitedSince = now;
+                    if (now - awaitedSince > std::chrono::milliseconds(kGameWaitMs)) break;
+                    runtime::URLLoader::sleepUntilNetworkOrPost(kWebWaitStepMs);
                     loop.runPending();
                 }
                 clock->advance(ms);

@@ -618,6 +618,8 @@ MASKS = {
                                                                                   "exchangelocked")},
     ("rewards_newrole", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
     ("rewards_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # The step's floating note still rises when the page stands.
+    ("cave", "cavemove"): [(280, 215, 100, 45)],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
