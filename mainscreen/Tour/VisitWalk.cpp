@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -73,7 +74,8 @@ std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
     // The screens the walk stands in, the home page at the bottom.
     std::vector<std::string> open = {"home"};
     std::vector<std::string> walk;
-    std::vector<const VisitStop*> choices;
+    std::vector<const VisitStop*> choices, fresh;
+    std::set<std::string> taken;
     for (int32_t step = 0; step < plan.steps; ++step) {
         const std::string& here = open.back();
         const std::string herePage = pageOf(here);
@@ -88,7 +90,13 @@ std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
             if (from) choices.push_back(&stop);
         }
         if (choices.empty()) break;
-        const VisitStop& chosen = *choices[generator.next() % choices.size()];
+        // A walk is there to find what breaks: most steps take a stop not walked yet where one is in reach.
+        fresh.clear();
+        for (const VisitStop* choice : choices)
+            if (choice != back && !taken.count(choice->name)) fresh.push_back(choice);
+        const auto& from = !fresh.empty() && generator.next() % 4 != 0 ? fresh : choices;
+        const VisitStop& chosen = *from[generator.next() % from.size()];
+        taken.insert(chosen.name);
         walk.push_back(chosen.name);
         if (&chosen == back) {
             open.pop_back();

@@ -2,7 +2,8 @@
 // A random walk over the tour's stops (`--visit walk:SEED:N`): from the home
 // page, each of N steps is a stop a player could take where the walk stands
 // (VisitStop::walk, ::via, ::page) or `back`, chosen by a generator seeded
-// with SEED, so a seed always gives the same walk. The walk is a plain list of
+// with SEED, so a seed always gives the same walk; most steps take a stop the
+// walk has not taken yet, where one is in reach. The walk is a plain list of
 // stops, which the run prints and a tour replays.
 #include <cstdint>
 #include <functional>
