@@ -166,6 +166,7 @@ void addSummonStops() {
          .button = [](DisplayObject& root) { return tour::tabButton(root, ZhaoHuan::view::ZhaoHuanFreeView::KEY); },
          .reached = [] { return tour::pageShown(ZhaoHuan::view::ZhaoHuanFreeView::KEY); },
          .tab = true,
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
     VisitStops::add({.name = "summonpay",
                      .via = "summon",
