@@ -286,9 +286,9 @@ GROUPS = {
     # summon, the hero bag and level-up, equipment locked, the first chapter's dungeon
     # until level 5 opens the equipment (and the next dungeon), and an item worn.
     "newplayer_newrole": ["guide", "guidedialog", "guideend", "task", "taskreward", "tasknext", "summonfree", "back",
-                          "herobag", "back", "levelup", "back", "equiplocked", "back", "copy", "copyinfo", "copyrun",
-                          "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun",
-                          "copyinfo", "copyrun", "equip", "equipitem", "equipworn"],
+                          "herobag", "back", "levelup", "back", "equiplocked", "back", "copy", "copyflags", "copyinfo",
+                          "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo",
+                          "copyrun", "copyinfo", "copyrun", "equip", "equipitem", "equipworn", "compose"],
     # The help pages as a new role sees them, the equipment help page too.
     "guide_newrole": ["help", "help2", "helpinfo", "helpequip"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
