@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,12 +118,15 @@
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/BossTrial.h"
+#include "server/game/DungeonAwards.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
 #include "server/game/GameData.h"
@@ -1731,6 +1736,88 @@ TEST_F(PlayTest, ADungeonsDropsComeInTurnIntoTheBagAndTheTurnOutlivesARestart) {
     std::set<int32_t> held;
     for (const auto& item : whole->item_list) held.insert(item->b_cfg_id->value);
     EXPECT_EQ(held, (std::set<int32_t>{1001, 6001}));
+}
+
+}  // namespace
+
+namespace {
+
+// Served dungeon tables written into a data folder: binary tables of rows by key
+// (a key shared by several rows holds them as a list), and the drop table's XML.
+void writeTable(const std::string& folder, const char* path,
+                const std::vector<std::pair<int32_t, runtime::Value>>& rows) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    std::map<int32_t, std::vector<runtime::Value>> byKey;
+    for (const auto& [key, value] : rows) byKey[key].push_back(value);
+    for (const auto& [key, values] : byKey)
+        dict->set(runtime::Value(key), values.size() == 1 ? values[0] : runtime::Value::array(values));
+    runtime::ByteArray bytes;
+    runtime::writeObject(bytes, runtime::Value(dict));
+    const auto file = std::filesystem::path(folder) / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data().data()), std::streamsize(bytes.length()));
+}
+
+runtime::Value row(std::initializer_list<std::pair<const std::string, runtime::Value>> fields) {
+    return runtime::Value::object(fields);
+}
+
+// A chapter dungeon's run gives the experience and gold of the monsters of every group placed
+// in it (a monster the table lacks gives nothing) and its drops in turn; another dungeon has no
+// award; a monster giving less than nothing stops the start, naming the table.
+TEST(DungeonAwardsTest, AChapterDungeonGivesItsGroupsMonstersAndItsDropsInTurn) {
+    using server::game::DungeonAwards;
+    testsupport::TempDir dir;
+    const std::string folder = dir.path();
+    writeTable(folder, DungeonAwards::MONSTERS,
+               {{1, row({{"id", 1}, {"exp", 10}, {"gold", 3}})}, {2, row({{"id", 2}, {"exp", 25}, {"gold", 7}})}});
+    writeTable(folder, DungeonAwards::GROUPS,
+               {{1, row({{"id", 1}, {"monsterList", "1,1,2"}})}, {2, row({{"id", 2}, {"monsterList", "2,0,9"}})}});
+    writeTable(folder, DungeonAwards::PLACEMENTS,
+               {{101, row({{"id", 101}, {"mgId", 1}})},
+                {101, row({{"id", 101}, {"mgId", 2}})},
+                {150, row({{"id", 150}, {"mgId", 1}})}});
+    std::filesystem::create_directories((std::filesystem::path(folder) / DungeonAwards::DROPS).parent_path());
+    std::ofstream(std::filesystem::path(folder) / DungeonAwards::DROPS)
+        << R"(<data><item id="101" merc="201" goods="1001,0,6001"/><item id="150" goods="7"/></data>)";
+    server::game::DungeonLevels chapters;
+    chapters.levels = {{101, 1}, {102, 5}};
+    const DungeonAwards table = DungeonAwards::load(folder, chapters);
+    const auto* award = table.of(101);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->exp, 10 + 10 + 25 + 25);
+    EXPECT_EQ(award->gold, 3 + 3 + 7 + 7);
+    EXPECT_EQ(award->goods, (std::vector<int32_t>{1001, 6001}));
+    EXPECT_EQ(table.dropOf(101, 0), 1001);
+    EXPECT_EQ(table.dropOf(101, 1), 6001);
+    EXPECT_EQ(table.dropOf(101, 2), 1001);
+    ASSERT_TRUE(table.of(102));  // a chapter dungeon without groups or drops gives nothing
+    EXPECT_EQ(table.of(102)->exp, 0);
+    EXPECT_EQ(table.dropOf(102, 0), 0);
+    EXPECT_FALSE(table.of(150));  // not a chapter's: its feature's data decide
+
+    auto result = std::make_shared<Socket::minorFightCmd::SCMD2003>();
+    result->g_crystal = 10;
+    ASSERT_TRUE(table.give(*result, 101, 1, 3));
+    EXPECT_EQ(result->h1_exp, 210u);
+    EXPECT_EQ(result->e_gold, 60u);
+    EXPECT_EQ(result->g_crystal, 10u);
+    ASSERT_EQ(result->k_goods.size(), 2u);
+    EXPECT_EQ(result->k_goods[0]->a_cfgId->value, 6001);
+    EXPECT_EQ(result->k_goods[0]->b_num, 2);
+    EXPECT_EQ(result->k_goods[1]->a_cfgId->value, 1001);
+    EXPECT_EQ(result->k_goods[1]->b_num, 1);
+    EXPECT_FALSE(table.give(*result, 150, 0, 1));
+    EXPECT_EQ(result->h1_exp, 210u);
+
+    writeTable(folder, DungeonAwards::MONSTERS, {{1, row({{"id", 1}, {"exp", -5}})}});
+    try {
+        DungeonAwards::load(folder, chapters);
+        ADD_FAILURE() << "a monster of negative experience was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("copy_monster.cfg"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
