@@ -8,7 +8,7 @@ namespace app {
 const char* const RunOptions::USAGE =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
     "               [--until-handover] [--enter-game] [--visit STOP[,STOP...] | walk:SEED:N]\n"
-    "               [--verbose] [--log FILE]\n"
+    "               [--new-player] [--verbose] [--log FILE]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
@@ -21,6 +21,8 @@ const char* const RunOptions::USAGE =
     "  --enter-game       headless: log in as a player would (tap the login screen, then\n"
     "                     the enter button, play the opening battles of a new role) and\n"
     "                     go on to the main screen\n"
+    "  --new-player       headless: the account's role was made by an earlier run (scripts/run\n"
+    "                     --my-role): tours and walks take it as a role made in the run\n"
     "  --verbose          print every trace line of the game (the default: the client's own\n"
     "                     lines, alerts, the game log's warnings and errors, and faults)\n"
     "  --log FILE         also write every trace line to FILE (the game log's debug lines only\n"
@@ -72,6 +74,8 @@ std::string RunOptions::parse(const std::vector<std::string>& args, const std::s
             options.untilHandover = true;
         } else if (arg == "--enter-game") {
             options.enterGame = true;
+        } else if (arg == "--new-player") {
+            options.newPlayer = true;
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
         } else if (arg == "--visit" || arg == "--frames" || arg == "--screenshot" || arg == "--screens" ||

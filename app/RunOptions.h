@@ -17,6 +17,8 @@ struct RunOptions {
     std::string screens;
     bool untilHandover = false;
     bool enterGame = false;
+    // The role is a new player's made by an earlier run: tours take it as one made in the run.
+    bool newPlayer = false;
     bool verbose = false;
     // Every trace line also goes here (empty: nowhere).
     std::string log;

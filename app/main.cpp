@@ -519,7 +519,7 @@ int main(int argc, char** argv) {
         }
         if (!held && touring && mainShown && !visitBegun) {
             visitBegun = true;
-            const std::string unsuited = visit.begin(headlessLogin.madeRole());
+            const std::string unsuited = visit.begin(headlessLogin.madeRole() || options.newPlayer);
             if (!unsuited.empty()) {
                 std::fprintf(stderr, "velmora: %s\n", unsuited.c_str());
                 app.exit(1);

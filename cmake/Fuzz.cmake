@@ -50,14 +50,16 @@ ${calls}}
 " @ONLY)
   target_sources(${target} PRIVATE ${generated})
   target_link_libraries(${target} PRIVATE velmora_mainscreen velmora_battle)
-  target_compile_definitions(${target} PRIVATE VELMORA_SAMPLE_BUNDLE="${VELMORA_SAMPLE_BUNDLE}")
+  target_compile_definitions(${target} PRIVATE VELMORA_SAMPLE_BUNDLE="${VELMORA_SAMPLE_BUNDLE}"
+                                               VELMORA_SERVER_DATA="${VELMORA_SERVER_DATA}")
   add_dependencies(${runner} velmora_sample)
 endfunction()
 
 if(VELMORA_TESTS)
   add_executable(velmora_tests_fuzz)
   velmora_fast_sources(velmora_tests_fuzz ${fuzz_dir}/FuzzEntries.cpp ${fuzz_dir}/MessageEntry.cpp
-                       ${fuzz_dir}/ReaderEntries.cpp ${fuzz_dir}/ReplayTest.cpp ${fuzz_feature_sides} PCH tests)
+                       ${fuzz_dir}/ReaderEntries.cpp ${fuzz_dir}/StoreEntries.cpp ${fuzz_dir}/ReplayTest.cpp
+                       ${fuzz_feature_sides} PCH tests)
   target_link_libraries(velmora_tests_fuzz PRIVATE velmora_testsupport velmora_server)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_fuzz_message_entry velmora_tests_fuzz velmora_tests_fuzz)
   velmora_test_shards(velmora_tests_fuzz fuzz_replay)
@@ -89,53 +91,16 @@ target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
 # coverage (the views only the sanitizers). An entry for a reader of a later
 # library adds that library here.
 set(fuzz_libraries velmora_login)
-# The map files' reader sits in the battle library. Of the local server the
-# entries take only its readers (request paths, data folder), compiled here:
-# the rest of it would be built for nothing.
-list(APPEND fuzz_libraries velmora_battle PkgConfig::HTTPLIB)
+# The map files' reader sits in the battle library; the local server's entries
+# run all of it (data folder, web service, game server, account database).
+list(APPEND fuzz_libraries velmora_battle velmora_server)
 add_library(velmora_fuzz_entries STATIC)
-include(${PROJECT_SOURCE_DIR}/server/UnityAlone.cmake)
 velmora_fast_sources(velmora_fuzz_entries
   ${fuzz_dir}/FuzzEntries.cpp
   ${fuzz_dir}/MessageEntry.cpp
   ${fuzz_dir}/ReaderEntries.cpp
+  ${fuzz_dir}/StoreEntries.cpp
   ${fuzz_feature_sides}
-  ${PROJECT_SOURCE_DIR}/server/game/AccountState.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Achievements.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Arena.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Bag.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/BossTrial.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/CallRanks.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Cave.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/DungeonLevels.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Emblems.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/FairyDraws.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/FairyFeeding.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Fights.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/GameData.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Gems.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Guild.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/HeroTables.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/IdListReader.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Invitations.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/LevelRewards.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/LuckyDraw.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/MessageData.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/MysteryShop.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/PlayerCards.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/PointExchange.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/RoleLevels.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/SignIn.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/SkillOffers.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/StaminaPurchase.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Tasks.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Tower.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Treasures.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/Village.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/VipState.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/WelfareRewards.cpp
-  ${PROJECT_SOURCE_DIR}/server/game/WorldBoss.cpp
-  ${PROJECT_SOURCE_DIR}/server/web/WebService.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/BootReset.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecFuzz.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/CodecTestMessages.cpp
@@ -207,9 +172,10 @@ velmora_fuzz_target(ui_css)
 velmora_fuzz_target(ui_layout)
 velmora_fuzz_target(server_messages)
 velmora_fuzz_target(typed_fields)
-# The start-up files, map files, settings, notices, JSON descriptors and the local server.
+# The start-up files, map files, settings, notices, JSON descriptors and the local server (its data
+# folder, web service, stored database and two roles at once).
 foreach(entry settings notice asset_json map start_movie update_loading server_data web_service log_flag lang_cfg
-              chat_line guide_progress rating_state)
+              chat_line guide_progress rating_state stored_database two_roles)
   velmora_fuzz_target(${entry})
 endforeach()
 

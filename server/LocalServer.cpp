@@ -13,7 +13,7 @@ namespace server {
 
 const char* const LocalServer::USAGE =
     "usage: velmora-server --data DIR [--web-port P] [--game-port P] [--scenario NAME] [--port-file FILE]\n"
-    "                     [--store FILE] [--quiet] [--developer]\n"
+    "                     [--store FILE] [--quiet] [--developer] [--roles-per-minute N]\n"
     "  --data DIR        the data folder (web roots res/ and res-update/, server list, game/)\n"
     "  --web-port P      the web services' port on 127.0.0.1 (0, the default: any free port)\n"
     "  --game-port P     the game server's port on 127.0.0.1 (0, the default: any free port)\n"
@@ -24,6 +24,8 @@ const char* const LocalServer::USAGE =
     "                    so a restart goes on where the players were; without it, state lasts a run\n"
     "  --quiet           no line per request\n"
     "  --developer       take the developer panel's commands (refused otherwise)\n"
+    "  --roles-per-minute N  roles made a minute on all connections (default 10; 0: unbounded,\n"
+    "                    for a load test of many new players)\n"
     "Listens on loopback only; stops on SIGINT or SIGTERM.\n";
 
 std::string LocalServer::parse(int argc, const char* const* argv, Options& options, bool& help) {
@@ -36,7 +38,7 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
         } else if (arg == "--developer") {
             options.developer = true;
         } else if (arg == "--data" || arg == "--web-port" || arg == "--game-port" || arg == "--scenario" ||
-                   arg == "--port-file" || arg == "--store") {
+                   arg == "--port-file" || arg == "--store" || arg == "--roles-per-minute") {
             if (i + 1 >= argc) return arg + " needs a value";
             std::string value = argv[++i];
             if (arg == "--data") {
@@ -45,6 +47,12 @@ std::string LocalServer::parse(int argc, const char* const* argv, Options& optio
                 options.store = value;
             } else if (arg == "--port-file") {
                 options.portFile = value;
+            } else if (arg == "--roles-per-minute") {
+                char* end = nullptr;
+                long n = std::strtol(value.c_str(), &end, 10);
+                if (value.empty() || *end != '\0' || n < 0 || n > 1'000'000)
+                    return "--roles-per-minute takes a count from 0 to 1000000, not " + value;
+                options.rolesPerMinute = size_t(n);
             } else if (arg == "--scenario") {
                 auto scenario = scenarioNamed(value);
                 if (!scenario) return "unknown scenario " + value + " (one of " + scenarioNames() + ")";
@@ -83,6 +91,7 @@ void LocalServer::start() {
             std::fflush(stdout);
         });
     game->setDeveloperMode(mOptions.developer);
+    if (mOptions.rolesPerMinute) game->setRolesPerMinute(*mOptions.rolesPerMinute);
     if (!mOptions.store.empty()) game->openStore(mOptions.store);
     game->start(mOptions.gamePort);
     mGame = std::move(game);

@@ -1,7 +1,9 @@
 #pragma once
 // The local stand-in for the game's servers, so one machine plays the whole game:
 // the web services (web/) and the game server (game/), on loopback ports.
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/Scenario.h"
@@ -28,6 +30,8 @@ public:
         bool quiet = false;
         // Developer commands (2801) are taken only then.
         bool developer = false;
+        // Roles made a minute on all connections (0: unbounded; unset: the game server's bound).
+        std::optional<size_t> rolesPerMinute;
     };
 
     static constexpr int MAX_PORT = 65535;

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     while (sigtimedwait(&stopSignals, nullptr, &noWait) < 0) {
         runtime::pumpSockets(kTurnMs);
         runtime::EventLoop::instance().runPending();
+        // What this turn read is committed and answered before the next wait.
+        if (auto* game = local.game()) game->endTurn();
     }
     local.stop();
     return 0;

@@ -50,6 +50,16 @@ int32_t StateReader::int32() {
     return int32_t(value);
 }
 
+int64_t StateReader::number(int64_t low, int64_t high, const char* what) {
+    const int64_t value = number();
+    if (value < low || value > high)
+        throw std::runtime_error(std::string("stored ") + what + " " + std::to_string(value) + " is outside " +
+                                 std::to_string(low) + ".." + std::to_string(high));
+    return value;
+}
+
+bool StateReader::flag(const char* what) { return number(0, 1, what) != 0; }
+
 size_t StateReader::count() {
     const int64_t n = number();
     if (n < 0 || uint64_t(n) > mSize - mAt) throw std::runtime_error("stored count " + std::to_string(n) + " is out of range");

@@ -57,27 +57,41 @@ public:
     std::string text();
     // A count of elements that take at least one byte each.
     size_t count();
+    // A record that is always there: a stored null throws.
     template <class M>
     std::shared_ptr<M> message() {
+        auto out = messageOrNull<M>();
+        if (!out) throw std::runtime_error(std::string("stored ") + M::velmoraClassName + " is null");
+        return out;
+    }
+    // A record that may be absent (null).
+    template <class M>
+    std::shared_ptr<M> messageOrNull() {
         auto out = std::make_shared<M>();
         return readInto(*out) ? out : nullptr;
     }
     std::set<int32_t> numbers();
+    // Null elements hold nothing and are left out.
     template <class M>
     std::map<int32_t, std::shared_ptr<M>> messageMap() {
         std::map<int32_t, std::shared_ptr<M>> out;
         for (size_t n = count(); n > 0; --n) {
             const int32_t key = int32();
-            out[key] = message<M>();
+            if (auto value = messageOrNull<M>()) out[key] = std::move(value);
         }
         return out;
     }
     template <class M>
     std::vector<std::shared_ptr<M>> messageList() {
         std::vector<std::shared_ptr<M>> out;
-        for (size_t n = count(); n > 0; --n) out.push_back(message<M>());
+        for (size_t n = count(); n > 0; --n)
+            if (auto value = messageOrNull<M>()) out.push_back(std::move(value));
         return out;
     }
+    // A whole number within [low, high]; `what` names it in the error.
+    int64_t number(int64_t low, int64_t high, const char* what);
+    // A flag stored as 0 or 1.
+    bool flag(const char* what);
     // Throws when bytes are left over.
     void end() const;
     bool atEnd() const { return mAt == mSize; }

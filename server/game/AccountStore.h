@@ -2,7 +2,8 @@
 // The accounts' state between runs: an SQLite database holding, for each
 // account, its parts (AccountState.h bytes by part name), and the server's
 // counters (the next ids it hands out). Every write is one transaction, so a
-// stop at any moment leaves the state of the last whole request.
+// stop at any moment leaves the state of the last whole write. One server holds
+// the database at a time: a lock file beside it (`<file>.lock`) names its pid.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,7 +19,8 @@ public:
     using Parts = std::map<std::string, Bytes>;
 
     // Opens the database, making it when there is none; throws std::runtime_error
-    // naming the file when it cannot be opened, is no database or fails its check.
+    // naming the file when it cannot be opened or written, is no database, fails
+    // its check or is held by another server (named by its pid).
     explicit AccountStore(std::string path);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
@@ -35,16 +37,23 @@ public:
         std::string part;  // empty: the whole account goes
         const Bytes* bytes = nullptr;  // null: the part goes
     };
-    // One transaction: the changes and the counters given; on failure nothing of
-    // it is kept and std::runtime_error says why.
+    // One transaction: the changes and the counters given, durable when it returns;
+    // on failure (the disk full, the file deleted or replaced) nothing of it is
+    // kept and std::runtime_error says why.
     void write(const std::vector<Change>& changes, const std::map<std::string, int64_t>& counters);
 
 private:
     void exec(const char* sql) const;
     std::string failure(const std::string& what) const;
 
+    void lock();
+    void close();
+
     std::string mPath;
     sqlite3* mDb = nullptr;
+    int mLock = -1;  // the lock file, held while open
+    // The file opened: a write fails once the name leads elsewhere (deleted or replaced).
+    unsigned long long mDevice = 0, mInode = 0;
 };
 
 }  // namespace server::game

@@ -396,6 +396,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);
     data.signInTable = SignInTable::load(dataFolder);
+    data.loginCardTable = LoginCardTable::load(dataFolder);
     data.welfareRewardTables = WelfareRewardTables::load(dataFolder);
     data.luckyTicket = LuckyTicket::load(dataFolder);
     data.staminaPerPurchase = StaminaPurchase::load(dataFolder);

@@ -41,6 +41,7 @@
 #include "server/game/HeroTables.h"
 #include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
+#include "server/game/LoginCards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/MysteryShop.h"
 #include "server/game/PlayerCards.h"
@@ -233,6 +234,7 @@ struct GameData {
     InviteTables inviteTables;
     // The days' goods of the sign-in (SignIn.h).
     SignInTable signInTable;
+    LoginCardTable loginCardTable;
     // The goals' and rewards' goods of the welfare hall (WelfareRewards.h).
     WelfareRewardTables welfareRewardTables;
     // The players the answers list who are no roles here, for look-ups of them.

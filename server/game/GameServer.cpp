@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -53,6 +54,8 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
@@ -222,6 +225,7 @@
 #include "net/Socket/yinglingCmd/SCMD1514Info.h"
 #include "net/Socket/yinglingCmd/SCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1526.h"
+#include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
@@ -229,6 +233,8 @@
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
@@ -241,6 +247,7 @@
 #include "server/game/LevelUp.h"
 #include "server/game/MessageData.h"
 #include "server/game/ServerDay.h"
+#include "server/game/StoreCheck.h"
 
 namespace server::game {
 
@@ -282,6 +289,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     void onData() {
         if (closed) return;
         server.sweep(this);
+        server.mDoor.heard(number, runtime::clock().nowMs());
         socket->readAll(chunk);
         reader.feed(chunk.data(), chunk.size(), *this);
     }
@@ -303,6 +311,13 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     Socket::FrameReader reader;
     std::vector<uint8_t> chunk;
     bool closed = false;
+    // Answers wait for the commit of their turn (`endTurn`), each with the request it answers (0: none).
+    struct Held {
+        uint64_t request;
+        std::vector<uint8_t> frame;
+    };
+    std::vector<Held> held;
+    size_t heldBytes = 0;
     std::string account;  // set once a login was accepted (banned accounts too)
     bool banned = false;
     std::set<int32_t> unanswered;  // ids already told they have no answer
@@ -357,6 +372,7 @@ void GameServer::handleIdList(int32_t id, size_t maxIds,
                                                 size_t size) {
         const IdList list = readIdList(body, size, maxIds);
         if (!list.problem.empty()) return close(session, "request " + std::to_string(id) + " carries " + list.problem);
+        if (refusedLoggedOut(session, id)) return;
         (this->*handler)(session, list.ids);
     };
 }
@@ -529,6 +545,9 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(LUCKY_TAKE, 1, &GameServer::onLuckyTake);
     handleValue(SIGN_IN_STATE, 1, &GameServer::onSignInState);
     handleValue(SIGN_IN_CLAIM, 1, &GameServer::onSignInClaim);
+    handle(LOGIN_CARDS, &GameServer::onLoginCards);
+    handle(LUCK_METER, &GameServer::onLuckMeter);
+    handle(LOGIN_CARD_DRAW, &GameServer::onLoginCardDraw);
     // The reward list is asked with a byte and without one.
     handle(WELFARE_REWARDS, &GameServer::onWelfareRewards);
     handleValue(WELFARE_REWARD_CLAIM, 2, &GameServer::onWelfareRewardClaim);
@@ -591,14 +610,32 @@ void GameServer::start(int port) {
     mPort = listener->localPort();
     listener->addEventListener(runtime::Event::CONNECT, runtime::Listener(this, &GameServer::onAccept));
     mListener = std::move(listener);
+    // After the sockets' poller: the requests a turn read are committed and answered in that turn.
+    mTurnPoller = runtime::EventLoop::instance().addPoller([this] { endTurn(); });
+    checkDoor();
+}
+
+void GameServer::checkDoor() {
+    for (const auto& [number, why] : mDoor.late(runtime::clock().nowMs()))
+        for (auto& s : mSessions)
+            if (s->number == number) close(*s, why);
+    mDoorTimer = runtime::setTimeout([this] { checkDoor(); }, ConnectionDoor::CHECK_MS);
 }
 
 void GameServer::stop() {
+    if (mDoorTimer) runtime::clearTimeout(mDoorTimer);
+    mDoorTimer = 0;
+    if (mTurnPoller) {
+        endTurn();
+        runtime::EventLoop::instance().removePoller(mTurnPoller);
+        mTurnPoller = 0;
+    }
     if (mListener) mListener->close();
     mListener.reset();
     for (auto& s : mSessions)
         if (!s->closed) s->socket->close();
     mSessions.clear();
+    mDoor.closedAll();
 }
 
 size_t GameServer::openSessions() const {
@@ -618,7 +655,7 @@ void GameServer::log(const std::string& line) const {
 
 // Closed sessions go when another event comes, never from inside their own.
 void GameServer::sweep(const Session* keep) {
-    std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s.get() != keep; });
+    std::erase_if(mSessions, [keep](const auto& s) { return s->closed && s->held.empty() && s.get() != keep; });
 }
 
 // Sessions whose client closed its end, though the close was not read yet.
@@ -635,8 +672,11 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     sweep(nullptr);
     auto socket = e->socket();
     if (openSessions() >= MAX_SESSIONS) closeGoneSessions();
+    if (auto waiting = openSessions() >= MAX_SESSIONS ? mDoor.toMakeRoom() : std::nullopt)
+        for (auto& s : mSessions)
+            if (s->number == *waiting) close(*s, "closed for a new connection: not logged in to a role");
     if (openSessions() >= MAX_SESSIONS) {
-        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open");
+        log("refused a connection: " + std::to_string(MAX_SESSIONS) + " are open and logged in");
         socket->close();
         return;
     }
@@ -646,25 +686,24 @@ void GameServer::onAccept(runtime::ServerSocketConnectEvent* e) {
     socket->addEventListener(runtime::Event::CLOSE, runtime::Listener(s, &Session::onPeerClosed));
     socket->addEventListener(runtime::IOErrorEvent::IO_ERROR, runtime::Listener(s, &Session::onPeerClosed));
     mSessions.push_back(std::move(session));
+    mDoor.opened(s->number, runtime::clock().nowMs());
     log(s->name() + " opened");
 }
 
 void GameServer::close(Session& session, const std::string& why) {
     if (session.closed) return;
     session.closed = true;
+    mDoor.closed(session.number);
     session.reader.reset();
-    session.socket->close();
+    // The answers already given go first, after their commit.
+    if (session.held.empty()) session.socket->close();
     log(session.name() + " closed: " + why);
 }
 
 void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
     if (session.closed || !session.socket->connected()) return;
-    // Answers queue in this process only once the system's buffers are full: a
-    // client that asks without reading would make that queue grow without end.
-    pollfd ready{session.socket->pollFd(), POLLOUT, 0};
-    if (::poll(&ready, 1, 0) == 0) return close(session, "the client does not read its answers");
-    session.socket->writeBytes(frame.data(), frame.size());
-    session.socket->flush();
+    session.held.push_back({mRequest, frame});
+    session.heldBytes += frame.size();
     // The bag follows every change the client is told of.
     if (frame.size() >= 4 && !session.account.empty()) {
         const int32_t id = int32_t(frame[2]) << 8 | frame[3];
@@ -672,6 +711,31 @@ void GameServer::send(Session& session, const std::vector<uint8_t>& frame) {
         if (id == Socket::smshop::SCMD1233::CMD) shopOf(session).follow(frame);
         if (id == Socket::yinglingCmd::SCMD1500::CMD || id == Socket::yinglingCmd::SCMD1501::CMD) followPower(session);
     }
+}
+
+void GameServer::writeHeld(Session& session) {
+    if (session.held.empty()) return;
+    auto held = std::move(session.held);
+    session.held.clear();
+    session.heldBytes = 0;
+    for (const auto& answer : held) {
+        if (!session.socket->connected()) break;
+        // Answers queue in this process only once the system's buffers are full: a
+        // client that asks without reading would make that queue grow without end.
+        pollfd ready{session.socket->pollFd(), POLLOUT, 0};
+        if (::poll(&ready, 1, 0) == 0) {
+            close(session, "the client does not read its answers");
+            break;
+        }
+        session.socket->writeBytes(answer.frame.data(), answer.frame.size());
+        session.socket->flush();
+    }
+    if (session.closed) session.socket->close();
+}
+
+void GameServer::endTurn() {
+    if (!mTurn.empty()) commitTurn();
+    for (auto& s : mSessions) writeHeld(*s);
 }
 
 void GameServer::sendError(Session& session, int32_t code, const std::string& text) {
@@ -690,17 +754,27 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
         if (result.malformed)
             return close(session, "request " + std::to_string(id) + " does not decode: " + result.problem);
     }
+    // Answers wait in memory until the turn ends: a client that sends a flood of asks
+    // at once would make them grow without end.
+    if (session.heldBytes > MAX_HELD_BYTES)
+        return close(session,
+                     "its asks of one turn await more than " + std::to_string(MAX_HELD_BYTES) + " bytes of answers");
+    mRequest = ++mRequests;
+    // A frame that does not read closes its connection before anything asks for a login.
+    auto value = mValueHandlers.find(id);
+    if (value != mValueHandlers.end() && size != value->second.first)
+        return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) + " bytes, not " +
+                                  std::to_string(value->second.first));
+    // Id lists are read by their handler, which asks after reading.
+    if (!mOwnReaders.count(id) && refusedLoggedOut(session, id)) return;
     try {
         if (auto p = mData.pushedBefore.find(id); p != mData.pushedBefore.end() && !session.account.empty()) {
             log(session.name() + ": frames pushed with request " + std::to_string(id));
             for (const auto& frame : p->second) send(session, frame.at(mWallClock()));
         }
         renewDay(session);
-        if (auto v = mValueHandlers.find(id); v != mValueHandlers.end()) {
-            const auto [bytes, handler] = v->second;
-            if (size != bytes)
-                return close(session, "request " + std::to_string(id) + " carries " + std::to_string(size) +
-                                          " bytes, not " + std::to_string(bytes));
+        if (value != mValueHandlers.end()) {
+            const auto [bytes, handler] = value->second;
             uint32_t raw = 0;
             for (size_t i = 0; i < bytes; ++i) raw = (raw << 8) | body[i];
             // Sign-extend from the value's width.
@@ -721,7 +795,8 @@ void GameServer::onFrame(Session& session, uint16_t id, const uint8_t* body, siz
     } catch (const std::exception& e) {
         close(session, "request " + std::to_string(id) + " failed: " + e.what());
     }
-    persist(session);
+    noteChanges(session);
+    mRequest = 0;
 }
 
 void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
@@ -735,6 +810,7 @@ void GameServer::followLevel(Session& session, const ReplyFrames& frames) {
         const int32_t to = update->a_level->value;
         role.c_level = Int16(to);
         payLevelRewards(session, from, to);
+        countInvitation(session);
         for (const auto& accepted : tasksOf(session).levelReached(to)) send(session, accepted);
         if (!mData.levelRewards.reached(from, to)) continue;
         sendError(session, LevelRewards::NOTICE, "");
@@ -778,6 +854,16 @@ const std::set<int32_t>& unawaited() {
 
 }  // namespace
 
+// Before an accepted login only the login and the liveness probe are taken; a banned account's login is
+// answered but accepts nothing after it.
+bool GameServer::refusedLoggedOut(Session& session, int32_t id) {
+    if (!session.account.empty() || id == Socket::loginCmd::CCMD100::CMD || id == PROBE) return false;
+    log(session.name() + ": request " + std::to_string(id) +
+        " refused: " + (session.banned ? "the account is banned" : "no login yet"));
+    sendError(session, ERROR_NOT_LOGGED_IN, session.banned ? "账号已被封禁，如有疑问请与客服联系。" : "请先登录。");
+    return true;
+}
+
 void GameServer::sendNoAnswer(Session& session, int32_t id) {
     if (unawaited().count(id)) {
         log(session.name() + ": request " + std::to_string(id) + " has no answer here (none is awaited)");
@@ -809,6 +895,11 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
                 std::to_string(mNewAccounts.size()) + " accounts made here hold roles or are logged in");
             return sendError(session, ERROR_LOGIN_FAIL, "本地服务器的账号已满。");
         }
+        // The last id is never given, so the next one never wraps.
+        if (mNextUserId == std::numeric_limits<int32_t>::max()) {
+            log(session.name() + ": login of new account " + account + " refused: every account id is taken");
+            return sendError(session, ERROR_LOGIN_FAIL, "本地服务器的账号已满。");
+        }
         // Any channel member may play here: a new account starts without a role.
         AccountData entry;
         entry.token = token;
@@ -829,8 +920,10 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
         close(*other, "account " + account + " logged in on " + session.name());
     }
 
-    session.account = account;
+    // A banned account is told so and stays logged out.
+    session.account = entry.banned ? std::string() : account;
     session.banned = entry.banned;
+    mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
     reply->a_state = Int8(state);
@@ -880,7 +973,17 @@ void GameServer::sendRoleData(Session& session) {
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
     send(session, frameOf(time));
-    for (const auto& frame : mData.afterRoleData) send(session, frame.at(mWallClock()));
+    for (const auto& frame : mData.afterRoleData) {
+        // A role made here gets its own answer of the id where it has one (its talents: none).
+        const ReplyFrame* sent = &frame;
+        if (const auto* own = newRoleAnswer(session, frame.id))
+            for (const auto& reply : *own)
+                if (reply.id == frame.id) {
+                    sent = &reply;
+                    break;
+                }
+        send(session, sent->at(mWallClock()));
+    }
     log(session.name() + ": role data of " + textOf(entry.role->a_userName) + " sent");
 }
 
@@ -892,10 +995,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
     AccountData& entry = mData.accounts.at(session.account);
     std::string name = textOf(request.b_userName);
     int32_t state = CREATE_DONE;
+    std::string limited;
     if (entry.role)
         state = CREATE_HAS_ROLE;
     else if (!usableName(name) || mRoleNames.count(name))
         state = CREATE_NAME_REFUSED;
+    else if (limited = mDoor.roleRefusal(session.number, runtime::clock().nowMs()); !limited.empty())
+        state = CREATE_LIMITED;
 
     if (state == CREATE_DONE) {
         auto role = std::make_shared<Socket::loginCmd::SCMD101>(*mData.newRole);
@@ -906,11 +1012,13 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
         mRoleNames.insert(name);
+        mDoor.roleMade(session.number, runtime::clock().nowMs());
     }
     auto reply = std::make_shared<Socket::loginCmd::SCMD102>();
     reply->a_state = Int8(state);
     reply->b_accountId = Int32(state == CREATE_DONE ? entry.userId : 0);
-    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state));
+    log(session.name() + ": role creation for " + session.account + " -> state " + std::to_string(state) +
+        (limited.empty() ? "" : " (" + limited + ")"));
     send(session, frameOf(reply));
 }
 
@@ -1198,15 +1306,19 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
     const auto& role = *account->second.role;
     const int32_t kind = request.a_type ? request.a_type->value : 0;
-    send(session, mCallRanks.ranking(session.account, account->second.userId, textOf(role.a_userName),
-                                     role.c_level ? role.c_level->value : 0, headIcon(session.account), kind));
+    const CallRanks::Player player{account->second.userId,    textOf(role.a_userName),
+                                   guildOf(session).name(),   role.c_level ? role.c_level->value : 0,
+                                   headIcon(session.account), account->second.createdHere};
+    send(session, mCallRanks.ranking(session.account, player, kind));
     log(session.name() + ": ranking " + std::to_string(kind));
 }
 
 void GameServer::onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t kind = request.a_rankType ? request.a_rankType->value : 0;
-    const auto claim = mCallRanks.claim(session.account, kind, mData.callBands);
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    const auto claim = mCallRanks.claim(session.account, madeHere, kind, mData.callBands);
     if (claim.code != CallRanks::CODE_TAKEN) {
         log(session.name() + ": ranking reward " + std::to_string(kind) + " refused: " + claim.refusal);
         return sendError(session, claim.code, claim.refusal);
@@ -1310,6 +1422,26 @@ Summons& GameServer::summonsOf(const Session& session) {
     return *summons;
 }
 
+std::shared_ptr<Socket::yinglingCmd::SCMD1527> GameServer::luckOf(const Session& session) {
+    const auto* data = firstReply<Socket::yinglingCmd::SCMD1527>(answerOf(session, LUCK_METER));
+    if (!data) return nullptr;
+    auto account = mData.accounts.find(session.account);
+    const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+    auto luck = std::make_shared<Socket::yinglingCmd::SCMD1527>(*data);
+    const int64_t full = std::max(valueOf(data->b_Max), 0);
+    const int64_t filled = (madeHere ? 0 : int64_t(valueOf(data->a_Current))) +
+                           mCallRanks.valueOf(session.account, CallRanks::KIND_SUMMONS);
+    luck->a_Current = Int32(static_cast<int32_t>(std::clamp<int64_t>(filled, 0, full)));
+    return luck;
+}
+
+void GameServer::onLuckMeter(Session& session) {
+    auto luck = luckOf(session);
+    if (!luck) return sendNoAnswer(session, LUCK_METER);
+    log(session.name() + ": luck meter answered from the account's summons");
+    send(session, frameOf(luck));
+}
+
 void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514& request) {
     using namespace Socket::yinglingCmd;
     auto account = mData.accounts.find(session.account);
@@ -1346,6 +1478,10 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         }
         for (int32_t n = 0; n < count; ++n) newStats->a_mercList.push_back(newHero(session, cfg));
     }
+    int32_t stars = 0;
+    for (const auto& hero : newStats->a_mercList)
+        if (hero && hero->b_mercCfgId) stars += mData.heroTables.starOf(hero->b_mercCfgId->value);
+    mCallRanks.drew(session.account, stars);
     log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
         " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
@@ -1361,6 +1497,7 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         send(session, frameOf(bag));
     }
     send(session, frameOf(result.got));
+    if (auto luck = luckOf(session)) send(session, frameOf(luck));
     countDaily(session, DailyAction::Summon);
     countTask(session, Tasks::SUMMON);
     followSummon(session, {ReplyFrame{frameOf(result.got), SCMD1514::CMD, {}, result.got}});
@@ -2101,6 +2238,7 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     send(session, frameOf(update));
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
+    countInvitation(session);
     if (level > levelBefore) {
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
         openDungeons(session, level);
@@ -2243,11 +2381,29 @@ void GameServer::onInviteCode(Session& session, const Socket::loginCmd::CCMD108&
     }
     std::string note;
     for (const auto& frame : invitations->takeCode(note)) send(session, frame);
-    auto& theirs = *mInvitations.at(inviter);
-    theirs.invited(mData.accounts.at(session.account).userId, roleName(session.account), mData.inviteTables);
+    invitations->invitedBy(inviter);
+    log(session.name() + ": " + note + ", of account " + inviter);
+    countInvitation(session);
+}
+
+// Counted on the inviter once, when the role is one made here and past its first level.
+void GameServer::countInvitation(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    auto mine = mInvitations.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role || !account->second.createdHere ||
+        valueOf(account->second.role->c_level) < 2 || mine == mInvitations.end() || !mine->second)
+        return;
+    const std::string inviter = mine->second->inviterToCount();
+    if (inviter.empty()) return;
+    Session other(*this, nullptr, 0);
+    other.closed = true;
+    other.account = inviter;
+    auto* theirs = invitationsOf(other);
+    if (!theirs) return log(session.name() + ": the inviting account " + inviter + " has no role any more");
+    theirs->invited(account->second.userId, roleName(session.account), mData.inviteTables);
     mAlsoChanged.insert(inviter);
-    sendToAccount(inviter, theirs.data());
-    log(session.name() + ": " + note + ", counted on account " + inviter);
+    sendToAccount(inviter, theirs->data());
+    log(session.name() + ": " + session.account + " counted on the invitations of account " + inviter);
 }
 
 void GameServer::onInviteClaim(Session& session, const Socket::loginCmd::CCMD109& request) {
@@ -3090,6 +3246,66 @@ void GameServer::onSignInClaim(Session& session, int32_t day) {
     send(session, frameOf(answer));
 }
 
+LoginCards& GameServer::loginCardsOf(const Session& session) {
+    auto& cards = mLoginCards[session.account];
+    if (!cards) {
+        const uint32_t now = mWallClock();
+        // A role made here starts afresh, not from the sample's cards.
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        auto start = madeHere ? nullptr
+                              : recordAmong<Socket::continueLoginReward::SCMD3902>(answerOf(session, LOGIN_CARDS), now);
+        cards = std::make_unique<LoginCards>(start.get(), serverDayOf(now));
+    }
+    return *cards;
+}
+
+void GameServer::onLoginCards(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    log(session.name() + ": login cards answered from the account's");
+    send(session, frameOf(loginCardsOf(session).info(serverDayOf(mWallClock()), mData.loginCardTable)));
+}
+
+void GameServer::onLoginCardDraw(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    const int64_t today = serverDayOf(mWallClock());
+    auto& cards = loginCardsOf(session);
+    const auto draw = cards.draw(today, uint32_t(account->second.userId), mData.loginCardTable);
+    if (draw.code != 0) {
+        log(session.name() + ": login card draw refused: " + draw.refused);
+        return sendError(session, draw.code, draw.refused);
+    }
+    // An item card pays its count (at least one); a hero card its heroes, up to the roster's cap.
+    if (draw.card.item > 0)
+        grantAndShow(session, draw.card.item, std::max(draw.card.count, 1));
+    else if (draw.card.hero > 0) {
+        auto heroes = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+        heroes->a_mercList.clear();
+        auto roster = lineUpOf(session);
+        for (int32_t n = 0; roster && n < std::clamp(draw.card.heroes, 1, Bag::MAX_STACK); ++n) {
+            if (mData.heroTables.rosterCap > 0 && roster->a_mercList.size() >= size_t(mData.heroTables.rosterCap)) {
+                log(session.name() + ": hero " + std::to_string(draw.card.hero) + " drawn, the roster is full");
+                break;
+            }
+            heroes->a_mercList.push_back(newHero(session, draw.card.hero));
+        }
+        if (!heroes->a_mercList.empty()) {
+            send(session, frameOf(heroes));
+            send(session, frameOf(roster));
+            for (const auto& frame : Codex::obtained({draw.card.hero})) send(session, frame);
+        }
+    }
+    log(session.name() + ": login card " + std::to_string(draw.card.reward) + " drawn");
+    auto won = std::make_shared<Socket::continueLoginReward::SCMD3903>();
+    won->a_rewardId = Int8(static_cast<int8_t>(draw.card.reward));
+    send(session, frameOf(won));
+    send(session, frameOf(cards.info(today, mData.loginCardTable)));
+}
+
 WelfareRewards& GameServer::welfareRewardsOf(const Session& session) {
     auto& rewards = mWelfareRewards[session.account];
     if (!rewards) {
@@ -3293,9 +3509,10 @@ void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135
     std::string note;
     auto& own = guildOf(session);
     const int32_t guildId = own.guildId();
-    const bool wasMember = own.member();
-    answerGuild(session, own.leave(request, note), note);
-    if (!wasMember) return;
+    bool done = false;
+    answerGuild(session, own.leave(request, note, done), note);
+    // Only what the post allowed follows: a refused removal changes no one.
+    if (!done) return;
     if (request.a_exit == 0) {
         // Gone from the founder's list of a guild founded here.
         if (Guild* host = hostOf(guildId); host && host != &own) {
@@ -3313,7 +3530,8 @@ void GameServer::onGuildLeave(Session& session, const Socket::guildCmd::CCMD1135
     Socket::guildCmd::CCMD1135 self;
     self.a_exit = 0;
     std::string gone;
-    theirs->second->leave(self, gone);
+    bool left = false;
+    theirs->second->leave(self, gone, left);
     mAlsoChanged.insert(removed);
     for (const auto& frame : theirs->second->membership()) sendToAccount(removed, frame);
 }
@@ -4750,6 +4968,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("race", mRankRaces);
     module("luckyDraw", mLuckyDraws);
     module("signIn", mSignIns);
+    module("loginCards", mLoginCards);
     module("welfareRewards", mWelfareRewards);
     module("bag", mBags);
     module("summons", mSummons);
@@ -4773,6 +4992,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
             out.number(it->second.renewed ? 1 : 0);
         });
     parts["callRanks"] = bytesOf([&](StateWriter& out) { mCallRanks.save(account, out); });
+    parts["callDraws"] = bytesOf([&](StateWriter& out) { mCallRanks.saveDraws(account, out); });
     parts["plunder"] = bytesOf([&](StateWriter& out) { mPlunder.save(account, out); });
     parts["worldChat"] = bytesOf([&](StateWriter& out) { mWorldChat.save(account, out); });
     // What the store holds and memory has not taken up again stays as it is.
@@ -4808,6 +5028,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mRankRaces.erase(account);
     mLuckyDraws.erase(account);
     mSignIns.erase(account);
+    mLoginCards.erase(account);
     mWelfareRewards.erase(account);
     mBags.erase(account);
     mSummons.erase(account);
@@ -4846,11 +5067,11 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("account", [&](StateReader& in) {
         AccountData data;
         data.token = in.text();
-        data.userId = in.int32();
-        data.banned = in.number() != 0;
-        data.createdHere = in.number() != 0;
+        data.userId = int32_t(in.number(1, std::numeric_limits<int32_t>::max(), "account id"));
+        data.banned = in.flag("ban");
+        data.createdHere = in.flag("made-here mark");
         data.startingHero = in.int32();
-        data.role = in.message<Socket::loginCmd::SCMD101>();
+        data.role = in.messageOrNull<Socket::loginCmd::SCMD101>();
         // A listed account keeps the token and standing the data folder gives it.
         if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
             data.token = listed->second.token;
@@ -4864,7 +5085,9 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("skills", [&](StateReader& in) { mSkillOffers[account] = in.message<Socket::yinglingCmd::SCMD1530>(); });
     read("purse", [&](StateReader& in) { mPurses[account] = in.message<Socket::economyCmd::SCMD2500>(); });
     read("chests", [&](StateReader& in) { mChests[account] = in.message<Socket::activeReward::SCMD602>(); });
-    read("stamina", [&](StateReader& in) { mStaminaBought[account] = in.int32(); });
+    // A day's purchases: far below what counting on could wrap.
+    read("stamina",
+         [&](StateReader& in) { mStaminaBought[account] = int32_t(in.number(0, 1 << 20, "stamina purchase count")); });
     read("day", [&](StateReader& in) {
         const int64_t day = in.number();
         mCounterDays[account] = {day, in.number() != 0};
@@ -4895,6 +5118,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("race", [&](StateReader& in) { rankRaceOf(session)->load(in); });
     read("luckyDraw", [&](StateReader& in) { luckyDrawOf(session).load(in); });
     read("signIn", [&](StateReader& in) { signInOf(session).load(in); });
+    read("loginCards", [&](StateReader& in) { loginCardsOf(session).load(in); });
     read("welfareRewards", [&](StateReader& in) { welfareRewardsOf(session).load(in); });
     read("bag", [&](StateReader& in) { bagOf(session).load(in); });
     read("summons", [&](StateReader& in) { summonsOf(session).load(in); });
@@ -4909,6 +5133,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("market", [&](StateReader& in) { marketOf(session).load(in); });
     read("callRanks", [&](StateReader& in) { mCallRanks.load(account, in); });
+    read("callDraws", [&](StateReader& in) { mCallRanks.loadDraws(account, in); });
     read("plunder", [&](StateReader& in) { mPlunder.load(account, in); });
     read("worldChat", [&](StateReader& in) { mWorldChat.load(account, in); });
 }
@@ -4919,12 +5144,18 @@ void GameServer::openStore(const std::string& path) {
     try {
         auto stored = mStore->accounts();
         auto counters = mStore->counters();
+        const StoredCounters checked = checkedCounters(path, counters);
         for (const auto& [account, parts] : stored) restoreAccount(account, parts);
-        if (auto next = counters.find("nextUserId"); next != counters.end())
-            mNextUserId = int32_t(std::max<int64_t>(mNextUserId, next->second));
-        if (auto ids = counters.find("nextWorldId"); ids != counters.end()) mWorldIds.takenUpTo(ids->second - 1);
-        if (auto orders = counters.find("payOrders"); orders != counters.end())
-            mPayOrders = uint64_t(std::max<int64_t>(0, orders->second));
+        checkNoOrphans(path, stored);
+        std::vector<std::pair<std::string, int32_t>> ids;
+        for (const auto& [account, parts] : stored) ids.emplace_back(account, mData.accounts.at(account).userId);
+        checkDistinctIds(path, ids);
+        if (checked.nextUserId) mNextUserId = std::max(mNextUserId, *checked.nextUserId);
+        // Never an id a stored account holds (the last one never given either way).
+        for (const auto& [account, id] : ids)
+            if (id >= mNextUserId) mNextUserId = id == std::numeric_limits<int32_t>::max() ? id : id + 1;
+        if (checked.nextWorldId) mWorldIds.takenUpTo(int64_t(*checked.nextWorldId) - 1);
+        if (checked.payOrders) mPayOrders = uint64_t(*checked.payOrders);
         mStored = std::move(stored);
         mStoredCounters = std::move(counters);
     } catch (...) {
@@ -4944,66 +5175,102 @@ void GameServer::openStore(const std::string& path) {
     log("account database " + path + ": " + std::to_string(mStored.size()) + " accounts taken up");
 }
 
-void GameServer::persist(Session& session) {
-    std::vector<std::string> accounts;
-    if (!session.account.empty()) accounts.push_back(session.account);
+void GameServer::noteChanges(Session& session) {
+    TurnRequest request{mRequest, session.number, {}};
+    if (!session.account.empty()) request.accounts.push_back(session.account);
     for (const auto& other : mAlsoChanged)
-        if (other != session.account) accounts.push_back(other);
+        if (other != session.account) request.accounts.push_back(other);
     mAlsoChanged.clear();
-    if (!mStore) return;
-    accounts.erase(std::remove_if(accounts.begin(), accounts.end(),
-                                  [&](const std::string& a) { return !mData.accounts.count(a); }),
-                   accounts.end());
-    if (accounts.empty()) return;
-    auto undoAccount = [&](const std::string& account, const std::string& why) {
-        log(session.name() + ": the change of account " + account + " is undone: " + why);
-        dropAccountState(account);
-        if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
-            try {
-                restoreAccount(account, stored->second);
-            } catch (const std::exception& e) {
-                log("account " + account + " could not be taken up again: " + e.what());
-            }
-        } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
-            AccountData copy = listed->second;
-            if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
-            mData.accounts[account] = std::move(copy);
+    if (mStore && !request.accounts.empty()) mTurn.push_back(std::move(request));
+}
+
+void GameServer::undoAccount(const std::string& account, const std::string& why) {
+    log("the change of account " + account + " is undone: " + why);
+    dropAccountState(account);
+    if (auto stored = mStored.find(account); stored != mStored.end() && stored->second.count("account")) {
+        try {
+            restoreAccount(account, stored->second);
+        } catch (const std::exception& e) {
+            log("account " + account + " could not be taken up again: " + e.what());
         }
-    };
-    auto undo = [&](const std::string& why) {
-        for (const auto& account : accounts) undoAccount(account, why);
-        mRoleNames.clear();
-        for (const auto& [name, entry] : mData.accounts)
-            if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
-        close(session, "its account's state was not kept");
-    };
+    } else if (auto listed = mListedAccounts.find(account); listed != mListedAccounts.end()) {
+        AccountData copy = listed->second;
+        if (copy.role) copy.role = std::make_shared<Socket::loginCmd::SCMD101>(*copy.role);
+        mData.accounts[account] = std::move(copy);
+    } else {
+        // Made in this turn and never stored: it goes, and its sessions are logged out.
+        mData.accounts.erase(account);
+        std::erase(mNewAccounts, account);
+        for (auto& s : mSessions)
+            if (s->account == account) s->account.clear();
+    }
+}
+
+void GameServer::commitTurn() {
+    const auto turn = std::move(mTurn);
+    mTurn.clear();
+    std::set<std::string> accounts;
+    for (const auto& request : turn)
+        for (const auto& account : request.accounts)
+            if (mData.accounts.count(account)) accounts.insert(account);
     std::vector<AccountStore::Change> changes;
     for (const auto& gone : mForgotten) changes.push_back({gone, "", nullptr});
     std::map<std::string, Parts> written;
-    std::string tooLarge;
+    std::map<std::string, std::string> refused;  // account -> why its change is not kept
+    std::set<std::string> tooLarge;
     for (const auto& account : accounts) {
-        Parts& parts = written[account] = partsOf(account);
+        Parts parts = partsOf(account);
         size_t total = 0;
         for (const auto& [name, bytes] : parts) total += name.size() + bytes.size();
-        if (total > mStateLimit && tooLarge.empty())
-            tooLarge = std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
-                       " an account may keep";
+        if (total > mStateLimit) {
+            refused[account] = std::to_string(total) + " bytes of state, more than the " + std::to_string(mStateLimit) +
+                               " an account may keep";
+            tooLarge.insert(account);
+            continue;
+        }
+        written[account] = std::move(parts);
+    }
+    for (const auto& [account, parts] : written) {
         const Parts& stored = mStored[account];
         for (const auto& [name, bytes] : parts)
             if (auto it = stored.find(name); it == stored.end() || it->second != bytes)
                 changes.push_back({account, name, &bytes});
     }
     auto now = counters();
-    if (changes.empty() && now == mStoredCounters) return;
-    if (!tooLarge.empty()) return undo(tooLarge);
-    try {
-        mStore->write(changes, now);
-    } catch (const std::exception& e) {
-        return undo(e.what());
+    if (!changes.empty() || now != mStoredCounters) {
+        try {
+            mStore->write(changes, now);
+            mForgotten.clear();
+            for (auto& [account, parts] : written) mStored[account] = std::move(parts);
+            mStoredCounters = std::move(now);
+        } catch (const std::exception& e) {
+            log(std::string("a commit failed: ") + e.what());
+            std::set<std::string> changed;
+            for (const auto& change : changes)
+                if (written.count(change.account)) changed.insert(change.account);
+            for (const auto& account : changed) refused[account] = e.what();
+        }
     }
-    mForgotten.clear();
-    for (auto& [account, parts] : written) mStored[account] = std::move(parts);
-    mStoredCounters = std::move(now);
+    if (refused.empty()) return;
+    // The requests of those accounts lose their answers and get the server fault's refusal.
+    for (const auto& request : turn) {
+        const bool lost = std::any_of(request.accounts.begin(), request.accounts.end(),
+                                      [&](const std::string& a) { return refused.count(a) != 0; });
+        if (!lost) continue;
+        for (auto& s : mSessions)
+            std::erase_if(s->held, [&](const Session::Held& h) { return h.request == request.request; });
+        for (auto& s : mSessions) {
+            if (s->number != request.session) continue;
+            sendError(*s, ERROR_SERVER_FAULT, "服务器繁忙，本次操作未能保存，请稍后再试。");
+            const bool big = std::any_of(request.accounts.begin(), request.accounts.end(),
+                                         [&](const std::string& a) { return tooLarge.count(a) != 0; });
+            if (big) close(*s, "its account's state was not kept");
+        }
+    }
+    for (const auto& [account, why] : refused) undoAccount(account, why);
+    mRoleNames.clear();
+    for (const auto& [name, entry] : mData.accounts)
+        if (entry.role) mRoleNames.insert(textOf(entry.role->a_userName));
 }
 
 }  // namespace server::game

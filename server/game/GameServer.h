@@ -27,6 +27,7 @@
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/Codex.h"
+#include "server/game/ConnectionDoor.h"
 #include "server/game/Emblems.h"
 #include "server/game/Exploration.h"
 #include "server/game/FairyDraws.h"
@@ -38,6 +39,7 @@
 #include "server/game/Guild.h"
 #include "server/game/Investments.h"
 #include "server/game/Invitations.h"
+#include "server/game/LoginCards.h"
 #include "server/game/LuckyDraw.h"
 #include "server/game/Mailbox.h"
 #include "server/game/MarketGoods.h"
@@ -195,6 +197,7 @@ namespace Socket::yinglingCmd {
 class CCMD1500;
 class CCMD1501;
 class CCMD1522;
+class SCMD1527;
 class SCMD1530;
 class CCMD1511;
 class CCMD1514;
@@ -228,9 +231,8 @@ namespace server::game {
 
 class GameServer {
 public:
-    // Open connections at once: far above what players reconnecting leave open, while
-    // their old connections wait to be noticed as gone.
-    static constexpr size_t MAX_SESSIONS = 1024;
+    // Open connections at once (ConnectionDoor: who goes at the bound, and when).
+    static constexpr size_t MAX_SESSIONS = ConnectionDoor::MAX_CONNECTIONS;
     // Role names: at most this many bytes of UTF-8.
     static constexpr size_t MAX_NAME_BYTES = 36;
     // Logins with a longer account name or token are refused (9002 code 120).
@@ -259,6 +261,7 @@ public:
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
     // The daily sign-in: its state (an Int8 0) and a day's claim (the day, an Int8).
     static constexpr int32_t SIGN_IN_STATE = 3900, SIGN_IN_CLAIM = 3901;
+    static constexpr int32_t LOGIN_CARDS = 3902, LOGIN_CARD_DRAW = 3903, LUCK_METER = 1527;
     // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
     static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
                              WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
@@ -330,6 +333,7 @@ public:
     static constexpr int32_t CREATE_DONE = 0;
     static constexpr int32_t CREATE_NAME_REFUSED = 1;  // empty, too long, not UTF-8 or taken
     static constexpr int32_t CREATE_HAS_ROLE = 2;
+    static constexpr int32_t CREATE_LIMITED = 3;  // too many made (ConnectionDoor)
     // Codes of the server errors (9002) sent here.
     static constexpr int32_t ERROR_LOGIN_OTHERPLACE = 115;  // a newer login of the account took over
     static constexpr int32_t ERROR_LOGIN_FAIL = 120;        // the account's token is not accepted
@@ -343,6 +347,7 @@ public:
     static constexpr int32_t MARKET_COUNTERS = 1210, MARKET_LIST = 1243;
     static constexpr int32_t ERROR_NO_ANSWER = 9900;        // the stand-in has no answer for the request
     static constexpr int32_t ERROR_NOT_LOGGED_IN = 9901;
+    static constexpr int32_t ERROR_SERVER_FAULT = 9905;  // a change the database did not take: nothing was done
     static constexpr int32_t ERROR_NO_ROLE = 9902;
     static constexpr int32_t ERROR_NAME_REFUSED = 9903;  // a rename to a name that is unusable or taken
     // A rename's price in diamonds, and the code of diamonds short the client answers with its recharge offer.
@@ -402,6 +407,8 @@ public:
     size_t accountCount() const { return mData.accounts.size(); }
     // At most this many accounts made here (MAX_NEW_ACCOUNTS unless set).
     void setNewAccountLimit(size_t limit) { mNewAccountLimit = limit; }
+    // Roles made a minute on all connections (0: unbounded), ConnectionDoor::ROLES_PER_MINUTE at first.
+    void setRolesPerMinute(size_t perMinute) { mDoor.setRolesPerMinute(perMinute); }
     // The role name of the account, or "" when it has none (tests).
     std::string roleName(const std::string& account) const;
     // The head picture the account's role data names (tests).
@@ -417,15 +424,21 @@ public:
     static constexpr size_t MAX_BUG_REPORTS = 100;
 
     // Keeps each account's state in the database at `path` (made when missing) and
-    // takes up what it holds; before start. After each request that changes an
-    // account its changed parts are written in one transaction. Throws
-    // std::runtime_error naming the file when it cannot be opened or read, or holds
-    // a part that does not read back: nothing is then taken up.
+    // takes up what it holds; before start. At the end of each turn the changed
+    // parts of the accounts its requests touched are written in one transaction,
+    // before the turn's answers leave. Throws std::runtime_error naming the file
+    // when it cannot be opened, read or written, is held by another server, or
+    // holds a part that does not read back: nothing is then taken up.
     void openStore(const std::string& path);
     // One account's stored state at most; a request that would make it larger is
     // undone (the account goes back to its stored state) and its connection closed.
     static constexpr size_t MAX_ACCOUNT_STATE_BYTES = size_t(1) << 20;
     void setAccountStateLimit(size_t bytes) { mStateLimit = bytes; }
+    // Answers one connection's asks of one turn may await; past it the connection is closed.
+    static constexpr size_t MAX_HELD_BYTES = size_t(8) << 20;
+    // Commits the changes of the requests handled since the last turn and then sends
+    // their answers; the main loop's poller calls it each turn (`main` after each turn too).
+    void endTurn();
 
 private:
     struct Session;
@@ -439,7 +452,9 @@ private:
     void sweep(const Session* keep);
     void closeGoneSessions();
     void log(const std::string& line) const;
+    // Holds the frame for the session until the turn's commit (`endTurn`).
     void send(Session& session, const std::vector<uint8_t>& frame);
+    void writeHeld(Session& session);
     void sendError(Session& session, int32_t code, const std::string& text);
     void sendRoleData(Session& session);
 
@@ -449,8 +464,13 @@ private:
     void restoreAccount(const std::string& account, const AccountStore::Parts& parts);
     // Drops what memory holds of the account beyond its entry.
     void dropAccountState(const std::string& account);
-    // Writes the session's account's changed parts and the counters (one transaction).
-    void persist(Session& session);
+    // Notes the accounts the request changed, for the turn's commit.
+    void noteChanges(Session& session);
+    // One transaction for the turn's changes and the counters; the requests of an
+    // account whose change is not kept get ERROR_SERVER_FAULT in place of their
+    // answers, and the account goes back to its stored state.
+    void commitTurn();
+    void undoAccount(const std::string& account, const std::string& why);
     std::map<std::string, int64_t> counters() const;
 
     // Registers the handler of a request class under the class's id.
@@ -468,6 +488,8 @@ private:
     void followSummon(Session& session, const ReplyFrames& frames);
     // Tells the client, once per connection and id, that the request has no answer.
     void sendNoAnswer(Session& session, int32_t id);
+    // True when the request comes before an accepted login (or after a banned one's) and was refused.
+    bool refusedLoggedOut(Session& session, int32_t id);
     // Sends the answer data of request `id`, each reply of class M as `make` makes it anew
     // from the data's; without answer data, sendNoAnswer.
     template <class M, class Make>
@@ -809,6 +831,14 @@ private:
     void onLuckyTake(Session& session, int32_t pool);
     // The role's daily sign-in (SignIn.h): its state, and a day's claim paid into the purse and the bag.
     SignIn& signInOf(const Session& session);
+    // The role's consecutive-login cards (LoginCards.h): the state, and a draw paid into the account.
+    LoginCards& loginCardsOf(const Session& session);
+    void onLoginCards(Session& session);
+    // The summon luck meter (1527): the data's full value, filled by the role's summons
+    // (from the data's value for a listed role, from none for a role made here).
+    std::shared_ptr<Socket::yinglingCmd::SCMD1527> luckOf(const Session& session);
+    void onLuckMeter(Session& session);
+    void onLoginCardDraw(Session& session);
     void onSignInState(Session& session, int32_t);
     void onSignInClaim(Session& session, int32_t day);
     // The role's welfare rewards (WelfareRewards.h): the lists, and claims paid into the purse and the bag.
@@ -907,6 +937,15 @@ private:
     std::map<std::string, int64_t> mStoredCounters;
     std::vector<std::string> mForgotten;  // accounts to take out of the database with the next write
     std::set<std::string> mAlsoChanged;   // other accounts a request changed, written with the session's
+    struct TurnRequest {
+        uint64_t request;
+        uint64_t session;                   // its number
+        std::vector<std::string> accounts;  // those it may have changed
+    };
+    std::vector<TurnRequest> mTurn;  // the requests handled since the last commit
+    uint64_t mRequests = 0;          // requests numbered as they come
+    uint64_t mRequest = 0;           // the one being handled (0: none)
+    int mTurnPoller = 0;
     size_t mStateLimit = MAX_ACCOUNT_STATE_BYTES;
     // The ids of the items made here, for every account.
     WorldIds mWorldIds;
@@ -946,6 +985,7 @@ private:
     WorldChat mWorldChat;
     std::map<std::string, std::unique_ptr<LuckyDraw>> mLuckyDraws;
     std::map<std::string, std::unique_ptr<SignIn>> mSignIns;
+    std::map<std::string, std::unique_ptr<LoginCards>> mLoginCards;
     std::map<std::string, std::unique_ptr<WelfareRewards>> mWelfareRewards;
     std::map<std::string, std::unique_ptr<BossTrial>> mBossTrials;
     std::map<std::string, std::unique_ptr<Invitations>> mInvitations;
@@ -973,6 +1013,10 @@ private:
     std::map<std::string, CounterDay> mCounterDays;
     int32_t mNextUserId;
     uint64_t mSessionCount = 0;
+    ConnectionDoor mDoor;
+    uint32_t mDoorTimer = 0;
+    void checkDoor();
+    void countInvitation(Session& session);
     uint64_t mPayOrders = 0;
     std::deque<std::string> mNewAccounts;  // made here, oldest first
     size_t mNewAccountLimit = MAX_NEW_ACCOUNTS;

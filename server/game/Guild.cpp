@@ -299,15 +299,24 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, int32_t id, uint32_t no
     return {frameOf(result), frameOf(mMembership)};
 }
 
-Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
+Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note, bool& done) {
+    done = false;
     if (!member()) return notMember(note);
     if (request.a_exit != 0) {
-        // Removing a member: answered for a post that may.
-        if (guildhall::num(mMembership->c_position) <= ACTING_POST) return refused("你的职位不能移除成员。", note);
+        // Removing a member: a post above the acting one acts on lower posts only, never on itself.
+        const int32_t post = guildhall::num(mMembership->c_position);
+        if (post <= ACTING_POST) return refused("你的职位不能移除成员。", note);
+        if (request.a_exit == mSelf.accountId) return refused("不能移除自己。", note);
+        const auto& rows = mMembers->d_rankList;
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const auto& r) { return r && r->b_accountId == request.a_exit; });
+        if (row == rows.end()) return refused("该玩家不是公会成员。", note);
+        if (guildhall::num((*row)->d_post) >= post) return refused("不能移除职位不低于你的成员。", note);
         dropMember(request.a_exit);
         auto removed = std::make_shared<msg::SCMD1135>();
         removed->a_result = Socket::Int8(1);
         note = "removed member " + std::to_string(request.a_exit);
+        done = true;
         return {frameOf(removed)};
     }
     mMembership->a_guildId = Socket::Int16(0);
@@ -317,6 +326,7 @@ Guild::Frames Guild::leave(const msg::CCMD1135& request, std::string& note) {
     auto result = std::make_shared<msg::SCMD1135>();
     result->a_result = Socket::Int8(1);
     note = "left the guild";
+    done = true;
     return {frameOf(result), frameOf(mMembership)};
 }
 
@@ -514,14 +524,14 @@ void Guild::load(StateReader& in) {
     mShop = in.message<Socket::guildCmd::SCMD1151>();
     mNotices = in.message<Socket::guildCmd::SCMD1155>();
     // Kept since the chat lines were; an older database has none.
-    if (!in.atEnd()) mChat = in.message<Socket::guildCmd::SCMD1130>();
-    if (!mChat) {
+    if (!in.atEnd()) {
+        mChat = in.message<Socket::guildCmd::SCMD1130>();
+    } else {
         mChat = std::make_shared<msg::SCMD1130>();
         mChat->a_chatList.clear();
     }
     // Kept since the member list was; an older database keeps the seeded one.
-    if (!in.atEnd())
-        if (auto members = in.message<Socket::rankCmd::SCMD1301>()) mMembers = members;
+    if (!in.atEnd()) mMembers = in.message<Socket::rankCmd::SCMD1301>();
 }
 
 }  // namespace server::game

@@ -106,7 +106,8 @@ public:
     Frames join(int32_t guildId, uint32_t now, std::string& note);
     // `id`: the new guild's, unique among the guilds of every role.
     Frames found(const Socket::guildCmd::CCMD1134& request, int32_t id, uint32_t now, std::string& note);
-    Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note);
+    // `done`: the role left, or the member named was removed (else the frames are the refusal).
+    Frames leave(const Socket::guildCmd::CCMD1135& request, std::string& note, bool& done);
     // What the role's purse holds; a donation takes its price from it.
     struct Purse {
         uint32_t gold = 0;

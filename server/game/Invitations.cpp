@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "net/Socket/loginCmd/CCMD108.h"
 #include "net/Socket/loginCmd/CCMD109.h"
@@ -62,6 +63,7 @@ void Invitations::startAnew(const std::string& code) {
     mData->j_inviteCodeAwardState = Socket::Int8(0);
     mData->k_awardList.clear();
     mCodes.clear();
+    mInvitedBy.clear();
 }
 
 std::string Invitations::code() const { return mData->a_InviteCode.value_or(""); }
@@ -80,6 +82,10 @@ std::vector<std::vector<uint8_t>> Invitations::takeCode(std::string& note) {
     note = "invitation code taken";
     return {data()};
 }
+
+void Invitations::invitedBy(const std::string& inviter) { mInvitedBy = inviter; }
+
+std::string Invitations::inviterToCount() { return std::exchange(mInvitedBy, std::string()); }
 
 void Invitations::invited(int32_t userId, const std::string& name, const InviteTables& tables) {
     const int32_t count = std::max(0, valueOf(mData->b_InvitedNum)) + 1;
@@ -153,12 +159,15 @@ void Invitations::save(StateWriter& out) const {
     out.message(mData);
     out.number(int64_t(mCodes.size()));
     for (const auto& code : mCodes) out.text(code);
+    out.text(mInvitedBy);
 }
 
 void Invitations::load(StateReader& in) {
     mData = in.message<Socket::loginCmd::SCMD107>();
     mCodes.clear();
     for (size_t n = in.count(); n > 0; --n) mCodes.push_back(in.text());
+    // Kept since invitations count only roles that play on; absent from older records.
+    mInvitedBy = in.atEnd() ? std::string() : in.text();
 }
 
 }  // namespace server::game

@@ -1,9 +1,10 @@
 #pragma once
 // The local game server's invitation data of one role (107), first copied from
 // the data's answer. A friend's code (108) that the server took makes the code
-// award claimable and counts the role on the inviter's data: one more invited,
-// a waiting diamond reward of INVITED_DIAMONDS, and each tier whose count of
-// invited players is reached claimable. A claim (109) takes a claimable tier
+// award claimable; once the role, made here, plays past its first level it is
+// counted on the inviter's data, once: one more invited, a waiting diamond
+// reward of INVITED_DIAMONDS, and each tier whose count of invited players is
+// reached claimable (so accounts thrown away after their creation pay nothing). A claim (109) takes a claimable tier
 // (its gift packs), the code award (the welfare table's row of kind 22) or a
 // waiting reward (its diamonds); a share report (4205) is only counted. Each
 // change is answered with the whole data, as the client waits for it.
@@ -64,7 +65,11 @@ public:
     bool enteredCode() const;
     // The friend's code the server took: the code award becomes claimable.
     std::vector<std::vector<uint8_t>> takeCode(std::string& note);
-    // Another role entered this role's code.
+    // The account whose code this role entered, counted there later (inviterToCount).
+    void invitedBy(const std::string& inviter);
+    // The inviter to count this role on now, once; empty when none is due.
+    std::string inviterToCount();
+    // Another role entered this role's code and is counted.
     void invited(int32_t userId, const std::string& name, const InviteTables& tables);
     std::vector<std::vector<uint8_t>> claim(const Socket::loginCmd::CCMD109& request, const InviteTables& tables,
                                             Reward& reward, std::string& note);
@@ -79,6 +84,7 @@ public:
 private:
     std::shared_ptr<Socket::loginCmd::SCMD107> mData;
     std::vector<std::string> mCodes;
+    std::string mInvitedBy;  // until counted there
 };
 
 }  // namespace server::game

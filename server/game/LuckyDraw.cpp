@@ -141,8 +141,8 @@ void LuckyDraw::save(StateWriter& out) const {
 }
 
 void LuckyDraw::load(StateReader& in) {
-    mState = in.message<msg::SCMD4015>();
-    mWaiting = in.message<msg::SCMD4016>();
+    mState = in.messageOrNull<msg::SCMD4015>();
+    mWaiting = in.messageOrNull<msg::SCMD4016>();
     const int64_t runs = in.number();
     if (runs < 0 || runs > INT32_MAX) throw std::runtime_error("stored lucky draw count " + std::to_string(runs) + " is out of range");
     mRuns = uint32_t(runs);

@@ -62,7 +62,7 @@ MarketGoods::Purchase MarketGoods::buy(const item::SCMD1243* list, const std::st
 void MarketGoods::save(StateWriter& out) const { out.message(mCounters); }
 
 void MarketGoods::load(StateReader& in) {
-    if (auto counters = in.message<item::SCMD1210>()) mCounters = counters;
+    if (auto counters = in.messageOrNull<item::SCMD1210>()) mCounters = counters;
 }
 
 }  // namespace server::game

@@ -215,7 +215,7 @@ void PlunderRobs::save(StateWriter& out) const {
 }
 
 void PlunderRobs::load(StateReader& in) {
-    if (auto info = in.message<SCMD1900>()) mInfo = info;
+    if (auto info = in.messageOrNull<SCMD1900>()) mInfo = info;
     mFreeDaily = in.int32();
     auto keep = [](std::vector<std::shared_ptr<SCMD1904Node>> list) {
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
@@ -223,7 +223,7 @@ void PlunderRobs::load(StateReader& in) {
     };
     mReports = keep(in.messageList<SCMD1904Node>());
     mPushed = keep(in.messageList<SCMD1904Node>());
-    if (auto week = in.message<SCMD1906>()) mWeek = week;
+    if (auto week = in.messageOrNull<SCMD1906>()) mWeek = week;
     mStreak = in.int32();
     mNextReport = in.int32();
     mWaiting = in.int32();

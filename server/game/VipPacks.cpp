@@ -45,7 +45,7 @@ VipPacks::Purchase VipPacks::buy(int32_t level, int32_t vipLevel, Socket::econom
 void VipPacks::save(StateWriter& out) const { out.message(mPacks); }
 
 void VipPacks::load(StateReader& in) {
-    if (auto packs = in.message<vip::SCMD501>()) mPacks = packs;
+    if (auto packs = in.messageOrNull<vip::SCMD501>()) mPacks = packs;
 }
 
 }  // namespace server::game

@@ -1,18 +1,11 @@
 #include "server/web/WebService.h"
 
 #include <algorithm>
-#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
-#include <httplib.h>
 #include <stdexcept>
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/GameBase/VersionMgr/GetPath.h"
@@ -27,37 +20,40 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kText = "text/plain; charset=utf-8";
 constexpr const char* kBytes = "application/octet-stream";
 
-void notFound(httplib::Response& res) {
-    res.status = 404;
-    res.set_content("not found", kText);
+HttpAnswer text(std::string body, int status = 200) {
+    HttpAnswer answer;
+    answer.status = status;
+    answer.type = kText;
+    answer.body = std::move(body);
+    return answer;
 }
 
-// Why a port cannot be bound, asked again of a plain socket: the library keeps
-// the reason to itself.
-std::string bindFailure(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return std::strerror(errno);
-    int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    ::inet_pton(AF_INET, kLoopback, &addr.sin_addr);
-    int err = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? 0 : errno;
-    ::close(fd);
-    if (err == EADDRINUSE) return "the port is taken by another program";
-    return err ? std::strerror(err) : "the port could not be bound";
-}
+HttpAnswer notFound() { return text("not found", 404); }
 
-bool within(const fs::path& path, const fs::path& root) {
-    auto [r, p] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return r == root.end();
+// Opens `rel` below the folder `root` one part at a time, never following a link,
+// so a link swapped in at any moment cannot lead the open out of the root.
+OwnedFd openBelow(int root, const std::string& rel, size_t maxParts) {
+    OwnedFd dir(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    size_t start = 0, parts = 0;
+    while (dir && start < rel.size()) {
+        const size_t end = std::min(rel.find('/', start), rel.size());
+        const std::string part = rel.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == ".." || ++parts > maxParts) return {};
+        const bool last = end == rel.size();
+        OwnedFd next(
+            ::openat(dir.get(), part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? O_NONBLOCK : O_DIRECTORY)));
+        if (last) return next;
+        dir = std::move(next);
+    }
+    return {};
 }
 
 }  // namespace
 
-WebService::WebService(std::string dataFolder, Scenario scenario)
-    : mDataFolder(std::move(dataFolder)), mScenario(scenario) {}
+WebService::WebService(std::string dataFolder, Scenario scenario, HttpServer::Limits limits)
+    : mDataFolder(std::move(dataFolder)), mScenario(scenario), mLimits(limits) {}
 
 WebService::~WebService() { stop(); }
 
@@ -71,62 +67,24 @@ void WebService::start(int port) {
     std::error_code ec;
     if (!fs::is_directory(webRootFolder(), ec))
         throw std::runtime_error("no web root folder " + webRootFolder() + " (generate the data folder first)");
-
-    auto server = std::make_unique<httplib::Server>();
-    server->Get(WEB_ROOT_POINTER_PATH, [this](const auto& req, auto& res) { onPointer(req, res); });
-    server->Get(CLIENT_VERSION_PATH, [this](const auto& req, auto& res) { onClientVersion(req, res); });
-    server->Get(DOWNLOAD_PATH,
-                [](const auto&, auto& res) { res.set_content(DOWNLOAD_PAGE, "text/html; charset=utf-8"); });
-    server->Get(LINK_LOG_PATH, [this](const auto& req, auto& res) { onLinkLog(req, res); });
-    server->Get(SERVER_LIST_PATH, [this](const auto& req, auto& res) { onServerList(req, res); });
-    server->Get(std::string(WEB_ROOT_PATH) + "(.+)", [this](const auto& req, auto& res) { onFile(req, res); });
-    server->set_error_handler([](const auto&, auto& res) {
-        if (res.body.empty()) res.set_content("not found", kText);
-    });
-    // Recorded before the answer leaves, so whoever got an answer finds its request listed.
-    server->set_pre_routing_handler([this](const auto& req, auto&) {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (mRequests.size() >= MAX_REQUEST_RECORDS) mRequests.pop_front();
-        mRequests.push_back(req.target.empty() ? req.path : req.target);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // Logged once the answer is made but before it leaves: a line written after
-    // it could follow the client's next request.
-    server->set_post_routing_handler([this](const auto& req, auto& res) {
-        if (mLog)
-            mLog(req.method + " " + (req.target.empty() ? req.path : req.target) + " -> " + std::to_string(res.status));
-    });
-    // Reusable after a restart, but never shared with another listener (the
-    // library's default would let two servers take the same port).
-    server->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    // Every answer ends its connection: one kept open between requests would hold
-    // stop() up for the library's keep-alive wait (5 s).
-    server->set_keep_alive_max_count(1);
-    // Requests carry no body worth having; anything large is refused.
-    server->set_payload_max_length(64 * 1024);
-
-    int bound = port == 0 ? server->bind_to_any_port(kLoopback) : (server->bind_to_port(kLoopback, port) ? port : -1);
-    if (bound <= 0)
-        throw std::runtime_error("the web services cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port) + ": " +
-                                 bindFailure(port));
-    mPort = bound;
+    auto server = std::make_unique<HttpServer>([this](const HttpRequest& req) { return answer(req); },
+                                               [this](const std::string& line) {
+                                                   if (mLog) mLog(line);
+                                               },
+                                               mLimits);
+    try {
+        mPort = server->listen(kLoopback, port);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("the web services cannot listen on " + std::string(kLoopback) + ":" +
+                                 std::to_string(port) + ": " + e.what());
+    }
+    server->start();
     mServer = std::move(server);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    mThread = std::thread([s = mServer.get(), ended] {
-        s->listen_after_bind();
-        *ended = true;
-    });
-    // Stopping works only once the loop runs; connections made before that wait in the backlog.
-    while (!mServer->is_running() && !*ended) std::this_thread::yield();
 }
 
 void WebService::stop() {
     if (!mServer) return;
     mServer->stop();
-    if (mThread.joinable()) mThread.join();
     mServer.reset();
 }
 
@@ -144,14 +102,49 @@ std::vector<std::string> WebService::linkRecords() const {
     return mLinkRecords;
 }
 
-void WebService::onLinkLog(const httplib::Request& req, httplib::Response& res) {
+HttpAnswer WebService::answer(const HttpRequest& req) {
+    {
+        // Recorded before the answer leaves, so whoever got an answer finds its request listed.
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mRequests.size() >= MAX_REQUEST_RECORDS) mRequests.pop_front();
+        mRequests.push_back(req.target);
+    }
+    HttpAnswer answer;
+    const std::string root = WEB_ROOT_PATH;
+    if (req.method != "GET" && req.method != "HEAD")
+        answer = notFound();
+    else if (req.path == WEB_ROOT_POINTER_PATH)
+        answer = onPointer();
+    else if (req.path == CLIENT_VERSION_PATH)
+        answer = onClientVersion();
+    else if (req.path == DOWNLOAD_PATH) {
+        answer = text(DOWNLOAD_PAGE);
+        answer.type = "text/html; charset=utf-8";
+    } else if (req.path == LINK_LOG_PATH)
+        answer = onLinkLog(req);
+    else if (req.path == SERVER_LIST_PATH)
+        answer = onServerList();
+    else if (req.path.size() > root.size() && req.path.compare(0, root.size(), root) == 0)
+        answer = onFile(req.path.substr(root.size()));
+    else
+        answer = notFound();
+    // Logged once the answer is made but before it leaves: a line written after
+    // it could follow the client's next request.
+    if (mLog) mLog(req.method + " " + req.target + " -> " + std::to_string(answer.status));
+    return answer;
+}
+
+HttpAnswer WebService::onLinkLog(const HttpRequest& req) {
     // The fields in the client's order; the values as they arrived (decoded).
     static const char* const kFields[] = {"step",   "role_id",     "account_name", "os",  "os_version",
                                           "device", "device_type", "screen",       "mno", "nm"};
     std::string line;
     for (const char* field : kFields) {
-        if (!req.has_param(field)) continue;
-        std::string value = req.get_param_value(field).substr(0, 200);
+        if (!req.has(field)) continue;
+        std::string value = req.param(field).substr(0, 200);
+        // Decoded control bytes would reach the log as they are.
+        std::replace_if(
+            value.begin(), value.end(), [](char c) { return (c >= 0 && c < ' ') || c == 0x7f; }, '?');
         line += (line.empty() ? "" : " ") + std::string(field) + "=" + value;
     }
     {
@@ -159,66 +152,66 @@ void WebService::onLinkLog(const httplib::Request& req, httplib::Response& res) 
         if (mLinkRecords.size() < MAX_LINK_RECORDS) mLinkRecords.push_back(line);
     }
     if (mLog) mLog("login-step record: " + line);
-    res.set_content(LINK_LOG_ANSWER, kText);
+    return text(LINK_LOG_ANSWER);
 }
 
-void WebService::onServerList(const httplib::Request&, httplib::Response& res) {
-    fs::path file = fs::path(mDataFolder) / SERVER_LIST_FILE;
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(file, ec)) || fs::file_size(file, ec) > MAX_LIST_BYTES) {
-        notFound(res);
-        return;
+HttpAnswer WebService::onServerList() {
+    const std::string file = (fs::path(mDataFolder) / SERVER_LIST_FILE).string();
+    OwnedFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > MAX_LIST_BYTES)
+        return notFound();
+    std::string list(size_t(st.st_size), '\0');
+    size_t got = 0;
+    while (got < list.size()) {
+        const ssize_t n = ::read(fd.get(), list.data() + got, list.size() - got);
+        if (n <= 0) break;
+        got += size_t(n);
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    list.resize(got);
+    while (!list.empty() && (list.back() == '\n' || list.back() == '\r')) list.pop_back();
     if (mGamePort > 0) {
         static const std::regex kUnsetPort(R"("port"\s*:\s*0(?=\s*[,}]))");
-        text = std::regex_replace(text, kUnsetPort, "\"port\": " + std::to_string(mGamePort));
+        list = std::regex_replace(list, kUnsetPort, "\"port\": " + std::to_string(mGamePort));
     }
-    res.set_content(text, "application/json; charset=utf-8");
+    HttpAnswer answer = text(std::move(list));
+    answer.type = "application/json; charset=utf-8";
+    return answer;
 }
 
-void WebService::onPointer(const httplib::Request&, httplib::Response& res) {
-    if (mScenario == Scenario::PointerDown) {
-        res.status = 503;
-        res.set_content("the web-root pointer is down", kText);
-        return;
-    }
+HttpAnswer WebService::onPointer() {
     // Exactly the root, no line break: the client keeps the text untrimmed.
-    res.set_content(url(WEB_ROOT_PATH), kText);
+    if (mScenario == Scenario::PointerDown) return text("the web-root pointer is down", 503);
+    return text(url(WEB_ROOT_PATH));
 }
 
-void WebService::onClientVersion(const httplib::Request&, httplib::Response& res) {
-    res.set_content(mScenario == Scenario::Refused ? CLIENT_REFUSED : CLIENT_ACCEPTED, kText);
+HttpAnswer WebService::onClientVersion() {
+    return text(mScenario == Scenario::Refused ? CLIENT_REFUSED : CLIENT_ACCEPTED);
 }
 
-void WebService::onFile(const httplib::Request& req, httplib::Response& res) {
-    std::string rel = req.matches[1];
-    if (!GameBase::VersionMgr::GetPath::isSafeRelative(rel) || rel.find('\0') != std::string::npos)
-        return notFound(res);
+HttpAnswer WebService::onFile(const std::string& rel) {
+    if (!GameBase::VersionMgr::GetPath::isSafeRelative(rel)) return notFound();
 
     if (mScenario == Scenario::UpdateFailsOnce && rel != MAX_VER_FILE && rel != VER_FILE) {
         std::lock_guard<std::mutex> lock(mMutex);
         if (!mFailedOnce) {
             mFailedOnce = true;
-            return notFound(res);
+            return notFound();
         }
     }
 
-    std::error_code ec;
-    fs::path root = fs::canonical(webRootFolder(), ec);
-    if (ec) return notFound(res);
-    // A link inside the data folder may not lead out of it.
-    fs::path file = fs::weakly_canonical(root / rel, ec);
-    if (ec || !within(file, root) || !fs::is_regular_file(file, ec)) return notFound(res);
-    auto size = fs::file_size(file, ec);
-    if (ec || size > MAX_FILE_BYTES) return notFound(res);
-
-    std::ifstream in(file, std::ios::binary);
-    std::string body(static_cast<size_t>(size), '\0');
-    if (!in.read(body.data(), static_cast<std::streamsize>(size))) return notFound(res);
-    res.set_content(std::move(body), kBytes);
+    // The answer comes from the descriptor opened and checked here, never from the name again.
+    OwnedFd root(::open(webRootFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root) return notFound();
+    OwnedFd file = openBelow(root.get(), rel, MAX_PATH_PARTS);
+    struct stat st {};
+    if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) > MAX_FILE_BYTES)
+        return notFound();
+    HttpAnswer answer;
+    answer.type = kBytes;
+    answer.file = std::move(file);
+    answer.fileBytes = size_t(st.st_size);
+    return answer;
 }
 
 }  // namespace server::web

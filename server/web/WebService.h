@@ -2,23 +2,17 @@
 // The game's web services on loopback: the web-root pointer, the client-version
 // check, the web root (version files and assets) read from a data folder, the
 // sink of the login-step records and the server list.
-// Serves on threads of its own; the answers follow the chosen scenario.
+// Serves on a thread of its own (HttpServer); the answers follow the chosen scenario.
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "server/Scenario.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/web/HttpServer.h"
 
 namespace server::web {
 
@@ -57,10 +51,12 @@ public:
     static constexpr const char* MAX_VER_FILE = "main_.ver";
     static constexpr const char* VER_FILE = "main.ver";
     static constexpr size_t MAX_FILE_BYTES = size_t(64) << 20;
+    // A file path of more parts is refused unopened.
+    static constexpr size_t MAX_PATH_PARTS = 64;
 
     using Log = std::function<void(const std::string&)>;
 
-    WebService(std::string dataFolder, Scenario scenario);
+    WebService(std::string dataFolder, Scenario scenario, HttpServer::Limits limits = {});
     ~WebService();
     WebService(const WebService&) = delete;
     WebService& operator=(const WebService&) = delete;
@@ -75,7 +71,7 @@ public:
     void setGamePort(int port) { mGamePort = port; }
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path) const;
-    // One line per answered request (from the serving threads).
+    // One line per answered request (from the serving thread).
     void setLog(Log log) { mLog = std::move(log); }
     // The latest request targets answered (path and query), in order.
     std::vector<std::string> requests() const;
@@ -83,17 +79,18 @@ public:
     std::vector<std::string> linkRecords() const;
 
 private:
-    void onPointer(const httplib::Request& req, httplib::Response& res);
-    void onClientVersion(const httplib::Request& req, httplib::Response& res);
-    void onFile(const httplib::Request& req, httplib::Response& res);
-    void onLinkLog(const httplib::Request& req, httplib::Response& res);
-    void onServerList(const httplib::Request& req, httplib::Response& res);
+    HttpAnswer answer(const HttpRequest& req);
+    HttpAnswer onPointer();
+    HttpAnswer onClientVersion();
+    HttpAnswer onFile(const std::string& rel);
+    HttpAnswer onLinkLog(const HttpRequest& req);
+    HttpAnswer onServerList();
     std::string webRootFolder() const;
 
     std::string mDataFolder;
     Scenario mScenario;
-    std::unique_ptr<httplib::Server> mServer;
-    std::thread mThread;
+    HttpServer::Limits mLimits;
+    std::unique_ptr<HttpServer> mServer;
     int mPort = 0;
     int mGamePort = 0;
     Log mLog;

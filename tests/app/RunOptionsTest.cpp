@@ -17,7 +17,7 @@ TEST(RunOptionsTest, ReadsOrRefusesEachForm) {
     const std::vector<Case> cases{
         {{}, ""},
         {{"--headless", "--frames", "240", "--screenshot", "a.png"}, ""},
-        {{"--window", "--verbose", "--enter-game", "--until-handover"}, ""},
+        {{"--window", "--verbose", "--enter-game", "--until-handover", "--new-player"}, ""},
         {{"--frames", "0"}, ""},
         {{"--frames", "100000000"}, ""},
         {{"--frames", "100000001"}, "--frames takes a whole number of frames, not 100000001"},

@@ -553,6 +553,7 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> withReaders = [] {
         std::vector<Entry> joined = all;
         joined.insert(joined.end(), readerEntries().begin(), readerEntries().end());
+        joined.insert(joined.end(), storeEntries().begin(), storeEntries().end());
         return joined;
     }();
     return withReaders;

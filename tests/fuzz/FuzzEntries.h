@@ -59,6 +59,8 @@ bool readOrRefuse(const char* entry, F&& read) {
 // The entries of the start-up files, map files, settings, asset descriptors and
 // the local server (ReaderEntries.cpp), part of entries().
 const std::vector<Entry>& readerEntries();
+// The local server's stored database and two roles playing at once (StoreEntries.cpp), part of entries().
+const std::vector<Entry>& storeEntries();
 // The display engine on a GPU context that records instead of drawing, made
 // once for the process and shared by the entries that need one.
 void startHeadlessEngine();

@@ -568,8 +568,83 @@ def server_messages():
     write_regression("server_messages", "village_5006_count_overflow",
                      (struct.pack(">HB", 5006, 3) + b"\x03" * 19) * 2)
 
+def store_entries():
+    """stored_database: first byte 0, a whole file; any other, rows put into the
+    database of a run of the sample role (a kind byte of 0 modulo 3: a part, its
+    account and name; 1: a counter, its name; then a type byte, 0 blob, 1 text,
+    2 integer, 3 real, 4 null, and the value; texts after a byte of length,
+    blobs after two; 2: bytes written over the sample role's part of that name,
+    at a two-byte place, after a byte of length). two_roles: first byte odd, the second role is the sample
+    role; then each request is a byte for the role and the request's bytes
+    (StoreEntries.cpp, playOne). The regression inputs are the faults of the
+    stored database and of the guild removals found by hand."""
+    def text(t):
+        t = t.encode() if isinstance(t, str) else t
+        return bytes([len(t)]) + t
+
+    def number(n):
+        return struct.pack(">q", n)
+
+    null = number(-1)
+
+    def part(account, name, blob):
+        return b"\x00" + text(account) + text(name) + b"\x00" + struct.pack(">H", len(blob)) + blob
+
+    def counter(name, value):
+        return b"\x01" + text(name) + b"\x02" + struct.pack(">q", value)
+
+    def real_counter(name, value):
+        return b"\x01" + text(name) + b"\x03" + struct.pack(">d", value)
+
+    write("stored_database", "played", b"\x01")
+    write("stored_database", "empty_file", b"\x00")
+    write("stored_database", "refused_not_a_database", b"\x00" + b"x" * 4096)
+    write("stored_database", "refused_purse_as_text", b"\x01" + b"\x00" + text("player100001") + text("purse") +
+          b"\x01" + struct.pack(">H", 4) + b"gold")
+    write("stored_database", "refused_world_id_below_one", b"\x01" + counter("nextWorldId", -4))
+
+    def splice(name, at, data):
+        return b"\x02" + text(name) + struct.pack(">HB", at, len(data)) + data
+
+    # The first number of a part the server wrote set to 32767 in place: a part that starts with a
+    # number reads; one that starts with a message now claims a message of 2^47 bytes.
+    for name in ("arena", "cave", "day", "signIn", "tower", "worldBoss"):
+        write("stored_database", "splice_%s_first_number" % name, b"\x01" + splice(name, 4, b"\x00\x00\x7f\xff"))
+    for name in ("guild", "friends", "mailbox", "purse", "heroes", "invitations", "luckyDraw", "plunderRobs"):
+        write("stored_database", "refused_splice_%s_size" % name, b"\x01" + splice(name, 4, b"\x00\x00\x7f\xff"))
+    # A null record crashed the first guild search, 1809 or 1407.
+    write_regression("stored_database", "null_guild_record", b"\x01" + part("player100001", "guild", null * 7))
+    write_regression("stored_database", "null_friends_record",
+                     b"\x01" + part("player100001", "friends", null + number(0) + null))
+    write_regression("stored_database", "null_mailbox_record", b"\x01" + part("player100001", "mailbox", null))
+    # The next world id as a huge negative real was written back as the largest int.
+    write_regression("stored_database", "world_id_huge_negative_real", b"\x01" + real_counter("nextWorldId", -1.5e300))
+    # The next account id at the largest int wrapped at the next new account.
+    write_regression("stored_database", "account_id_at_largest", b"\x01" + counter("nextUserId", 2**31 - 1))
+    # Rows of an account without its "account" row were skipped, then refused the database once saved.
+    write_regression("stored_database", "orphan_rows",
+                     b"\x01" + part("ghost", "purse", number(0)) + part("ghost", "guild", null * 7))
+
+    def found(name):
+        return b"\x00" + b"\x01" + text(name) + text("") + b"\x01"
+
+    me, other, nobody = b"\x00", b"\x01", b"\x02"
+    write("two_roles", "found_and_chat", b"\x00" + b"\x00" + found("Oak") + b"\x00\x06" + text("hello") +
+          b"\x01\x0f\x00" + text("anyone?") + b"\x00\x0c" + text("") + b"\x01\x0e")
+    write("two_roles", "invitations", b"\x01" + b"\x00\x10" + b"\x01\x10" + b"\x00\x11\x01" + other +
+          b"\x01\x12\x01" + me + b"\x00" + b"\x00\x11\x00" + text("VLM-0"))
+    write("two_roles", "sample_leaves_and_joins", b"\x01" + b"\x00" + found("Elm") + b"\x01\x04" + nobody +
+          b"\x01\x01\x00" + b"\x00\x02\x00" + other + b"\x01" + b"\x01\x07\x01" + b"\x01\x0d")
+    join_founded = b"\x00" + b"\x00" + found("Ash") + b"\x01\x01\x00" + b"\x00\x02\x00" + other + b"\x01"
+    # A plain member's removal naming the founder was refused, yet the founder lost its guild.
+    write_regression("two_roles", "member_removes_founder", join_founded + b"\x01\x04" + me + b"\x01\x0d")
+    # A leader's removal naming itself dropped it off its own member list.
+    write_regression("two_roles", "leader_removes_itself", join_founded + b"\x00\x04" + me + b"\x00\x0b\x00\x00")
+
+
 if __name__ == "__main__":
     main()
     readers()
     regressions()
     server_messages()
+    store_entries()

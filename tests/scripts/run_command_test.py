@@ -1,10 +1,16 @@
 """scripts/run over an existing build: two runs side by side each in a folder
-of their own with their own server and pictures; pictures named by full path
-and resolved against the caller's folder; a picture that is not written is an
-error; a tour's back key stays in the game; bench/start-time ends its run when its
-output is closed."""
+of their own with their own server, database and pictures, and a fresh run
+beside them taking nothing from them; a new role kept apart and gone on with
+(--my-role); pictures named by full path and resolved against the caller's
+folder; a picture that is not written is an error; a tour's back key stays in
+the game; bench/start-time ends its run when its output is closed."""
 import argparse
+import contextlib
 import os
+import shutil
+import signal
+import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -20,21 +26,41 @@ class RunCommand(unittest.TestCase):
         # The run command's build folder: the programs of the given build, runs of its own.
         self.build = os.path.join(self.tmp.name, "build")
         os.mkdir(self.build)
-        for part in ("app", "server", "tools"):
+        for part in ("app", "tools"):
             os.symlink(os.path.join(ARGS.build, part), os.path.join(self.build, part))
+        # The server's data folder its own, so no database an older checkout kept there is taken up;
+        # copied, as the web service serves no link out of its root.
+        os.mkdir(os.path.join(self.build, "server"))
+        os.symlink(os.path.join(ARGS.build, "server", "velmora-server"),
+                   os.path.join(self.build, "server", "velmora-server"))
+        data = os.path.join(ARGS.build, "server", "data")
+        shutil.copytree(data, os.path.join(self.build, "server", "data"),
+                        ignore=lambda folder, names: [n for n in names if folder == data and n.startswith("accounts")])
         self.here = os.path.join(self.tmp.name, "here")
         os.mkdir(self.here)
 
-    def start(self, *args):
+    def start(self, *args, group=False, answers=None):
         env = dict(os.environ, VELMORA_RUN_BUILD=self.build, VELMORA_NO_BROWSER="1")
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "VELMORA_ALERT_ANSWERS"):
             env.pop(name, None)
+        if answers is not None:
+            env["VELMORA_ALERT_ANSWERS"] = answers
         return subprocess.Popen([os.path.join(ARGS.root, "scripts", "run")] + list(args), cwd=self.here, env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                start_new_session=group)
 
     def finish(self, process):
         out = process.communicate(timeout=300)[0]
         return process.returncode, out
+
+    def until_line(self, process, prefix):
+        """The lines the run wrote up to and with the first starting with prefix."""
+        lines = []
+        for line in process.stdout:
+            lines.append(line)
+            if line.startswith(prefix):
+                return "".join(lines)
+        self.fail("no line \"%s\" before the run ended:\n%s" % (prefix, "".join(lines)[-3000:]))
 
     def folder(self, out):
         lines = [line for line in out.splitlines() if line.startswith("run: folder ")]
@@ -59,6 +85,106 @@ class RunCommand(unittest.TestCase):
             self.assertEqual(server.count("web: GET /kver"), 1, server)
             self.assertNotIn("code 115", server)
         self.assertNotEqual(folders[0], folders[1])
+
+    def test_runs_at_once_each_play_on_a_database_of_their_own_and_a_fresh_one_takes_none(self):
+        # Two runs writing all along (dungeon runs); a fresh run starts once both servers hold their databases.
+        # A server busy on a loaded machine may miss the client's liveness check: the client reconnects, and
+        # every write that failed is in the server's log.
+        walks = [self.start("--headless", "--visit", ",".join(["copy,copyinfo,copyrun"] * 3), answers="retry")
+                 for _ in range(2)]
+        begun = [self.until_line(walk, "run: server on ") for walk in walks]
+        fresh = self.finish(self.start("--fresh", "--headless", "--visit", "vip"))
+        results = [fresh] + [(status, head + out) for head, (status, out) in zip(begun, map(self.finish, walks))]
+        folders = []
+        for index, (status, out) in enumerate(results):
+            self.assertEqual(status, 0, out[-3000:])
+            folder = self.folder(out)
+            folders.append(folder)
+            with open(os.path.join(folder, "server.log")) as f:
+                server = f.read()
+            self.assertIn("account database %s/database/accounts.sqlite: %s" %
+                          (folder, "0 accounts taken up" if index == 0 else ""), server)
+            for failed in ("is undone", "was not kept", "failed"):
+                self.assertNotIn(failed, server)
+        self.assertEqual(len(set(folders)), 3)
+        self.assertEqual(len([name for name in os.listdir(self.build) if name.startswith(".database-")]), 1)
+        # What is kept is one run's whole database.
+        kept = rows(os.path.join(self.build, "database", "accounts.sqlite"))
+        self.assertIn(kept, [rows(os.path.join(folder, "database", "accounts.sqlite")) for folder in folders])
+
+    def test_a_new_role_is_kept_apart_and_my_role_goes_on_with_it_where_it_was(self):
+        # A dungeon run's experience and the settings guide played to its end.
+        status, out = self.finish(self.start("--new-role", "--headless", "--visit",
+                                             "copy,copyinfo,copyrun,guide,guidedialog,guideend"))
+        self.assertEqual(status, 0, out[-3000:])
+        kept = os.path.join(self.build, "new-role")
+        played = rows(os.path.join(kept, "database", "accounts.sqlite"))
+        guide = guide_progress(os.path.join(kept, "user"))
+        self.assertTrue(guide)
+        # The sample account's store and database are not the new role's.
+        self.assertFalse(os.path.exists(os.path.join(self.build, "database")))
+        self.assertFalse(os.path.exists(os.path.join(self.build, "user")))
+
+        status, out = self.finish(self.start("--my-role", "--headless", "--visit", "copy"))
+        self.assertEqual(status, 0, out[-3000:])
+        folder = self.folder(out)
+        with open(os.path.join(folder, "server.log")) as f:
+            server = f.read()
+        self.assertIn("login of newcomer", server)
+        self.assertNotIn("role creation", server)
+        # Level, experience and heroes where they were; no account id taken for a second role.
+        again = rows(os.path.join(kept, "database", "accounts.sqlite"))
+        self.assertEqual(again["counters"], played["counters"])
+        for part in ("account", "heroes"):
+            self.assertEqual(again["parts"][("newcomer", part)], played["parts"][("newcomer", part)], part)
+        # The guide goes on from its steps: each one ended stays ended.
+        went_on = guide_progress(os.path.join(folder, "user"))
+        self.assertEqual(went_on.keys(), guide.keys())
+        for account, steps in guide.items():
+            ended = {step for step, state in steps.items() if state == GUIDE_DEAD}
+            self.assertTrue(ended, steps)
+            self.assertLessEqual(ended, {step for step, state in went_on[account].items() if state == GUIDE_DEAD})
+
+        # A new role again starts anew: its guide from the beginning, not at the kept role's step.
+        status, out = self.finish(self.start("--new-role", "--headless", "--visit", "guide,guidedialog,guideend"))
+        self.assertEqual(status, 0, out[-3000:])
+        anew = rows(os.path.join(kept, "database", "accounts.sqlite"))
+        # Without the dungeon run's experience.
+        self.assertNotEqual(anew["parts"][("newcomer", "account")], played["parts"][("newcomer", "account")])
+
+    def test_the_database_an_older_checkout_kept_in_the_data_folder_is_gone_on_from(self):
+        old = os.path.join(self.build, "server", "data", "accounts.sqlite")
+        with contextlib.closing(sqlite3.connect(old)) as db:
+            db.executescript("CREATE TABLE parts (account TEXT NOT NULL, part TEXT NOT NULL, bytes BLOB NOT NULL,"
+                             " PRIMARY KEY (account, part));"
+                             "CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                             "INSERT INTO counters VALUES ('nextUserId', 400007);")
+        status, out = self.finish(self.start("--headless", "--until-handover"))
+        self.assertEqual(status, 0, out[-3000:])
+        self.assertFalse(os.path.exists(old))
+        self.assertEqual(rows(os.path.join(self.build, "database", "accounts.sqlite"))["counters"]["nextUserId"], 400007)
+
+    def test_a_run_stopped_with_ctrl_c_keeps_its_database_back(self):
+        run = self.start("--headless", group=True)
+        try:
+            head = self.until_line(run, 'velmora: screen "main"')
+            os.killpg(run.pid, signal.SIGINT)
+            out = self.finish(run)[1]
+        finally:
+            if run.poll() is None:
+                os.killpg(run.pid, signal.SIGKILL)
+        self.assertEqual(rows(os.path.join(self.folder(head + out), "database", "accounts.sqlite")),
+                         rows(os.path.join(self.build, "database", "accounts.sqlite")), out[-3000:])
+        self.assertIn(("player100001", "account"), rows(os.path.join(self.build, "database", "accounts.sqlite"))["parts"])
+
+    def test_my_role_needs_a_kept_role_and_no_fresh_start(self):
+        for args, error in ((["--my-role"], "no role made by --new-role is kept"),
+                            (["--my-role", "--fresh"], "choose one"),
+                            (["--new-role", "--my-role"], "choose one")):
+            status, out = self.finish(self.start("--headless", *args))
+            self.assertEqual(status, 2, out)
+            self.assertIn(error, out)
+            self.assertFalse(os.path.exists(os.path.join(self.build, "runs", "1")), out)
 
     def test_a_screenshot_past_the_end_of_the_run_is_an_error(self):
         status, out = self.finish(self.start("--headless", "--until-handover", "--frames", "100000", "--screenshot",
@@ -101,6 +227,31 @@ class RunCommand(unittest.TestCase):
             bench.kill()
             bench.wait()
         self.assertEqual(left, [])
+
+
+def rows(path):
+    """The database's accounts' parts and counters."""
+    with contextlib.closing(sqlite3.connect("file:%s?mode=ro" % path, uri=True)) as db:
+        parts = {(account, part): bytes(data) for account, part, data in db.execute("SELECT account, part, bytes FROM parts")}
+        counters = dict(db.execute("SELECT name, value FROM counters"))
+    return {"parts": parts, "counters": counters}
+
+
+GUIDE_DEAD = 2
+
+
+def guide_progress(user):
+    """The newcomer guide's progress below a local store: by account, each guide's state
+    (the file: a counter, then id and state of each guide, big-endian 32-bit)."""
+    found = {}
+    for folder, _, files in os.walk(user):
+        if os.path.basename(folder) == "newerGuide":
+            for name in files:
+                with open(os.path.join(folder, name), "rb") as f:
+                    data = f.read()
+                values = struct.unpack(">%di" % (len(data) // 4), data)
+                found[name] = dict(zip(values[1::2], values[2::2]))
+    return found
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <tuple>
 #include <unistd.h>
@@ -61,6 +62,11 @@
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4603.h"
+#include "net/Socket/continueLoginReward/CCMD3902.h"
+#include "net/Socket/continueLoginReward/CCMD3903.h"
+#include "net/Socket/continueLoginReward/SCMD3902.h"
+#include "net/Socket/continueLoginReward/SCMD3902Info.h"
+#include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
 #include "net/Socket/dailyawardCmd/SCMD3901.h"
 #include "net/Socket/economyCmd/CCMD2500.h"
@@ -226,6 +232,7 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
 #include "net/Socket/vipCmd/SCMDVIPAWARD.h"
+#include "net/Socket/vocationAwake/SCMD1561.h"
 #include "net/Socket/welfareCmd/CCMD4011.h"
 #include "net/Socket/welfareCmd/CCMD4016.h"
 #include "net/Socket/welfareCmd/CCMD4103.h"
@@ -279,6 +286,7 @@
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1542.h"
 #include "net/Socket/yinglingCmd/SCMD1542Info.h"
+#include "net/Socket/yinglingCmd/SCMD1544.h"
 #include "net/Socket/yinglingCmd/SCMD1555.h"
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
@@ -297,6 +305,7 @@
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
 #include "server/game/Invitations.h"
+#include "server/game/LoginCards.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
@@ -424,6 +433,16 @@ protected:
         request->m_role_cfg = Int16(startingHero);
         auto reply = ask<msg::SCMD102>(102, request, 102);
         return reply ? reply->a_state->value : -1;
+    }
+    // A won run of the first dungeon (a new role's first passes level 1); listen for 2000 and 103.
+    void winARun() {
+        auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
+        walk->cpoyId = Int16(101);
+        walk->teamId = Int8(1);
+        ASSERT_TRUE(ask(2000, walk, 2000));
+        auto result = std::make_shared<Socket::minorFightCmd::CCMD2003>();
+        result->a_copyId = Int16(101);
+        ASSERT_TRUE(ask(2003, result, 103));
     }
     std::shared_ptr<Socket::sysCmd::SCMD9002> errorAfter(uint32_t id, const Socket::MessageBody& body) {
         return ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
@@ -668,6 +687,73 @@ TEST_F(GameServerTest, ASignInPaysTheDayOnceAndASecondIsRefused) {
     EXPECT_EQ(day->a_day->value, 1);
 }
 
+// A role made here has none of the sample heroes' talents or awakenings, though
+// its first hero has the id of the sample's first.
+TEST_F(GameServerTest, ARoleMadeHereStartsWithoutTalentsOrAwakenings) {
+    startServer("", {1544, 1561});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("learner", "t"));
+    ASSERT_EQ(createRole("新学者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto talents = lastOf<Socket::yinglingCmd::SCMD1544>(1544);
+    ASSERT_TRUE(talents);
+    EXPECT_TRUE(talents->a_talentList.empty());
+    auto awakenings = ask<Socket::vocationAwake::SCMD1561>(1561, Socket::MessageBody(), 1561);
+    ASSERT_TRUE(awakenings);
+    EXPECT_TRUE(awakenings->a_vocationList.empty());
+}
+
+// A login card drawn pays its reward into the account and stays taken; the day's
+// one draw used, another is refused. A role made here starts with none taken.
+TEST_F(GameServerTest, ALoginCardDrawPaysItsCardOnceADay) {
+    namespace clr = Socket::continueLoginReward;
+    for (int32_t id : {3902, 3903})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    auto state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->b_nowGetNum->value, 1);
+    ASSERT_EQ(state->c_hasGetList.size(), 1u);
+    EXPECT_EQ(state->c_hasGetList[0]->a_hasGetGoodsId->value, 2) << "the data's card";
+    const size_t bags = countOf(1200), states = countOf(3902);
+    auto won = ask<clr::SCMD3903>(3903, Socket::MessageBody(), 3903);
+    ASSERT_TRUE(won);
+    const int32_t card = won->a_rewardId->value;
+    EXPECT_TRUE(card >= 1 && card <= 6 && card != 2) << card;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return countOf(3902) > states; }));
+    state = lastOf<clr::SCMD3902>(3902);
+    EXPECT_EQ(state->b_nowGetNum->value, 0);
+    ASSERT_EQ(state->c_hasGetList.size(), 2u);
+    std::set<int32_t> taken;
+    for (const auto& entry : state->c_hasGetList) taken.insert(entry->a_hasGetGoodsId->value);
+    EXPECT_EQ(taken, (std::set<int32_t>{2, card}));
+    // Cards 1 to 5 of the served turn are items (the sixth a hero): the bag is told of it.
+    if (card != 6) EXPECT_EQ(countOf(1200), bags + 1);
+    const size_t after = countOf(1200);
+    auto refused = errorAfter(3903, Socket::MessageBody());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::LoginCards::CODE_NO_DRAW);
+    EXPECT_EQ(*refused->b_Content, "今日抽取次数已用完。");
+    EXPECT_EQ(countOf(1200), after) << "nothing more is paid";
+
+    socket.reset();
+    startServer("", {3902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("drawer", "t"));
+    ASSERT_EQ(createRole("抽卡者"), GameServer::CREATE_DONE);
+    ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    state = ask<clr::SCMD3902>(3902, Socket::MessageBody(), 3902);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_currentTurn->value, 1);
+    EXPECT_EQ(state->b_nowGetNum->value, 1);
+    EXPECT_TRUE(state->c_hasGetList.empty());
+}
+
 // What a role signed, took and redeemed is kept in the account database: after a
 // restart the same claims are refused, and a new day reaches the next sign-in day.
 TEST_F(GameServerTest, WelfareClaimsAreKeptOverARestartAndANewDayReachesTheNextSignIn) {
@@ -900,6 +986,7 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(loginError("player100001", "stolen"), GameServer::ERROR_LOGIN_FAIL);
 
     // An id without an answer is logged each time and told once per connection.
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto unknown = errorAfter(4242, Socket::MessageBody());
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->a_ErrCode->value, GameServer::ERROR_NO_ANSWER);
@@ -972,6 +1059,54 @@ TEST_F(GameServerTest, AccountsMadeHereAreBounded) {
     auto stillIn = login("drifter4", "t");
     ASSERT_TRUE(stillIn);
     EXPECT_EQ(stillIn->a_state->value, GameServer::LOGIN_NO_ROLE);
+}
+
+// Roles made in a loop: a connection makes a few, all connections together a
+// few a minute; beyond, the creation is refused with a state the client shows
+// as its creation failure. Before, one connection made 1,000 roles in 3 s and
+// filled the accounts made here for good.
+TEST_F(GameServerTest, RoleCreationInALoopIsBoundedPerConnectionAndPerMinute) {
+    using Door = server::game::ConnectionDoor;
+    int n = 0;
+    const auto makeRole = [&] {
+        ++n;
+        if (!login("looper" + std::to_string(n), "t")) return -1;
+        return createRole("Looper" + std::to_string(n));
+    };
+    ASSERT_TRUE(connect());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made on this connection"));
+    EXPECT_EQ(server->roleName("looper" + std::to_string(n)), "");
+
+    // Other connections, up to the minute's bound.
+    const auto anotherConnection = [this] {
+        socket.reset();  // one client socket at a time
+        socket = std::make_unique<Socket::CustomSocket>();
+        for (int32_t id : {100, 102})
+            socket->addCmdListener(
+                id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                    got.push_back({id, m});
+                }));
+        return connect();
+    };
+    int made = Door::ROLES_PER_CONNECTION;
+    while (made < int(Door::ROLES_PER_MINUTE)) {
+        ASSERT_TRUE(anotherConnection());
+        for (int i = 0; i < Door::ROLES_PER_CONNECTION && made < int(Door::ROLES_PER_MINUTE); ++i, ++made)
+            ASSERT_EQ(makeRole(), GameServer::CREATE_DONE) << made;
+    }
+    ASSERT_TRUE(anotherConnection());
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
+    EXPECT_TRUE(logged("roles made in the last minute"));
+    // The same account, a minute on.
+    clock->advance(60'000);
+    EXPECT_EQ(createRole("Looper" + std::to_string(n)), GameServer::CREATE_DONE);
+    // Unbounded a minute (a load test's many new players), the connection's bound alone holds.
+    server->setRolesPerMinute(0);
+    ASSERT_TRUE(anotherConnection());
+    for (int i = 0; i < Door::ROLES_PER_CONNECTION; ++i) EXPECT_EQ(makeRole(), GameServer::CREATE_DONE) << i;
+    EXPECT_EQ(makeRole(), GameServer::CREATE_LIMITED);
 }
 
 TEST_F(GameServerTest, ANewerLoginOfTheAccountClosesTheOlderConnection) {
@@ -1055,6 +1190,90 @@ TEST_F(GameServerTest, AClientThatDoesNotReadItsAnswersIsClosed) {
     ::close(fd);
     EXPECT_EQ(server->openSessions(), 0u);
     EXPECT_TRUE(logged("does not read its answers"));
+}
+
+// 1,100 connections that never log in: at the bound the oldest of them goes for
+// each new one, so a player still gets in; those that stay without a login go
+// after the login time, and a logged-in one after the idle time. Before, the
+// connections beyond 1,024 were refused and the player with them.
+TEST_F(GameServerTest, IdleConnectionsNeverLockAPlayerOut) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto opened = [this] {
+        return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.ends_with(" opened"); });
+    };
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0) << i;
+        idle.push_back(fd);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        // Taken in by the server's loop before the listen queue fills.
+        if (i % 50 == 49) ASSERT_TRUE(testsupport::runLoopUntil([&] { return opened() == i + 1; })) << i;
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+    };
+    EXPECT_TRUE(closedByServer(idle.front()));
+    EXPECT_FALSE(closedByServer(idle.back()));
+
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+
+    clock->advance(server::game::ConnectionDoor::LOGIN_MS + 1000);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 1; }));
+    EXPECT_TRUE(std::all_of(idle.begin(), idle.end(), closedByServer));
+    EXPECT_TRUE(logged("no login within 30 s"));
+    clock->advance(server::game::ConnectionDoor::IDLE_MS);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return server->openSessions() == 0; }));
+    EXPECT_TRUE(logged("nothing heard for 10 min"));
+    for (int fd : idle) ::close(fd);
+}
+
+// Any account name logs in: connections logged in to accounts without a role, up to
+// the bound, give way to a new one the same, so a player with a role still gets in.
+TEST_F(GameServerTest, ConnectionsLoggedInWithoutARoleGiveWayAtTheBound) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const auto logins = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& l) { return l.find(": login of ") != std::string::npos; });
+    };
+    std::vector<std::shared_ptr<runtime::Socket>> squatters;
+    for (size_t i = 0; i < GameServer::MAX_SESSIONS; ++i) {
+        auto raw = std::make_shared<runtime::Socket>();
+        raw->connect("127.0.0.1", server->port());
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return raw->connected(); })) << i;
+        auto request = std::make_shared<msg::CCMD100>();
+        request->a_Account = "squatter" + std::to_string(i);
+        request->d_SinKey = "t";
+        std::vector<uint8_t> frame;
+        Socket::MessageCodec::encodeFrame(100, request, frame);
+        raw->writeBytes(frame.data(), frame.size());
+        raw->flush();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] { return logins() == int(i) + 1; })) << i;
+        squatters.push_back(raw);
+    }
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    ASSERT_TRUE(connect());
+    auto in = login("player100001", "local-token-100001");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->a_state->value, GameServer::LOGIN_ACCEPTED);
+    EXPECT_TRUE(logged("closed for a new connection: not logged in to a role"));
+    EXPECT_EQ(server->openSessions(), GameServer::MAX_SESSIONS);
+    for (auto& raw : squatters) raw->close();
 }
 
 // Players reconnecting at once: every client's new connection comes before its old one
@@ -2175,6 +2394,11 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
     int32_t cards = 0;
     for (const auto& entry : draw->a_mercList) cards += entry->c_num;
     EXPECT_EQ(cards, 5);
+    // The summon fills the luck meter by one, told with its result.
+    luck = lastOf<Socket::yinglingCmd::SCMD1527>(1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 121);
+    EXPECT_EQ(luck->b_Max->value, 300);
 }
 
 // A paid summon takes its kind's price and brings its script's heroes into the
@@ -2966,14 +3190,14 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
     EXPECT_EQ(still->a_add_time, bonus->a_add_time) << "no bonus from a tool not held";
 }
 
-// A new role enters another role's invitation code: its code award becomes claimable and the
-// inviter's record counts it (one invited, the first tier reached, the invited player's diamonds
-// waiting), kept across a restart; the claims give what they name. Codes of nobody here, the
-// role's own and a second code are refused.
+// A new role enters another role's invitation code: its code award becomes claimable, and once
+// it plays past its first level the inviter's record counts it (one invited, the first tier
+// reached, the invited player's diamonds waiting), kept across a restart; the claims give what
+// they name. Codes of nobody here, the role's own and a second code are refused.
 TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     testsupport::TempDir dir;
     const std::string store = dir.path() + "/accounts.sqlite";
-    const std::initializer_list<int32_t> more = {107};
+    const std::initializer_list<int32_t> more = {107, 103, 2000};
     startServer(store, more);
     const auto code = [](const std::string& text) {
         auto m = std::make_shared<msg::CCMD108>();
@@ -3021,6 +3245,22 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     EXPECT_EQ(awarded->j_inviteCodeAwardState->value, server::game::Invitations::CLAIMED);
     EXPECT_EQ(diamonds(), before + 50) << "the code award of the welfare table";
 
+    // Counted only once the invited role plays past its first level.
+    const auto invited = [&] {
+        login("inviter", "t");
+        auto record = ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+        return record ? std::to_string(record->b_InvitedNum->value) + "/" + std::to_string(record->k_awardList.size())
+                      : std::string("no record");
+    };
+    EXPECT_EQ(invited(), "0/0");
+    startServer(store, more);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(invited(), "0/0") << "the code entered is kept";
+    ASSERT_TRUE(login("invitee", "t"));
+    winARun();
+    ASSERT_EQ(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    EXPECT_EQ(invited(), "1/1");
+
     startServer(store, more);
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("inviter", "t"));
@@ -3046,6 +3286,42 @@ TEST_F(GameServerTest, AnInvitationCodeOfAnotherRoleCountsOnTheInvitersRecord) {
     auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_EQ(bag->item_list.size(), 1u);
     EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 30001);
+}
+
+// Roles made only to enter a code and thrown away pay their inviter nothing; one that
+// plays on is counted once, however far it rises. Before, every code entered paid
+// (20 throw-away accounts gave 1,000 diamonds).
+TEST_F(GameServerTest, ThrowAwayRolesPayTheirInviterNothingAndARoleThatPlaysOnPaysOnce) {
+    startServer("", {107, 103, 2000});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("host", "t"));
+    ASSERT_EQ(createRole("Host"), GameServer::CREATE_DONE);
+    const std::string hostCode = "VLM-" + std::to_string(login("host", "t")->b_userId->value);
+    const auto record = [this] {
+        login("host", "t");
+        return ask<msg::SCMD107>(107, Socket::MessageBody(), 107);
+    };
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(login("throwaway" + std::to_string(i), "t"));
+        ASSERT_EQ(createRole("Throwaway" + std::to_string(i)), GameServer::CREATE_DONE);
+        auto code = std::make_shared<msg::CCMD108>();
+        code->a_inviteCode = hostCode;
+        ASSERT_TRUE(ask<msg::SCMD107>(108, code, 107)) << i;
+    }
+    auto host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 0);
+    EXPECT_TRUE(host->k_awardList.empty());
+    EXPECT_EQ(host->e_inviteAwardState->value, server::game::Invitations::IN_PROGRESS);
+
+    ASSERT_TRUE(login("throwaway2", "t"));
+    for (int run = 0; run < 3; ++run) winARun();
+    EXPECT_GE(lastOf<Socket::loginCmd::SCMD103>(103)->a_level->value, 2);
+    host = record();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->b_InvitedNum->value, 1);
+    ASSERT_EQ(host->k_awardList.size(), 1u);
+    EXPECT_EQ(host->k_awardList[0]->b_userName.value_or(""), "Throwaway2");
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
@@ -3280,6 +3556,78 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
     EXPECT_NE(server::game::CallRanks::CODE_TAKEN_BEFORE, server::game::Guild::REFUSED);
     EXPECT_TRUE(rankingOf(9)->hasGetReward());
     EXPECT_FALSE(rankingOf(6)->hasGetReward());
+}
+
+// A role made here has no record before it summons, so it can claim nothing; its
+// summons and the stars they drew place it among the top list, in no guild.
+TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
+    for (int32_t id : {1306, 1501, 1514, 1527})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    auto entered = login("summoner", "t");
+    ASSERT_TRUE(entered);
+    ASSERT_EQ(createRole("召唤者"), GameServer::CREATE_DONE);
+    auto rankingOf = [this](int32_t kind) {
+        auto request = std::make_shared<Socket::rankCmd::CCMD1306>();
+        request->a_type = Socket::Int16(kind);
+        return ask<Socket::rankCmd::SCMD1306>(1306, request, 1306);
+    };
+    auto claimOf = [this](int32_t kind) {
+        auto claim = std::make_shared<Socket::rankCmd::CCMD1310>();
+        claim->a_rankType = Socket::Int16(kind);
+        auto answer = errorAfter(1310, claim);
+        return answer ? answer->a_ErrCode->value : -1;
+    };
+    const int32_t own = entered->b_userId->value;
+    auto ownRecord = [&](const Socket::rankCmd::SCMD1306& ranking) -> std::shared_ptr<Socket::rankCmd::SCMD1306Node> {
+        const auto& last = ranking.c_rankList.back();
+        return last && last->b_userId->value == own ? last : nullptr;
+    };
+    for (int32_t kind : {6, 7, 8, 9}) {
+        auto ranking = rankingOf(kind);
+        ASSERT_TRUE(ranking) << kind;
+        EXPECT_FALSE(ownRecord(*ranking)) << kind;
+        EXPECT_EQ(claimOf(kind), server::game::CallRanks::CODE_NOT_REACHED) << kind;
+    }
+
+    auto luck = ask<Socket::yinglingCmd::SCMD1527>(1527, Socket::MessageBody(), 1527);
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck->a_Current->value, 0) << "no summon yet";
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    auto draw = ask<Socket::yinglingCmd::SCMD1514>(1514, summon, 1514);
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(lastOf<Socket::yinglingCmd::SCMD1527>(1527)->a_Current->value, 1);
+
+    struct Case {
+        int32_t kind, value;  // 0: the stars of the heroes drawn, some
+    };
+    for (auto c : {Case{7, 1}, Case{8, 0}}) {
+        auto ranking = rankingOf(c.kind);
+        ASSERT_TRUE(ranking) << c.kind;
+        auto mine = ownRecord(*ranking);
+        ASSERT_TRUE(mine) << c.kind;
+        if (c.value) {
+            EXPECT_EQ(mine->g_specialVal->value, c.value) << c.kind;
+        } else {
+            EXPECT_GT(mine->g_specialVal->value, 1) << c.kind;
+            c.value = mine->g_specialVal->value;
+        }
+        EXPECT_EQ(*mine->d_guildName, "") << c.kind;
+        // Below every listed player who drew more, above those who drew less.
+        for (const auto& entry : ranking->c_rankList) {
+            if (entry->b_userId->value == own) continue;
+            EXPECT_EQ(entry->g_specialVal->value >= c.value, entry->a_rank->value < mine->a_rank->value) << c.kind;
+        }
+    }
+    EXPECT_FALSE(ownRecord(*rankingOf(6))) << "purple cards are not counted here";
+    // Place 8 of the summons falls in the band of places 1 to 10.
+    EXPECT_EQ(ownRecord(*rankingOf(7))->a_rank->value, 8);
+    EXPECT_EQ(claimOf(7), server::game::CallRanks::CODE_TAKEN);
+    EXPECT_EQ(claimOf(9), server::game::CallRanks::CODE_NOT_REACHED);
 }
 
 namespace {
@@ -5063,7 +5411,8 @@ TEST_F(GameServerTest, AHostileClientCannotGrowOrCorruptTheDatabase) {
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto bag = ask<item::SCMD1200>(1230, exchange(1), 1200);
     ASSERT_TRUE(bag);
-    EXPECT_EQ(bag->item_list.at(0)->a_world_id, 900002) << "the second fairy: the three were not kept";
+    // The ids the undone change took are not handed out again.
+    EXPECT_GT(bag->item_list.at(0)->a_world_id, 900001) << "a second fairy";
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->f_fairy_point, 900u);
 
     // Frames of any id, with bodies of any bytes, a few hundred times.

@@ -278,6 +278,8 @@ TEST(LocalServerTest, CommandLine) {
         {{"--data", "d", "--scenario", "sideways"}, "unknown scenario sideways"},
         {{"--data"}, "--data needs a value"},
         {{"--data", "d", "--host", "0.0.0.0"}, "unknown option --host"},
+        {{"--data", "d", "--roles-per-minute", "0"}, ""},
+        {{"--data", "d", "--roles-per-minute", "-3"}, "from 0 to 1000000"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"velmora-server"};

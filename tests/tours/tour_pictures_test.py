@@ -276,6 +276,23 @@ GROUPS = {
     # A role made in the run: its power on the home page and the bonds window; its one
     # hero on the level-up page, where the auto-add finds no fodder and says so.
     "actions_growth_newrole": ["homepower", "bondspower", "levelup", "levelpicker", "levelhero", "levelauto"],
+    # A role made in the run, at level 1: the summon page and its free tab, the hero bag, the
+    # level-up page with no hero chosen and the details of its one hero; its picker with no
+    # hero to offer; the summon event; a gold summon, whose heroes then join the main team
+    # through the picker and have nothing to transfer yet.
+    "heroes_newrole": ["summon", "summonfree", "back", "herobag", "back", "levelup", "back", "details", "back", "back",
+                       "picker", "back", "callevent", "callrank", "back", "summonpay", "summonresult", "summonagain",
+                       "back", "back", "picker", "pick", "home", "levelup", "transfer", "transferred"],
+    # A role made in the run: its one hero's compose refused for the materials it lacks, its
+    # breakthrough without material refused, job change and level-up refused; the locks of
+    # the skills (level 8) and the exchange (level 12).
+    "growth_newrole": ["levelup", "herocompose", "composed", "back", "breakthrough", "tprefused", "back", "jobchange",
+                       "levelrefused", "skillslocked", "back", "exchangelocked"],
+    # A role made in the run: the hero bag's tabs and the codex of its one hero with its
+    # bonds and the older album; the activity points, the schedule and the login cards.
+    "bag_newrole": ["herobag", "bagother", "bagdecompose", "codex", "codexhero", "codexskill", "back", "codex",
+                    "bondcodex", "oldcodex"],
+    "rewards_newrole": ["activepoints", "back", "schedule", "back", "logincard", "logindraw"],
     # Plunder's rob uses a rob, pays its loot and adds an attack report; the
     # summon event's reward the player's place reaches is claimed into the bag.
     "actions_more": ["summon", "callevent", "calleventclaim", "plunder", "plunderrob"],
@@ -549,6 +566,19 @@ MASKS = {
     ("actions_growth", "skillrefreshed"): [(40, 300, 110, 110)],
     ("actions_growth_newrole", "levelup"): [(40, 300, 110, 110)],
     ("actions_growth_newrole", "homepower"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    **{("heroes_newrole", stop): [CALL_ENTRY_TIME] for stop in ("summon", "summonpay")},
+    ("heroes_newrole", "summonfree"): [(424, 552, 168, 30)],
+    ("heroes_newrole", "callevent"): [(220, 280, 400, 44)],
+    ("heroes_newrole", "callrank"): [SWIPED_TAB_BAR, (125, 280, 290, 50)],
+    ("heroes_newrole", "home"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
+    # Its backs come to the home page and to the summon page.
+    ("heroes_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW, CALL_ENTRY_TIME],
+    **{("heroes_newrole", stop): [SWIPED_TAB_BAR] for stop in ("transfer", "transferred")},
+    **{("growth_newrole", stop): [SWIPED_TAB_BAR] for stop in ("herocompose", "composed", "jobchange")},
+    **{("growth_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW] for stop in ("skillslocked", "back",
+                                                                                  "exchangelocked")},
+    ("rewards_newrole", "schedule"): [(30, 320, 145, 390), (330, 262, 290, 40)],
+    ("rewards_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
 }
 
 # The lines of a run's log that are faults: the game log's lines (a run without
@@ -863,6 +893,18 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_growth_newrole(self):
         self.tour("actions_growth_newrole")
+
+    def test_heroes_newrole(self):
+        self.tour("heroes_newrole")
+
+    def test_growth_newrole(self):
+        self.tour("growth_newrole")
+
+    def test_bag_newrole(self):
+        self.tour("bag_newrole")
+
+    def test_rewards_newrole(self):
+        self.tour("rewards_newrole")
 
     def test_actions_growth2(self):
         self.tour("actions_growth2")

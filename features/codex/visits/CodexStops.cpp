@@ -1,10 +1,11 @@
 // The codex stops. "codex": the hero bag's codex button opens the window on
-// the chapter list with the first hero shown; it has come once the collected
-// heroes are in and the rows and the portrait are built. "codexhero" taps the
-// first chapter, "codexskill" the skill page's tab. "bondcodex" leaves the
-// window for the bond codex page, "oldcodex" for the older album (tab 301 of
-// content 58); "sharecard" waits after a summon's result for the share card
-// of its first hero, faded in with its bonds.
+// the list it was left on (at first the chapters) with a hero shown; it has
+// come once the collected heroes are in and the rows and the portrait are
+// built. "codexhero" taps the first chapter, "codexskill" the skill page's
+// tab. "bondcodex" leaves the window for the bond codex page, "oldcodex" for
+// the older album (tab 301 of content 58); "sharecard" waits after a
+// summon's result for the share card of its first hero, faded in with its
+// bonds.
 #include "features/codex/visits/CodexStops.h"
 
 #include <functional>
@@ -111,9 +112,13 @@ void addTourStops() {
          .reached =
              [] {
                  const auto* codex = shownCodex();
+                 // Opened again, it shows the list it was left on: the chapters or one chapter's heroes.
                  return codex && !manager::Tujian2Mgr::getInstance()->_hasArr.empty() &&
-                        rowsBuilt<view::Tujian2Item>(codex->chapterList()) && heroShown(*codex);
+                        (rowsBuilt<view::Tujian2Item>(codex->chapterList()) ||
+                         rowsBuilt<view::Tujian2NameItem>(codex->heroList())) &&
+                        heroShown(*codex);
              },
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Opens});
     VisitStops::add({.name = "codexhero",
                      .via = "codex",
@@ -126,7 +131,8 @@ void addTourStops() {
                          [] {
                              const auto* codex = shownCodex();
                              return codex && rowsBuilt<view::Tujian2NameItem>(codex->heroList()) && heroShown(*codex);
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "codexskill",
                      .via = "codexhero",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -138,7 +144,8 @@ void addTourStops() {
                              const auto* codex = shownCodex();
                              return codex && codex->skillPage() && codex->skillText(1) &&
                                     codex->skillText(1)->visible() && !codex->skillText(1)->text().empty() && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     using ::common::Events::GameDispatcher;
     using GameBase::Main::event::ShowContentEvent;
     VisitStops::add({.name = "bondcodex",
@@ -156,7 +163,8 @@ void addTourStops() {
                              const auto& page = controller::Tujian2Ctrl::getInstance()->bondPage();
                              return tour::pageShown(tujian3::view::Tujian3View::KEY) && page &&
                                     builtRows<tujian3::view::Tujian3Item>(page->list()) && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "oldcodex",
                      .via = "bondcodex",
                      .press =
@@ -169,7 +177,8 @@ void addTourStops() {
                              const auto& page = tujian::control::TuJianControl::instance()->view();
                              return tour::pageShown(tujian::view::TuJian::KEY) && page &&
                                     builtRows<tujian::view::TuJianCellRender>(page->grid()) && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "sharecard",
                      .via = "summonresult",
                      // The card comes by itself, 1200 ms after the draw.
@@ -184,7 +193,8 @@ void addTourStops() {
                                  !share->needShowArr.empty() && card->comboList()->data() &&
                                  card->comboList()->data()->length() == 0)
                                  card->closeHandler();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::tujian2::visits

@@ -68,11 +68,13 @@ void addTourStops() {
                      .via = "home",
                      .button = bondsButton,
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_MATE); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     VisitStops::add({.name = "details",
                      .via = "bonds",
                      .button = firstHero,
                      .reached = [] { return tour::windowShown(PopKey::YINGLING_ZILIAO); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     addPickerStops();
     addSummonStops();

@@ -7,6 +7,8 @@
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectList.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectView.h"
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
@@ -22,6 +24,7 @@
 #include "platform/runtime/lang/Subscription.h"
 #include "services/MVCBase/ISocket.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/LMList/LMDataProvider.h"
 
 namespace Module::YingLingNew::visits {
 
@@ -80,27 +83,43 @@ DisplayObject* freeHero(DisplayObject& root) {
     return cell;
 }
 
+// The picker shows its list: its first hero built, or, with no hero to offer
+// (a new role's one hero is in the team already), its empty list standing.
 bool pickerListed() {
+    using SelectHelper::view::YLSelectView;
     if (!tour::pageShown(GameBase::WindowMgr::model::PopKey::YINGLING_SELECT)) return false;
     auto* engine = engine::core::Engine::current();
-    return engine && engine->stage() && HeadlessTap::find(engine->stage().get(), [](DisplayObject& object) {
+    if (!engine || !engine->stage()) return false;
+    auto* page = dynamic_cast<YLSelectView*>(HeadlessTap::find(
+        engine->stage().get(), [](DisplayObject& object) { return dynamic_cast<YLSelectView*>(&object) != nullptr; }));
+    const auto* list = page ? page->list() : nullptr;
+    const auto& rows = list && list->DataProvider() ? list->DataProvider()->data() : nullptr;
+    if (!rows) return false;
+    if (rows->empty()) return tour::settled();
+    return HeadlessTap::find(engine->stage().get(), [](DisplayObject& object) {
                auto* item = dynamic_cast<YLSelectItem*>(&object);
                return item && item->skin() && item->vo();
-           });
+           }) != nullptr;
 }
 
 }  // namespace
 
 void addPickerStops() {
-    VisitStops::add(
-        {.name = "picker", .via = "home", .button = freeSlot, .reached = pickerListed, .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "picker",
+                     .via = "home",
+                     .button = freeSlot,
+                     .reached = pickerListed,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "pick",
                      .via = "picker",
                      .button = freeHero,
-                     .reached = [] {
-                         auto hero = YLStartManager::getInstance()->getBaseInfoByMercId(gPicked);
-                         return gLists > gListsBefore && hero && hero->isChuZhan == 1 && pickerListed();
-                     }});
+                     .reached =
+                         [] {
+                             auto hero = YLStartManager::getInstance()->getBaseInfoByMercId(gPicked);
+                             return gLists > gListsBefore && hero && hero->isChuZhan == 1 && pickerListed();
+                         },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::YingLingNew::visits

@@ -102,15 +102,18 @@ void addTourStops() {
                          },
                      .whileWaiting = pickHero,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "awakenpreview",
                      .via = "awaken",
                      .button = firstSkillPreview,
-                     .reached = [] {
-                         if (!tour::pageShown(PopKey::VOCATION_AWAKE_PREVIEW)) return false;
-                         const auto& page = controller::VocationAwakeCtr::getInstance()->preview();
-                         return page && page->skin() && rowsBuilt(page->levelList(), page->listedLevels().size());
-                     }});
+                     .reached =
+                         [] {
+                             if (!tour::pageShown(PopKey::VOCATION_AWAKE_PREVIEW)) return false;
+                             const auto& page = controller::VocationAwakeCtr::getInstance()->preview();
+                             return page && page->skin() && rowsBuilt(page->levelList(), page->listedLevels().size());
+                         },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::vocationAwake::visits

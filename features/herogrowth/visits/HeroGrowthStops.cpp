@@ -5,10 +5,12 @@
 // breakthrough (a hero picked there through its card) and job change; the
 // exchange button opens the exchange area with its advancement page. The
 // compose tab ("herocompose") picks a hero through its card; "composed" fuses
-// it and waits for the sequence to end with its tip. The transfer tab
+// it and waits for the sequence to end with its tip, or, its level or
+// materials short, comes with the refusal. The transfer tab
 // ("transfer") picks the first hero above and the second below and ticks the
 // level; "transferred" confirms (accepting any alert) and waits for the
-// heroes' change and the tip. The level-up actions: "levelrefused" taps the
+// heroes' change and the tip, or comes with the refusal (the cost short,
+// nothing to move). The level-up actions: "levelrefused" taps the
 // level-up button with no fodder and comes with the refusal (no hero chosen,
 // or no fodder); "levelauto" adds the fodder the page offers (or shows that
 // none is there); "levelfed" feeds it (accepting the confirmation): the fodder
@@ -88,7 +90,9 @@ bool levelPageShowsAHero() {
 }
 
 // The home page's exchange button (unlock row 23), which opens the exchange area.
-constexpr int32_t EXCHANGE_BUTTON = 11;
+constexpr int32_t EXCHANGE_BUTTON = 11, EXCHANGE_SYS = 23;
+// The feature table's row of the heroes (the home page's heroes button).
+constexpr int32_t HEROES_SYS = 3;
 
 // The exchange button, scrolled into the home page's button grid's view first.
 engine::display::DisplayObject* exchangeButton(engine::display::DisplayObject& root) {
@@ -180,6 +184,35 @@ void acceptAlerts(engine::core::Engine& engine) {
         if (button && button->name() == "YES") tap.tapWhenSettled(engine, button.get());
 }
 
+// The refusal the compose button calls for (0: it composes): no hero, its
+// level short, or its materials short (a new role's one hero has none).
+int32_t composeRefusal = 0;
+
+void noteComposeRefusal() {
+    using YLCompose::view::YLCPView;
+    auto* page = composePage();
+    composeRefusal = !page || page->merId() == 0 ? YLCPView::TEXT_NO_HERO
+                     : !page->isLvEnough()       ? YLCPView::TEXT_LOW_LEVEL
+                     : !page->isEnough()         ? YLCPView::TEXT_NO_STUFF
+                                                 : 0;
+}
+
+// The refusal the transfer's button calls for (empty: it transfers): the
+// cost short, or nothing to move (a new role's heroes of the first level).
+std::string transferRefusal;
+
+void noteTransferRefusal() {
+    using Config::LanguageConfig;
+    using YLDeliver::view::YLDeliverView;
+    auto* page = transferPage();
+    transferRefusal.clear();
+    if (!page) return;
+    if (!page->plan().isEnough && !page->autoBuy())
+        transferRefusal = LanguageConfig::Get(YLDeliverView::TEXT_SHORT);
+    else if (page->plan().total == 0)
+        transferRefusal = LanguageConfig::Get(YLDeliverView::TEXT_NOTHING);
+}
+
 // ---- level-up actions ----
 
 view::YLShengJiView* shownLevelPage() {
@@ -234,14 +267,16 @@ bool fed() {
 
 void addTourStops() {
     using tour::VisitStops;
-    VisitStops::add(
-        {.name = "levelup",
-         .via = "home",
-         .button =
-             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_HEROES); },
-         .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
-         .accounts = tour::ANY_ROLE,
-         .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "levelup",
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_HEROES);
+                         },
+                     .reached = [] { return tour::pageShown(PopKey::YINGLING_SHENGJI); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = HEROES_SYS});
     VisitStops::add({.name = "levelpicker",
                      .via = "levelup",
                      .button = heroCard,
@@ -260,12 +295,14 @@ void addTourStops() {
                      .whileWaiting = pickBreakthroughHero,
                      .tab = true,
                      .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "jobchange",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ZHUANZHI); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ZHUANZHI); },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "herocompose",
                      .via = "levelup",
@@ -277,21 +314,26 @@ void addTourStops() {
                          },
                      .whileWaiting = pickComposeHero,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "composed",
                      .via = "herocompose",
-                     .button =
-                         [](DisplayObject&) -> DisplayObject* {
-                             auto* page = composePage();
-                             return page && page->composed() == 0 ? page->composeButton() : nullptr;
-                         },
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = composePage();
+                         return page && page->composed() == 0 ? page->composeButton() : nullptr;
+                     },
                      .reached =
                          [] {
                              auto* page = composePage();
+                             if (composeRefusal)
+                                 return page && tour::textShown(Config::LanguageConfig::Get(composeRefusal));
                              return page && page->composed() > 0 && tipUp();
                          },
+                     .tapped = noteComposeRefusal,
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "transfer",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_DELIVER); },
@@ -302,21 +344,24 @@ void addTourStops() {
                          },
                      .whileWaiting = pickTransferPair,
                      .tab = true,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "transferred",
                      .via = "transfer",
-                     .button =
-                         [](DisplayObject&) -> DisplayObject* {
-                             auto* page = transferPage();
-                             return page && page->transferred() == 0 ? page->sureButton() : nullptr;
-                         },
+                     .button = [](DisplayObject&) -> DisplayObject* {
+                         auto* page = transferPage();
+                         return page && page->transferred() == 0 ? page->sureButton() : nullptr;
+                     },
                      .reached =
                          [] {
                              auto* page = transferPage();
+                             if (!transferRefusal.empty()) return page && tour::textShown(transferRefusal);
                              return page && page->transferred() > 0 && page->tipsShown() > 0 && tipUp();
                          },
+                     .tapped = noteTransferRefusal,
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "levelrefused",
                      .via = "levelup",
                      .button = [](DisplayObject&) { return levelButtonWithoutFodder(); },
@@ -327,7 +372,8 @@ void addTourStops() {
                              refusal = page && page->mainMerc() ? view::YLShengJiView::TEXT_NO_FODDER
                                                                 : view::YLShengJiView::TEXT_NO_HERO;
                          },
-                     .accounts = tour::ANY_ROLE});
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "tprefused",
                      .via = "breakthrough",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -341,7 +387,9 @@ void addTourStops() {
                              const auto& page = controller::YLShengJiCtrl::getInstance()->tpView();
                              refusal = page && page->subArr().empty() ? view::YLTuPoView::TEXT_NO_FODDER
                                                                       : view::YLTuPoView::TEXT_NO_HERO;
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Stays});
     VisitStops::add({.name = "levelauto",
                      .via = "levelhero",
                      .button = [](DisplayObject&) { return addButton(); },
@@ -361,7 +409,8 @@ void addTourStops() {
                      .reached = fed,
                      .tapped = noteFeeding,
                      .whileWaiting = acceptAlerts,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "levelclosed",
                      .via = "levelfed",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -373,17 +422,22 @@ void addTourStops() {
                          [] {
                              const auto& tip = controller::YLShengJiCtrl::getInstance()->tips();
                              return (!tip || !tip->isPop()) && shownLevelPage();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
+    VisitStops::add(tour::lockedStop("exchangelocked", EXCHANGE_BUTTON, EXCHANGE_SYS));
     VisitStops::add({.name = "exchange",
                      .via = "home",
                      .button = exchangeButton,
-                     .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); }});
+                     .reached = [] { return tour::pageShown(PopKey::YL_EXCHANGE); },
+                     .accounts = tour::ANY_ROLE,
+                     .feature = EXCHANGE_SYS});
     // The exchange area's advancement tab, tapped as a player does.
     VisitStops::add({.name = "advance",
                      .via = "exchange",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_ADVANCE); },
                      .reached = [] { return tour::pageShown(PopKey::YINGLING_ADVANCE); },
-                     .tab = true});
+                     .tab = true,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::YingLingNew::YLShengJi::visits

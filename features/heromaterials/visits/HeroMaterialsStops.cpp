@@ -41,6 +41,9 @@ using engine::display::DisplayObject;
 using view::YLBagMainView;
 using YLCailiao::Manager::YLCailiaoMgr;
 
+// The feature table's row of the materials (the home page's materials button).
+constexpr int32_t MATERIALS_SYS = 9;
+
 const YLBagMainView* shownBag() {
     if (!tour::windowShown(YLBagMainView::KEY)) return nullptr;
     return dynamic_cast<const YLBagMainView*>(
@@ -130,7 +133,8 @@ void addTourStops() {
                          },
                      .reached = [] { return tabFilled(YLCailiaoMgr::getInstance()->_curTab); },
                      .accounts = tour::ANY_ROLE,
-                     .walk = tour::Walk::Opens});
+                     .walk = tour::Walk::Opens,
+                     .feature = MATERIALS_SYS});
     VisitStops::add({.name = "bagdecompose",
                      .via = "herobag",
                      .button = [](DisplayObject&) { return tabButton(YLCailiaoMgr::TAB_DECOMPOSE); },
@@ -184,6 +188,7 @@ void addTourStops() {
                      .via = "herobag",
                      .button = [](DisplayObject&) { return tabButton(YLCailiaoMgr::TAB_ELSE); },
                      .reached = [] { return tabFilled(YLCailiaoMgr::TAB_ELSE); },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
 }
 

@@ -98,6 +98,7 @@ void addTourStops() {
                              return tour::HeadlessTap::findNamed(&root, "_N_bitmapex_hyd");
                          },
                      .reached = pointsShown,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
     auto chest = std::make_shared<ChestClaim>();
     VisitStops::add({.name = "chestclaim",
@@ -120,7 +121,8 @@ void addTourStops() {
                              chest->need = claimed->a_needPoints ? claimed->a_needPoints->value : 0;
                              chest->item = claimed->b_bagId ? claimed->b_bagId->value : 0;
                              chest->held = held(chest->item) + std::max(1, claimed->goodsNum());
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "schedule",
                      .press =
                          [](engine::core::Engine&) {
@@ -129,7 +131,8 @@ void addTourStops() {
                                  runtime::Value(PopKey::DAILY_ACTIVITY));
                              return true;
                          },
-                     .reached = scheduleShown});
+                     .reached = scheduleShown,
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::activeReward::visits

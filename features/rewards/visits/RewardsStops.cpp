@@ -131,7 +131,9 @@ void addTourStops() {
                              ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_WELFARE_ZF));
                              return true;
                          },
-                     .reached = dealt});
+                     .reached = dealt,
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens});
     VisitStops::add({.name = "logindraw",
                      .via = "logincard",
                      .press =
@@ -152,7 +154,8 @@ void addTourStops() {
                              auto* v = cards();
                              return v && !v->drawOut() && !v->blinking() &&
                                     model::ContinueLoginRewardManager::getInstance()->selectRewardId != 0 && settled();
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add(
         {.name = "achievements",
          .via = "home",
@@ -183,7 +186,8 @@ void addTourStops() {
                              claim->text = LanguageConfig::Get(ChengJiuControl::TEXT_CLAIMED) +
                                            std::to_string(row.numTxt) +
                                            LanguageConfig::Get(ChengJiuControl::TEXT_CLAIMED_END);
-                         }});
+                         },
+                     .accounts = tour::ANY_ROLE});
     // A finished row says so, one in progress that it is not reached; neither pays.
     auto refusal = std::make_shared<Expected>();
     VisitStops::add({.name = "achievementrefused",

@@ -46,6 +46,9 @@ namespace {
 using engine::display::DisplayObject;
 using GameBase::WindowMgr::model::PopKey;
 
+// The feature table's row of the skills (the home page's skills button).
+constexpr int32_t SKILLS_SYS = 4;
+
 // The page is shown with its layout built and the offer state in.
 template <class Page>
 bool offerShown(int32_t key, const std::shared_ptr<Page>& page) {
@@ -153,6 +156,7 @@ bool learned() {
 
 void addTourStops() {
     using tour::VisitStops;
+    VisitStops::add(tour::lockedStop("skillslocked", Module::mainpage::view::MainBtn::ID_TALENTS, SKILLS_SYS));
     VisitStops::add(
         {.name = "skills",
          .via = "home",
@@ -161,13 +165,16 @@ void addTourStops() {
                  return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_TALENTS);
              },
          .reached = [] { return offerShown(PopKey::UI_SKILL_AOYI, control::SkillCtrl::getInstance()->aoyiView()); },
-         .walk = tour::Walk::Opens});
+         .accounts = tour::ANY_ROLE,
+         .walk = tour::Walk::Opens,
+         .feature = SKILLS_SYS});
     VisitStops::add(
         {.name = "skilllead",
          .via = "skills",
          .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_LEAD); },
          .reached = [] { return offerShown(PopKey::UI_SKILL_LEAD, control::SkillCtrl::getInstance()->leadView()); },
          .tab = true,
+         .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
     VisitStops::add({.name = "skillrefreshed",
                      .via = "skills",
@@ -178,7 +185,8 @@ void addTourStops() {
                      },
                      .reached = refreshed,
                      .tapped = noteRefresh,
-                     .whileWaiting = acceptQuestions});
+                     .whileWaiting = acceptQuestions,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "skillhero",
                      .via = "skills",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -187,7 +195,8 @@ void addTourStops() {
                      },
                      .reached = heroPicked,
                      .whileWaiting = pickFirstHero,
-                     .maxFrames = 1800});
+                     .maxFrames = 1800,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "skilllearned",
                      .via = "skills",
                      .button = [](DisplayObject&) -> DisplayObject* {
@@ -196,7 +205,8 @@ void addTourStops() {
                      },
                      .reached = learned,
                      .tapped = noteLearning,
-                     .whileWaiting = acceptQuestions});
+                     .whileWaiting = acceptQuestions,
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "talent",
                      .via = "skills",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_SKILL_TALENT); },
@@ -207,6 +217,7 @@ void addTourStops() {
                                     !page->switchPending();
                          },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "talentpreview",
                      .via = "talent",
@@ -216,6 +227,7 @@ void addTourStops() {
                              const auto& page = control::TalentController::getInstance()->preView();
                              return tour::pageShown(PopKey::UI_SKILL_TALENT_PREVIEW) && page && !page->rows().empty();
                          },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});
 }
 

@@ -69,10 +69,15 @@ int32_t held(int32_t item) { return Module::Item::Main::ItemManager::getInstance
 void addTourStops() {
     using tour::VisitStops;
     using Ctrl = controller::YLCallActivityCtrl;
-    VisitStops::add({.name = "callevent", .via = "summon", .button = entryButton, .reached = [] {
-                         return drawn<view::activity::YLCallActivityItem>(view::activity::YLCallActivityView::KEY,
-                                                                          Ctrl::instance()->activityView().get());
-                     }});
+    VisitStops::add({.name = "callevent",
+                     .via = "summon",
+                     .button = entryButton,
+                     .reached =
+                         [] {
+                             return drawn<view::activity::YLCallActivityItem>(view::activity::YLCallActivityView::KEY,
+                                                                              Ctrl::instance()->activityView().get());
+                         },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add(
         {.name = "callrank",
          .via = "callevent",
@@ -82,7 +87,8 @@ void addTourStops() {
                  return drawn<view::rank::YLCallRankItem>(view::rank::YLCallRankView::KEY,
                                                           Ctrl::instance()->rankView().get());
              },
-         .tab = true});
+         .tab = true,
+         .accounts = tour::ANY_ROLE});
     auto claim = std::make_shared<Claim>();
     VisitStops::add({.name = "calleventclaim",
                      .via = "callevent",
@@ -98,7 +104,8 @@ void addTourStops() {
                              return model::YLCallActivityManager::instance()->hasGetReward(claim->kind) &&
                                     held(claim->gift) == claim->held + 1;
                          },
-                     .tapped = [claim] { claim->held = held(claim->gift); }});
+                     .tapped = [claim] { claim->held = held(claim->gift); },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::YingLingNew::CallActivity::visits
