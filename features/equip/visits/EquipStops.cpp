@@ -156,8 +156,6 @@ void addTourStops() {
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens,
                      .feature = kEquipFeature});
-    // Before level 5 the button shows the lock's notice.
-    VisitStops::add(tour::lockedStop("equiplocked", Module::mainpage::view::MainBtn::ID_EQUIP, kEquipFeature));
     VisitStops::add({.name = "compose",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EQUIP_COMPOSE); },
                      .reached = [] { return tour::pageShown(PopKey::UI_EQUIP_COMPOSE); },
@@ -178,6 +176,8 @@ void addTourStops() {
                      .reached = worn,
                      .tapped = noteWearing,
                      .accounts = tour::ANY_ROLE});
+    // Before level 5 the button shows the lock's notice.
+    VisitStops::add(tour::lockedStop("equiplocked", Module::mainpage::view::MainBtn::ID_EQUIP, kEquipFeature));
     // Uses up the recipe's materials for good. The sample's bag affords a recipe;
     // a new role's first dungeons drop too few of the materials.
     VisitStops::add({.name = "composemade",
