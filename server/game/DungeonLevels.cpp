@@ -47,4 +47,11 @@ std::shared_ptr<Socket::minorFightCmd::SCMD2011> DungeonLevels::limitFor(int32_t
     return nullptr;
 }
 
+std::set<int32_t> DungeonLevels::reached(int32_t level) const {
+    std::set<int32_t> out;
+    for (const auto& [copy, needed] : levels)
+        if (needed <= level) out.insert(copy);
+    return out;
+}
+
 }  // namespace server::game

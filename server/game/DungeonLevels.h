@@ -1,8 +1,9 @@
 #pragma once
 // The level each dungeon of the served dungeon table asks for, from which the
 // level limit (2011) follows the role's state: the first dungeon of the chapters
-// (by id) not open to the role whose level it has not reached; and the dungeons whose runs are
-// counted (quality 2: the client shows their runs left).
+// (by id) not open to the role whose level it has not reached; the chapter
+// dungeons open to a role as its level reaches theirs; and the dungeons whose
+// runs are counted (quality 2: the client shows their runs left).
 #include <cstdint>
 #include <map>
 #include <set>
@@ -25,6 +26,9 @@ struct DungeonLevels {
 
     // The limit a role of `level` with the `opened` dungeons meets next; null when none is left.
     std::shared_ptr<Socket::minorFightCmd::SCMD2011> limitFor(int32_t level, const std::set<int32_t>& opened) const;
+
+    // The chapter dungeons whose level `level` reaches.
+    std::set<int32_t> reached(int32_t level) const;
 
     std::map<int32_t, int32_t> levels;  // chapter dungeon id -> level asked for
     std::set<int32_t> countedRuns;

@@ -43,17 +43,39 @@ std::set<int32_t> Exploration::opened() const {
     return out;
 }
 
+std::vector<int32_t> Exploration::open(const std::set<int32_t>& copies) {
+    std::vector<int32_t> opened;
+    for (const int32_t copy : copies)
+        if (mShares.emplace(copy, 0).second) opened.push_back(copy);
+    return opened;
+}
+
+int64_t Exploration::wins(int32_t copy) const {
+    auto it = mWins.find(copy);
+    return it == mWins.end() ? 0 : it->second;
+}
+
 std::shared_ptr<msg::SCMD2001> Exploration::list(const msg::SCMD2001& data, int32_t only) const {
     auto list = std::make_shared<msg::SCMD2001>();
     list->a_copyList.clear();
+    std::set<int32_t> listed;
     for (const auto& row : data.a_copyList) {
         if (!row) continue;
         auto mine = std::make_shared<msg::SCMD2001Copy>(*row);
         if (only) mine->a_copyId = Socket::Int16(static_cast<int16_t>(only));
         const int32_t copy = mine->a_copyId ? mine->a_copyId->value : 0;
         if (mShares.count(copy)) mine->b_explorationStatus = Socket::Int8(static_cast<int8_t>(shareOf(copy)));
+        listed.insert(copy);
         list->a_copyList.push_back(std::move(mine));
-        if (only) break;
+        if (only) return list;
+    }
+    if (only) return list;
+    for (const auto& [copy, share] : mShares) {
+        if (listed.count(copy)) continue;
+        auto mine = std::make_shared<msg::SCMD2001Copy>();
+        mine->a_copyId = Socket::Int16(static_cast<int16_t>(copy));
+        mine->b_explorationStatus = Socket::Int8(static_cast<int8_t>(share));
+        list->a_copyList.push_back(std::move(mine));
     }
     return list;
 }
@@ -136,6 +158,11 @@ void Exploration::save(StateWriter& out) const {
         out.number(copy);
         out.number(left);
     }
+    out.number(int64_t(mWins.size()));
+    for (const auto& [copy, wins] : mWins) {
+        out.number(copy);
+        out.number(wins);
+    }
 }
 
 void Exploration::load(StateReader& in) {
@@ -151,6 +178,13 @@ void Exploration::load(StateReader& in) {
     for (size_t n = in.count(); n > 0; --n) {
         const int32_t copy = in.int32();
         mRunsLeft[copy] = std::clamp(in.int32(), 0, 127);
+    }
+    // Kept since the won runs were.
+    mWins.clear();
+    if (in.atEnd()) return;
+    for (size_t n = in.count(); n > 0; --n) {
+        const int32_t copy = in.int32();
+        mWins[copy] = std::max<int64_t>(0, in.number());
     }
 }
 

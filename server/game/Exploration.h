@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Socket::minorFightCmd {
 class SCMD2013;
@@ -32,10 +33,16 @@ public:
 
     // The share explored of a dungeon, in percent (0 for one never reported).
     int32_t shareOf(int32_t copy) const;
-    // The dungeons open to the role: those of the data's list and those it ran.
+    // The dungeons open to the role: those of the data's list, those it ran and those opened to it.
     std::set<int32_t> opened() const;
-    // The data's dungeon list with this role's shares. `only` (not 0): the list
-    // names that dungeon alone, as after a claimed award.
+    // Opens the dungeons of `copies` the role has not, unexplored; returns those it opened.
+    std::vector<int32_t> open(const std::set<int32_t>& copies);
+    // The won runs of a dungeon whose award came from the dungeon tables, and one more.
+    int64_t wins(int32_t copy) const;
+    void won(int32_t copy) { mWins[copy] = wins(copy) + 1; }
+    // The data's dungeon list with this role's shares, and after it the
+    // dungeons open to the role that the data does not list. `only` (not 0):
+    // the list names that dungeon alone, as after a claimed award.
     std::shared_ptr<Socket::minorFightCmd::SCMD2001> list(const Socket::minorFightCmd::SCMD2001& data,
                                                           int32_t only = 0) const;
     std::shared_ptr<Socket::minorFightCmd::SCMD2002> entry(const Socket::minorFightCmd::SCMD2002& data,
@@ -73,6 +80,7 @@ private:
     };
     std::map<int32_t, int32_t> mShares;
     std::map<int32_t, int32_t> mRunsLeft;  // counted dungeons run or bought for
+    std::map<int32_t, int64_t> mWins;
     Run mRun;
 };
 

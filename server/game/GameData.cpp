@@ -392,6 +392,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.towerTables = TowerTables::load(dataFolder);
     data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
+    data.dungeonAwards = DungeonAwards::load(dataFolder, data.dungeonLevels);
     data.vipTable = VipTable::load(dataFolder);
     data.inviteTables = InviteTables::load(dataFolder);
     data.signInTable = SignInTable::load(dataFolder);

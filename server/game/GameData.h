@@ -30,6 +30,7 @@
 #include "server/game/BossTrial.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
+#include "server/game/DungeonAwards.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Emblems.h"
 #include "server/game/FairyDraws.h"
@@ -189,6 +190,7 @@ struct GameData {
     TowerTables towerTables;
     int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
+    DungeonAwards dungeonAwards;  // what a chapter dungeon's won run gives
     // The VIP levels' privileges (VipState.h).
     VipTable vipTable;
     // The stamina a purchase gives (StaminaPurchase.h); 0: the terms' own.

@@ -141,6 +141,7 @@
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
@@ -1912,7 +1913,13 @@ int32_t GameServer::chargeRun(Session& session, const Socket::minorFightCmd::CCM
 
 Exploration& GameServer::explorationOf(const Session& session) {
     auto& exploration = mExplorations[session.account];
-    if (!exploration) exploration = std::make_unique<Exploration>(mData.copyList.get());
+    if (!exploration) {
+        exploration =
+            std::make_unique<Exploration>(firstReply<Socket::minorFightCmd::SCMD2001>(answerOf(session, COPY_LIST)));
+        auto account = mData.accounts.find(session.account);
+        if (account != mData.accounts.end() && account->second.role)
+            exploration->open(mData.dungeonLevels.reached(valueOf(account->second.role->c_level)));
+    }
     return *exploration;
 }
 
@@ -2065,6 +2072,9 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
         auto result = explorationOf(session).result(data, copy);
         if (boss != mData.bossAfterCopy.end()) result->m_bossId = boss->second;
+        if (walked && valueOf(result->b_isWin) == 1 &&
+            mData.dungeonAwards.give(*result, copy, explorationOf(session).wins(copy), 1))
+            explorationOf(session).won(copy);
         levelBefore = awardRun(session, *result, walked);
         won = walked && valueOf(result->b_isWin) == 1;
         for (const auto& won : result->j_yl)
@@ -2234,11 +2244,30 @@ void GameServer::followRole(Session& session, int32_t levelBefore) {
     const int32_t level = valueOf(role.c_level);
     payLevelRewards(session, levelBefore, level);
     countInvitation(session);
-    if (level > levelBefore)
+    if (level > levelBefore) {
         for (const auto& accepted : tasksOf(session).levelReached(level)) send(session, accepted);
+        openDungeons(session, level);
+    }
     if (!mData.levelRewards.reached(levelBefore, level)) return;
     sendError(session, LevelRewards::NOTICE, "");
     log(session.name() + ": level " + std::to_string(level) + " reached, its reward announced");
+}
+
+void GameServer::openDungeons(Session& session, int32_t level) {
+    const auto opened = explorationOf(session).open(mData.dungeonLevels.reached(level));
+    // One dungeon a list: the client marks a list of one new dungeon as opened.
+    for (const int32_t copy : opened) {
+        auto list = std::make_shared<Socket::minorFightCmd::SCMD2001>();
+        auto row = std::make_shared<Socket::minorFightCmd::SCMD2001Copy>();
+        row->a_copyId = Int16(static_cast<int16_t>(copy));
+        row->b_explorationStatus = Int8(0);
+        list->a_copyList.assign(1, std::move(row));
+        send(session, frameOf(list));
+        log(session.name() + ": dungeon " + std::to_string(copy) + " opened at level " + std::to_string(level));
+    }
+    if (opened.empty()) return;
+    if (auto limit = mData.dungeonLevels.limitFor(level, explorationOf(session).opened()))
+        send(session, frameOf(limit));
 }
 
 void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& request) {
@@ -2288,6 +2317,8 @@ void GameServer::onSweep(Session& session, const Socket::bosstest::CCMD2009& req
             good = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>(*good);
             good->b_num = static_cast<int32_t>(std::clamp<int64_t>(int64_t(good->b_num) * times, 0, Bag::MAX_STACK));
         }
+    if (mData.dungeonAwards.give(*result, copy, explorationOf(session).wins(copy), times))
+        for (int32_t n = 0; n < times; ++n) explorationOf(session).won(copy);
     log(session.name() + ": " + what + " took " + std::to_string(stamina) + " stamina");
     const int32_t levelBefore = awardRun(session, *result, true);
     send(session, frameOf(result));

@@ -741,6 +741,8 @@ private:
     int32_t awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given);
     // After an award: the purse (2500), the role's level (103) and, for a rewarded level reached, its notice.
     void followRole(Session& session, int32_t levelBefore);
+    // Opens the chapter dungeons a role's new level reaches, each told as a list of one.
+    void openDungeons(Session& session, int32_t level);
     void onCopyAward(Session& session, int32_t copy);
     // A sweep (2009) of a fully explored dungeon: its stamina times the count taken, the data's result
     // awards times the count given, answered with the new purse and a sweep result (2003).

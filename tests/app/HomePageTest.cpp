@@ -382,6 +382,38 @@ TEST_F(HomePage, ThePresetIconTogglesOnePopUp) {
     EXPECT_FALSE(popUp->isPop());
 }
 
+// A level-up while the page shows (message 103: "Event_Role_Upgrade", the level
+// stored, "userDataUpdate") opens what the new level reaches at once, with its effect;
+// experience alone ("userDataUpdate" without a level-up) refreshes nothing.
+TEST_F(HomePage, ALevelUpWhileShownOpensItsFeaturesAtOnce) {
+    Config::AccountInfo::level = 9;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    MainBtn* fairies = cell(9);  // level 10
+    ASSERT_TRUE(fairies->lockVisible());
+    const int32_t children = fairies->numChildren();
+    const auto levelMessage = [](int32_t from, int32_t to) {
+        if (to > from)
+            common::Events::GameDispatcher::sendNotify("Event_Role_Upgrade",
+                                                       runtime::Value::object({{"oldLevel", from}, {"newLevel", to}}));
+        Config::AccountInfo::level = to;
+        common::Events::GameDispatcher::sendNotify("userDataUpdate");
+    };
+    Config::AccountInfo::level = 10;
+    common::Events::GameDispatcher::sendNotify("userDataUpdate");  // experience only: no refresh
+    clock->advance(700);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(fairies->numChildren(), children);
+    EXPECT_TRUE(fairies->lockVisible());
+    Config::AccountInfo::level = 9;
+    levelMessage(9, 10);
+    clock->advance(500);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(fairies->numChildren(), children + 1);  // the burst
+    clock->advance(200);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_FALSE(fairies->lockVisible());
+}
+
 TEST_F(HomePage, AFeatureOpeningWhileShownPlaysItsEffectOnce) {
     Config::AccountInfo::level = 9;
     ASSERT_NO_FATAL_FAILURE(openPage());

@@ -1945,11 +1945,13 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         2003);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->n_awardCopyId->value, 101);
-    // The mystery-shop offer is pushed with the result, before it, as the result shows it.
+    // The mystery-shop offer is pushed with the result, before it (and before the bag's
+    // change the run's drop makes), as the result shows it.
     const auto at = std::find_if(got.rbegin(), got.rend(), [](const Got& g) { return g.id == 2003; });
     ASSERT_NE(at, got.rend());
-    ASSERT_NE(std::next(at), got.rend());
-    EXPECT_EQ(std::next(at)->id, 1233);
+    const auto before = std::find_if(std::next(at), got.rend(), [](const Got& g) { return g.id != 1200; });
+    ASSERT_NE(before, got.rend());
+    EXPECT_EQ(before->id, 1233);
     // Its end is written two hours after the server's clock as it answers.
     auto offerEnd = [this] {
         auto offer = lastOf<Socket::smshop::SCMD1233>(1233);
@@ -2012,8 +2014,9 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(result->h2_levAfterAward->value, 2);
 }
 
-// The items and heroes a run's result names join the bag and the roster (a sweep's
-// times its count), and their answers say so before the result shows them.
+// The items a run's result names (a chapter dungeon's drops, in turn) and the heroes
+// it names join the bag and the roster (a sweep's times its count), and their answers
+// say so before the result shows them.
 TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     namespace fight = Socket::minorFightCmd;
     startServer("", {1501, 2000, 2001, 2003}, [](GameData& data) {
@@ -2021,10 +2024,6 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
             const auto* shown = dynamic_cast<const fight::SCMD2003*>(frame.message.get());
             if (!shown) continue;
             auto result = std::make_shared<fight::SCMD2003>(*shown);
-            auto dust = std::make_shared<fight::SCMD2003AwardGet>();
-            dust->a_cfgId = Int16(6002);
-            dust->b_num = 2;
-            result->k_goods = {dust};
             auto sentinel = std::make_shared<fight::SCMD2003AwardGet>();
             sentinel->a_cfgId = Int16(301);
             sentinel->b_num = 1;
@@ -2035,11 +2034,12 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    auto dustHeld = [this] {
+    auto held = [this](int32_t cfg) {
+        int32_t n = 0;
         if (auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200))
             for (const auto& i : bag->item_list)
-                if (i->b_cfg_id->value == 6002) return i->f_stack_num->value;
-        return -1;
+                if (i->b_cfg_id->value == cfg) n += std::max(1, int32_t(i->f_stack_num->value));
+        return n;
     };
     auto sentinels = [this] {
         int32_t n = 0;
@@ -2047,7 +2047,7 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
             for (const auto& hero : roster->a_mercList) n += hero->b_mercCfgId->value == 301 ? 1 : 0;
         return n;
     };
-    ASSERT_EQ(dustHeld(), 2);
+    const int32_t swords = held(1001), armours = held(1003), dust = held(6002);
     ASSERT_EQ(sentinels(), 1);
     ASSERT_TRUE(ask(2001, Socket::MessageBody(), 2001));
     auto walk = std::make_shared<fight::CCMD20000>();
@@ -2063,7 +2063,7 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     ASSERT_TRUE(joined);
     ASSERT_EQ(joined->a_mercList.size(), 1u);
     EXPECT_EQ(joined->a_mercList[0]->b_mercCfgId->value, 301);
-    EXPECT_EQ(dustHeld(), 4);
+    EXPECT_EQ(held(1001), swords + 1);  // 101's first drop
     EXPECT_EQ(sentinels(), 2);
     // Dungeon 102 is explored to the end: a sweep of three.
     auto sweep = std::make_shared<Socket::bosstest::CCMD2009>();
@@ -2072,9 +2072,14 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     sweep->c_times = Int8(3);
     auto swept = ask<fight::SCMD2003>(2009, sweep, 2003);
     ASSERT_TRUE(swept);
-    ASSERT_EQ(swept->k_goods.size(), 1u);
-    EXPECT_EQ(swept->k_goods[0]->b_num, 6);
-    EXPECT_EQ(dustHeld(), 10);
+    // 102 drops 1003 and 6002 in turn: three runs, two armours and one dust.
+    ASSERT_EQ(swept->k_goods.size(), 2u);
+    EXPECT_EQ(swept->k_goods[0]->a_cfgId->value, 1003);
+    EXPECT_EQ(swept->k_goods[0]->b_num, 2);
+    EXPECT_EQ(swept->k_goods[1]->a_cfgId->value, 6002);
+    EXPECT_EQ(swept->k_goods[1]->b_num, 1);
+    EXPECT_EQ(held(1003), armours + 2);
+    EXPECT_EQ(held(6002), dust + 1);
     EXPECT_EQ(sentinels(), 5);
 }
 
@@ -2194,10 +2199,10 @@ TEST_F(GameServerTest, OneExploredShareAcrossTheListTheEntryTheWalkAndTheResult)
     EXPECT_EQ(other->l_sexplore->value, 90);
     EXPECT_EQ(other->c_explore->value, 90);
     EXPECT_EQ(listed(2001, Socket::MessageBody(), 103), 0);
-    // Another account explores on its own.
+    // Another account explores on its own: a role made here starts the first dungeon unexplored.
     ASSERT_TRUE(login("explorer", "t"));
     ASSERT_EQ(createRole("Explorer"), GameServer::CREATE_DONE);
-    EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 40);
+    EXPECT_EQ(listed(2001, Socket::MessageBody(), 101), 0);
 }
 
 // The stamina "+" asks for the purchase terms: they follow the role's diamonds and

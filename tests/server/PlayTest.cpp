@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +85,8 @@
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2001.h"
+#include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
@@ -114,12 +118,15 @@
 #include "net/Socket/yinglingCmd/SCMD1530.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "platform/runtime/events/RuntimeEvents.h"
+#include "platform/runtime/lang/Dictionary.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/utils/Amf3.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/BossTrial.h"
+#include "server/game/DungeonAwards.h"
 #include "server/game/DungeonLevels.h"
 #include "server/game/Fights.h"
 #include "server/game/GameData.h"
@@ -1258,8 +1265,9 @@ std::shared_ptr<Socket::bosstest::CCMD2009> sweepAsk(int32_t copy, int32_t times
     return sweep;
 }
 
-// Dungeon 102 is explored to 100% and costs 5 stamina; a result gives 250 gold and 10 crystals.
-// Its runs are counted (three): two bought make five, all of which the sweep takes.
+// Dungeon 102 is explored to 100% and costs 5 stamina; a run gives the gold of its wolves (100)
+// and the data's 10 crystals, and its drops (1003, 6002) in turn. Its runs are counted (three):
+// two bought make five, all of which the sweep takes.
 TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
     Client* player = sample();
     ASSERT_TRUE(player);
@@ -1270,12 +1278,16 @@ TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
     auto result = player->ask<fight::SCMD2003>(2009, sweepAsk(102, 5), 2003);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->a_fightType->value, 2);
-    EXPECT_EQ(result->e_gold, 1250u);
+    EXPECT_EQ(result->e_gold, 500u);
+    EXPECT_EQ(result->h1_exp, 350u);
     EXPECT_EQ(result->g_crystal, 50u);
     EXPECT_EQ(result->m_bossId, 0);
+    std::map<int32_t, int32_t> drops;
+    for (const auto& good : result->k_goods) drops[good->a_cfgId->value] += good->b_num;
+    EXPECT_EQ(drops, (std::map<int32_t, int32_t>{{1003, 3}, {6002, 2}}));
     auto after = player->lastOf<Socket::economyCmd::SCMD2500>(2500);
     EXPECT_EQ(after->a_power->value, purse->a_power->value - 25);
-    EXPECT_EQ(after->b_gold, purse->b_gold + 1250);
+    EXPECT_EQ(after->b_gold, purse->b_gold + 500);
     EXPECT_EQ(after->c_crystal, purse->c_crystal + 50);
 
     struct Case {
@@ -1303,8 +1315,9 @@ TEST_F(PlayTest, ASweepCostsItsStaminaAndGivesItsAwardsTimesTheCount) {
 namespace {
 
 // The sample role is at level 12 with 340 of 1200; a role made here starts at level 1 with 0 of 100.
-// A result after a walk gives its gold (250) and crystals (10) and passes the levels its experience
-// (120) covers, each level passed giving its stamina; a result no walk led to gives nothing.
+// A result after a walk of dungeon 101 gives the gold (260) and experience (180) of the monsters of
+// its two groups, the data's crystals (10) and its first drop (1001), and passes the levels its
+// experience covers, each level passed giving its stamina; a result no walk led to gives nothing.
 TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
     struct Case {
         const char* what;
@@ -1313,8 +1326,8 @@ TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
         int32_t level, exp, total, stamina;
     };
     const std::vector<Case> cases = {
-        {"the sample role", [&] { return sample(); }, true, 12, 460, 1200, 0},
-        {"a new role", [&] { return join("newcomer1", "any-token", "Brenna"); }, true, 2, 20, 200, 52},
+        {"the sample role", [&] { return sample(); }, true, 12, 520, 1200, 0},
+        {"a new role", [&] { return join("newcomer1", "any-token", "Brenna"); }, true, 2, 80, 200, 52},
         {"no walk", [&] { return join("newcomer3", "any-token", "Cedric"); }, false, 1, 0, 100, 0},
     };
     for (const Case& c : cases) {
@@ -1328,8 +1341,13 @@ TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
         ASSERT_TRUE(before) << c.what;
         auto result = player->ask<fight::SCMD2003>(2003, resultAsk(101), 2003);
         ASSERT_TRUE(result) << c.what;
-        EXPECT_EQ(result->e_gold, c.walks ? 250u : 0u) << c.what;
-        EXPECT_EQ(result->h1_exp, c.walks ? 120u : 0u) << c.what;
+        EXPECT_EQ(result->e_gold, c.walks ? 260u : 0u) << c.what;
+        EXPECT_EQ(result->h1_exp, c.walks ? 180u : 0u) << c.what;
+        ASSERT_EQ(result->k_goods.size(), c.walks ? 1u : 0u) << c.what;
+        if (c.walks) {
+            EXPECT_EQ(result->k_goods[0]->a_cfgId->value, 1001) << c.what;
+            EXPECT_EQ(result->k_goods[0]->b_num, 1) << c.what;
+        }
         EXPECT_EQ(result->h2_levAfterAward->value, c.level) << c.what;
         EXPECT_EQ(result->h3_expAfterAward, uint32_t(c.exp)) << c.what;
         EXPECT_EQ(result->h4_expTotalAfterAward, uint32_t(c.total)) << c.what;
@@ -1601,6 +1619,205 @@ TEST_F(PlayTest, AStrengthenedTreasureRisesByWhatItAteAndAWashIsPaidFromThePurse
     ASSERT_EQ(washed->item_list.size(), 1u);
     EXPECT_EQ(washed->item_list[0]->i_attri[1]->value->value, fang->i_attri[1]->value->value);
     EXPECT_EQ(washed->item_list[0]->g_strong->value, 5);
+}
+
+}  // namespace
+
+namespace {
+
+namespace copyMsg = Socket::minorFightCmd;
+
+// One walk and result of a dungeon; the result, or null when the walk is refused.
+std::shared_ptr<copyMsg::SCMD2003> runDungeon(Client& player, int32_t copy) {
+    const size_t walks = player.countOf(2000), refusals = player.countOf(9002);
+    player.send(2000, walkAsk(copy));
+    if (!testsupport::runLoopUntil([&] { return player.countOf(2000) > walks || player.countOf(9002) > refusals; }) ||
+        player.countOf(2000) == walks)
+        return nullptr;
+    return player.ask<copyMsg::SCMD2003>(2003, resultAsk(copy), 2003);
+}
+
+// A run of the newest ordinary chapter dungeon open to the role that lets it in (a
+// counted dungeon's runs run out), as a player goes on; null when none does.
+std::shared_ptr<copyMsg::SCMD2003> runNewest(Client& player, const std::set<int32_t>& open) {
+    for (const int32_t copy : {202, 201, 103, 102, 101})
+        if (open.count(copy))
+            if (auto result = runDungeon(player, copy)) return result;
+    return nullptr;
+}
+
+std::set<int32_t> listed(const Client& player) {
+    std::set<int32_t> open;
+    for (const auto& got : player.got)
+        if (auto list = std::dynamic_pointer_cast<copyMsg::SCMD2001>(got.message))
+            for (const auto& row : list->a_copyList) open.insert(row->a_copyId->value);
+    return open;
+}
+
+// A role made here starts with its opening battles and the first chapter dungeon its level
+// reaches (101; 102 asks for level 5, told as the level limit); a level reached opens the
+// dungeons it reaches, each pushed as a list of one unexplored dungeon, with the next limit.
+// Played as a new player plays, on the newest dungeon open, it reaches level 5 (equipment)
+// within eight runs and level 10 within thirty, on the stamina it has and the levels give.
+TEST_F(PlayTest, ANewRolesDungeonsOpenWithItsLevelAndItsFirstRunsBringItToEquipment) {
+    Client* player = join("newcomer1", "any-token", "Brenna");
+    ASSERT_TRUE(player);
+    auto list = player->ask<copyMsg::SCMD2001>(2001, Socket::MessageBody(), 2001);
+    ASSERT_TRUE(list);
+    std::set<int32_t> open;
+    for (const auto& row : list->a_copyList) open.insert(row->a_copyId->value);
+    EXPECT_EQ(open, (std::set<int32_t>{10000, 10001, 101}));
+    auto limit = player->ask<copyMsg::SCMD2011>(2011, Socket::MessageBody(), 2011);
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit->a_limitCopyId, 102);
+    EXPECT_EQ(limit->b_limitLev->value, 5);
+
+    int32_t level = 1, runs = 0, atFive = 0, atTen = 0;
+    while (runs < 30 && level < 10) {
+        const size_t lists = player->countOf(2001);
+        auto result = runNewest(*player, listed(*player));
+        // A walk the stamina does not cover is refused: the role never needs to buy any.
+        ASSERT_TRUE(result) << "run " << runs + 1 << " at level " << level;
+        ++runs;
+        const int32_t now = result->h2_levAfterAward->value;
+        settle(*player);
+        if (now >= 5 && level < 5) {
+            atFive = runs;
+            ASSERT_EQ(player->countOf(2001), lists + 1);
+            auto opened = player->lastOf<copyMsg::SCMD2001>(2001);
+            ASSERT_EQ(opened->a_copyList.size(), 1u);
+            EXPECT_EQ(opened->a_copyList[0]->a_copyId->value, 102);
+            EXPECT_EQ(opened->a_copyList[0]->b_explorationStatus->value, 0);
+            auto next = player->lastOf<copyMsg::SCMD2011>(2011);
+            EXPECT_NE(next->a_limitCopyId, 102);
+        }
+        if (now >= 10) atTen = runs;
+        level = now;
+    }
+    EXPECT_GT(atFive, 0);
+    EXPECT_LE(atFive, 8);
+    EXPECT_GT(atTen, 0);
+    EXPECT_LE(atTen, 30);
+    // The list the client asks for again names what opened.
+    auto again = player->ask<copyMsg::SCMD2001>(2001, Socket::MessageBody(), 2001);
+    std::set<int32_t> now;
+    for (const auto& row : again->a_copyList) now.insert(row->a_copyId->value);
+    EXPECT_TRUE(now.count(102) && now.count(103) && now.count(107));
+}
+
+// Each won run of a dungeon gives its next drop in turn (101: 1001, then 6001), into the bag
+// before the result shows it, and the turn is the role's: it goes on after a restart.
+TEST_F(PlayTest, ADungeonsDropsComeInTurnIntoTheBagAndTheTurnOutlivesARestart) {
+    testsupport::TempDir dir;
+    const std::string store = dir.path() + "/accounts.sqlite";
+    startServer(store);
+    Client* player = join("newcomer1", "any-token", "Brenna");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    auto first = runDungeon(*player, 101);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->k_goods.size(), 1u);
+    EXPECT_EQ(first->k_goods[0]->a_cfgId->value, 1001);
+    auto bag = player->lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->item_list.size(), 1u);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1001);
+
+    startServer(store);
+    player = join("newcomer1", "any-token");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    auto second = runDungeon(*player, 101);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->k_goods.size(), 1u);
+    EXPECT_EQ(second->k_goods[0]->a_cfgId->value, 6001);
+    auto whole = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+    ASSERT_TRUE(whole);
+    std::set<int32_t> held;
+    for (const auto& item : whole->item_list) held.insert(item->b_cfg_id->value);
+    EXPECT_EQ(held, (std::set<int32_t>{1001, 6001}));
+}
+
+}  // namespace
+
+namespace {
+
+// Served dungeon tables written into a data folder: binary tables of rows by key
+// (a key shared by several rows holds them as a list), and the drop table's XML.
+void writeTable(const std::string& folder, const char* path,
+                const std::vector<std::pair<int32_t, runtime::Value>>& rows) {
+    auto dict = std::make_shared<runtime::Dictionary>();
+    std::map<int32_t, std::vector<runtime::Value>> byKey;
+    for (const auto& [key, value] : rows) byKey[key].push_back(value);
+    for (const auto& [key, values] : byKey)
+        dict->set(runtime::Value(key), values.size() == 1 ? values[0] : runtime::Value::array(values));
+    runtime::ByteArray bytes;
+    runtime::writeObject(bytes, runtime::Value(dict));
+    const auto file = std::filesystem::path(folder) / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data().data()), std::streamsize(bytes.length()));
+}
+
+runtime::Value row(std::initializer_list<std::pair<const std::string, runtime::Value>> fields) {
+    return runtime::Value::object(fields);
+}
+
+// A chapter dungeon's run gives the experience and gold of the monsters of every group placed
+// in it (a monster the table lacks gives nothing) and its drops in turn; another dungeon has no
+// award; a monster giving less than nothing stops the start, naming the table.
+TEST(DungeonAwardsTest, AChapterDungeonGivesItsGroupsMonstersAndItsDropsInTurn) {
+    using server::game::DungeonAwards;
+    testsupport::TempDir dir;
+    const std::string folder = dir.path();
+    writeTable(folder, DungeonAwards::MONSTERS,
+               {{1, row({{"id", 1}, {"exp", 10}, {"gold", 3}})}, {2, row({{"id", 2}, {"exp", 25}, {"gold", 7}})}});
+    writeTable(folder, DungeonAwards::GROUPS,
+               {{1, row({{"id", 1}, {"monsterList", "1,1,2"}})}, {2, row({{"id", 2}, {"monsterList", "2,0,9"}})}});
+    writeTable(folder, DungeonAwards::PLACEMENTS,
+               {{101, row({{"id", 101}, {"mgId", 1}})},
+                {101, row({{"id", 101}, {"mgId", 2}})},
+                {150, row({{"id", 150}, {"mgId", 1}})}});
+    std::filesystem::create_directories((std::filesystem::path(folder) / DungeonAwards::DROPS).parent_path());
+    std::ofstream(std::filesystem::path(folder) / DungeonAwards::DROPS)
+        << R"(<data><item id="101" merc="201" goods="1001,0,6001"/><item id="150" goods="7"/></data>)";
+    server::game::DungeonLevels chapters;
+    chapters.levels = {{101, 1}, {102, 5}};
+    const DungeonAwards table = DungeonAwards::load(folder, chapters);
+    const auto* award = table.of(101);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->exp, 10 + 10 + 25 + 25);
+    EXPECT_EQ(award->gold, 3 + 3 + 7 + 7);
+    EXPECT_EQ(award->goods, (std::vector<int32_t>{1001, 6001}));
+    EXPECT_EQ(table.dropOf(101, 0), 1001);
+    EXPECT_EQ(table.dropOf(101, 1), 6001);
+    EXPECT_EQ(table.dropOf(101, 2), 1001);
+    ASSERT_TRUE(table.of(102));  // a chapter dungeon without groups or drops gives nothing
+    EXPECT_EQ(table.of(102)->exp, 0);
+    EXPECT_EQ(table.dropOf(102, 0), 0);
+    EXPECT_FALSE(table.of(150));  // not a chapter's: its feature's data decide
+
+    auto result = std::make_shared<Socket::minorFightCmd::SCMD2003>();
+    result->g_crystal = 10;
+    ASSERT_TRUE(table.give(*result, 101, 1, 3));
+    EXPECT_EQ(result->h1_exp, 210u);
+    EXPECT_EQ(result->e_gold, 60u);
+    EXPECT_EQ(result->g_crystal, 10u);
+    ASSERT_EQ(result->k_goods.size(), 2u);
+    EXPECT_EQ(result->k_goods[0]->a_cfgId->value, 6001);
+    EXPECT_EQ(result->k_goods[0]->b_num, 2);
+    EXPECT_EQ(result->k_goods[1]->a_cfgId->value, 1001);
+    EXPECT_EQ(result->k_goods[1]->b_num, 1);
+    EXPECT_FALSE(table.give(*result, 150, 0, 1));
+    EXPECT_EQ(result->h1_exp, 210u);
+
+    writeTable(folder, DungeonAwards::MONSTERS, {{1, row({{"id", 1}, {"exp", -5}})}});
+    try {
+        DungeonAwards::load(folder, chapters);
+        ADD_FAILURE() << "a monster of negative experience was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("copy_monster.cfg"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -326,6 +326,15 @@ GROUPS = {
     # the world boss with its ranking and awards; then a target robbed to its result.
     "world_newrole": ["guildbattlerules", "guildbattle", "plunder", "plunderreports", "plunderaward", "arenaserver", "bossattack",
                       "bosstrial", "worldboss", "worldbossrank", "worldbossaward", "back", "plunder", "plunderrob"],
+    # A new player's first session: the guide's first steps, the first task handed in, a
+    # summon, the hero bag and level-up, equipment locked, the first chapter's dungeon
+    # until level 5 opens the equipment (and the next dungeon), and an item worn.
+    "newplayer_newrole": ["guide", "guidedialog", "guideend", "task", "taskreward", "tasknext", "summonfree", "back",
+                          "herobag", "back", "levelup", "back", "equiplocked", "back", "copy", "copyflags", "copyinfo",
+                          "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo",
+                          "copyrun", "copyinfo", "copyrun", "equip", "equipitem", "equipworn", "compose"],
+    # The help pages as a new role sees them, the equipment help page too.
+    "guide_newrole": ["help", "help2", "helpinfo", "helpequip"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
     # (its level and experience as the preview said, the items gone), a wash paid with a
     # stone (the question of its valuable attributes answered, the locked ones kept), and the
@@ -408,6 +417,12 @@ MASKS = {
     # Countdowns from a moment the local server sets at its answer ("now+S").
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("newplayer_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("newplayer_newrole", "guide"): [(500, 280, 84, 80)],
+    ("newplayer_newrole", "guidedialog"): [(108, 493, 424, 84)],
+    ("newplayer_newrole", "tasknext"): [CALL_ENTRY_TIME],
+    **{("newplayer_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW]
+       for stop in ("task", "taskreward", "back", "equiplocked")},
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
     ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
     ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
@@ -830,6 +845,12 @@ class TourPictures(unittest.TestCase):
 
     def test_actions_world_newrole(self):
         self.tour("actions_world_newrole")
+
+    def test_newplayer_newrole(self):
+        self.tour("newplayer_newrole")
+
+    def test_guide_newrole(self):
+        self.tour("guide_newrole")
 
     def test_skills(self):
         self.tour("skills")

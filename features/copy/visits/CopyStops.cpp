@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "battle/GameBase/MinorFight/model/MSSceneManger.h"
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
 #include "battle/Module/Copy/Entry/model/AreaVo.h"
@@ -38,6 +39,7 @@ using tour::VisitStops;
 // The sample world's newest area, one of its dungeons and its key maze.
 constexpr int32_t kArea = 2;
 constexpr int32_t kDungeon = 201;
+constexpr int32_t kOrdinary = 1;  // the dungeon type of the chapters' flags
 constexpr int32_t kKeyMaze = 207;
 // The sample dungeon whose result names an attack boss (the local server's data).
 constexpr int32_t kBossDungeon = 202;
@@ -87,21 +89,40 @@ DisplayObject* flag(DisplayObject* root, int32_t copy) {
     return HeadlessTap::findNamed(item, Module::Copy::view::CopyFlagItem::ICON);
 }
 
+// The dungeon the tour plays: the sample world's while the role has it open;
+// else, as a player goes on, the newest ordinary dungeon open to the role.
+int32_t tourDungeon() {
+    auto catalogue = GameBase::MinorFight::model::MSSceneManger::getInstance();
+    if (auto sample = catalogue->getCopyVo(kDungeon); sample && sample->isOpen) return kDungeon;
+    for (const auto& area : catalogue->getAreaList()) {
+        const auto copies = catalogue->getCopyListByAreaId(area->id);
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+            if ((*copy)->type == kOrdinary) return (*copy)->id;
+    }
+    return kDungeon;
+}
+
+int32_t tourArea() {
+    auto copy = GameBase::MinorFight::model::MSSceneManger::getInstance()->getCopyVo(tourDungeon());
+    return copy ? copy->areaId : kArea;
+}
+
 }  // namespace
 
 void addTourStops() {
     VisitStops::add({.name = "copy",
                      .button = [](DisplayObject& root) { return tour::bottomButton(root, kDungeonButton); },
                      // The rows come with the copy list the page asks for.
-                     .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), kArea); },
+                     .reached = [] { return pageShown(PopKey::COPY_CHAPTER) && chapterRow(stageRoot(), tourArea()); },
                      .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "copyflags",
                      .via = "copy",
-                     .button = [](DisplayObject& root) { return chapterRow(&root, kArea); },
-                     .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon); }});
+                     .button = [](DisplayObject& root) { return chapterRow(&root, tourArea()); },
+                     .reached = [] { return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), tourDungeon()); },
+                     .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "copyinfo",
                      .via = "copyflags",
-                     .button = [](DisplayObject& root) { return flag(&root, kDungeon); },
+                     .button = [](DisplayObject& root) { return flag(&root, tourDungeon()); },
                      .reached =
                          [] {
                              return pageShown(PopKey::COPY_INFO) &&
@@ -123,8 +144,8 @@ void addTourStops() {
          .reached =
              [before] {
                  const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
-                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), kDungeon) && purse.power != before->stamina &&
-                        purse.gold > before->gold;
+                 return pageShown(PopKey::COPY_FLAG) && flag(stageRoot(), tourDungeon()) &&
+                        purse.power != before->stamina && purse.gold > before->gold;
              },
          .tapped =
              [before] {
@@ -133,6 +154,7 @@ void addTourStops() {
              },
          .maxFrames = 1800,
          .accounts = tour::ANY_ROLE});
+    // The sample's key maze of its newest area: a new role opens its first one at level 8.
     VisitStops::add({.name = "keymaze",
                      .via = "copyflags",
                      .button = [](DisplayObject& root) { return flag(&root, kKeyMaze); },
@@ -141,7 +163,7 @@ void addTourStops() {
                                 HeadlessTap::findNamed(stageRoot(), Module::Copy::view::YSCopyInfoView::BATTLE);
                      }});
     // The boss dungeon is played; the battle player confirms its result, which
-    // slides the boss's appearance pop-up in.
+    // slides the boss's appearance pop-up in. The sample's: a new role reaches it at level 18.
     auto started = std::make_shared<tour::HeadlessTap>();
     VisitStops::add({.name = "bosstrigger",
                      .via = "copyflags",

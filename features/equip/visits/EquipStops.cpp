@@ -1,6 +1,6 @@
 // The equipment pages' stops: the home page's equipment button opens the
 // equipment page, whose content tab leads to composing. "equipitem" taps the
-// bag's first item, whose wear button shows; "equipworn" wears it on the
+// bag's first item the hero can wear, whose wear button shows; "equipworn" wears it on the
 // shown hero: the item is the hero's, the hero's stats moved by what it gives,
 // and the combat power by as much. "composemade" taps the compose button of the
 // first recipe the bag affords: its materials leave the bag and its item joins it.
@@ -39,19 +39,23 @@ namespace {
 
 using engine::display::DisplayObject;
 
+// The feature table's row of the equipment (sys_open.xml), which its home button checks.
+constexpr int32_t kEquipFeature = 5;
+
 view::EquipView* equipPage() {
     if (!tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_EQUIP) || !tour::settled()) return nullptr;
     auto page = controller::EquipCtrl::getInstance()->view();
     return page && page->skin() ? page.get() : nullptr;
 }
 
-// The bag's first item, once its cell stands.
+// The bag's first item the shown hero can wear, once its cell stands.
 DisplayObject* firstBagItem() {
     auto* page = equipPage();
     if (!page || !page->list()) return nullptr;
     for (const auto& cell : page->list()->GetVisibleItems(100)) {
         auto* item = dynamic_cast<view::EquipItem*>(cell.get());
-        if (item && item->skin() && item->vo() && item->vo()->world_id > 0) return item;
+        if (item && item->skin() && item->vo() && item->vo()->world_id > 0 && !view::EquipItem::masked(*item->vo(), 0))
+            return item;
     }
     return nullptr;
 }
@@ -60,7 +64,9 @@ DisplayObject* firstBagItem() {
 DisplayObject* wearButton() {
     auto* page = equipPage();
     if (!page || !page->btnTab() || !page->btnTab()->visible() || !page->btn1()) return nullptr;
-    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(manager::EquipMgr::getInstance()->_ItemID);
+    // The details' item, which the wear button acts on (the manager's choice is 0
+    // while the hero wears nothing).
+    auto item = Item::Main::ItemManager::getInstance()->get_item_by_id(page->ITEM_ID);
     return item && item->role_id == 0 ? page->btn1() : nullptr;
 }
 
@@ -80,7 +86,8 @@ struct Wearing {
 void noteWearing() {
     auto hero =
         YingLingNew::SelectHelper::model::YLSelectManager::getInstance()->getSelectMerc(view::EquipView::SELECTION);
-    wearing.item = manager::EquipMgr::getInstance()->_ItemID;
+    auto* page = equipPage();
+    wearing.item = page ? page->ITEM_ID : 0;
     wearing.hero = hero ? hero->mercId : 0;
     wearing.inTeam = hero && hero->isChuZhan == 1;
     wearing.stats = statsSum(wearing.hero);
@@ -139,30 +146,40 @@ void addTourStops() {
     using engine::display::DisplayObject;
     using GameBase::WindowMgr::model::PopKey;
     using tour::VisitStops;
-    VisitStops::add(
-        {.name = "equip",
-         .via = "home",
-         .button =
-             [](DisplayObject& root) { return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_EQUIP); },
-         .reached = [] { return tour::pageShown(PopKey::UI_EQUIP); },
-         .walk = tour::Walk::Opens});
+    VisitStops::add({.name = "equip",
+                     .via = "home",
+                     .button =
+                         [](DisplayObject& root) {
+                             return tour::homeButtonInView(root, Module::mainpage::view::MainBtn::ID_EQUIP);
+                         },
+                     .reached = [] { return tour::pageShown(PopKey::UI_EQUIP); },
+                     .accounts = tour::ANY_ROLE,
+                     .walk = tour::Walk::Opens,
+                     .feature = kEquipFeature});
     VisitStops::add({.name = "compose",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_EQUIP_COMPOSE); },
                      .reached = [] { return tour::pageShown(PopKey::UI_EQUIP_COMPOSE); },
                      .tab = true,
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays,
-                     .page = "equip"});
+                     .page = "equip",
+                     .feature = kEquipFeature});
     VisitStops::add({.name = "equipitem",
                      .via = "equip",
                      .button = [](DisplayObject&) { return firstBagItem(); },
                      .reached = [] { return wearButton() != nullptr; },
+                     .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add({.name = "equipworn",
                      .via = "equipitem",
                      .button = [](DisplayObject&) { return wearButton(); },
                      .reached = worn,
-                     .tapped = noteWearing});
-    // Uses up the recipe's materials for good.
+                     .tapped = noteWearing,
+                     .accounts = tour::ANY_ROLE});
+    // Before level 5 the button shows the lock's notice.
+    VisitStops::add(tour::lockedStop("equiplocked", Module::mainpage::view::MainBtn::ID_EQUIP, kEquipFeature));
+    // Uses up the recipe's materials for good. The sample's bag affords a recipe;
+    // a new role's first dungeons drop too few of the materials.
     VisitStops::add({.name = "composemade",
                      .via = "compose",
                      .button = [](DisplayObject&) -> DisplayObject* {

@@ -20,10 +20,10 @@ struct TaskRow {
     int gold, tili, zuanshi, shuijing;
 };
 
-// Task 1 sends the player to dungeon 201; task 2 is done and waits to be handed in;
-// task 3, which follows it, asks for a summon.
+// Task 1 sends the player to the first chapter's dungeon 101, open at level 1; task 2
+// is done and waits to be handed in; task 3, which follows it, asks for a summon.
 const TaskRow kTasks[] = {
-    {1, 15, 201, 3, "通关古道", 500, 0, 20, 0},
+    {1, 15, 101, 3, "通关烬火之路", 500, 0, 20, 0},
     {2, 2, 0, 1, "赢得一场副本战斗", 300, 0, 0, 5},
     {3, 14, 0, 1, "召唤一次英灵", 200, 0, 0, 0},
 };

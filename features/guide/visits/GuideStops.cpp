@@ -137,6 +137,7 @@ void addTourStops() {
                      .press = [](engine::core::Engine&) { return true; },
                      .reached = [] { return lineTask() > 0; },
                      .accounts = tour::ANY_ROLE});
+    // The sample's running task names a dungeon; a new role's first running task is a summon.
     VisitStops::add({.name = "taskcopy",
                      .via = "home",
                      .button = [](DisplayObject&) { return line(false); },

@@ -93,7 +93,8 @@ void addTourStops() {
                              ::common::Events::GameDispatcher::sendNotify(PopKey::showEvent(PopKey::UI_RAIDERS_EQUIP));
                              return true;
                          },
-                     .reached = [] { return cellsBuilt(Ctrl::EQUIP); }});
+                     .reached = [] { return cellsBuilt(Ctrl::EQUIP); },
+                     .accounts = tour::ANY_ROLE});
 }
 
 }  // namespace Module::raiders::visits

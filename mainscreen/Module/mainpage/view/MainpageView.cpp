@@ -10,6 +10,7 @@
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/text/TextField.h"
+#include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/Module/mainpage/controller/MainpageBattleAsks.h"
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 #include "mainscreen/Module/mainpage/controller/MainpageGuildBattleAsks.h"
@@ -254,6 +255,19 @@ void MainpageView::addEvent() {
     on(SM_SHOP_GOODS_CHANGE, &MainpageView::judgeOpen);
     mActive += GameDispatcher::addNotify(controller::MainpageCtrl::UPDATE_ZHENGRONG,
                                          runtime::Listener(this, &MainpageView::updateCurrentZhengrong));
+    mLevelRose = false;
+    mActive +=
+        GameDispatcher::addNotify(MGEvents::Event_Role_Upgrade, runtime::Listener(this, &MainpageView::onRoleUpgrade));
+    mActive += GameDispatcher::addNotify(GameBase::Main::controller::MainViewEventCenter::USER_DATA_UPDATE,
+                                         runtime::Listener(this, &MainpageView::onUserData));
+}
+
+void MainpageView::onRoleUpgrade(runtime::Event*) { mLevelRose = true; }
+
+void MainpageView::onUserData(runtime::Event*) {
+    if (!mLevelRose) return;
+    mLevelRose = false;
+    updateBtns();
 }
 
 void MainpageView::removeEvent() { mActive.clear(); }

@@ -175,6 +175,12 @@ private:
     bool _show_flag = false;
     bool _showMoreBlick = false;
 
+    // A level-up while the page shows: its buttons' locks follow once the new
+    // level is stored ("userDataUpdate" after "Event_Role_Upgrade").
+    void onRoleUpgrade(runtime::Event* event);
+    void onUserData(runtime::Event* event);
+    bool mLevelRose = false;
+
     runtime::Subscription mBlick;
     runtime::Subscriptions mActive;  // the listeners of a showing
     runtime::Subscriptions mSubs;    // last: cleared first on destruction
