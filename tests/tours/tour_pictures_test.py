@@ -670,8 +670,10 @@ def faults(log, backkeys):
     return found
 
 
-# The steps of each walk CTest runs (test_walk_SEED on the sample role, test_walk_newrole_SEED on a new one).
+# The steps of each walk CTest runs (test_walk_SEED on the sample role, test_walk_newrole_SEED on a new one):
+# the new role's two walks are longer, so that between them they take some 60 different stops.
 WALK_STEPS = 40
+NEW_ROLE_WALK_STEPS = 120
 # Stop lists in which walks found faults, each ending where it began, so that
 # one run replays them all: (the list, the fault it found).
 REPLAYS = [
@@ -750,7 +752,8 @@ class TourPictures(unittest.TestCase):
         self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
     def walk(self, seed, new_role=False):
-        run = visit("walk:%d:%d" % (seed, WALK_STEPS), account=NEW_ROLE_ACCOUNT if new_role else None)
+        steps = NEW_ROLE_WALK_STEPS if new_role else WALK_STEPS
+        run = visit("walk:%d:%d" % (seed, steps), account=NEW_ROLE_ACCOUNT if new_role else None)
         self.addCleanup(run.close)
         # The walk's stops, to replay as a plain --visit list.
         walked = next((line for line in run.output.splitlines() if line.startswith("velmora: walk ")), "no walk line")
@@ -763,7 +766,7 @@ class TourPictures(unittest.TestCase):
             shutil.copytree(run.screens_folder, kept_here, dirs_exist_ok=True)
         message = "%s\n(screens in %s)\n%s" % (walked, kept_here, run.output[-3000:])
         self.assertEqual(run.status, 0, message)
-        self.assertEqual(len(stops), WALK_STEPS, message)
+        self.assertEqual(len(stops), steps, message)
         self.assertEqual(found, [], message)
 
     def test_replays(self):
