@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <execinfo.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +72,17 @@
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 
 namespace {
+
+// A crash names where it happened on stderr, which the tours keep: a rare one is
+// otherwise only a status. Only async-signal-safe calls, then the default action.
+void printCrash(int signal) {
+    static const char kLine[] = "velmora: crashed; the stack:\n";
+    (void)!::write(2, kLine, sizeof kLine - 1);
+    void* frames[64];
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), 2);
+    std::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
 
 // How long a counted headless run waits, between two frames, for web answers in flight.
 constexpr int kWebWaitMs = 10000;
@@ -392,6 +405,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "velmora: running in a window (Escape is the back key); close it or press Ctrl-C to stop\n");
     std::signal(SIGINT, [](int) { gInterrupted = true; });
+    // Loaded before any crash: backtrace() may load libgcc on first use.
+    void* warm[1];
+    ::backtrace(warm, 1);
+    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(crash, printCrash);
     std::signal(SIGTERM, [](int) { gInterrupted = true; });
 
     // The engine draws the native display list, and so the boot screens, over its
