@@ -421,6 +421,7 @@ MASKS = {
     ("newplayer_newrole", "guide"): [(500, 280, 84, 80)],
     ("newplayer_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("newplayer_newrole", "tasknext"): [CALL_ENTRY_TIME],
+    ("newplayer_newrole", "compose"): [SWIPED_TAB_BAR],
     **{("newplayer_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW]
        for stop in ("task", "taskreward", "back", "equiplocked")},
     ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
