@@ -4150,9 +4150,9 @@ PlunderRobs& GameServer::plunderRobsOf(const Session& session) {
                 if (const auto* node = replyAs<SCMD1904Node>(frame))
                     pushed.push_back(std::make_shared<SCMD1904Node>(*node));
         robs = std::make_unique<PlunderRobs>(info.get(), reports.get(), std::move(pushed), result.get(), week.get());
-        // A role made here has bought no robs yet: its first day starts as a new day does.
+        // A role made here has bought no robs and won none yet.
         auto account = mData.accounts.find(session.account);
-        if (account != mData.accounts.end() && account->second.createdHere) robs->newDay();
+        if (account != mData.accounts.end() && account->second.createdHere) robs->startFresh();
     }
     return *robs;
 }

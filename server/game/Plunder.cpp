@@ -104,6 +104,12 @@ void PlunderRobs::newDay() {
     mInfo->a3_currentRobNum = Socket::Int8(0);
 }
 
+void PlunderRobs::startFresh() {
+    newDay();
+    mStreak = 0;
+    mPushed.clear();
+}
+
 PlunderRobs::Bought PlunderRobs::buy(int64_t crystalsHeld, int64_t diamondsHeld) {
     Bought out;
     const int32_t total = valueOf(mInfo->a2_totalRobNum), used = valueOf(mInfo->a3_currentRobNum);

@@ -75,6 +75,8 @@ public:
     void markRead();
     // The day's robs come back; the targets, reports and trophies stay.
     void newDay();
+    // A role made here: a new day's robs, no streak, and none of the data's defence reports to come.
+    void startFresh();
 
     struct Bought {
         int32_t code = 0;  // 0: bought

@@ -2680,7 +2680,7 @@ TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace
 // crystals up to the day's purchases.
 TEST_F(GameServerTest, ARoleMadeHereStartsPlunderWithItsDayAheadAndNothingWon) {
     namespace pvp = Socket::pvpCmd;
-    for (int32_t id : {1900, 1904, 1906})
+    for (int32_t id : {1900, 1902, 1903, 1904, 1906, 1907})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -2702,6 +2702,16 @@ TEST_F(GameServerTest, ARoleMadeHereStartsPlunderWithItsDayAheadAndNothingWon) {
     EXPECT_EQ((std::vector<int32_t>{week->a_rank, week->b_jiangbei, week->c_shuijing}),
               (std::vector<int32_t>{0, 0, 0}));
     EXPECT_TRUE(week->d_goodsList.empty() && week->e_mercList.empty()) << "no award this week";
+
+    // Its first win is a streak of one, and no defence report of the data's comes with it.
+    auto fight = ask<pvp::SCMD1902>(1902, info->c_roberList.at(0)->a0_accountId, 1902);
+    ASSERT_TRUE(fight);
+    auto result = ask<pvp::SCMD1903>(1903, fight->b_reportId, 1903);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->e_winNum, 1);
+    reports = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904);
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->a_reportList.size(), 1u) << "its own attack only";
 }
 
 TEST_F(GameServerTest, PlunderRobsUseTheirTriesAndPayTheTargetsLoot) {
