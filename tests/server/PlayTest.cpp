@@ -189,16 +189,7 @@ protected:
         login->e_ReConnect = Int8(0);
         login->f_uid = "uid-" + account;
         if (!client->ask(100, login, 100)) return nullptr;
-        if (!newRole.empty()) {
-            auto create = std::make_shared<Socket::loginCmd::CCMD102>();
-            create->a_serverId = Int16(1);
-            create->b_userName = newRole;
-            create->c_sex = Int8(0);
-            create->m_role_cfg = Int16(3);
-            auto made = client->ask<Socket::loginCmd::SCMD102>(102, create, 102);
-            if (!made || made->a_state->value != GameServer::CREATE_DONE) return nullptr;
-        }
-        if (!client->ask(101, std::make_shared<Socket::loginCmd::CCMD101>(), 1544)) return nullptr;
+        if (!client->enter(newRole)) return nullptr;
         clients.push_back(std::move(client));
         return clients.back().get();
     }

@@ -165,16 +165,7 @@ protected:
     Client* join(const std::string& account, const std::string& token, const std::string& newRole = "") {
         Client* client = connect();
         if (!client || login(*client, account, token) < 0) return nullptr;
-        if (!newRole.empty()) {
-            auto create = std::make_shared<Socket::loginCmd::CCMD102>();
-            create->a_serverId = Int16(1);
-            create->b_userName = newRole;
-            create->c_sex = Int8(0);
-            create->m_role_cfg = Int16(3);
-            auto made = client->ask<Socket::loginCmd::SCMD102>(102, create, 102);
-            if (!made || made->a_state->value != GameServer::CREATE_DONE) return nullptr;
-        }
-        if (!client->ask(101, std::make_shared<Socket::loginCmd::CCMD101>(), 1544)) return nullptr;
+        if (!client->enter(newRole)) return nullptr;
         return client;
     }
     // What the start throws; empty when it starts.

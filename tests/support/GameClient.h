@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "net/Socket/CommandMap.h"
 #include "net/Socket/FrameReader.h"
 #include "net/Socket/MessageCodec.h"
+#include "net/Socket/loginCmd/CCMD101.h"
+#include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/SCMD102.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/utils/ByteArray.h"
+#include "server/game/GameServer.h"
 #include "tests/support/LoopWait.h"
 
 namespace testsupport {
@@ -67,6 +72,21 @@ struct GameClient : Socket::FrameReader::Sink {
     int32_t errorOf(uint32_t id, const Socket::MessageBody& body) {
         auto error = ask<Socket::sysCmd::SCMD9002>(id, body, 9002);
         return error ? error->a_ErrCode->value : -1;
+    }
+
+    // After an accepted login: the role made (named `newRole`, when not empty) and
+    // the role data read to the login's end (1544).
+    bool enter(const std::string& newRole) {
+        if (!newRole.empty()) {
+            auto create = std::make_shared<Socket::loginCmd::CCMD102>();
+            create->a_serverId = common::BaseData::Int16(1);
+            create->b_userName = newRole;
+            create->c_sex = common::BaseData::Int8(0);
+            create->m_role_cfg = common::BaseData::Int16(3);
+            auto made = ask<Socket::loginCmd::SCMD102>(102, create, 102);
+            if (!made || made->a_state->value != server::game::GameServer::CREATE_DONE) return false;
+        }
+        return ask(101, std::make_shared<Socket::loginCmd::CCMD101>(), 1544) != nullptr;
     }
 
     std::shared_ptr<runtime::Socket> socket = std::make_shared<runtime::Socket>();
