@@ -16,7 +16,6 @@
 #include "platform/runtime/events/RuntimeEvents.h"
 #include "platform/runtime/net/Socket.h"
 #include "platform/runtime/utils/ByteArray.h"
-#include "server/game/GameServer.h"
 #include "tests/support/LoopWait.h"
 
 namespace testsupport {
@@ -84,7 +83,7 @@ struct GameClient : Socket::FrameReader::Sink {
             create->c_sex = common::BaseData::Int8(0);
             create->m_role_cfg = common::BaseData::Int16(3);
             auto made = ask<Socket::loginCmd::SCMD102>(102, create, 102);
-            if (!made || made->a_state->value != server::game::GameServer::CREATE_DONE) return false;
+            if (!made || made->a_state->value != 0) return false;  // 0: made
         }
         return ask(101, std::make_shared<Socket::loginCmd::CCMD101>(), 1544) != nullptr;
     }
