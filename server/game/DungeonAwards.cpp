@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -77,7 +79,9 @@ DungeonAwards DungeonAwards::load(const std::string& dataFolder, const DungeonLe
     if (readServedTable((folder / DROPS).string(), drops))
         for (const auto& item : drops.document_element().children("item")) {
             auto award = table.awards.find(item.attribute("id").as_int());
-            if (award != table.awards.end()) award->second.goods = idsOf(item.attribute("goods").as_string());
+            if (award == table.awards.end()) continue;
+            award->second.goods = idsOf(item.attribute("goods").as_string());
+            award->second.heroes = idsOf(item.attribute("merc").as_string());
         }
     return table;
 }
@@ -87,10 +91,40 @@ const DungeonAwards::Award* DungeonAwards::of(int32_t copy) const {
     return found == awards.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+int32_t inTurn(const std::vector<int32_t>* drops, int64_t run) {
+    if (!drops || drops->empty() || run < 0) return 0;
+    return (*drops)[static_cast<size_t>(run % static_cast<int64_t>(drops->size()))];
+}
+
+// One row a drop, counted, in the order of its first drop.
+template <typename Drop>
+std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2003AwardGet>> rows(int64_t firstRun, int32_t times, Drop drop) {
+    std::map<int32_t, int32_t> dropped;
+    std::vector<int32_t> order;
+    for (int32_t n = 0; n < times; ++n)
+        if (const int32_t id = drop(firstRun + n); id != 0 && dropped[id]++ == 0) order.push_back(id);
+    std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2003AwardGet>> out;
+    for (const int32_t id : order) {
+        auto got = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>();
+        got->a_cfgId = Socket::Int16(static_cast<int16_t>(id));
+        got->b_num = dropped[id];
+        out.push_back(std::move(got));
+    }
+    return out;
+}
+
+}  // namespace
+
 int32_t DungeonAwards::dropOf(int32_t copy, int64_t run) const {
     const Award* award = of(copy);
-    if (!award || award->goods.empty() || run < 0) return 0;
-    return award->goods[static_cast<size_t>(run % static_cast<int64_t>(award->goods.size()))];
+    return inTurn(award ? &award->goods : nullptr, run);
+}
+
+int32_t DungeonAwards::heroOf(int32_t copy, int64_t run) const {
+    const Award* award = of(copy);
+    return inTurn(award ? &award->heroes : nullptr, run);
 }
 
 bool DungeonAwards::give(Socket::minorFightCmd::SCMD2003& result, int32_t copy, int64_t firstRun, int32_t times) const {
@@ -100,18 +134,10 @@ bool DungeonAwards::give(Socket::minorFightCmd::SCMD2003& result, int32_t copy, 
         return static_cast<uint32_t>(std::clamp<int64_t>(each * std::max(times, 0), 0, UINT32_MAX));
     };
     result.h1_exp = total(award->exp);
+    result.p_role_exp = static_cast<int32_t>(std::min<int64_t>(result.h1_exp, INT32_MAX));
     result.e_gold = total(award->gold);
-    std::map<int32_t, int32_t> dropped;  // in the table's order of first drop
-    std::vector<int32_t> order;
-    for (int32_t n = 0; n < times; ++n)
-        if (const int32_t good = dropOf(copy, firstRun + n); good != 0 && dropped[good]++ == 0) order.push_back(good);
-    result.k_goods.clear();
-    for (const int32_t good : order) {
-        auto got = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>();
-        got->a_cfgId = Socket::Int16(static_cast<int16_t>(good));
-        got->b_num = dropped[good];
-        result.k_goods.push_back(std::move(got));
-    }
+    result.k_goods = rows(firstRun, times, [&](int64_t run) { return dropOf(copy, run); });
+    result.j_yl = rows(firstRun, times, [&](int64_t run) { return heroOf(copy, run); });
     return true;
 }
 

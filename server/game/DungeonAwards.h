@@ -1,8 +1,9 @@
 #pragma once
 // What a won run of a chapter dungeon gives, from the served dungeon tables:
 // the experience and gold of the monsters of the groups placed in it (the
-// placement, group and monster tables), and one of its drop goods (the drop
-// table's `goods`), each run the next of them in turn.
+// placement, group and monster tables), which the role and each hero who
+// fought take, and one of its drop goods and one of its drop heroes (the drop
+// table's `goods` and `merc`), each run the next of them in turn.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,6 +31,7 @@ struct DungeonAwards {
     struct Award {
         int64_t exp = 0, gold = 0;
         std::vector<int32_t> goods;  // the drop goods, in the table's order
+        std::vector<int32_t> heroes;  // the drop heroes' definitions, in the table's order
     };
     std::map<int32_t, Award> awards;
 
@@ -37,9 +39,12 @@ struct DungeonAwards {
     const Award* of(int32_t copy) const;
     // The good the dungeon's won run `run` (from 0) gives; 0: none.
     int32_t dropOf(int32_t copy, int64_t run) const;
+    // The hero the dungeon's won run `run` (from 0) gives; 0: none.
+    int32_t heroOf(int32_t copy, int64_t run) const;
     // The result of `times` won runs of a chapter dungeon, the first numbered
-    // `firstRun`, gives their experience, gold and drops (the data's crystals,
-    // diamonds and heroes stay); false, and the result untouched, for any other dungeon.
+    // `firstRun`, gives their experience (the role's and each hero's), gold and
+    // drops (the data's crystals and diamonds stay); false, and the result
+    // untouched, for any other dungeon.
     bool give(Socket::minorFightCmd::SCMD2003& result, int32_t copy, int64_t firstRun, int32_t times) const;
 };
 

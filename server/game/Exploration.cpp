@@ -7,8 +7,12 @@
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Event.h"
+#include "net/Socket/minorFightCmd/SCMD20000Gain.h"
+#include "net/Socket/minorFightCmd/SCMD20000Goods.h"
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
 #include "server/game/AccountState.h"
@@ -109,13 +113,56 @@ std::shared_ptr<msg::SCMD20000> Exploration::walk(const msg::SCMD20000& data, in
         walk->b_steps.push_back(std::move(mine));
     }
     mRun = Run{copy, before, reached, cost};
+    mGathered = {};
+    for (const auto& event : data.c_events) {
+        if (!event || !event->b_type || event->b_type->value != msg::SCMD20000Event::TYPE_GATHER) continue;
+        for (const auto& gain : event->d_gain) {
+            if (!gain || !gain->a_type || !gain->b_value) continue;
+            const int64_t amount = std::max<int64_t>(0, gain->b_value->value);
+            switch (gain->a_type->value) {
+                case GAIN_DIAMOND: mGathered.diamonds += amount; break;
+                case GAIN_GOLD: mGathered.gold += amount; break;
+                case GAIN_EXP: mGathered.exp += amount; break;
+                default: break;  // wood is the village's
+            }
+        }
+        for (const auto& good : event->e_goods)
+            if (good && good->a_goodsCfgId && good->a_goodsCfgId->value > 0 && good->b_num)
+                mGathered.goods[good->a_goodsCfgId->value] += std::max<int64_t>(0, good->b_num->value);
+    }
     return walk;
+}
+
+void Exploration::addTo(const Gathered& gathered, msg::SCMD2003& result) {
+    const auto add = [](uint32_t held, int64_t more) {
+        return static_cast<uint32_t>(std::clamp<int64_t>(int64_t(held) + more, 0, UINT32_MAX));
+    };
+    result.f_diamond = add(result.f_diamond, gathered.diamonds);
+    result.e_gold = add(result.e_gold, gathered.gold);
+    result.h1_exp = add(result.h1_exp, gathered.exp);
+    for (const auto& [id, count] : gathered.goods) {
+        if (count <= 0) continue;
+        const int32_t good = id;
+        auto row = std::find_if(result.k_goods.begin(), result.k_goods.end(),
+                                [good](const auto& r) { return r && r->a_cfgId && r->a_cfgId->value == good; });
+        if (row == result.k_goods.end()) {
+            auto got = std::make_shared<msg::SCMD2003AwardGet>();
+            got->a_cfgId = Socket::Int16(static_cast<int16_t>(good));
+            got->b_num = 0;
+            result.k_goods.push_back(got);
+            row = std::prev(result.k_goods.end());
+        } else {
+            *row = std::make_shared<msg::SCMD2003AwardGet>(**row);
+        }
+        (*row)->b_num = static_cast<int32_t>(std::clamp<int64_t>(int64_t((*row)->b_num) + count, 0, INT32_MAX));
+    }
 }
 
 std::shared_ptr<msg::SCMD2003> Exploration::result(const msg::SCMD2003& data, int32_t copy) {
     auto result = std::make_shared<msg::SCMD2003>(data);
     Run run = mRun.copy == copy ? mRun : Run{copy, shareOf(copy), shareOf(copy), 0};
     mRun = Run{};
+    mGathered = {};
     mShares[copy] = run.after;
     result->l_sexplore = Socket::Int8(static_cast<int8_t>(run.before));
     result->c_explore = Socket::Int8(static_cast<int8_t>(run.after));
@@ -163,6 +210,12 @@ void Exploration::save(StateWriter& out) const {
         out.number(copy);
         out.number(wins);
     }
+    for (int64_t v : {mGathered.diamonds, mGathered.gold, mGathered.exp}) out.number(v);
+    out.number(int64_t(mGathered.goods.size()));
+    for (const auto& [good, count] : mGathered.goods) {
+        out.number(good);
+        out.number(count);
+    }
 }
 
 void Exploration::load(StateReader& in) {
@@ -185,6 +238,14 @@ void Exploration::load(StateReader& in) {
     for (size_t n = in.count(); n > 0; --n) {
         const int32_t copy = in.int32();
         mWins[copy] = std::max<int64_t>(0, in.number());
+    }
+    // Kept since the walk's gatherings were.
+    mGathered = {};
+    if (in.atEnd()) return;
+    for (int64_t* v : {&mGathered.diamonds, &mGathered.gold, &mGathered.exp}) *v = std::max<int64_t>(0, in.number());
+    for (size_t n = in.count(); n > 0; --n) {
+        const int32_t good = in.int32();
+        mGathered.goods[good] = std::max<int64_t>(0, in.number());
     }
 }
 

@@ -3,7 +3,8 @@
 // data's dungeon list (2001), and the answers that show it: the list itself, a
 // dungeon's entry state (2002, its small-map flags), the walk (2000, each
 // step's value) and the result (2003, the shares before and after the run), so
-// the flag page, the battle's status bar and the result window agree.
+// the flag page, the battle's status bar and the result window agree. What the
+// walk gathers waits with it for the result, which gives it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,17 @@ public:
                                                            int32_t cost);
     // A walk of the dungeon waits for its result.
     bool walking(int32_t copy) const { return copy != 0 && mRun.copy == copy; }
+    // What a walk's gatherings (its events of type 2) hold: their gains by the
+    // walk's gain kinds and their goods.
+    static constexpr int32_t GAIN_DIAMOND = 1, GAIN_GOLD = 2, GAIN_EXP = 4;
+    struct Gathered {
+        int64_t diamonds = 0, gold = 0, exp = 0;
+        std::map<int32_t, int64_t> goods;  // definition -> count
+    };
+    // What the walk of the dungeon waiting for its result gathered; nothing for another.
+    Gathered gathered(int32_t copy) const { return walking(copy) ? mGathered : Gathered{}; }
+    // Adds what was gathered to a result, a good to its row when the result names it.
+    static void addTo(const Gathered& gathered, Socket::minorFightCmd::SCMD2003& result);
     // The result of a dungeon: the walked run's shares before and after, which
     // becomes the dungeon's share, and the stamina it took; without a walk of it
     // both shares are the dungeon's own.
@@ -82,6 +94,7 @@ private:
     std::map<int32_t, int32_t> mRunsLeft;  // counted dungeons run or bought for
     std::map<int32_t, int64_t> mWins;
     Run mRun;
+    Gathered mGathered;  // of mRun's walk
 };
 
 }  // namespace server::game

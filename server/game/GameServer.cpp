@@ -145,6 +145,7 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
+#include "net/Socket/minorFightCmd/SCMD2003YLLevUp.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
@@ -2067,6 +2068,7 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     const auto boss = mData.bossAfterCopy.find(copy);
     std::vector<int32_t> heroes;
     const bool walked = explorationOf(session).walking(copy);
+    const auto gathered = explorationOf(session).gathered(copy);
     int32_t levelBefore = 0;
     bool won = false;
     sendAnswerWith<Socket::minorFightCmd::SCMD2003>(session, request.CMD, [&](const auto& data) {
@@ -2075,6 +2077,8 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
         if (walked && valueOf(result->b_isWin) == 1 &&
             mData.dungeonAwards.give(*result, copy, explorationOf(session).wins(copy), 1))
             explorationOf(session).won(copy);
+        // What the walk gathered comes with the result, won or lost.
+        Exploration::addTo(gathered, *result);
         levelBefore = awardRun(session, *result, walked);
         won = walked && valueOf(result->b_isWin) == 1;
         for (const auto& won : result->j_yl)
@@ -2084,10 +2088,12 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
     followRole(session, levelBefore);
     for (const auto& frame : Codex::obtained(heroes)) send(session, frame);
     if (won) {
+        // One win, counted by the day's missions, the achievements and the tasks alike; the
+        // fight task is told last, so the home page's task line shows it once it completes.
         countDaily(session, DailyAction::BattleWon);
         achievementsOf(session).count(Achievements::Goal::Battles);
-        countTask(session, Tasks::WIN_BATTLE);
         countTask(session, Tasks::PASS_DUNGEON, copy);
+        countTask(session, Tasks::WIN_BATTLE);
     }
     log(session.name() + ": result of dungeon " + std::to_string(copy) + ", " +
         std::to_string(explorationOf(session).shareOf(copy)) + "% explored");
@@ -2176,6 +2182,7 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
     if (!given) {
         // No walk of the dungeon led here: nothing is won.
         result.e_gold = result.f_diamond = result.g_crystal = result.h1_exp = 0;
+        result.p_role_exp = 0;
         result.k_goods.clear();
         result.j_yl.clear();
     }
@@ -2211,10 +2218,26 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
             heroes->a_mercList.push_back(newHero(session, valueOf(won->a_cfgId)));
         }
     }
-    if (!heroes->a_mercList.empty()) {
-        send(session, frameOf(heroes));
-        send(session, frameOf(roster));
-    }
+    // The heroes who fought take the run's hero experience; the result lists those who rose.
+    result.j_levUpYl.clear();
+    auto raised = std::make_shared<Socket::yinglingCmd::SCMD1501>();
+    raised->a_mercList.clear();
+    if (result.p_role_exp > 0 && roster)
+        for (const auto& fighter : attackersOf(session)) {
+            auto* hero = LevelUp::heroOf(*roster, uint32_t(fighter.id));
+            if (!hero) continue;
+            const auto rise = LevelUp::raise(*hero, *statsOf(session), mData.heroTables, result.p_role_exp);
+            if (rise.record) raised->a_mercList.push_back(rise.record);
+            if (rise.to <= rise.from) continue;
+            auto row = std::make_shared<Socket::minorFightCmd::SCMD2003YLLevUp>();
+            row->a_mercCfgId = hero->b_mercCfgId;
+            row->b_levPre = Int16(static_cast<int16_t>(rise.from));
+            row->c_levNext = Int16(static_cast<int16_t>(rise.to));
+            result.j_levUpYl.push_back(std::move(row));
+        }
+    if (!heroes->a_mercList.empty()) send(session, frameOf(heroes));
+    if (!raised->a_mercList.empty()) send(session, frameOf(raised));
+    if (roster && (!heroes->a_mercList.empty() || result.p_role_exp > 0)) send(session, frameOf(roster));
     const auto gain = mData.roleLevels.add(before, role.d_currExp, role.e_totalExp, result.h1_exp);
     role.c_level = Int16(static_cast<int16_t>(std::clamp(gain.level, 0, 32767)));
     role.d_currExp = static_cast<uint32_t>(std::clamp<int64_t>(gain.exp, 0, UINT32_MAX));
@@ -2226,8 +2249,8 @@ int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& 
     result.h4_expTotalAfterAward = role.e_totalExp;
     log(session.name() + ": a run gave " + std::to_string(result.e_gold) + " gold, " + std::to_string(result.g_crystal) +
         " crystals, " + std::to_string(result.f_diamond) + " diamonds and " + std::to_string(result.h1_exp) +
-        " experience, level " + std::to_string(before) + " to " + std::to_string(gain.level) + " and " +
-        std::to_string(gain.power) + " stamina");
+        " experience (" + std::to_string(result.p_role_exp) + " each hero who fought), level " + std::to_string(before) +
+        " to " + std::to_string(gain.level) + " and " + std::to_string(gain.power) + " stamina");
     return before;
 }
 

@@ -46,6 +46,42 @@ std::shared_ptr<msg::SCMD1502> LevelUp::takeFodder(msg::SCMD1500& heroes, uint32
     return removed;
 }
 
+LevelUp::Raised LevelUp::raise(msg::SCMD1500Info& hero, msg::SCMD1501& stats, const HeroTables& tables,
+                                int64_t gained) {
+    Raised out;
+    const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
+    out.from = hero.c_lv ? hero.c_lv->value : 1;
+    const int32_t cap = tables.levelCap(cfg, hero.g_tupo ? hero.g_tupo->value : 0, MAX_LEVEL);
+    const auto rise = tables.rise(cfg, out.from, hero.f_exp, cap, gained);
+    out.to = rise.level;
+    hero.f_exp = rise.exp;
+    hero.c_lv = Socket::Int16(out.to);
+    out.skills = tables.skillsOpened(cfg, out.from, out.to);
+    for (const auto& r : stats.a_mercList)
+        if (r && r->a_mercId == hero.a_mercId) out.record = r;
+    if (!out.record) return out;
+    auto& record = *out.record;
+    out.att = record.h_att;
+    out.def = record.i_def;
+    out.hp = record.e_maxHp;
+    // The record's values beyond the tables' (gear, talents) stay as they were.
+    tables.move(record, cfg, out.from, cfg, out.to);
+    // The skills the new level opens join the hero's, at their first level.
+    for (int32_t skill : out.skills) {
+        const bool held = std::any_of(record.o_skill.begin(), record.o_skill.end(),
+                                      [&](const auto& s) { return s && s->a_skillId && s->a_skillId->value == skill; });
+        if (held) continue;
+        auto entry = std::make_shared<msg::SCMD1501Skill>();
+        entry->a_skillId = Socket::Int16(skill);
+        record.o_skill.push_back(entry);
+        auto level = std::make_shared<msg::SCMD1501SkillLevel>();
+        level->a_skillId = Socket::Int16(skill);
+        level->b_level = Socket::Int16(1);
+        record.p_skills_level.push_back(level);
+    }
+    return out;
+}
+
 std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SCMD1501& stats,
                                                   const HeroTables& tables, const msg::CCMD1511& request,
                                                   std::string& note) {
@@ -82,47 +118,26 @@ std::vector<std::vector<uint8_t>> LevelUp::answer(msg::SCMD1500& heroes, msg::SC
                                 [&](const auto& gone) { return gone && gone->a_mercId == r->a_mercId; });
     });
     auto& hero = *heroOf(heroes, request.a_mercId);
+    const auto raised = raise(hero, stats, tables, gained);
     const int32_t cfg = hero.b_mercCfgId ? hero.b_mercCfgId->value : 0;
-    const int32_t oldLv = hero.c_lv ? hero.c_lv->value : 1;
-    const int32_t cap = tables.levelCap(cfg, hero.g_tupo ? hero.g_tupo->value : 0, MAX_LEVEL);
-    const auto rise = tables.rise(cfg, oldLv, hero.f_exp, cap, gained);
-    const int32_t newLv = rise.level;
-    hero.f_exp = rise.exp;
-    hero.c_lv = Socket::Int16(newLv);
+    const int32_t oldLv = raised.from, newLv = raised.to;
+    const auto& record = raised.record;
     auto details = std::make_shared<msg::SCMD1519>();
     details->a_old_cfg = Socket::Int16(cfg);
     details->b_new_cfg = Socket::Int16(cfg);
     details->c_old_lv = Socket::Int16(oldLv);
     details->d_new_lv = Socket::Int16(newLv);
-    details->k_skills = tables.skillsOpened(cfg, oldLv, newLv);
-    // The record's values beyond the tables' (gear, talents) stay as they were.
-    std::shared_ptr<msg::SCMD1501Info> record;
-    for (const auto& r : stats.a_mercList)
-        if (r && r->a_mercId == request.a_mercId) record = r;
+    details->k_skills = raised.skills;
     if (record) {
-        details->e_old_att = record->h_att;
-        details->g_old_def = record->i_def;
-        details->i_old_hp = record->e_maxHp;
-        tables.move(*record, cfg, oldLv, cfg, newLv);
-        // The skills the new level opens join the hero's, at their first level.
-        for (int32_t skill : details->k_skills) {
-            const bool held = std::any_of(record->o_skill.begin(), record->o_skill.end(),
-                                          [&](const auto& s) { return s && s->a_skillId && s->a_skillId->value == skill; });
-            if (held) continue;
-            auto entry = std::make_shared<msg::SCMD1501Skill>();
-            entry->a_skillId = Socket::Int16(skill);
-            record->o_skill.push_back(entry);
-            auto level = std::make_shared<msg::SCMD1501SkillLevel>();
-            level->a_skillId = Socket::Int16(skill);
-            level->b_level = Socket::Int16(1);
-            record->p_skills_level.push_back(level);
-        }
+        details->e_old_att = raised.att;
+        details->g_old_def = raised.def;
+        details->i_old_hp = raised.hp;
         details->f_new_att = record->h_att;
         details->h_new_def = record->i_def;
         details->j_new_hp = record->e_maxHp;
     }
     note = "hero " + std::to_string(request.a_mercId) + " gained " + std::to_string(gained) + " experience, level " +
-           std::to_string(oldLv) + " to " + std::to_string(newLv) + " with " + std::to_string(rise.exp) + " in it";
+           std::to_string(oldLv) + " to " + std::to_string(newLv) + " with " + std::to_string(hero.f_exp) + " in it";
     result->a_result = DONE;
     auto list1500 = std::shared_ptr<msg::SCMD1500>(std::shared_ptr<msg::SCMD1500>{}, &heroes);
     std::vector<std::vector<uint8_t>> frames = {frameOf(removed)};

@@ -14,6 +14,7 @@ class CCMD1511;
 class SCMD1500;
 class SCMD1500Info;
 class SCMD1501;
+class SCMD1501Info;
 class SCMD1502;
 }  // namespace Socket::yinglingCmd
 
@@ -37,6 +38,18 @@ struct LevelUp {
     static std::vector<std::vector<uint8_t>> answer(Socket::yinglingCmd::SCMD1500& heroes,
                                                     Socket::yinglingCmd::SCMD1501& stats, const HeroTables& tables,
                                                     const Socket::yinglingCmd::CCMD1511& request, std::string& note);
+
+    // A hero gaining experience, by the tables as a level-up raises it: its
+    // level, the experience in it, its record's stats and the skills the new
+    // level opens (the record is the hero's of `stats`, or null without one).
+    struct Raised {
+        int32_t from = 0, to = 0;
+        std::vector<int32_t> skills;
+        std::shared_ptr<Socket::yinglingCmd::SCMD1501Info> record;
+        int32_t att = 0, def = 0, hp = 0;  // the record's before
+    };
+    static Raised raise(Socket::yinglingCmd::SCMD1500Info& hero, Socket::yinglingCmd::SCMD1501& stats,
+                        const HeroTables& tables, int64_t gained);
 
     // The account's hero of that id, or null.
     static Socket::yinglingCmd::SCMD1500Info* heroOf(Socket::yinglingCmd::SCMD1500& heroes, uint32_t id);

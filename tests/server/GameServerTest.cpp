@@ -1945,11 +1945,12 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
         2003);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->n_awardCopyId->value, 101);
-    // The mystery-shop offer is pushed with the result, before it (and before the bag's
-    // change the run's drop makes), as the result shows it.
+    // The mystery-shop offer is pushed with the result, before it (and before the bag's and
+    // the heroes' changes the run's drops and experience make), as the result shows it.
     const auto at = std::find_if(got.rbegin(), got.rend(), [](const Got& g) { return g.id == 2003; });
     ASSERT_NE(at, got.rend());
-    const auto before = std::find_if(std::next(at), got.rend(), [](const Got& g) { return g.id != 1200; });
+    const auto before = std::find_if(std::next(at), got.rend(),
+                                     [](const Got& g) { return g.id != 1200 && g.id != 1500 && g.id != 1501; });
     ASSERT_NE(before, got.rend());
     EXPECT_EQ(before->id, 1233);
     // Its end is written two hours after the server's clock as it answers.
@@ -2014,24 +2015,12 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(result->h2_levAfterAward->value, 2);
 }
 
-// The items a run's result names (a chapter dungeon's drops, in turn) and the heroes
-// it names join the bag and the roster (a sweep's times its count), and their answers
-// say so before the result shows them.
+// The items and heroes a run's result names (a chapter dungeon's drop goods and drop heroes,
+// in turn) join the bag and the roster (a sweep's times its count), and their answers say so
+// before the result shows them.
 TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     namespace fight = Socket::minorFightCmd;
-    startServer("", {1501, 2000, 2001, 2003}, [](GameData& data) {
-        for (auto& frame : data.answers.at(fight::CCMD2003::CMD)) {
-            const auto* shown = dynamic_cast<const fight::SCMD2003*>(frame.message.get());
-            if (!shown) continue;
-            auto result = std::make_shared<fight::SCMD2003>(*shown);
-            auto sentinel = std::make_shared<fight::SCMD2003AwardGet>();
-            sentinel->a_cfgId = Int16(301);
-            sentinel->b_num = 1;
-            result->j_yl = {sentinel};
-            frame.bytes = server::game::frameOf(result);
-            frame.message = result;
-        }
-    });
+    startServer("", {1501, 2000, 2001, 2003});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto held = [this](int32_t cfg) {
@@ -2041,14 +2030,14 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
                 if (i->b_cfg_id->value == cfg) n += std::max(1, int32_t(i->f_stack_num->value));
         return n;
     };
-    auto sentinels = [this] {
+    auto heroes = [this](int32_t cfg) {
         int32_t n = 0;
         if (auto roster = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500))
-            for (const auto& hero : roster->a_mercList) n += hero->b_mercCfgId->value == 301 ? 1 : 0;
+            for (const auto& hero : roster->a_mercList) n += hero->b_mercCfgId->value == cfg ? 1 : 0;
         return n;
     };
     const int32_t swords = held(1001), armours = held(1003), dust = held(6002);
-    ASSERT_EQ(sentinels(), 1);
+    const int32_t seers = heroes(201), guards = heroes(202);
     ASSERT_TRUE(ask(2001, Socket::MessageBody(), 2001));
     auto walk = std::make_shared<fight::CCMD20000>();
     walk->cpoyId = Int16(101);
@@ -2056,15 +2045,19 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     ASSERT_TRUE(ask(2000, walk, 2000));
     auto ask2003 = std::make_shared<fight::CCMD2003>();
     ask2003->a_copyId = Int16(101);
-    const size_t bags = countOf(1200);
-    ASSERT_TRUE(ask(2003, ask2003, 2003));
+    const size_t bags = countOf(1200), told = got.size();
+    auto result = ask<fight::SCMD2003>(2003, ask2003, 2003);
+    ASSERT_TRUE(result);
     EXPECT_EQ(countOf(1200), bags + 1);
-    auto joined = lastOf<Socket::yinglingCmd::SCMD1501>(1501);
-    ASSERT_TRUE(joined);
-    ASSERT_EQ(joined->a_mercList.size(), 1u);
-    EXPECT_EQ(joined->a_mercList[0]->b_mercCfgId->value, 301);
+    ASSERT_EQ(result->j_yl.size(), 1u);
+    EXPECT_EQ(result->j_yl[0]->a_cfgId->value, 201);  // 101's first drop hero
+    bool joined = false;
+    for (size_t i = told; i < got.size() && got[i].id != 2003; ++i)
+        if (auto stats = std::dynamic_pointer_cast<Socket::yinglingCmd::SCMD1501>(got[i].message))
+            for (const auto& record : stats->a_mercList) joined = joined || record->b_mercCfgId->value == 201;
+    EXPECT_TRUE(joined) << "the new hero's record comes before the result";
     EXPECT_EQ(held(1001), swords + 1);  // 101's first drop
-    EXPECT_EQ(sentinels(), 2);
+    EXPECT_EQ(heroes(201), seers + 1);
     // Dungeon 102 is explored to the end: a sweep of three.
     auto sweep = std::make_shared<Socket::bosstest::CCMD2009>();
     sweep->a_sceneId = Int16(102);
@@ -2072,15 +2065,18 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     sweep->c_times = Int8(3);
     auto swept = ask<fight::SCMD2003>(2009, sweep, 2003);
     ASSERT_TRUE(swept);
-    // 102 drops 1003 and 6002 in turn: three runs, two armours and one dust.
+    // 102 drops 1003 and 6002 in turn: three runs, two armours and one dust; and hero 202 each run.
     ASSERT_EQ(swept->k_goods.size(), 2u);
     EXPECT_EQ(swept->k_goods[0]->a_cfgId->value, 1003);
     EXPECT_EQ(swept->k_goods[0]->b_num, 2);
     EXPECT_EQ(swept->k_goods[1]->a_cfgId->value, 6002);
     EXPECT_EQ(swept->k_goods[1]->b_num, 1);
+    ASSERT_EQ(swept->j_yl.size(), 1u);
+    EXPECT_EQ(swept->j_yl[0]->a_cfgId->value, 202);
+    EXPECT_EQ(swept->j_yl[0]->b_num, 3);
     EXPECT_EQ(held(1003), armours + 2);
     EXPECT_EQ(held(6002), dust + 1);
-    EXPECT_EQ(sentinels(), 5);
+    EXPECT_EQ(heroes(202), guards + 3);
 }
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
@@ -4958,12 +4954,13 @@ TEST_F(GameServerTest, ATaskHandInPaysItsRowAndTheLineMovesOnToTheNextTask) {
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300) << "refusals pay nothing";
 }
 
-// A role created here has won its opening fights: its own list holds task 2 done, last, so
-// its task line shows it; its hand-in pays into the new role's purse (1000 gold) and moves on
-// to the summon task, which its summon completes.
+// A role created here has its fight task (2) open; its first won run completes it, and its
+// hand-in pays into the new role's purse (300 gold) and moves on to the summon task, which
+// its summon completes.
 TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     namespace task = Socket::taskCmd;
-    startServer("", {1700, 1701, 1703, 1705});
+    namespace fight = Socket::minorFightCmd;
+    startServer("", {1700, 1701, 1703, 1705, 2000, 2001, 2003});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Tasker"), GameServer::CREATE_DONE);
@@ -4975,15 +4972,26 @@ TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     };
     auto list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "1:0 2:1 ");
-    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
-    ASSERT_TRUE(purse);
-    ASSERT_EQ(purse->b_gold, 1000u);
-    ASSERT_TRUE(ask<task::SCMD1700>(1701, Int16(2), 1700));
-    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u);
+    EXPECT_EQ(ids(*list), "1:0 2:0 ");
+    ASSERT_TRUE(ask(2001, Socket::MessageBody(), 2001));
+    auto walk = std::make_shared<fight::CCMD20000>();
+    walk->cpoyId = Int16(101);
+    walk->teamId = Int8(1);
+    ASSERT_TRUE(ask(2000, walk, 2000));
+    auto result = std::make_shared<fight::CCMD2003>();
+    result->a_copyId = Int16(101);
+    ASSERT_TRUE(ask(2003, result, 2003));
     list = ask<task::SCMD1703>(1703, Int8(0), 1703);
     ASSERT_TRUE(list);
-    EXPECT_EQ(ids(*list), "1:0 3:0 ");
+    EXPECT_EQ(ids(*list), "1:1 2:1 ");
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t gold = purse->b_gold;
+    ASSERT_TRUE(ask<task::SCMD1700>(1701, Int16(2), 1700));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 300);
+    list = ask<task::SCMD1703>(1703, Int8(0), 1703);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(ids(*list), "1:1 3:0 ");
     // Task 3 asks for a summon: the role's summon moves it, and then it is handed in.
     auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
     summon->a_type = Int8(1);
@@ -4992,8 +5000,9 @@ TEST_F(GameServerTest, ANewRolesDoneTaskIsHandedInIntoItsOwnPurse) {
     ASSERT_EQ(moved->a_taskArr.size(), 1u);
     EXPECT_EQ(moved->a_taskArr[0]->a_taskId->value, 3);
     EXPECT_EQ(moved->a_taskArr[0]->b_nowCount->value, 1);
+    const uint32_t summoned = lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold;
     ASSERT_TRUE(ask<task::SCMD1701>(1701, Int16(3), 1701));
-    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, 1300u - 1000u + 200u);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, summoned + 200u);
 }
 
 using server::game::FairyDraws;

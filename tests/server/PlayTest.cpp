@@ -40,6 +40,7 @@
 #include "net/Socket/chatCmd/SCMD4400.h"
 #include "net/Socket/chatCmd/SCMD4401.h"
 #include "net/Socket/chengjiu/SCMD2900.h"
+#include "net/Socket/chengjiu/SCMD2902.h"
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/gemcopyCmd/CCMD2301.h"
@@ -89,6 +90,8 @@
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
+#include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
+#include "net/Socket/minorFightCmd/SCMD2003YLLevUp.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
 #include "net/Socket/minorFightCmd/SCMD2013Info.h"
@@ -100,6 +103,12 @@
 #include "net/Socket/minorFightCmd/SCMD2100ON.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
+#include "net/Socket/taskCmd/CCMD1701.h"
+#include "net/Socket/taskCmd/CCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1703.h"
+#include "net/Socket/taskCmd/SCMD1703Recd.h"
+#include "net/Socket/taskCmd/SCMD1705.h"
+#include "net/Socket/taskCmd/SCMD1705Info.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMDVIPPrivilege.h"
@@ -110,6 +119,7 @@
 #include "net/Socket/yinglingCmd/CCMD1500.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1522.h"
+#include "net/Socket/yinglingCmd/SCMD1500.h"
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
@@ -1256,8 +1266,9 @@ namespace {
 
 // The sample role is at level 12 with 340 of 1200; a role made here starts at level 1 with 0 of 100.
 // A result after a walk of dungeon 101 gives the gold (260) and experience (180) of the monsters of
-// its two groups, the data's crystals (10) and its first drop (1001), and passes the levels its
-// experience covers, each level passed giving its stamina; a result no walk led to gives nothing.
+// its two groups, the data's crystals (10), its first drop (1001) and what its walk gathered (120
+// gold and two of item 1), and passes the levels its experience covers, each level passed giving
+// its stamina; a result no walk led to gives nothing.
 TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
     struct Case {
         const char* what;
@@ -1281,12 +1292,14 @@ TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
         ASSERT_TRUE(before) << c.what;
         auto result = player->ask<fight::SCMD2003>(2003, resultAsk(101), 2003);
         ASSERT_TRUE(result) << c.what;
-        EXPECT_EQ(result->e_gold, c.walks ? 260u : 0u) << c.what;
+        EXPECT_EQ(result->e_gold, c.walks ? 260u + 120u : 0u) << c.what;
         EXPECT_EQ(result->h1_exp, c.walks ? 180u : 0u) << c.what;
-        ASSERT_EQ(result->k_goods.size(), c.walks ? 1u : 0u) << c.what;
+        ASSERT_EQ(result->k_goods.size(), c.walks ? 2u : 0u) << c.what;
         if (c.walks) {
             EXPECT_EQ(result->k_goods[0]->a_cfgId->value, 1001) << c.what;
             EXPECT_EQ(result->k_goods[0]->b_num, 1) << c.what;
+            EXPECT_EQ(result->k_goods[1]->a_cfgId->value, 1) << c.what;
+            EXPECT_EQ(result->k_goods[1]->b_num, 2) << c.what;
         }
         EXPECT_EQ(result->h2_levAfterAward->value, c.level) << c.what;
         EXPECT_EQ(result->h3_expAfterAward, uint32_t(c.exp)) << c.what;
@@ -1656,12 +1669,14 @@ TEST_F(PlayTest, ADungeonsDropsComeInTurnIntoTheBagAndTheTurnOutlivesARestart) {
     ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
     auto first = runDungeon(*player, 101);
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->k_goods.size(), 1u);
+    // The drop comes first, then what the walk gathered (two of item 1).
+    ASSERT_EQ(first->k_goods.size(), 2u);
     EXPECT_EQ(first->k_goods[0]->a_cfgId->value, 1001);
     auto bag = player->lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_TRUE(bag);
-    ASSERT_EQ(bag->item_list.size(), 1u);
-    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 1001);
+    std::set<int32_t> changed;
+    for (const auto& item : bag->item_list) changed.insert(item->b_cfg_id->value);
+    EXPECT_EQ(changed, (std::set<int32_t>{1001, 1}));
 
     startServer(store);
     player = join("newcomer1", "any-token");
@@ -1669,13 +1684,122 @@ TEST_F(PlayTest, ADungeonsDropsComeInTurnIntoTheBagAndTheTurnOutlivesARestart) {
     ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
     auto second = runDungeon(*player, 101);
     ASSERT_TRUE(second);
-    ASSERT_EQ(second->k_goods.size(), 1u);
+    ASSERT_EQ(second->k_goods.size(), 2u);
     EXPECT_EQ(second->k_goods[0]->a_cfgId->value, 6001);
     auto whole = player->ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
     ASSERT_TRUE(whole);
     std::set<int32_t> held;
     for (const auto& item : whole->item_list) held.insert(item->b_cfg_id->value);
-    EXPECT_EQ(held, (std::set<int32_t>{1001, 6001}));
+    EXPECT_EQ(held, (std::set<int32_t>{1001, 6001, 1}));
+}
+
+// A won run's experience is the role's and each hero's who fought: the hero list, its stats
+// and the result's level-up rows agree. The run's dropped hero joins the roster beside the
+// line-up; a result without a walk raises no one.
+TEST_F(PlayTest, AWonRunRaisesTheHeroesWhoFoughtByItsExperienceAndItsDroppedHeroJoinsTheRoster) {
+    namespace yl = Socket::yinglingCmd;
+    Client* player = join("newcomer1", "any-token", "Brenna");
+    ASSERT_TRUE(player);
+    const auto heroes = [&] { return player->ask<yl::SCMD1500>(1500, std::make_shared<yl::CCMD1500>(), 1500); };
+    auto before = heroes();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->a_mercList.size(), 1u);
+    const yl::SCMD1500Info lead = *before->a_mercList[0];
+    const auto attackOf = [&](uint32_t id) {
+        auto stats = player->lastOf<yl::SCMD1501>(1501);
+        for (const auto& record : stats ? stats->a_mercList : decltype(stats->a_mercList){})
+            if (record && record->a_mercId == id) return record->h_att;
+        return -1;
+    };
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    const int32_t attackBefore = attackOf(lead.a_mercId);
+
+    auto result = runDungeon(*player, 101);
+    ASSERT_TRUE(result);
+    EXPECT_GT(result->p_role_exp, 0);
+    EXPECT_EQ(uint32_t(result->p_role_exp), result->h1_exp) << "the heroes take what the role takes";
+    auto after = heroes();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->a_mercList.size(), 2u);
+    const auto& raised = *after->a_mercList[0];
+    ASSERT_EQ(raised.a_mercId, lead.a_mercId);
+    EXPECT_GT(raised.c_lv->value, lead.c_lv->value);
+    ASSERT_EQ(result->j_levUpYl.size(), 1u);
+    EXPECT_EQ(result->j_levUpYl[0]->a_mercCfgId->value, lead.b_mercCfgId->value);
+    EXPECT_EQ(result->j_levUpYl[0]->b_levPre->value, lead.c_lv->value);
+    EXPECT_EQ(result->j_levUpYl[0]->c_levNext->value, raised.c_lv->value);
+    if (attackBefore >= 0) EXPECT_GT(attackOf(lead.a_mercId), attackBefore) << "the stats follow the level";
+    ASSERT_EQ(result->j_yl.size(), 1u);
+    EXPECT_EQ(result->j_yl[0]->a_cfgId->value, 201);
+    const auto& dropped = *after->a_mercList[1];
+    EXPECT_EQ(dropped.b_mercCfgId->value, 201);
+    EXPECT_EQ(dropped.d_chuzhan ? dropped.d_chuzhan->value : 0, 0) << "outside the line-up";
+
+    auto unwalked = player->ask<copyMsg::SCMD2003>(2003, resultAsk(101), 2003);
+    ASSERT_TRUE(unwalked);
+    EXPECT_EQ(unwalked->p_role_exp, 0);
+    EXPECT_TRUE(unwalked->j_levUpYl.empty());
+    auto still = heroes();
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->a_mercList[0]->c_lv->value, raised.c_lv->value);
+    EXPECT_EQ(still->a_mercList[0]->f_exp, raised.f_exp);
+}
+
+// A new role's fight task (2) stays open until its first won dungeon fight: its hand-in is
+// refused before. That one win completes the task, counts the day's fight mission (1) and the
+// battles achievement (1) together, and the task is handed in after it.
+TEST_F(PlayTest, ANewRolesFirstWinCompletesItsFightTaskWithTheDaysMissionAndTheAchievement) {
+    namespace task = Socket::taskCmd;
+    Client* player = join("newcomer1", "any-token", "Brenna");
+    ASSERT_TRUE(player);
+    const auto progress = [](const task::SCMD1703& list, int32_t id) {
+        for (const auto& r : list.a_received)
+            if (r && r->a_taskId->value == id) return int32_t(r->b_nowCount->value);
+        return -1;
+    };
+    const auto mission = [&] {
+        auto missions =
+            player->ask<Socket::activeReward::SCMD601>(601, std::make_shared<Socket::activeReward::CCMD601>(), 601);
+        for (const auto& m : missions ? missions->b_activeList : decltype(missions->b_activeList){})
+            if (m->a_missionId->value == 1) return int32_t(m->c_hashFinishTimes->value);
+        return -1;
+    };
+    const auto battles = [&] {
+        auto list = player->ask<Socket::chengjiu::SCMD2900>(2900, Socket::MessageBody(), 2900);
+        for (const auto& r : list ? list->c_list : decltype(list->c_list){})
+            if (r->a_id->value == 1) return int32_t(r->c_currNum->value);
+        return -1;
+    };
+    const auto handIn = [&] {
+        auto ask = std::make_shared<task::CCMD1701>();
+        ask->a_taskId = Int16(2);
+        const size_t refusals = player->countOf(9002), done = player->countOf(1701);
+        player->send(1701, ask);
+        settle(*player);
+        if (player->countOf(1701) > done) return std::string("handed in");
+        return player->countOf(9002) > refusals ? player->lastOf<Socket::sysCmd::SCMD9002>(9002)->b_Content.value_or("")
+                                                : std::string("no answer");
+    };
+    auto tasks = player->ask<task::SCMD1703>(1703, std::make_shared<task::CCMD1703>(), 1703);
+    ASSERT_TRUE(tasks);
+    EXPECT_EQ(progress(*tasks, 2), 0);
+    EXPECT_EQ(mission(), 0);
+    EXPECT_EQ(battles(), 0);
+    EXPECT_EQ(handIn(), "这个任务还没有完成。");
+
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    auto result = runDungeon(*player, 101);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->b_isWin->value, 1);
+    settle(*player);
+    auto told = player->lastOf<task::SCMD1705>(1705);
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->a_taskArr.size(), 1u);
+    EXPECT_EQ(told->a_taskArr[0]->a_taskId->value, 2) << "the fight task is told last";
+    EXPECT_EQ(told->a_taskArr[0]->b_nowCount->value, 1);
+    EXPECT_EQ(mission(), 1);
+    EXPECT_EQ(battles(), 1);
+    EXPECT_EQ(handIn(), "handed in");
 }
 
 }  // namespace
@@ -1720,7 +1844,7 @@ TEST(DungeonAwardsTest, AChapterDungeonGivesItsGroupsMonstersAndItsDropsInTurn) 
                 {150, row({{"id", 150}, {"mgId", 1}})}});
     std::filesystem::create_directories((std::filesystem::path(folder) / DungeonAwards::DROPS).parent_path());
     std::ofstream(std::filesystem::path(folder) / DungeonAwards::DROPS)
-        << R"(<data><item id="101" merc="201" goods="1001,0,6001"/><item id="150" goods="7"/></data>)";
+        << R"(<data><item id="101" merc="201,0,401" goods="1001,0,6001"/><item id="150" goods="7"/></data>)";
     server::game::DungeonLevels chapters;
     chapters.levels = {{101, 1}, {102, 5}};
     const DungeonAwards table = DungeonAwards::load(folder, chapters);
@@ -1729,6 +1853,7 @@ TEST(DungeonAwardsTest, AChapterDungeonGivesItsGroupsMonstersAndItsDropsInTurn) 
     EXPECT_EQ(award->exp, 10 + 10 + 25 + 25);
     EXPECT_EQ(award->gold, 3 + 3 + 7 + 7);
     EXPECT_EQ(award->goods, (std::vector<int32_t>{1001, 6001}));
+    EXPECT_EQ(award->heroes, (std::vector<int32_t>{201, 401}));
     EXPECT_EQ(table.dropOf(101, 0), 1001);
     EXPECT_EQ(table.dropOf(101, 1), 6001);
     EXPECT_EQ(table.dropOf(101, 2), 1001);
@@ -1748,6 +1873,12 @@ TEST(DungeonAwardsTest, AChapterDungeonGivesItsGroupsMonstersAndItsDropsInTurn) 
     EXPECT_EQ(result->k_goods[0]->b_num, 2);
     EXPECT_EQ(result->k_goods[1]->a_cfgId->value, 1001);
     EXPECT_EQ(result->k_goods[1]->b_num, 1);
+    EXPECT_EQ(result->p_role_exp, 210) << "each hero who fought takes the monsters' experience";
+    ASSERT_EQ(result->j_yl.size(), 2u) << "one hero a run, in turn";
+    EXPECT_EQ(result->j_yl[0]->a_cfgId->value, 401);
+    EXPECT_EQ(result->j_yl[0]->b_num, 2);
+    EXPECT_EQ(result->j_yl[1]->a_cfgId->value, 201);
+    EXPECT_EQ(result->j_yl[1]->b_num, 1);
     EXPECT_FALSE(table.give(*result, 150, 0, 1));
     EXPECT_EQ(result->h1_exp, 210u);
 

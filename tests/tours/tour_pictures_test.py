@@ -217,10 +217,10 @@ GROUPS = {
     "actions_world_newrole": ["villagelocked", "back", "gemlocked", "back", "fairylocked"],
     # The home page's task line with the current task, and the dungeon its tap opens.
     "task": ["task", "taskcopy"],
-    # A role made in the run: the settings page, whose showing starts the guide's
-    # button row, and the dialog row its target's tap starts; then home, where the
-    # line's complete task is handed in, with the reward pop-up.
-    "guide": ["guide", "guidedialog", "task", "taskreward"],
+    # A role made in the run wins its first dungeon fight; the settings page, whose showing
+    # starts the guide's button row, and the dialog row its target's tap starts; then home,
+    # where the line's fight task that win completed is handed in, with the reward pop-up.
+    "guide": ["copy", "copyinfo", "copyrun", "guide", "guidedialog", "task", "taskreward"],
     # Challenges: a rival's (refused in the cool-down or the daily pause, else
     # recorded), a dungeon run that takes its stamina, and the attack boss's
     # fight from its appearance pop-up (refused in its cool-down, else its scene).
@@ -282,7 +282,8 @@ GROUPS = {
     # brings the shortfall alert, cancelled; then the hero bag's decomposition.
     "actions_claims2_newrole": ["rechargesum", "rechargeclaim", "rechargeshortclose", "herobag", "bagdecompose",
                                 "bagpickall", "bagbreak", "bagbreakclose"],
-    "actions_claims_newrole": ["achievements", "achievementrefused", "task", "taskreward", "tasknext"],
+    "actions_claims_newrole": ["achievements", "achievementrefused", "copy", "copyinfo", "copyrun", "task", "taskreward",
+                               "tasknext"],
     # Growth actions: a bag item worn on the shown hero moves its stats and the combat
     # power, which the home page and the bonds window then show; the level-up page's
     # fodder added and fed (the hero gains, the fodder leaves), its pop-up closed, and
@@ -326,13 +327,13 @@ GROUPS = {
     # the world boss with its ranking and awards; then a target robbed to its result.
     "world_newrole": ["guildbattlerules", "guildbattle", "plunder", "plunderreports", "plunderaward", "arenaserver", "bossattack",
                       "bosstrial", "worldboss", "worldbossrank", "worldbossaward", "back", "plunder", "plunderrob"],
-    # A new player's first session: the guide's first steps, the first task handed in, a
-    # summon, the hero bag and level-up, equipment locked, the first chapter's dungeon
+    # A new player's first session: the guide's first steps, a first dungeon won and the fight
+    # task it completed handed in, a summon, the hero bag and level-up, equipment locked, the first chapter's dungeon
     # until level 5 opens the equipment (and the next dungeon), and an item worn.
-    "newplayer_newrole": ["guide", "guidedialog", "guideend", "task", "taskreward", "tasknext", "summonfree", "back",
-                          "herobag", "back", "levelup", "back", "equiplocked", "back", "copy", "copyflags", "copyinfo",
-                          "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo",
-                          "copyrun", "copyinfo", "copyrun", "equip", "equipitem", "equipworn", "compose"],
+    "newplayer_newrole": ["guide", "guidedialog", "guideend", "copy", "copyflags", "copyinfo", "copyrun", "task",
+                          "taskreward", "tasknext", "summonfree", "back", "herobag", "back", "levelup", "back",
+                          "equiplocked", "back", "copyinfo", "copyrun", "copyinfo", "copyrun", "copyinfo", "copyrun",
+                          "copyinfo", "copyrun", "copyinfo", "copyrun", "equip", "equipitem", "equipworn", "compose"],
     # The help pages as a new role sees them, the equipment help page too.
     "guide_newrole": ["help", "help2", "helpinfo", "helpequip"],
     # More growth actions: the treasure page's automatic choice fed to the Warden's treasure
@@ -418,6 +419,8 @@ MASKS = {
     ("dungeons", "result-offer"): [(190, 855, 130, 30)],
     ("newrole", "result-offer"): [(190, 855, 130, 30)],
     ("newplayer_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("guide", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_claims_newrole", "result-offer"): [(190, 855, 130, 30)],
     ("newplayer_newrole", "guide"): [(500, 280, 84, 80)],
     ("newplayer_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("newplayer_newrole", "tasknext"): [CALL_ENTRY_TIME],
