@@ -44,6 +44,8 @@
 #include "net/Socket/economyCmd/SCMD2500.h"
 #include "net/Socket/economyCmd/SCMD2502.h"
 #include "net/Socket/gemcopyCmd/CCMD2301.h"
+#include "net/Socket/gemcopyCmd/SCMD2015.h"
+#include "net/Socket/gemcopyCmd/SCMD2015Info.h"
 #include "net/Socket/gemcopyCmd/SCMD2300.h"
 #include "net/Socket/gemcopyCmd/SCMD2301.h"
 #include "net/Socket/guildCmd/CCMD1121.h"
@@ -1453,6 +1455,32 @@ TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
     ASSERT_TRUE(cleared);
     EXPECT_EQ(cleared->a_towerId, at + 1);
     EXPECT_GT(player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral, 0);
+}
+
+// The automatic run's price (system value 155: 30 diamonds) leaves the purse the top bar
+// shows, and the run starts at the floor the tower page shows; a second start while it runs
+// is refused and costs nothing.
+TEST_F(PlayTest, TheAutomaticRunIsPaidFromThePurseAndStartsAtTheTowersFloor) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto floor = player->ask<Socket::hzcopyCmd::SCMD2800>(2800, Int8(0), 2800);
+    ASSERT_TRUE(floor);
+    auto purse = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    auto run = player->ask<Socket::gemcopyCmd::SCMD2015>(2016, Int8(1), 2015);
+    ASSERT_TRUE(run);
+    ASSERT_FALSE(run->a_list.empty());
+    EXPECT_EQ(run->a_list.front()->a_floor->value, floor->a_towerId);
+    settle(*player);
+    EXPECT_EQ(player->lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds - 30);
+    player->send(2016, Int8(1));
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(106, Int8(0), 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->b_Content.value_or(""), "自动挑战正在进行中。");
+    auto after = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->d_diamond, diamonds - 30);
 }
 
 // The world boss is fought in its own scene outside the cool-down, and the fight's merit
