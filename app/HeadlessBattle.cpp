@@ -9,6 +9,7 @@
 #include "mainscreen/GameBase/role/view/UpgradeTip.h"
 #include "mainscreen/GameBase/role/view/UpgradeView.h"
 #include "mainscreen/Tour/BattleResultAsks.h"
+#include "mainscreen/Tour/ShareCardAsks.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "platform/runtime/events/RuntimeEvents.h"  // before the scene view, which names it
@@ -47,6 +48,8 @@ void HeadlessBattle::afterFrame(engine::core::Engine& engine, const std::functio
     // A tap pressed on the last frame is released whatever shows now.
     DisplayObject* target = mPlaying ? levelUpButton(engine) : nullptr;
     if (!target && mPlaying) target = alertButton(engine);
+    // The card of a hero the result gave comes over the result: closed first.
+    if (!target && result) target = common::Seams::Seam<tour::ShareCardAsks>::ask().closeButton();
     // The first opening battle to leave: its return button, never a choice of its hand battle.
     const bool leaving = !target && scene && !result && leavingOpening();
     if (leaving) target = openingReturn(engine);
@@ -125,7 +128,7 @@ DisplayObject* HeadlessBattle::resultButton(engine::core::Engine& engine,
                                             const std::function<void(const std::string&)>& shoot) {
     auto& popup = common::Seams::Seam<tour::BattleResultAsks>::ask();
     DisplayObject* confirm = popup.confirmButton();
-    if (!onScreen(engine, confirm)) {
+    if (!onScreen(engine, confirm) || common::Seams::Seam<tour::ShareCardAsks>::ask().pending()) {
         mResultFrames = 0;
         return nullptr;
     }

@@ -3,7 +3,8 @@
 // HeadlessTap: an alert the battle raises (the time-out) is answered with its
 // first button, the role's level-up prompt a result brings with its OK; while a battle offers its skill choice it taps
 // the automatic-mode button once (the mode then stays on for the program run), or, when the battle shows no such
-// button, the first free skill slot; when the result pop-up has settled it hands the screen to `shoot` as "result" (or
+// button, the first free skill slot; the share card of a hero the result gave is closed first; when the result
+// pop-up has settled it hands the screen to `shoot` as "result" (or
 // "result-offer" when the mystery-shop offer is on it) and taps its confirm
 // button, which leaves the scene. Battles without a result (the opening ones)
 // simply end with their scene. Asked to (a tour whose first stop is

@@ -4,8 +4,11 @@
 #include "features/codex/Module/tujian/model/TuJianProxy.h"
 #include "features/codex/Module/tujian2/controller/Tujian2Ctrl.h"
 #include "features/codex/Module/yingLingShare/controller/YingLingShareController.h"
+#include "features/codex/Module/yingLingShare/view/YingLingShareView.h"
 #include "features/codex/visits/CodexStops.h"
 #include "mainscreen/GameBase/Main/controller/MainHooks.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "mainscreen/Tour/ShareCardAsks.h"
 #include "services/common/Seams/FeatureModule.h"
 #include "services/common/Seams/Seam.h"
 
@@ -29,6 +32,23 @@ struct CodexLogout : GameBase::MinorFight::controller::MinorControllerCodexAsks 
     void tuJianLogout() override { model::TuJianProxy::instance()->disposeWhenLogout(); }
 };
 
+// The headless battle player closes the card a result's hero brings, as a player does.
+struct TourShareCard : tour::ShareCardAsks {
+    using Share = Module::yingLingShare::controller::YingLingShareController;
+    bool pending() override {
+        auto share = Share::getInstance();
+        const auto& card = share->shareView();
+        return !share->needShowArr.empty() || (card && card->isPop());
+    }
+    engine::display::DisplayObject* closeButton() override {
+        const auto& card = Share::getInstance()->shareView();
+        if (!card || !card->isPop() || card->fadeCount() < Module::yingLingShare::view::YingLingShareView::FADE_FRAMES ||
+            !card->skin())
+            return nullptr;
+        return tour::HeadlessTap::findNamed(card->skin().get(), "_N_btn_close");
+    }
+};
+
 }  // namespace
 }  // namespace Module::tujian
 
@@ -37,4 +57,5 @@ VELMORA_FEATURE_MODULE(codex) {
     common::Seams::Seam<GameBase::MinorFight::controller::MinorControllerCodexAsks>::provide(
         std::make_shared<Module::tujian::CodexLogout>());
     Module::tujian2::visits::addTourStops();
+    common::Seams::Seam<tour::ShareCardAsks>::provide(std::make_shared<Module::tujian::TourShareCard>());
 }
