@@ -4,7 +4,7 @@
 // chosen on the way so that the panel shows it. "fairypreview": the wear page's
 // preview button shows that fairy's levels. "fairyuplv": the level-up tab with
 // hero 1's first fairy to raise and the grid's fairies below quality 4 chosen as
-// food; its picture waits for the blink to hold the level after feeding.
+// food; its picture waits for the blink to hold the present level.
 #include "features/fairy/visits/FairyStops.h"
 
 #include "features/emblem/Module/emblem/wear/EmblemMer.h"
@@ -102,8 +102,8 @@ bool upLvStands() {
         }
         return false;
     }
-    // The level after feeding, at the start of its hold at full opacity.
-    return page->_show_flag && page->_seeCounter == view::upLv::FairyUpView::MaxSee;
+    // The present level, as the fairy's slot shows it, at the start of its hold at full opacity.
+    return !page->_show_flag && page->_seeCounter == view::upLv::FairyUpView::MaxSee;
 }
 
 }  // namespace
