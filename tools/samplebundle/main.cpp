@@ -924,6 +924,25 @@ Bytes heroHallBackground() {
 }
 
 // A picture published once per system; only the client's own system's is fetched.
+// A currency's reward icon: the top bar's coin of that currency (a rhombus of its
+// colour) on a dark ground, so a reward cell of gold or crystals reads as the figure
+// the top bar holds.
+Bytes currencyPicture(int side, uint32_t colour) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), 0xFF2A2838, 0xFF14121C);
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    const double centre = (side - 1) / 2.0, reach = side * 0.36;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double d = std::abs(x - centre) + std::abs(y - centre);
+            if (d > reach) continue;
+            // Lit on its upper left half, as a cut stone catches the light.
+            const bool lit = x + y < 2 * centre;
+            icon.setPixel32(x, y, d > reach - 2 ? mix(colour, 0xFF000000, 0.35) : lit ? mix(colour, 0xFFFFFFFF, 0.3) : colour);
+        }
+    return png(icon);
+}
+
 Bytes variantPicture(uint32_t color) {
     BitmapData picture(32, 32, false, color);
     frame(picture, Rectangle(0, 0, 32, 32), 0xFFFFFFFF);
@@ -1182,8 +1201,11 @@ Files battleAssets(const fs::path& source) {
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001, 530, 531, 532})
+    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
+    // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest).
+    for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u}})
+        files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = currencyPicture(64, colour);
     return files;
 }
 
