@@ -178,7 +178,7 @@
 #include "net/Socket/villageCmd/CCMD5026.h"
 #include "net/Socket/villageCmd/CCMD5029.h"
 #include "net/Socket/villageCmd/CCMD5031.h"
-#include "net/Socket/villageCmd/SCMD5027.h"
+#include "net/Socket/villageCmd/SCMD5004.h"
 #include "net/Socket/villageCmd/SCMD5028.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
@@ -436,6 +436,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(VILLAGE_BUILDINGS, &GameServer::onVillageBuildings);
     handleValue(VILLAGE_MINES, 2, &GameServer::onVillageMines);
     handle(VILLAGE_TOOLS, &GameServer::onVillageTools);
+    handle(VILLAGE_LIMIT, &GameServer::onVillageLimit);
     handle(&GameServer::onVillageUseTool);
     handle(&GameServer::onVillageStartBuild);
     handle(&GameServer::onGemInlay);
@@ -2943,12 +2944,34 @@ Village& GameServer::villageOf(const Session& session) {
             rules.woodRate = valueOf(rates->a_build_wood_des_rate);
             rules.mineWoodRate = valueOf(rates->c_mine_wood_add_rate);
         }
-        if (const auto* limit = firstReply<Socket::villageCmd::SCMD5027>(answerOf(session, VILLAGE_LIMIT)))
-            rules.squads = valueOf(limit->a_limit);
+        if (const auto* miners = firstReply<Socket::villageCmd::SCMD5004>(answerOf(session, VILLAGE_MINERS)))
+            rules.miners = valueOf(miners->a_num);
         village = std::make_unique<Village>(mData.villageBuildings.get(), mData.villageMines.get(),
                                             mData.villageEffects.get(), mData.villageTables, rules);
+        village->keepCrews(heroDefinitionsOf(session));
     }
+    village->setSquads(squadsOf(session).limit);
     return *village;
+}
+
+Village::Squads GameServer::squadsOf(const Session& session) {
+    const auto standing = vipStateOf(session);
+    return Village::squadsAt(mData.vipTable.limitsOf(VipState::VILLAGE_SQUADS),
+                             standing ? valueOf(standing->a_vipLev) : 0);
+}
+
+std::set<int32_t> GameServer::heroDefinitionsOf(const Session& session) {
+    std::set<int32_t> ids;
+    for (const auto& hero : lineUpOf(session)->a_mercList)
+        if (hero) ids.insert(valueOf(hero->b_mercCfgId));
+    return ids;
+}
+
+void GameServer::onVillageLimit(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const auto squads = squadsOf(session);
+    log(session.name() + ": village squads " + std::to_string(squads.limit) + " of the VIP level");
+    send(session, Village::limitFrame(squads));
 }
 
 
@@ -3722,7 +3745,9 @@ void GameServer::onVillageMove(Session& session, const Socket::villageCmd::CCMD5
 }
 
 void GameServer::onVillageAddMiner(Session& session, const Socket::villageCmd::CCMD5001& request) {
-    answerVillage(session, [&](Village& v, Village::Wallet&, std::string& note) { return v.addMiner(request, note); });
+    const auto owned = heroDefinitionsOf(session);
+    answerVillage(session,
+                  [&](Village& v, Village::Wallet&, std::string& note) { return v.addMiner(request, owned, note); });
 }
 
 void GameServer::onVillageSubMiner(Session& session, const Socket::villageCmd::CCMD5002& request) {

@@ -251,7 +251,7 @@ public:
     static constexpr int32_t CODEX_LIST = 3010;
     static constexpr int32_t VILLAGE_MINES = 5000, VILLAGE_TOOLS = 5030;
     // The village's limit of works at once and its rates, answered from the data.
-    static constexpr int32_t VILLAGE_LIMIT = 5027, VILLAGE_RATES = 5028;
+    static constexpr int32_t VILLAGE_LIMIT = 5027, VILLAGE_RATES = 5028, VILLAGE_MINERS = 5004;
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
@@ -772,6 +772,11 @@ private:
     void onVillageBuildings(Session& session);
     void onVillageMines(Session& session, int32_t mine);
     void onVillageTools(Session& session);
+    void onVillageLimit(Session& session);
+    // The building squads of the role's VIP level now.
+    Village::Squads squadsOf(const Session& session);
+    // The definitions of the heroes the role holds (a crew names its heroes by them).
+    std::set<int32_t> heroDefinitionsOf(const Session& session);
     void onVillageUseTool(Session& session, const Socket::villageCmd::CCMD5031& request);
     void onVillageStartBuild(Session& session, const Socket::villageCmd::CCMD5022& request);
     void onVillageMove(Session& session, const Socket::villageCmd::CCMD5026& request);

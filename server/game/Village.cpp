@@ -25,6 +25,7 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "net/Socket/villageCmd/SCMD5027.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -121,6 +122,29 @@ int32_t Village::Tables::speedCost(const std::vector<Price>& prices, int64_t sec
         before = row.minutes;
     }
     return 0;
+}
+
+Village::Squads Village::squadsAt(const std::vector<int32_t>& extraByVip, int32_t vipLevel) {
+    auto at = [&](size_t level) { return BASE_SQUADS + std::max(0, extraByVip[level]); };
+    Squads squads{.limit = BASE_SQUADS};
+    if (vipLevel < 0 || size_t(vipLevel) >= extraByVip.size()) return squads;
+    squads.limit = at(size_t(vipLevel));
+    for (size_t level = size_t(vipLevel) + 1; level < extraByVip.size(); ++level)
+        if (at(level) > squads.limit) {
+            squads.nextVip = static_cast<int32_t>(level);
+            squads.nextLimit = at(level);
+            break;
+        }
+    return squads;
+}
+
+std::vector<uint8_t> Village::limitFrame(const Squads& squads) {
+    auto reply = std::make_shared<msg::SCMD5027>();
+    auto small = [](int32_t v) { return Socket::Int16(static_cast<int16_t>(std::clamp(v, 0, 32767))); };
+    reply->a_limit = small(squads.limit);
+    reply->b_next_lv = small(squads.nextVip);
+    reply->c_next_limit = small(squads.nextLimit);
+    return frameOf(reply);
 }
 
 Village::Village(const msg::SCMD5020* buildings, const msg::SCMD5000* mines, const msg::SCMD5030* effects,
@@ -232,6 +256,12 @@ Frames Village::useTool(const msg::CCMD5031& request, uint32_t now, Wallet& wall
         return {refusal("没有这种工具。")};
     }
     const Tool& tool = it->second;
+    const bool bonusRuns = mEffects->a_add_time > 0 && static_cast<uint32_t>(mEffects->a_add_time) > now;
+    if (tool.type == BONUS_TOOL && bonusRuns && tool.rate < valueOf(mEffects->b_add_rate)) {
+        note = "village tool " + std::to_string(request.a_id) + " refused: its " + std::to_string(tool.rate) +
+               "% is below the running " + std::to_string(valueOf(mEffects->b_add_rate)) + "%";
+        return {refusal("更强的木材增产正在生效。")};
+    }
     const bool autoBuy = request.b_auto.has_value() && request.b_auto->value == 1;
     std::string paid = "one held used";
     if (auto held = wallet.tools.find(request.a_id); held != wallet.tools.end() && held->second > 0) {
@@ -322,9 +352,30 @@ Frames Village::move(const msg::CCMD5026& request, std::string& note) {
     return {buildingsFrame(changed)};
 }
 
-Frames Village::addMiner(const msg::CCMD5001& request, std::string& note) {
+void Village::keepCrews(const std::set<int32_t>& owned) {
+    std::set<int32_t> out;
+    for (auto& [id, m] : mMines)
+        std::erase_if(m->e_roles, [&](const auto& r) { return !r || !owned.count(valueOf(r->a_id)) || !out.insert(valueOf(r->a_id)).second; });
+}
+
+Frames Village::addMiner(const msg::CCMD5001& request, const std::set<int32_t>& owned, std::string& note) {
     auto it = mMines.find(valueOf(request.a_dun));
     if (it == mMines.end()) return unknownMine(valueOf(request.a_dun), note);
+    const int32_t hero = valueOf(request.b_id);
+    size_t out = 0;
+    bool away = false;
+    for (const auto& [id, m] : mMines)
+        for (const auto& r : m->e_roles)
+            if (r) ++out, away = away || valueOf(r->a_id) == hero;
+    auto refuse = [&](const std::string& why, const std::string& text) {
+        note = "village crew change of mine " + std::to_string(it->first) + " with hero " + std::to_string(hero) +
+               " refused: " + why;
+        return Frames{refusal(text)};
+    };
+    if (!owned.count(hero)) return refuse("not the role's hero", "没有这位英灵。");
+    if (away) return refuse("out already", "这位英灵已在探险中。");
+    if (it->second->e_roles.size() >= CREW_SIZE) return refuse("the crew is full", "这座矿场的探险队已满。");
+    if (out >= size_t(std::max(0, mRules.miners))) return refuse("the most heroes out", "探险的英灵已达上限。");
     auto role = std::make_shared<msg::SCMD5000Role>();
     role->a_id = request.b_id;
     it->second->e_roles.push_back(role);

@@ -10,12 +10,14 @@
 // its id) settles and answers that mine. Wood tools (5031) start their effect and
 // are answered with the effects (5030), which start from the data's 5030 answer.
 // What an action costs and pays follows the served village tables (buildings,
-// speed-up prices, mines, tools) and the rates the data's 5028 and 5027 give;
+// speed-up prices, mines, tools), the rates the data's 5028 gives and the squads
+// of the role's VIP level (5027, `squadsAt`); crews are of the role's own heroes;
 // it is taken from and paid into the role's Wallet, which the caller fills from
 // the purse and the bag and applies afterwards.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,12 +80,27 @@ public:
         static int32_t speedCost(const std::vector<Price>& prices, int64_t secondsLeft);
     };
     // The rates of the data's answers: the wood cost lowered and the mines' wood raised by
-    // these percents (5028), and the works that may run at once (5027).
+    // these percents (5028); the works that may run at once (`squadsAt`); the heroes that may be
+    // out on expeditions at once (5004).
     struct Rules {
         int32_t woodRate = 0;
         int32_t mineWoodRate = 0;
         int32_t squads = 0;
+        int32_t miners = 0;
     };
+    // The building squads of a VIP level (5027): the village's own and the extra ones the level's
+    // privilege gives; the next VIP level that adds one (0: none) and the squads from there.
+    struct Squads {
+        int32_t limit = 0, nextVip = 0, nextLimit = 0;
+    };
+    static constexpr int32_t BASE_SQUADS = 2;
+    // `extraByVip`: the privilege's extra squads, by VIP level from 0.
+    static Squads squadsAt(const std::vector<int32_t>& extraByVip, int32_t vipLevel);
+    static std::vector<uint8_t> limitFrame(const Squads& squads);
+    // The role's VIP level may have changed since the last action.
+    void setSquads(int32_t squads) { mRules.squads = squads; }
+    // Most heroes on one expedition, as the client allows.
+    static constexpr size_t CREW_SIZE = 5;
     // What the role holds for an action, changed by it: the purse's wood, gold and
     // diamonds, the tools held (definition, count); what it gains and the tool it uses up.
     struct Wallet {
@@ -121,7 +138,8 @@ public:
     // The running wood effects (5030).
     std::vector<std::vector<uint8_t>> toolEffects() const;
     // The tool's effect starts now (5030): one held is used up, else, asked with
-    // auto-buy, a buyable one is paid in diamonds; any other use is answered 9002.
+    // auto-buy, a buyable one is paid in diamonds; any other use, and a bonus below the
+    // one running, is answered 9002.
     std::vector<std::vector<uint8_t>> useTool(const Socket::villageCmd::CCMD5031& request, uint32_t now, Wallet& wallet,
                                               std::string& note);
     // A new building of a first level under construction on an empty grid position
@@ -132,8 +150,12 @@ public:
     // A building onto a grid position; onto an occupied one the two swap. An
     // unknown building or a position off the grid changes nothing and is answered 9002.
     std::vector<std::vector<uint8_t>> move(const Socket::villageCmd::CCMD5026& request, std::string& note);
-    // A hero joins or leaves a mine's crew; an unknown mine is answered 9002.
-    std::vector<std::vector<uint8_t>> addMiner(const Socket::villageCmd::CCMD5001& request, std::string& note);
+    // Crew members not among the role's heroes (`owned`: their definitions, as a crew names them) leave, and a hero stays on one crew only.
+    void keepCrews(const std::set<int32_t>& owned);
+    // A hero joins or leaves a mine's crew; an unknown mine, and for joining a hero the role
+    // does not hold, one already out, a full crew or the most heroes out, is answered 9002.
+    std::vector<std::vector<uint8_t>> addMiner(const Socket::villageCmd::CCMD5001& request,
+                                               const std::set<int32_t>& owned, std::string& note);
     std::vector<std::vector<uint8_t>> subMiner(const Socket::villageCmd::CCMD5002& request, std::string& note);
     // An idle building starts its upgrade to the next level, its wood paid; a busy,
     // unknown or top one, unmet needs, no squad free or too little wood is answered 9002.

@@ -38,6 +38,15 @@ VipTable VipTable::load(const std::string& dataFolder) {
     return table;
 }
 
+std::vector<int32_t> VipTable::limitsOf(int32_t type) const {
+    std::vector<int32_t> limits;
+    for (const auto& level : levels) {
+        auto found = std::find_if(level.begin(), level.end(), [&](const auto& p) { return p.first == type; });
+        limits.push_back(found == level.end() ? 0 : found->second);
+    }
+    return limits;
+}
+
 std::shared_ptr<Socket::vipCmd::SCMD500> VipState::of(const Socket::vipCmd::SCMD500& data, const VipTable& table,
                                                        int32_t staminaBought, bool dataCountsToday) {
     auto out = std::make_shared<Socket::vipCmd::SCMD500>(data);

@@ -26,10 +26,14 @@ struct VipTable {
     static VipTable load(const std::string& dataFolder);
     // Each level's privileges as (type, limit), in the table's order.
     std::vector<std::vector<std::pair<int32_t, int32_t>>> levels;
+    // The limit of one privilege type at every level (0 where a level lacks it).
+    std::vector<int32_t> limitsOf(int32_t type) const;
 };
 
 struct VipState {
     static constexpr int32_t STAMINA_PURCHASES = 1;
+    // The village's extra building squads.
+    static constexpr int32_t VILLAGE_SQUADS = 17;
 
     // `dataCountsToday`: the data's used counts are of the current day.
     static std::shared_ptr<Socket::vipCmd::SCMD500> of(const Socket::vipCmd::SCMD500& data, const VipTable& table,

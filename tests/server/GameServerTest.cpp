@@ -228,6 +228,7 @@
 #include "net/Socket/villageCmd/SCMD5020Info.h"
 #include "net/Socket/villageCmd/SCMD5021.h"
 #include "net/Socket/villageCmd/SCMD5021Info.h"
+#include "net/Socket/villageCmd/SCMD5027.h"
 #include "net/Socket/villageCmd/SCMD5030.h"
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "net/Socket/vipCmd/SCMD501.h"
@@ -3089,6 +3090,12 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     };
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
+    // The sample role is VIP3: the village's two squads, a third from VIP4, whose privilege adds one.
+    auto squads = ask<village::SCMD5027>(5027, Socket::MessageBody(), 5027);
+    ASSERT_TRUE(squads);
+    EXPECT_EQ(squads->a_limit->value, 2);
+    EXPECT_EQ(squads->b_next_lv->value, 4);
+    EXPECT_EQ(squads->c_next_limit->value, 3);
     auto all = ask<village::SCMD5020>(5020, Socket::MessageBody(), 5020);
     ASSERT_TRUE(all);
     EXPECT_EQ(positions(*all), "1@5 2@4 3@1 4@6 ");
@@ -3142,20 +3149,25 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
     auto mines = ask<village::SCMD5000>(5000, Int16(0), 5000);
     ASSERT_TRUE(mines);
     ASSERT_EQ(mines->a_dun_list.size(), 5u);
-    EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201}));
+    EXPECT_EQ(crew(*mines, 0), (std::vector<int32_t>{101, 201})) << "the role's own heroes";
     auto add = std::make_shared<village::CCMD5001>();
     add->a_dun = Int16(1);
-    add->b_id = Int16(4);
+    add->b_id = Int16(901);
     auto one = ask<village::SCMD5000>(5001, add, 5000);
     ASSERT_TRUE(one);
     ASSERT_EQ(one->a_dun_list.size(), 1u);
-    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{101, 201, 4}));
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{101, 201, 901}));
+    // Out on another mine already, and a hero the role does not hold: refused.
+    for (int16_t hero : {301, 202}) {
+        add->b_id = Int16(hero);
+        EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5001, add, 9002)) << hero;
+    }
     auto sub = std::make_shared<village::CCMD5002>();
     sub->a_dun = Int16(1);
     sub->b_id = Int16(101);
     one = ask<village::SCMD5000>(5002, sub, 5000);
     ASSERT_TRUE(one);
-    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 4}));
+    EXPECT_EQ(crew(*one, 0), (std::vector<int32_t>{201, 901}));
     sub->a_dun = Int16(9);
     EXPECT_TRUE(ask<Socket::sysCmd::SCMD9002>(5002, sub, 9002));
 
