@@ -385,6 +385,14 @@ GameData GameData::load(const std::string& dataFolder) {
     data.copyList = firstOf<Socket::minorFightCmd::SCMD2001>(data.answers, Socket::minorFightCmd::SCMD2001::CMD);
     data.guildTables = GuildTables::load(dataFolder);
     data.heroTables = HeroTables::load(dataFolder);
+    if (const fs::path world = folder / SampleWorld::FILE; fs::exists(fs::symlink_status(world, ec))) {
+        const runtime::Value root = readJson(world);
+        try {
+            data.world = SampleWorld::read(root, data.heroTables);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(world.string() + ": " + e.what());
+        }
+    }
     data.skillTurns = SkillTurns::load(dataFolder);
     data.trialTable = TrialTable::load(dataFolder);
     data.arenaTerms = ArenaTerms::load(dataFolder);

@@ -9,6 +9,7 @@
 //                   "runCosts": [{"copy": id, "power": n}],
 //                   "bossAfterCopy": [{"copy": id, "boss": id}],
 //                   "caveFightScene": id}
+//   world.json     the sample world's other players (SampleWorld.h; none without it)
 //   answers/*.json the same form as answers.json, read after it in name order,
 //                  and "newRoleAnswers" as in accounts.json; a request answered
 //                  in two files is refused
@@ -47,6 +48,7 @@
 #include "server/game/PlayerCards.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RoleLevels.h"
+#include "server/game/SampleWorld.h"
 #include "server/game/SignIn.h"
 #include "server/game/SkillOffers.h"
 #include "server/game/StaminaPurchase.h"
@@ -239,6 +241,8 @@ struct GameData {
     WelfareRewardTables welfareRewardTables;
     // The players the answers list who are no roles here, for look-ups of them.
     PlayerCards players;
+    // The sample world's other players, whom rankings and look-ups are drawn from.
+    SampleWorld world;
     // The bodies of the contents answers among the answers (1298) and of the files'
     // "bagContents" lists, which a contents request chooses from by its item and kind.
     std::vector<runtime::Value> bagContents;

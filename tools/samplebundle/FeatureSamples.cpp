@@ -79,7 +79,8 @@ FeatureSamples featureSamples(const fs::path& featuresFolder, const std::vector<
 }
 
 void writeGameData(const fs::path& sourceGame, const FeatureSamples& samples, const fs::path& webGame) {
-    for (const char* name : {"accounts.json", "answers.json"}) writeFile(webGame / name, readText(sourceGame / name));
+    for (const char* name : {"accounts.json", "answers.json", "world.json"})
+        writeFile(webGame / name, readText(sourceGame / name));
     std::error_code ec;
     fs::remove_all(webGame / "answers", ec);
     if (ec) throw std::runtime_error((webGame / "answers").string() + ": " + ec.message());
