@@ -98,6 +98,24 @@ Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName, 
     for (auto& row : mMembers->d_rankList)
         if (row) row = std::make_shared<Socket::rankCmd::SCMD1301Node>(*row);
     if (!member() || !seed.members) mMembers->d_rankList.clear();
+    for (const auto& row : mMembers->d_rankList)
+        if (row && row->b_accountId == mSelf.accountId) mMembership->i_myDevote = Socket::Int32(row->k_devote);
+    tally();
+}
+
+void Guild::recordDevote(int32_t accountId, int32_t devote) {
+    for (const auto& row : mMembers->d_rankList)
+        if (row && row->b_accountId == accountId) row->k_devote = devote;
+}
+
+void Guild::tally() {
+    const auto& rows = mMembers->d_rankList;
+    // A member of a guild founded by another role here: the founder keeps the list and the count.
+    if (!member() || rows.empty()) return;
+    recordDevote(mSelf.accountId, guildhall::num(mMembership->i_myDevote));
+    mGuild->i_member = Socket::Int8(static_cast<int8_t>(std::min<size_t>(rows.size(), 127)));
+    for (const auto& info : mGuilds->a_list)
+        if (info && guildhall::num(info->a_guildId) == guildId()) info->h_member = mGuild->i_member;
 }
 
 bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }
@@ -198,8 +216,7 @@ void Guild::dropMember(int32_t accountId) {
     rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const auto& row) { return !row || row->b_accountId == accountId; }),
                rows.end());
     for (size_t i = 0; i < rows.size(); ++i) rows[i]->a_rank = Socket::Int16(static_cast<int16_t>(i + 1));
-    if (rows.size() < before && guildhall::num(mGuild->i_member) > 0)
-        mGuild->i_member = Socket::Int8(guildhall::num(mGuild->i_member) - 1);
+    if (rows.size() < before) tally();
 }
 
 Guild::Frames Guild::members(int32_t askerId) const {
@@ -239,6 +256,7 @@ Guild::Frames Guild::join(int32_t guildId, uint32_t now, std::string& note) {
     mGuild->l_guildLv = Socket::Int32(1);
     mGuild->m_guildNotic = guild.d1_guildContent;
     startMembers(static_cast<int32_t>(guild.b_bangzhuId), guildhall::text(guild.c_bangzhuName), now);
+    tally();
     note = "application to guild " + std::to_string(guildId) + " accepted";
     return membership();
 }
@@ -292,6 +310,7 @@ Guild::Frames Guild::found(const msg::CCMD1134& request, int32_t id, uint32_t no
     join(id, now, joined);
     mMembership->c_position = Socket::Int8(LEADER);
     startMembers(0, "", now);
+    tally();
     mChat->a_chatList.clear();
     auto result = std::make_shared<msg::SCMD1134>();
     result->a_result = Socket::Int8(0);
@@ -346,6 +365,8 @@ Guild::Frames Guild::donate(int32_t kind, uint32_t now, std::string& note, Guild
     purse.diamonds -= diamonds;
     mMembership->j_hasBuildGuild = Socket::Int8(1);
     mMembership->i_myDevote = Socket::Int32(guildhall::num(mMembership->i_myDevote) + gain->second);
+    tally();
+    if (&hall != this) hall.recordDevote(mSelf.accountId, guildhall::num(mMembership->i_myDevote));
     auto& record = *hall.mGuild;
     record.k_guildDevote = Socket::Int32(guildhall::num(record.k_guildDevote) + gain->second);
     auto notice = std::make_shared<msg::SCMD1155Info>();
@@ -376,6 +397,7 @@ Guild::Frames Guild::buy(const msg::CCMD1152& request, std::string& note, bool& 
     if (devote < price->second) return refused("贡献不足。", note);
     (*offer)->c_hasBuyNum = Socket::Int32(guildhall::num((*offer)->c_hasBuyNum) + 1);
     mMembership->i_myDevote = Socket::Int32(devote - price->second);
+    tally();
     bought = true;
     auto answer = std::make_shared<msg::SCMD1152>();
     answer->a_goodsId = Socket::Int32(goods);
@@ -484,23 +506,23 @@ Guild::Frames Guild::answerApplications(const std::vector<int32_t>& accounts, bo
             outcome = APPLICATION_CLOSED;
             ++closed;
         } else if (accept) {
-            mGuild->i_member = Socket::Int8(guildhall::num(mGuild->i_member) + 1);
             addMember(account, guildhall::text((*line)->b0_name), guildhall::num((*line)->i_lev), MEMBER, now);
+            tally();
             joined.push_back(account);
         }
         (*line)->e_param1 = Socket::Int8(outcome);
+        if (outcome == APPLICATION_ACCEPTED) {
+            // The join line tells when the applicant joined: now, the newest line.
+            (*line)->g_time = now;
+            std::rotate(mChat->a_chatList.begin(), line, line + 1);
+        }
         auto answered = std::make_shared<msg::SCMD1133>();
         answered->a_accountId = account;
         answered->b_param1 = Socket::Int8(outcome);
         out.push_back(frameOf(answered));
     }
     if (out.empty()) return refused("没有等待处理的申请。", note);
-    if (!joined.empty()) {
-        for (const auto& info : mGuilds->a_list)
-            if (info && guildhall::num(info->a_guildId) == guildhall::num(mMembership->a_guildId))
-                info->h_member = mGuild->i_member;
-        out.push_back(frameOf(mGuild));
-    }
+    if (!joined.empty()) out.push_back(frameOf(mGuild));
     note = std::to_string(out.size() - (joined.empty() ? 0 : 1)) + " applications " + (accept ? "accepted" : "rejected");
     if (!joined.empty()) note += ", " + std::to_string(joined.size()) + " joined";
     if (closed) note += ", " + std::to_string(closed) + " closed: the guild is full";

@@ -5,7 +5,8 @@
 // new role's where it has its own). Joining is accepted at once, founding
 // makes a guild, donations and purchases take their devote, notices and
 // renames change the guild, leaving ends the membership; each answers with
-// the records that changed.
+// the records that changed. The guild's head count and the role's devote are
+// those of the member list, as it changes.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -175,6 +176,9 @@ private:
     // A fresh member list of the guild just joined: its leader (when another) and the role.
     void startMembers(int32_t leaderId, const std::string& leaderName, uint32_t now);
     void addMember(int32_t accountId, const std::string& name, int32_t level, int32_t post, uint32_t seen);
+    void recordDevote(int32_t accountId, int32_t devote);
+    // The head count (here and in the guild list) and the role's own devote are those of the member list.
+    void tally();
 
     std::shared_ptr<Socket::guildCmd::SCMD1100> mMembership;
     std::shared_ptr<Socket::guildCmd::SCMD1110> mGuild;

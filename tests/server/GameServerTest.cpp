@@ -3043,7 +3043,7 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
     EXPECT_EQ(result->a_gongxun->value, 240);
     auto progress = ask<Socket::guildCmd::SCMD1147>(1140, Int8(1), 1147);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(*progress->a_name, "托宾");
+    EXPECT_EQ(*progress->a_name, "加里克");
 }
 
 TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
@@ -3723,7 +3723,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<guild::SCMD1100>(1100)->a_guildId->value == 0; }));
 
     auto search = std::make_shared<guild::CCMD1120>();
-    search->a_search = "烬火";
+    search->a_search = "赤";
     auto found = ask<guild::SCMD1120>(1120, search, 1120);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->a_list.size(), 1u);
@@ -3738,9 +3738,9 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     EXPECT_EQ(joined->c_position->value, server::game::Guild::MEMBER);
     auto info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->d1_guildName.value_or(""), "烬火守望");
-    EXPECT_EQ(info->i_member->value, 22);
-    EXPECT_EQ(errorAfter(1121, apply(12))->a_ErrCode->value,
+    EXPECT_EQ(info->d1_guildName.value_or(""), "赤港");
+    EXPECT_EQ(info->i_member->value, 2) << "its one player of the sample world and the role";
+    EXPECT_EQ(errorAfter(1121, apply(3))->a_ErrCode->value,
               server::game::Guild::REFUSED)
         << "one guild at a time";
 
@@ -3879,17 +3879,17 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     };
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    // The sample guild (12 of 30, five members listed) has two waiting applicants, 100203 and 100206.
-    auto info = ask<guild::SCMD1110>(1122, accept({100206, 100203, 555}), 1110);
+    // The sample guild (its ten members listed, of 30) has two waiting applicants, 200202 and 210011.
+    auto info = ask<guild::SCMD1110>(1122, accept({200202, 210011, 555}), 1110);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->i_member->value, 14);
-    EXPECT_EQ(outcomes(), (std::map<int32_t, int32_t>{{100203, server::game::Guild::APPLICATION_ACCEPTED},
-                                                      {100206, server::game::Guild::APPLICATION_ACCEPTED}}));
+    EXPECT_EQ(info->i_member->value, 12);
+    EXPECT_EQ(outcomes(), (std::map<int32_t, int32_t>{{200202, server::game::Guild::APPLICATION_ACCEPTED},
+                                                      {210011, server::game::Guild::APPLICATION_ACCEPTED}}));
     // The member list that the members page shows comes with the answer, grown by the two.
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return lastOf<Socket::rankCmd::SCMD1301>(1301) != nullptr; }));
     const auto members = lastOf<Socket::rankCmd::SCMD1301>(1301);
-    ASSERT_EQ(members->d_rankList.size(), 7u);
-    EXPECT_EQ(members->d_rankList[5]->e_name.value_or(""), "莉娜");
+    ASSERT_EQ(members->d_rankList.size(), 12u);
+    EXPECT_EQ(members->d_rankList[10]->e_name.value_or(""), "米罗");
     EXPECT_EQ(members->c_myRank, 2);
     EXPECT_EQ(server->openSessions(), 1u);
     // Answered lines stay answered in the chat record.
@@ -3899,7 +3899,7 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     for (const auto& line : lines->a_chatList)
         if (line->c_type->value == 1 && line->e_param1->value == server::game::Guild::APPLICATION_WAITING) ++waiting;
     EXPECT_EQ(waiting, 0);
-    EXPECT_EQ(errorAfter(1125, reject({100206}))->a_ErrCode->value, server::game::Guild::REFUSED)
+    EXPECT_EQ(errorAfter(1125, reject({200202}))->a_ErrCode->value, server::game::Guild::REFUSED)
         << "no application of that account waits";
     EXPECT_EQ(errorAfter(1122, accept({}))->a_ErrCode->value, server::game::Guild::REFUSED);
 
@@ -3907,7 +3907,7 @@ TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
     auto leave = std::make_shared<guild::CCMD1135>();
     leave->a_exit = 0;
     ASSERT_TRUE(ask(1135, leave, 1135));
-    EXPECT_EQ(errorAfter(1125, reject({100206}))->a_ErrCode->value, 612);
+    EXPECT_EQ(errorAfter(1125, reject({200202}))->a_ErrCode->value, 612);
 }
 
 // A guild founded here takes applications from the other roles of this server: its

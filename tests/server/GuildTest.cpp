@@ -1,11 +1,13 @@
 // The local server's guild of one role, without a connection: what a donation
-// takes from the purse and what answering applications does to the member list.
+// takes from the purse, what answering applications does to the member list and
+// the chat, and the figures the member list gives.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "net/Socket/MessageCodec.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
@@ -21,6 +23,13 @@ using server::game::Guild;
 using server::game::GuildTables;
 
 constexpr int32_t LEADER_ID = 100001;
+
+// The message an answer frame carries (ids the client does not inflate).
+template <class M>
+bool decoded(const std::vector<uint8_t>& frame, std::shared_ptr<M>& out) {
+    out = std::make_shared<M>();
+    return frame.size() >= 4 && !Socket::MessageCodec::decode(*out, frame.data() + 4, frame.size() - 4).malformed;
+}
 
 struct GuildFixture {
     GuildTables tables;
@@ -39,7 +48,7 @@ struct GuildFixture {
         seed.membership->j_hasBuildGuild = Socket::Int8(0);
         seed.guild = std::make_shared<guild::SCMD1110>();
         seed.guild->a_guildId = Socket::Int16(7);
-        seed.guild->i_member = Socket::Int8(3);
+        seed.guild->i_member = Socket::Int8(12);  // the list's three count, not this
         seed.guild->j_memberTotal = Socket::Int8(4);
         seed.guild->k_guildDevote = Socket::Int32(100);
         seed.chat = std::make_shared<guild::SCMD1130>();
@@ -55,10 +64,11 @@ struct GuildFixture {
         }
         seed.members = std::make_shared<Socket::rankCmd::SCMD1301>();
         seed.members->d_rankList.clear();
-        for (int32_t id : {LEADER_ID, 100204}) {
+        for (int32_t id : {LEADER_ID, 100204, 100205}) {
             auto row = std::make_shared<Socket::rankCmd::SCMD1301Node>();
             row->b_accountId = id;
-            row->e_name = id == LEADER_ID ? "奥德里克" : "妮娅";
+            row->e_name = id == LEADER_ID ? "奥德里克" : id == 100204 ? "妮娅" : "伊沃";
+            row->k_devote = id == LEADER_ID ? 40 : 300;
             seed.members->d_rankList.push_back(row);
         }
         guild = std::make_unique<Guild>(seed, tables, "奥德里克", Guild::Speaker{LEADER_ID, 1, 12});
@@ -117,6 +127,42 @@ TEST(GuildApplications, AcceptingAddsNewMembersOnceAndClosesAListedOne) {
     EXPECT_EQ(g.record().i_member->value, 4) << "the listed member 100204 counts once";
     EXPECT_EQ(note, "2 applications accepted, 1 joined");
     EXPECT_EQ(frames.size(), 3u) << "two outcomes and the guild";
+    // The join line is stamped when the applicant joined, so it is the newest line.
+    const auto chat = g.chat();
+    ASSERT_EQ(chat.size(), 1u);
+    std::shared_ptr<guild::SCMD1130> lines;
+    ASSERT_TRUE(decoded(chat.front(), lines));
+    ASSERT_FALSE(lines->a_chatList.empty());
+    EXPECT_EQ(lines->a_chatList.front()->a_accountId, 100206);
+    EXPECT_EQ(lines->a_chatList.front()->g_time, 1000u);
+}
+
+// The head count and the role's own devote are the member list's, and stay so as
+// the role donates and a member leaves.
+TEST(GuildMembers, TheHeadCountAndTheRolesDevoteComeFromTheMemberList) {
+    GuildFixture fixture;
+    Guild& g = *fixture.guild;
+    auto devote = [&] {
+        std::shared_ptr<guild::SCMD1100> membership;
+        EXPECT_TRUE(decoded(g.membership().front(), membership));
+        return membership->i_myDevote->value;
+    };
+    auto ownRow = [&] {
+        std::shared_ptr<Socket::rankCmd::SCMD1301> list;
+        EXPECT_TRUE(decoded(g.members(LEADER_ID).front(), list));
+        for (const auto& row : list->d_rankList)
+            if (row->b_accountId == LEADER_ID) return row->k_devote;
+        return -1;
+    };
+    EXPECT_EQ(g.record().i_member->value, 3);
+    EXPECT_EQ(devote(), 40);
+    Guild::Purse purse = {10000, 0};
+    std::string note;
+    g.donate(1, 1000, note, g, purse);
+    EXPECT_EQ(devote(), 50) << note;
+    EXPECT_EQ(ownRow(), 50);
+    g.dropMember(100204);
+    EXPECT_EQ(g.record().i_member->value, 2);
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(PlayTest, AGuildLineIsInTheListTheClientAsksForNext) {
     auto before = member->ask<Socket::guildCmd::SCMD1130>(1130, Int8(0), 1130);
     ASSERT_TRUE(before);
     const size_t sampleLines = before->a_chatList.size();
-    ASSERT_EQ(sampleLines, 5u);
+    ASSERT_EQ(sampleLines, 7u);
 
     now = kNow + 10;
     auto said = member->ask<Socket::guildCmd::SCMD1131>(1136, std::string("今晚一起打公会首领"), 1131);
