@@ -97,6 +97,11 @@ Guild::Guild(const Seed& seed, const GuildTables& tables, std::string roleName, 
     if (!member() || !seed.chat) mChat->a_chatList.clear();
     for (auto& row : mMembers->d_rankList)
         if (row) row = std::make_shared<Socket::rankCmd::SCMD1301Node>(*row);
+    // The served guild's members, whom a role joining it later finds there.
+    if (seed.members && seed.guild) {
+        mServedGuildId = guildhall::num(seed.guild->a_guildId);
+        mServedMembers = std::make_shared<Socket::rankCmd::SCMD1301>(*mMembers);
+    }
     if (!member() || !seed.members) mMembers->d_rankList.clear();
     for (const auto& row : mMembers->d_rankList)
         if (row && row->b_accountId == mSelf.accountId) mMembership->i_myDevote = Socket::Int32(row->k_devote);
@@ -255,7 +260,14 @@ Guild::Frames Guild::join(int32_t guildId, uint32_t now, std::string& note) {
     mGuild->k_guildDevote = Socket::Int32(0);
     mGuild->l_guildLv = Socket::Int32(1);
     mGuild->m_guildNotic = guild.d1_guildContent;
-    startMembers(static_cast<int32_t>(guild.b_bangzhuId), guildhall::text(guild.c_bangzhuName), now);
+    if (mServedMembers && guildId == mServedGuildId) {
+        mMembers = std::make_shared<Socket::rankCmd::SCMD1301>(*mServedMembers);
+        for (auto& row : mMembers->d_rankList)
+            if (row) row = std::make_shared<Socket::rankCmd::SCMD1301Node>(*row);
+        addMember(mSelf.accountId, mRoleName, mSelf.level, MEMBER, now);
+    } else {
+        startMembers(static_cast<int32_t>(guild.b_bangzhuId), guildhall::text(guild.c_bangzhuName), now);
+    }
     tally();
     note = "application to guild " + std::to_string(guildId) + " accepted";
     return membership();

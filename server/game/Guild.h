@@ -173,7 +173,8 @@ private:
     // A line in front of the chat lines (the oldest beyond MAX_CHAT_LINES dropped).
     std::shared_ptr<Socket::guildCmd::SCMD1131> addLine(const Speaker& speaker, const std::string& name, int32_t post,
                                                         int32_t type, const std::string& text, uint32_t now);
-    // A fresh member list of the guild just joined: its leader (when another) and the role.
+    // A fresh member list of a guild just joined that the data lists no members of: its leader (when
+    // another) and the role.
     void startMembers(int32_t leaderId, const std::string& leaderName, uint32_t now);
     void addMember(int32_t accountId, const std::string& name, int32_t level, int32_t post, uint32_t seen);
     void recordDevote(int32_t accountId, int32_t devote);
@@ -187,6 +188,9 @@ private:
     std::shared_ptr<Socket::guildCmd::SCMD1155> mNotices;
     std::shared_ptr<Socket::guildCmd::SCMD1130> mChat;
     std::shared_ptr<Socket::rankCmd::SCMD1301> mMembers;
+    // The data's member list of the data's guild (null without one).
+    std::shared_ptr<Socket::rankCmd::SCMD1301> mServedMembers;
+    int32_t mServedGuildId = 0;
     const GuildTables& mTables;
     std::string mRoleName;
     Speaker mSelf;

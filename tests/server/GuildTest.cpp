@@ -10,6 +10,8 @@
 #include "net/Socket/MessageCodec.h"
 #include "net/Socket/guildCmd/SCMD1100.h"
 #include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1131.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
@@ -36,7 +38,8 @@ struct GuildFixture {
     std::unique_ptr<Guild> guild;
 
     // A guild of 3 of 4 members led by the role; `applicants` wait to join.
-    explicit GuildFixture(const std::vector<int32_t>& applicants = {}) {
+    // `guildless`: the role has no guild yet, and the data's guild (7) is listed to join.
+    explicit GuildFixture(const std::vector<int32_t>& applicants = {}, bool guildless = false) {
         tables.donations = {{1, 10}, {2, 30}};
         tables.donationGold = {{1, 10000}};
         tables.donationDiamonds = {{2, 20}};
@@ -71,7 +74,18 @@ struct GuildFixture {
             row->k_devote = id == LEADER_ID ? 40 : 300;
             seed.members->d_rankList.push_back(row);
         }
-        guild = std::make_unique<Guild>(seed, tables, "奥德里克", Guild::Speaker{LEADER_ID, 1, 12});
+        int32_t self = LEADER_ID;
+        if (guildless) {
+            self = 100300;
+            seed.membership->a_guildId = Socket::Int16(0);
+            seed.guilds = std::make_shared<guild::SCMD1120>();
+            auto listed = std::make_shared<guild::SCMD1120Info>();
+            listed->a_guildId = Socket::Int16(7);
+            listed->h_member = Socket::Int8(3);
+            listed->i_memberTotal = Socket::Int8(30);
+            seed.guilds->a_list = {listed};
+        }
+        guild = std::make_unique<Guild>(seed, tables, "奥德里克", Guild::Speaker{self, 1, 12});
     }
 };
 
@@ -163,6 +177,20 @@ TEST(GuildMembers, TheHeadCountAndTheRolesDevoteComeFromTheMemberList) {
     EXPECT_EQ(ownRow(), 50);
     g.dropMember(100204);
     EXPECT_EQ(g.record().i_member->value, 2);
+}
+
+// A role joining the data's guild finds its listed members there, and counts as one more.
+TEST(GuildMembers, JoiningTheDataGuildJoinsItsListedMembers) {
+    GuildFixture fixture({}, true);
+    Guild& g = *fixture.guild;
+    std::string note;
+    g.join(7, 1000, note);
+    EXPECT_EQ(g.record().i_member->value, 4) << note;
+    std::shared_ptr<Socket::rankCmd::SCMD1301> list;
+    ASSERT_TRUE(decoded(g.members(100300).front(), list));
+    ASSERT_EQ(list->d_rankList.size(), 4u);
+    EXPECT_EQ(list->d_rankList.back()->b_accountId, 100300);
+    EXPECT_EQ(list->c_myRank, 4);
 }
 
 }  // namespace

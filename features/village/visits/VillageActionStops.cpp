@@ -10,7 +10,8 @@
 // choice's storehouse row (the wood paid and the work on the position, or the
 // refusal); "villagetoolheld" and "villagetoolnone" choose a tool held and one
 // neither held nor for sale, and "villagetooluse" taps the use button (one used
-// up and its effect running, or the refusal, the effects unchanged).
+// up and its effect running, or the refusal, the effects unchanged: none held, or
+// a bonus weaker than the one running).
 #include <cmath>
 #include <string>
 
@@ -58,6 +59,8 @@ using manager::VillageMgr;
 constexpr const char* NO_HALL_LEVEL = "市政厅等级不足";
 constexpr const char* NO_PROSPERITY = "繁荣度不足";
 constexpr const char* NO_TOOL = "工具数量不足。";
+// The server keeps a stronger running bonus.
+constexpr const char* WEAKER_BONUS = "更强的木材增产正在生效。";
 constexpr int32_t STOREHOUSE = 4;
 // A tool of this type raises the wood; the others collect it.
 constexpr int32_t BONUS_TOOL = 2;
@@ -336,6 +339,12 @@ void addActionStops() {
                                    expected.cfg = tool->type;
                                    expected.held = held(tool->id);
                                    expected.otherEnd = bonus ? village->_tool_auto_time : village->_tool_add_time;
+                                   const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec();
+                                   if (bonus && village->_tool_add_time > now && tool->rate < village->_tool_add_rate) {
+                                       expected.refusal = WEAKER_BONUS;
+                                       expected.toolEnd = village->_tool_add_time;
+                                       return;
+                                   }
                                    if (expected.held == 0) {
                                        expected.refusal = NO_TOOL;
                                        expected.toolEnd = bonus ? village->_tool_add_time : village->_tool_auto_time;
@@ -344,7 +353,6 @@ void addActionStops() {
                                    expected.held -= 1;
                                    // The effect's end before: it changes.
                                    expected.pos = bonus ? village->_tool_add_time : village->_tool_auto_time;
-                                   const double now = GameBase::TimeMgr::TimeMgr::getInstance()->serverTimeSec();
                                    expected.toolEnd = static_cast<int32_t>(now) + tool->time * 60;
                                },
                            // A higher bonus than the one running asks first: the player goes on.
