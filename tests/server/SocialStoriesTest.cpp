@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -112,6 +113,13 @@ TEST_F(SocialStories, TheGuildsMembersAndChatAreTheWorldsPlayersInOneStory) {
         EXPECT_EQ(listed.get("h_member").toInt(), players) << name;
         EXPECT_EQ(player(listed.get("b_bangzhuId").toInt(), listed.get("c_bangzhuName").toString()).guild, name);
     }
+    // A guild placed higher has no less honour.
+    std::map<int32_t, int64_t> honourByRank;
+    for (size_t i = 0; i < guilds.length(); ++i)
+        honourByRank[guilds.at(i).get("g1_rank").toInt()] = guilds.at(i).get("f_guildHonor").toInt();
+    for (auto it = honourByRank.begin(); std::next(it) != honourByRank.end(); ++it)
+        EXPECT_GE(it->second, std::next(it)->second) << "place " << it->first;
+    EXPECT_EQ(info.get("f_honour").toInt(), honourByRank[info.get("h_rank").toInt()]);
 
     // Newest first: each line older than the one before, the founding by the leader the oldest.
     const auto lines = body(guild, 1130).get("a_chatList");
