@@ -195,6 +195,7 @@
 #include "net/Socket/welfareCmd/SCMD4011.h"
 #include "net/Socket/welfareCmd/SCMD4012.h"
 #include "net/Socket/welfareCmd/SCMD4013.h"
+#include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
@@ -563,6 +564,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onWelfareCode);
     handle(WELFARE_MEAL, &GameServer::onWelfareMeal);
     handle(WELFARE_MEAL_TAKE, &GameServer::onWelfareMealTake);
+    handle(SCHEDULE, &GameServer::onSchedule);
     handle(INVITE_DATA, &GameServer::onInviteData);
     handle(CODEX_LIST, &GameServer::onCodexList);
     handle(&GameServer::onInviteCode);
@@ -3457,7 +3459,7 @@ void GameServer::onWelfareMeal(Session& session) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    send(session, frameOf(welfareRewardsOf(session).meal(serverDayOf(mWallClock()))));
+    send(session, frameOf(welfareRewardsOf(session).meal(localSecondsOf(mWallClock()))));
 }
 
 void GameServer::onWelfareMealTake(Session& session) {
@@ -3467,11 +3469,11 @@ void GameServer::onWelfareMealTake(Session& session) {
     auto purse = purseOf(session);
     if (!purse) return sendNoAnswer(session, WELFARE_MEAL_TAKE);
     const auto standing = vipStateOf(session);
-    const int64_t today = serverDayOf(mWallClock());
+    const int64_t local = localSecondsOf(mWallClock());
     auto& rewards = welfareRewardsOf(session);
     std::string refused;
     const int32_t stamina =
-        rewards.takeMeal(today, standing ? valueOf(standing->a_vipLev) : 0, mData.welfareRewardTables, refused);
+        rewards.takeMeal(local, standing ? valueOf(standing->a_vipLev) : 0, mData.welfareRewardTables, refused);
     if (stamina <= 0) {
         log(session.name() + ": stamina meal refused: " + refused);
         return sendError(session, WelfareRewards::CODE_REFUSED, refused);
@@ -3483,7 +3485,25 @@ void GameServer::onWelfareMealTake(Session& session) {
     taken->a_value = stamina;
     send(session, frameOf(taken));
     // The page follows the meal's state.
-    send(session, frameOf(rewards.meal(today)));
+    send(session, frameOf(rewards.meal(local)));
+}
+
+void GameServer::onSchedule(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const int64_t now = mWallClock();
+    std::shared_ptr<Socket::welfareCmd::SCMD4211> schedule;
+    if (const auto* replies = answerOf(session, SCHEDULE); replies && !replies->empty()) {
+        const ReplyFrame& reply = replies->front();
+        AnswerClock clock{static_cast<uint32_t>(now)};
+        auto message = reply.timed() ? messageFor(reply.id, reply.timedBody, &clock)
+                                     : std::const_pointer_cast<Socket::Message>(reply.message);
+        if (auto data = std::dynamic_pointer_cast<Socket::welfareCmd::SCMD4211>(message))
+            schedule = std::make_shared<Socket::welfareCmd::SCMD4211>(*data);
+    }
+    if (!schedule) schedule = std::make_shared<Socket::welfareCmd::SCMD4211>();
+    // The meals' windows are the hours the meal is served in.
+    WelfareRewards::scheduleMeals(now, localSecondsOf(now), *schedule);
+    send(session, frameOf(schedule));
 }
 
 void GameServer::onGuildState(Session& session) {

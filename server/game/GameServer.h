@@ -264,7 +264,8 @@ public:
     static constexpr int32_t LOGIN_CARDS = 3902, LOGIN_CARD_DRAW = 3903, LUCK_METER = 1527;
     // The welfare rewards: the reward list and a claim (an Int16 id), the goals and a goal's claim (an Int16 id).
     static constexpr int32_t WELFARE_REWARDS = 4000, WELFARE_REWARD_CLAIM = 4001, WELFARE_GOALS = 4004,
-                             WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013;
+                             WELFARE_GOAL_CLAIM = 4005, WELFARE_MEAL = 4012, WELFARE_MEAL_TAKE = 4013,
+                             SCHEDULE = 4211;
     static constexpr int32_t EMBLEM_STRONG = 1221;
     static constexpr int32_t CAVE_STATE = 5200;
     static constexpr int32_t CAVE_TOGGLE = 5203;
@@ -859,6 +860,7 @@ private:
     void onWelfareCode(Session& session, const Socket::welfareCmd::CCMD4011& request);
     void onWelfareMeal(Session& session);
     void onWelfareMealTake(Session& session);
+    void onSchedule(Session& session);
     // Pays welfare goods into the purse and the bag, each change told once.
     void payWelfare(Session& session, const WelfareRewardTables::Goods& goods);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);

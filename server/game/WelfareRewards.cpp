@@ -1,5 +1,6 @@
 #include "server/game/WelfareRewards.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -11,11 +12,13 @@
 #include "net/Socket/welfareCmd/SCMD4011.h"
 #include "net/Socket/welfareCmd/SCMD4011Info.h"
 #include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/WelfareInfo.h"
 #include "platform/runtime/lang/JSON.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
+#include "server/game/ServerDay.h"
 
 namespace server::game {
 
@@ -195,16 +198,31 @@ WelfareRewards::Redeemed WelfareRewards::redeem(int32_t kind, const std::string&
     return redeemed;
 }
 
-std::shared_ptr<Socket::welfareCmd::SCMD4012> WelfareRewards::meal(int64_t today) const {
+int64_t WelfareRewards::mealAt(int64_t local) {
+    const int64_t day = local >= 0 ? local / DAY_SECONDS : (local - DAY_SECONDS + 1) / DAY_SECONDS;
+    const int64_t hour = (local - day * DAY_SECONDS) / 3600;
+    for (size_t n = 0; n < MEAL_HOURS.size(); ++n)
+        if (hour >= MEAL_HOURS[n].first && hour < MEAL_HOURS[n].second)
+            return day * int64_t(MEAL_HOURS.size()) + int64_t(n);
+    return -1;
+}
+
+std::shared_ptr<Socket::welfareCmd::SCMD4012> WelfareRewards::meal(int64_t local) const {
+    const int64_t now = mealAt(local);
     auto state = std::make_shared<Socket::welfareCmd::SCMD4012>();
-    state->a_is_time = Socket::Int8(1);
-    state->b_is_take = Socket::Int8(mMealDay == today ? 1 : 0);
+    state->a_is_time = Socket::Int8(now >= 0 ? 1 : 0);
+    state->b_is_take = Socket::Int8(now >= 0 && mMealTaken == now ? 1 : 0);
     return state;
 }
 
-int32_t WelfareRewards::takeMeal(int64_t today, int32_t vipLevel, const WelfareRewardTables& tables,
+int32_t WelfareRewards::takeMeal(int64_t local, int32_t vipLevel, const WelfareRewardTables& tables,
                                  std::string& refused) {
-    if (mMealDay == today) {
+    const int64_t now = mealAt(local);
+    if (now < 0) {
+        refused = TEXT_MEAL_CLOSED;
+        return 0;
+    }
+    if (mMealTaken == now) {
         refused = TEXT_MEAL_TAKEN;
         return 0;
     }
@@ -214,14 +232,30 @@ int32_t WelfareRewards::takeMeal(int64_t today, int32_t vipLevel, const WelfareR
         refused = TEXT_NOT_YET;
         return 0;
     }
-    mMealDay = today;
+    mMealTaken = now;
     return meal->second;
+}
+
+void WelfareRewards::scheduleMeals(int64_t now, int64_t local, Socket::welfareCmd::SCMD4211& schedule) {
+    auto& list = schedule.a_infoList;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const auto& node) { return !node || valueOf(node->a_id) == MEAL_ACTIVITY; }),
+               list.end());
+    // The day's start in UTC; a change of the zone's offset within the day is not followed.
+    const int64_t dayStart = local - (local % DAY_SECONDS + DAY_SECONDS) % DAY_SECONDS - (local - now);
+    for (const auto& [from, to] : MEAL_HOURS) {
+        auto node = std::make_shared<Socket::welfareCmd::SCMD4211Node>();
+        node->a_id = Socket::Int16(static_cast<int16_t>(MEAL_ACTIVITY));
+        node->b_beginTime = Socket::Int32(static_cast<int32_t>(dayStart + from * 3600));
+        node->c_endTime = Socket::Int32(static_cast<int32_t>(dayStart + to * 3600));
+        list.push_back(node);
+    }
 }
 
 void WelfareRewards::save(StateWriter& out) const {
     out.number(int64_t(mCodesUsed.size()));
     for (const auto& code : mCodesUsed) out.text(code);
-    out.number(mMealDay);
+    out.number(mMealTaken);
     out.numbers(mGoalsTaken);
     out.number(int64_t(mRewards.size()));
     for (const auto& reward : mRewards) {
@@ -237,7 +271,7 @@ void WelfareRewards::load(StateReader& in) {
     if (codes < 0 || size_t(codes) > MAX_CODES_KEPT) throw std::runtime_error("more used codes than are kept");
     mCodesUsed.clear();
     for (int64_t n = 0; n < codes; ++n) mCodesUsed.insert(in.text());
-    mMealDay = in.number();
+    mMealTaken = in.number();
     mGoalsTaken = in.numbers();
     const int64_t count = in.number();
     if (count < 0 || size_t(count) > MAX_REWARDS) throw std::runtime_error("more welfare rewards than are kept");

@@ -6,8 +6,9 @@
 // "to take" (1). A claim pays the row's goods and marks it taken (2); any other
 // claim is refused and changes nothing. Codes (4011) of the answer files'
 // "welfareCodes" lists pay their awards once a role; the stamina meal (4012,
-// 4013) of the served "tili_take.xml" is served once a day of the server's
-// clock, the row of the role's VIP level.
+// 4013) of the served "tili_take.xml", the row of the role's VIP level, is
+// served in the meal hours of the server's local time, once each meal.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@ class SCMD4000;
 class SCMD4004;
 class SCMD4011;
 class SCMD4012;
+class SCMD4211;
 class WelfareInfo;
 }  // namespace Socket::welfareCmd
 
@@ -65,7 +67,12 @@ public:
     static constexpr const char* TEXT_NOT_YET = "尚未达到领取条件。";
     static constexpr const char* TEXT_NO_CODE = "兑换码无效。";
     static constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
-    static constexpr const char* TEXT_MEAL_TAKEN = "今天的美食已经吃过了。";
+    static constexpr const char* TEXT_MEAL_TAKEN = "这顿美食已经吃过了。";
+    static constexpr const char* TEXT_MEAL_CLOSED = "现在不是开饭时间，请在12:00-14:00或18:00-20:00前来。";
+    // The meals' hours of the local day, from the first to before the second; the
+    // schedule's activity of the meal (the welfare notice that names these hours).
+    static constexpr std::array<std::pair<int32_t, int32_t>, 2> MEAL_HOURS{{{12, 14}, {18, 20}}};
+    static constexpr int32_t MEAL_ACTIVITY = 12;
     static constexpr size_t MAX_CODES_KEPT = 100;
 
     // Starts from the data's goal states (taken ones stay taken) and rewards.
@@ -89,10 +96,16 @@ public:
         std::shared_ptr<Socket::welfareCmd::SCMD4011> awards;
     };
     Redeemed redeem(int32_t kind, const std::string& code, const WelfareRewardTables& tables);
-    // The meal's state (4012) as of the server's day `today`, and the meal taken
-    // (its stamina; 0 with `refused` set).
-    std::shared_ptr<Socket::welfareCmd::SCMD4012> meal(int64_t today) const;
-    int32_t takeMeal(int64_t today, int32_t vipLevel, const WelfareRewardTables& tables, std::string& refused);
+    // The meal served at `local` (seconds of the server's local time), one number
+    // per meal of every day; -1 between meals.
+    static int64_t mealAt(int64_t local);
+    // The meal's state (4012) at `local`, and the meal taken (its stamina; 0 with
+    // `refused` set).
+    std::shared_ptr<Socket::welfareCmd::SCMD4012> meal(int64_t local) const;
+    int32_t takeMeal(int64_t local, int32_t vipLevel, const WelfareRewardTables& tables, std::string& refused);
+    // Puts the meals of the local day of `now` (UTC seconds; `local` the same
+    // instant in local time) into the schedule in place of any it lists.
+    static void scheduleMeals(int64_t now, int64_t local, Socket::welfareCmd::SCMD4211& schedule);
 
     void save(StateWriter& out) const;
     void load(StateReader& in);
@@ -105,7 +118,7 @@ private:
     std::set<int32_t> mGoalsTaken;
     std::vector<Reward> mRewards;
     std::set<std::string> mCodesUsed;
-    int64_t mMealDay = -1;
+    int64_t mMealTaken = -1;  // the last meal taken (mealAt)
 };
 
 }  // namespace server::game

@@ -242,6 +242,7 @@
 #include "net/Socket/welfareCmd/SCMD4011.h"
 #include "net/Socket/welfareCmd/SCMD4012.h"
 #include "net/Socket/welfareCmd/SCMD4013.h"
+#include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
@@ -310,7 +311,9 @@
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/RankRace.h"
+#include "server/game/ServerDay.h"
 #include "server/game/Village.h"
+#include "server/game/WelfareRewards.h"
 #include "server/game/WorldIds.h"
 #include "server/web/WebService.h"
 #include "tests/support/LoopWait.h"
@@ -327,6 +330,12 @@ namespace msg = Socket::loginCmd;
 
 const std::string kData = VELMORA_SERVER_DATA;
 constexpr uint32_t kNow = 1500000000;
+
+// The instant of `minutes` past the local midnight of kNow's day (the meals follow the local hours).
+uint32_t atLocalMinute(int64_t minutes) {
+    const int64_t local = server::game::localSecondsOf(kNow);
+    return static_cast<uint32_t>(int64_t(kNow) - local % (24 * 3600) + minutes * 60);
+}
 
 // The limit of a VIP privilege type of the standing; -2 without that type.
 int32_t limitOf(const Socket::vipCmd::SCMD500& vip, int32_t type) {
@@ -622,7 +631,9 @@ TEST_F(GameServerTest, WelfareOrdersAndClaimsAreAnswered) {
     code->a_type = Socket::Int8(2);
     code->b_str = "WELCOME";
     EXPECT_TRUE(ask(4011, code, 4011));
+    server->setWallClock([] { return atLocalMinute(12 * 60 + 30); });
     EXPECT_TRUE(ask(4013, Socket::MessageBody(), 4013));
+    server->setWallClock([] { return kNow; });
     // A box is taken by its id, all of them by 0.
     for (int32_t id : {103, 0}) {
         auto taken = ask<Socket::welfareCmd::SCMD4101>(4101, id, 4101);
@@ -790,10 +801,12 @@ TEST_F(GameServerTest, WelfareClaimsAreKeptOverARestartAndANewDayReachesTheNextS
     EXPECT_EQ(state->b_canGet[0]->a_day->value, 4);
 }
 
-// A code pays its awards once a role and the day's stamina meal once a day, each
-// from the role's state; what is asked again is refused with the text the player sees.
+// A code pays its awards once a role and the stamina meal once a meal in its hours,
+// each from the role's state; what is asked again is refused with the text the player sees.
 TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
-    startServer("", {4012});
+    startServer("", {4012, 4211});
+    uint32_t now = atLocalMinute(12 * 60 + 30);
+    server->setWallClock([&now] { return now; });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
@@ -837,7 +850,26 @@ TEST_F(GameServerTest, ACodeAndTheStaminaMealPayOnce) {
     EXPECT_EQ(lastOf<Socket::welfareCmd::SCMD4012>(4012)->b_is_take->value, 1);
     auto again = errorAfter(4013, Socket::MessageBody());
     ASSERT_TRUE(again);
-    EXPECT_EQ(*again->b_Content, "今天的美食已经吃过了。");
+    EXPECT_EQ(*again->b_Content, "这顿美食已经吃过了。");
+    // Between meals nothing is served and the state says so; the evening meal is served again.
+    now = atLocalMinute(17 * 60 + 22);
+    EXPECT_EQ(ask<Socket::welfareCmd::SCMD4012>(4012, Socket::MessageBody(), 4012)->a_is_time->value, 0);
+    auto closed = errorAfter(4013, Socket::MessageBody());
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(*closed->b_Content, server::game::WelfareRewards::TEXT_MEAL_CLOSED);
+    // The schedule lists the meal at the hours it is served in.
+    auto schedule = ask<Socket::welfareCmd::SCMD4211>(4211, Socket::MessageBody(), 4211);
+    ASSERT_TRUE(schedule);
+    std::vector<std::pair<int64_t, int64_t>> meals;
+    for (const auto& node : schedule->a_infoList)
+        if (node->a_id->value == server::game::WelfareRewards::MEAL_ACTIVITY)
+            meals.emplace_back(node->b_beginTime->value, node->c_endTime->value);
+    const std::vector<std::pair<int64_t, int64_t>> served = {{atLocalMinute(12 * 60), atLocalMinute(14 * 60)},
+                                                             {atLocalMinute(18 * 60), atLocalMinute(20 * 60)}};
+    EXPECT_EQ(meals, served);
+    now = atLocalMinute(18 * 60 + 5);
+    ASSERT_TRUE(ask<Socket::welfareCmd::SCMD4013>(4013, Socket::MessageBody(), 4013));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->a_power->value, before->a_power->value + 140);
 }
 
 // The players the data's answers name by id (rankings, friends, guild members, fights) are the

@@ -6,6 +6,8 @@
 
 #include "net/Socket/welfareCmd/SCMD4000.h"
 #include "net/Socket/welfareCmd/SCMD4004.h"
+#include "net/Socket/welfareCmd/SCMD4012.h"
+#include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/WelfareInfo.h"
 #include "server/game/AccountState.h"
 #include "server/game/WelfareRewards.h"
@@ -30,6 +32,7 @@ WelfareRewardTables tables() {
     t.goals[202] = {30, {{}, 200}};
     t.rewards[{5, 1}] = {{{6002, 3}}, 0};
     t.rewards[{6, 1}] = {{{531, 50}}, 0};
+    t.meals = {{0, 20}, {3, 35}};
     return t;
 }
 
@@ -86,6 +89,83 @@ TEST(WelfareRewardsTest, ARewardToTakeIsPaidOnceAndTheStateReadsBack) {
     ASSERT_EQ(list->b_charge.size(), 2u);
     EXPECT_EQ(list->b_charge[0]->c_state->value, WelfareRewards::TAKEN);
     EXPECT_EQ(back.goals(99, t)->a[0]->c_state->value, WelfareRewards::TO_TAKE);
+}
+
+
+constexpr int64_t kDay = 20000LL * 24 * 3600;  // a local midnight
+constexpr int64_t at(int32_t hour, int32_t minute = 0) { return kDay + hour * 3600 + minute * 60; }
+
+// The meal is served in its hours of the local day only, once each meal: the
+// state the page and its badge read says the same as the claim.
+TEST(WelfareRewardsTest, MealsAreServedInTheirHoursOnceEachMeal) {
+    const auto t = tables();
+    WelfareRewards rewards = start();
+    const struct {
+        int64_t local;
+        int32_t stamina;
+        const char* refused;
+        bool open, takenAfter;
+    } cases[] = {
+        {at(11, 59), 0, WelfareRewards::TEXT_MEAL_CLOSED, false, false},
+        {at(12, 0), 35, "", true, true},
+        {at(13, 59), 0, WelfareRewards::TEXT_MEAL_TAKEN, true, true},
+        {at(14, 0), 0, WelfareRewards::TEXT_MEAL_CLOSED, false, false},
+        {at(17, 22), 0, WelfareRewards::TEXT_MEAL_CLOSED, false, false},
+        {at(18, 30), 35, "", true, true},  // the evening meal is another meal
+        {at(19, 59), 0, WelfareRewards::TEXT_MEAL_TAKEN, true, true},
+        {at(20, 0), 0, WelfareRewards::TEXT_MEAL_CLOSED, false, false},
+        {at(12, 10) + 24 * 3600, 35, "", true, true},  // the next day's noon
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("local " + std::to_string((c.local - kDay) / 60) + " minutes");
+        EXPECT_EQ(rewards.meal(c.local)->a_is_time->value, c.open ? 1 : 0);
+        std::string refused;
+        EXPECT_EQ(rewards.takeMeal(c.local, 3, t, refused), c.stamina);
+        EXPECT_EQ(refused, c.refused);
+        const auto state = rewards.meal(c.local);
+        EXPECT_EQ(state->a_is_time->value, c.open ? 1 : 0);
+        EXPECT_EQ(state->b_is_take->value, c.takenAfter ? 1 : 0);
+    }
+    // A VIP level without a row has the first row's meal; the meal taken reads back.
+    std::string refused;
+    EXPECT_EQ(rewards.takeMeal(at(18) + 24 * 3600, 7, t, refused), 20);
+    server::game::StateWriter out;
+    rewards.save(out);
+    WelfareRewards back(nullptr, nullptr);
+    server::game::StateReader in(out.bytes());
+    back.load(in);
+    in.end();
+    EXPECT_EQ(back.meal(at(19) + 24 * 3600)->b_is_take->value, 1);
+}
+
+// The schedule lists the meals at their hours of the local day, as instants of
+// the server's clock, in place of the data's; the other activities stay.
+TEST(WelfareRewardsTest, TheScheduleListsTheMealsAtTheirHours) {
+    const int64_t offset = 8 * 3600;  // eight hours east of UTC
+    const int64_t local = at(17, 22), now = local - offset;
+    Socket::welfareCmd::SCMD4211 schedule;
+    schedule.a_infoList.clear();
+    for (int32_t id : {12, 19}) {
+        auto node = std::make_shared<Socket::welfareCmd::SCMD4211Node>();
+        node->a_id = Socket::Int16(static_cast<int16_t>(id));
+        node->b_beginTime = Socket::Int32(static_cast<int32_t>(now - 3600));
+        node->c_endTime = Socket::Int32(static_cast<int32_t>(now));
+        schedule.a_infoList.push_back(node);
+    }
+    WelfareRewards::scheduleMeals(now, local, schedule);
+    ASSERT_EQ(schedule.a_infoList.size(), 3u);
+    EXPECT_EQ(schedule.a_infoList[0]->a_id->value, 19);
+    const int64_t midnight = kDay - offset;
+    const int64_t want[][2] = {{midnight + 12 * 3600, midnight + 14 * 3600}, {midnight + 18 * 3600, midnight + 20 * 3600}};
+    for (size_t n = 0; n < 2; ++n) {
+        const auto& meal = schedule.a_infoList[n + 1];
+        EXPECT_EQ(meal->a_id->value, WelfareRewards::MEAL_ACTIVITY);
+        EXPECT_EQ(meal->b_beginTime->value, want[n][0]);
+        EXPECT_EQ(meal->c_endTime->value, want[n][1]);
+        // The window holds exactly the instants the meal is served at.
+        EXPECT_GE(WelfareRewards::mealAt(meal->b_beginTime->value + offset), 0);
+        EXPECT_LT(WelfareRewards::mealAt(meal->c_endTime->value + offset), 0);
+    }
 }
 
 }  // namespace

@@ -135,9 +135,11 @@ class Server:
     """velmora-server on the given ports (0: free ones) with a scenario, its log read as it comes."""
 
     def __init__(self, web_port=0, game_port=0, scenario="up-to-date"):
+        # The server's local hours (the meals) are the client's.
         self.process = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--web-port", str(web_port),
                                          "--game-port", str(game_port), "--scenario", scenario],
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                        env=dict(os.environ, TZ=midday_zone()))
         first = self.process.stdout.readline()
         if "web services on http://127.0.0.1:" not in first:
             self.process.kill()
