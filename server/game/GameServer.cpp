@@ -202,6 +202,7 @@
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
 #include "net/Socket/welfareCmd/SCMD4104.h"
+#include "net/Socket/welfareCmd/SCMD4203.h"
 #include "net/Socket/welfareCmd/SCMD4104Info.h"
 #include "net/Socket/welfareCmd/SCMD4204.h"
 #include "net/Socket/welfareCmd/WelfareInfo.h"
@@ -451,6 +452,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onChestClaim);
     handleValue(Socket::welfareCmd::SCMD4102::CMD, 1, &GameServer::onRunningReward);
     handle(&GameServer::onRunningClaim);
+    handle(FIRST_RECHARGE, &GameServer::onFirstRecharge);
     handle(&GameServer::onInvestState);
     handle(&GameServer::onInvestBuy);
     handle(&GameServer::onInvestClaim);
@@ -2472,6 +2474,35 @@ void GameServer::onBagContents(Session& session, const Socket::itemCmd::CCMD1298
     log(session.name() + ": request 1298 has no answer here for " + std::to_string(item));
     if (session.unanswered.insert(Socket::itemCmd::CCMD1298::CMD).second)
         sendError(session, ERROR_NO_ANSWER, "本地服务器暂时无法处理请求1298。");
+}
+
+bool GameServer::payPackContents(Session& session, int32_t pack, int32_t kind, int32_t times) {
+    for (const auto& body : mData.bagContents) {
+        if (body.get("c_cfg").toInt() != pack || body.get("b_type").toInt() != kind) continue;
+        auto contents = std::dynamic_pointer_cast<Socket::itemCmd::SCMD1298>(
+            messageFor(Socket::itemCmd::SCMD1298::CMD, body));
+        if (!contents) return false;
+        auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+        bag->item_list.clear();
+        bool purse = false;
+        for (int32_t n = 0; n < std::max(times, 1); ++n)
+            for (const auto& entry : contents->a_list) {
+                if (!entry) continue;
+                const int32_t item = valueOf(entry->b_cfg);
+                if (valueOf(entry->a_type) == HERO_CONTENT) {
+                    log(session.name() + ": hero " + std::to_string(item) + " of pack " + std::to_string(pack) +
+                        " is not given here");
+                    continue;
+                }
+                auto given = grant(session, item, entry->c_num);
+                bag->item_list.insert(bag->item_list.end(), given.begin(), given.end());
+                purse = purse || item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+            }
+        if (auto wallet = purseOf(session); wallet && purse) send(session, frameOf(wallet));
+        if (!bag->item_list.empty()) send(session, frameOf(bag));
+        return true;
+    }
+    return false;
 }
 
 Emblems& GameServer::emblemsOf(const Session& session) {
@@ -4770,10 +4801,33 @@ void GameServer::onChestClaim(Session& session, const Socket::activeReward::CCMD
     send(session, frameOf(chests));
 }
 
+int64_t GameServer::rechargeTotalOf(const Session& session) {
+    const auto standing = vipStateOf(session);
+    return standing ? int64_t(standing->b_hasCharge) : 0;
+}
+
 RechargeRewards& GameServer::rechargeOf(const Session& session) {
     auto& rewards = mRecharge[session.account];
     if (!rewards) rewards = std::make_unique<RechargeRewards>(answerOf(session, Socket::welfareCmd::SCMD4102::CMD));
+    // The cumulative tiers follow the role's recharge total.
+    if (const auto* tiers =
+            firstReply<Socket::welfareCmd::SCMD4104>(answerOf(session, Socket::welfareCmd::SCMD4104::CMD))) {
+        std::vector<int32_t> thresholds;
+        for (const auto& row : tiers->b_charge_items)
+            if (row) thresholds.push_back(row->a_tar);
+        rewards->follow(thresholds, rechargeTotalOf(session));
+    }
     return *rewards;
+}
+
+void GameServer::onFirstRecharge(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    // The first-recharge gift is offered until the role has recharged.
+    auto flag = std::make_shared<Socket::welfareCmd::SCMD4203>();
+    flag->is_first = Int8(rechargeTotalOf(session) == 0 ? 1 : 0);
+    send(session, frameOf(flag));
 }
 
 void GameServer::onRunningReward(Session& session, int32_t type) {
@@ -4809,7 +4863,8 @@ void GameServer::onRunningClaim(Session& session, const Socket::welfareCmd::CCMD
     }
     log(session.name() + ": recharge tier " + std::to_string(lev) + " of type " + std::to_string(type) +
         " claimed: " + std::to_string(count) + " of item " + std::to_string(item));
-    grantAndShow(session, item, count);
+    // A gift pack pays the contents its screen lists; anything else is given as it is.
+    if (!payPackContents(session, item, type, count)) grantAndShow(session, item, count);
     send(session, frameOf(rewards.progress(type)));
 }
 

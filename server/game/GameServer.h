@@ -528,6 +528,13 @@ private:
     void onRunningReward(Session& session, int32_t type);
     void onRunningClaim(Session& session, const Socket::welfareCmd::CCMD4103& request);
     RechargeRewards& rechargeOf(const Session& session);
+    // The role's recharge total: its VIP standing's (500).
+    int64_t rechargeTotalOf(const Session& session);
+    void onFirstRecharge(Session& session);
+    // Pays `times` the contents of gift pack `pack` as its contents answer (1298) of `kind`
+    // lists them, showing the purse and the bag; false when the pack lists none.
+    bool payPackContents(Session& session, int32_t pack, int32_t kind, int32_t times);
+    static constexpr int32_t FIRST_RECHARGE = 4203, HERO_CONTENT = 2;
     // The investment state (4700) is the role's (`Investments`); a buy (4701) takes the plan's price,
     // a claim (4702) pays the reward once; both answer with the state, a refusal with 9002.
     void onInvestState(Session& session, const Socket::investPlan::CCMD4700& request);

@@ -242,6 +242,7 @@
 #include "net/Socket/welfareCmd/SCMD4011.h"
 #include "net/Socket/welfareCmd/SCMD4012.h"
 #include "net/Socket/welfareCmd/SCMD4013.h"
+#include "net/Socket/welfareCmd/SCMD4203.h"
 #include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
@@ -4889,31 +4890,42 @@ TEST_F(GameServerTest, AnAchievementClaimPaysTheRowsDiamondsAndChangesNothingEls
     EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 40) << "refusals pay nothing";
 }
 
+// The cumulative recharge tiers follow the role's recharge total (its VIP standing's
+// 1200 reaches all three thresholds, 60, 300 and 980); a claim pays the pack's contents
+// its screen lists, once. The first-recharge gift is offered only to a role that has
+// not recharged: the sample role once was offered it beside a reached tier.
 TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     namespace welfare = Socket::welfareCmd;
-    for (int32_t id : {4102, 4104, 1298})
+    for (int32_t id : {4102, 4104, 1298, 4203})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto standing = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
+    ASSERT_TRUE(standing);
+    ASSERT_EQ(standing->b_hasCharge, 1200);
+    auto first = ask<welfare::SCMD4203>(4203, Socket::MessageBody(), 4203);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->is_first->value, 0) << "a role that has recharged is not offered the first-charge gift";
     auto rows = ask<welfare::SCMD4104>(4104, Socket::MessageBody(), 4104);
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->b_charge_items.size(), 3u);
     EXPECT_EQ(rows->c_consume_items.size(), 3u);
     EXPECT_FALSE(rows->a_firsh_charge_items.empty());
     auto levels = [](const welfare::SCMD4102& p) {
-        std::string out = std::to_string(p.a_type->value) + " next " + std::to_string(p.c_nextlev->value) + " waits";
+        std::string out = std::to_string(p.a_type->value) + " next " + std::to_string(p.c_nextlev->value) +
+                          " remains " + std::to_string(p.b_remainCharge) + " waits";
         for (const auto& get : p.d_gets) out += " " + std::to_string(get->a_lev->value);
         return out;
     };
     auto progress = ask<welfare::SCMD4102>(4102, Int8(3), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "3 next 2 waits");
+    EXPECT_EQ(levels(*progress), "3 next 2 remains 260 waits");
     progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 2 waits 1");
+    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 2 3");
 
     auto claim = [](int32_t type, int32_t lev) {
         auto request = std::make_shared<welfare::CCMD4103>();
@@ -4921,24 +4933,30 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
         request->b_lev = Int16(lev);
         return request;
     };
-    progress = ask<welfare::SCMD4102>(4103, claim(2, 1), 4102);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t diamonds = purse->d_diamond;
+    progress = ask<welfare::SCMD4102>(4103, claim(2, 2), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 2 waits") << "the claim answers with the type's progress";
-    // Recharge tier 1's reward, the first row of the recharge list: a Spark Purse (31001).
+    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 3") << "the claim answers with the type's progress";
+    // Tier 2's pack (31002) pays what its contents list: 200 diamonds, an item 1005 and ten 6001.
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 200);
     auto given = lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_TRUE(given);
-    ASSERT_EQ(given->item_list.size(), 1u);
-    EXPECT_EQ(given->item_list[0]->b_cfg_id->value, 31001);
+    std::map<int32_t, int32_t> items;
+    for (const auto& item : given->item_list) items[item->b_cfg_id->value] = 1;
+    EXPECT_EQ(items, (std::map<int32_t, int32_t>{{1005, 1}, {6001, 1}}));
     const size_t bags = countOf(1200);
-    for (auto [type, lev] : {std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{7, 1}}) {
+    for (auto [type, lev] : {std::pair{2, 2}, std::pair{2, 4}, std::pair{3, 1}, std::pair{7, 1}}) {
         auto error = errorAfter(4103, claim(type, lev));
         ASSERT_TRUE(error) << type << " " << lev;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_RECHARGE_REFUSED);
     }
     EXPECT_EQ(countOf(1200), bags) << "refused claims give nothing";
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 200);
     progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 2 waits") << "kept for the run";
+    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 3") << "kept for the run";
 
     auto pack = std::make_shared<Socket::itemCmd::CCMD1298>();
     pack->a_id = Int16(rows->b_charge_items.front()->b_cfg->value);
@@ -4947,6 +4965,28 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->c_cfg->value, pack->a_id->value);
     EXPECT_FALSE(contents->a_list.empty());
+}
+
+// A role made here has recharged nothing: it is offered the first-charge gift and its
+// first tier is the next, all of its threshold to go.
+TEST_F(GameServerTest, ANewRoleIsOfferedTheFirstChargeGift) {
+    namespace welfare = Socket::welfareCmd;
+    for (int32_t id : {4102, 4203})
+        socket->addCmdListener(id,
+                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
+                                   got.push_back({id, m});
+                               }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("recharger", "t"));
+    ASSERT_EQ(createRole("充值新人"), GameServer::CREATE_DONE);
+    auto first = ask<welfare::SCMD4203>(4203, Socket::MessageBody(), 4203);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->is_first->value, 1);
+    auto progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->c_nextlev->value, 1);
+    EXPECT_EQ(progress->b_remainCharge, 60);
+    EXPECT_TRUE(progress->d_gets.empty());
 }
 
 }  // namespace
