@@ -619,7 +619,8 @@ void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontE
     regions.push_back({"invite_icon_czlq", invited});
     // Stamps whose caption is their mark: a plain disc, the caption as large as its inside allows.
     badge(atlas, invited, 0xFFF0D080, 0xFFC04040, NO_GLYPH);
-    drawCaption(atlas, fonts, "Verdana", "已领", Rectangle(invited.x + 8, invited.y + 18, 44, 24), 20, 0xFFFFF4D8,
+    // The friend-code page's fixed flag: the gift a first recharge brings, never a claimed mark.
+    drawCaption(atlas, fonts, "Verdana", "充值礼", Rectangle(invited.x + 6, invited.y + 20, 48, 20), 15, 0xFFFFF4D8,
                 0xFF000000);
     const Rectangle doubled(304, 728, 48, 48);
     regions.push_back({"activity_icon_scfb", doubled});
