@@ -36,6 +36,7 @@
 #include "tests/support/LoopWait.h"
 #include "tests/support/ServerSession.h"
 #include "ui/Module/sysTips/SysController.h"
+#include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 
 VELMORA_FEATURE_MODULE_DECLARATION(summon);
@@ -296,6 +297,37 @@ TEST_F(CallPages, TheCountdownEndsForPastMissingAndUnknownMoments) {
     session.clock().advance(200);
     countdown.tick();
     EXPECT_EQ(shown.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The event page shown, closed (back to the pool) and shown again: it reads as
+// closed once back, so the next showing is taken. It once stayed marked shown,
+// as the pool's hold hears the closing first, and never came again.
+TEST_F(CallPages, TheEventPageComesAgainAfterItWasClosed) {
+    const auto ctrl = Ctrl::instance();
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_350");
+    const auto page = ctrl->activityView();
+    ASSERT_TRUE(page && page->isPop());
+    // As the content area shows it, then takes it back.
+    stage().addChild(page);
+    page->popUp(stage());
+    ASSERT_TRUE(runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        return page->isActive();
+    }));
+    page->popBack();
+    ASSERT_TRUE(runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        return !ctrl->activityView();
+    }));
+    EXPECT_FALSE(page->isPop());
+    EXPECT_FALSE(page->isActive());
+    ::common::Events::GameDispatcher::sendNotify("evt_show_ui_350");
+    EXPECT_EQ(ctrl->activityView(), page) << "the pooled page is taken again";
+    EXPECT_TRUE(page->isPop());
 }
 
 }  // namespace

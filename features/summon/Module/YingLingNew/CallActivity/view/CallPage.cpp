@@ -45,9 +45,10 @@ void CallPage::onActive() {
 }
 
 void CallPage::onDeactive() {
-    if (!m_isActive) return;
     m_isActive = false;
     mEvents.clear();
+    // Also for a page pooled before its closing ends (the pool's hold hears the
+    // split first): the content page must read as closed, or it never shows again.
     ContentView::onDeactive();
 }
 
