@@ -5,6 +5,6 @@
 # after them in a batch would see.
 list(APPEND VELMORA_UNITY_ALONE server/LocalServer.cpp server/web/WebService.cpp)
 foreach(name IN ITEMS Cave Exploration FreeSummons Guild HeroGrowth HeroMaterials HeroSwap LevelUp LuckyDraw Village
-                      Friends Mailbox RankRace)
+                      Friends Mailbox RankRace Investments SkillOffers)
   list(APPEND VELMORA_UNITY_ALONE server/game/${name}.cpp)
 endforeach()

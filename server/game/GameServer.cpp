@@ -199,6 +199,7 @@
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4015.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4100.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
 #include "net/Socket/welfareCmd/SCMD4104.h"
@@ -241,6 +242,7 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/AccountState.h"
+#include "server/game/AwardBoxes.h"
 #include "server/game/BattleRecords.h"
 #include "server/game/Cave.h"
 #include "server/game/CombatPower.h"
@@ -467,6 +469,8 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(VILLAGE_TAKE_AWARD, 2, &GameServer::onVillageTakeAward);
     handleValue(VILLAGE_FINISH_MINE, 2, &GameServer::onVillageFinishMine);
     handleValue(TAKE_BOX, 4, &GameServer::onTakeBox);
+    // The boxes are asked with a byte and, after a reconnection, perhaps without one.
+    handle(AWARD_BOXES, &GameServer::onAwardBoxes);
     handleValue(EMBLEM_STRONG, 4, &GameServer::onEmblemStrong);
     handle(&GameServer::onBag);
     handle(&GameServer::onSummon);
@@ -1103,9 +1107,48 @@ void GameServer::onTakeBox(Session& session, int32_t id) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    auto purse = purseOf(session);
+    if (!purse) return sendNoAnswer(session, TAKE_BOX);
+    const auto taken = awardBoxesOf(session).take(id);
+    if (taken.empty()) {
+        log(session.name() + ": award box " + std::to_string(id) + " refused: not held");
+        return sendError(session, AwardBoxes::CODE_REFUSED, AwardBoxes::TEXT_NONE);
+    }
+    auto bag = std::make_shared<Socket::itemCmd::SCMD1200>();
+    bag->item_list.clear();
+    bool paid = false;
+    auto add = [](uint32_t& field, int32_t count) {
+        field = static_cast<uint32_t>(std::min<int64_t>(int64_t(field) + count, UINT32_MAX));
+    };
+    for (const auto& box : taken) {
+        const int32_t count = std::max(0, box->d_num), kind = valueOf(box->b_type);
+        switch (kind) {
+            case AwardBoxes::HONOUR: add(purse->e_honor, count); paid = true; break;
+            case AwardBoxes::STAMINA:
+                purse->a_power = Int16(static_cast<int16_t>(std::min<int32_t>(valueOf(purse->a_power) + count, INT16_MAX)));
+                paid = true;
+                break;
+            case AwardBoxes::DIAMONDS: add(purse->d_diamond, count); paid = true; break;
+            case AwardBoxes::CRYSTALS: add(purse->c_crystal, count); paid = true; break;
+            case AwardBoxes::GOLD: add(purse->b_gold, count); paid = true; break;
+            case AwardBoxes::ITEM: {
+                const int32_t item = valueOf(box->c_cfgId);
+                auto given = grant(session, item, count);
+                bag->item_list.insert(bag->item_list.end(), given.begin(), given.end());
+                paid = paid || item == GOLD_ITEM || item == CRYSTAL_ITEM || item == DIAMOND_ITEM;
+                break;
+            }
+            default:
+                log(session.name() + ": award box " + std::to_string(box->a_id) + " of kind " + std::to_string(kind) +
+                    " is not given here");
+        }
+    }
+    log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken, " +
+        std::to_string(taken.size()) + " paid");
+    if (paid) send(session, frameOf(purse));
+    if (!bag->item_list.empty()) send(session, frameOf(bag));
     auto reply = std::make_shared<Socket::welfareCmd::SCMD4101>();
     reply->id = id;
-    log(session.name() + ": award box " + (id == 0 ? std::string("all") : std::to_string(id)) + " taken");
     send(session, frameOf(reply));
 }
 
@@ -4806,6 +4849,25 @@ int64_t GameServer::rechargeTotalOf(const Session& session) {
     return standing ? int64_t(standing->b_hasCharge) : 0;
 }
 
+AwardBoxes& GameServer::awardBoxesOf(const Session& session) {
+    auto& boxes = mAwardBoxes[session.account];
+    if (!boxes) {
+        auto account = mData.accounts.find(session.account);
+        const bool madeHere = account != mData.accounts.end() && account->second.createdHere;
+        // A role made here has been given nothing to keep yet.
+        boxes = std::make_unique<AwardBoxes>(
+            madeHere ? nullptr : firstReply<Socket::welfareCmd::SCMD4100>(answerOf(session, AWARD_BOXES)));
+    }
+    return *boxes;
+}
+
+void GameServer::onAwardBoxes(Session& session) {
+    auto account = mData.accounts.find(session.account);
+    if (account == mData.accounts.end() || !account->second.role)
+        return sendError(session, ERROR_NO_ROLE, "没有角色。");
+    send(session, frameOf(awardBoxesOf(session).list()));
+}
+
 RechargeRewards& GameServer::rechargeOf(const Session& session) {
     auto& rewards = mRecharge[session.account];
     if (!rewards) rewards = std::make_unique<RechargeRewards>(answerOf(session, Socket::welfareCmd::SCMD4102::CMD));
@@ -5123,6 +5185,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("daily", mDaily);
     module("cave", mCaves);
     module("recharge", mRecharge);
+    module("awardBoxes", mAwardBoxes);
     module("investments", mInvestments);
     module("guild", mGuilds);
     module("invitations", mInvitations);
@@ -5183,6 +5246,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mDaily.erase(account);
     mCaves.erase(account);
     mRecharge.erase(account);
+    mAwardBoxes.erase(account);
     mInvestments.erase(account);
     mGuilds.erase(account);
     mInvitations.erase(account);
@@ -5271,6 +5335,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("daily", [&](StateReader& in) { dailyOf(session).load(in); });
     read("cave", [&](StateReader& in) { caveOf(session).load(in); });
     read("recharge", [&](StateReader& in) { rechargeOf(session).load(in); });
+    read("awardBoxes", [&](StateReader& in) { awardBoxesOf(session).load(in); });
     read("investments", [&](StateReader& in) { investmentsOf(session).load(in); });
     read("guild", [&](StateReader& in) { guildOf(session).load(in); });
     read("invitations", [&](StateReader& in) {

@@ -22,6 +22,7 @@
 #include "server/game/AccountStore.h"
 #include "server/game/Achievements.h"
 #include "server/game/Arena.h"
+#include "server/game/AwardBoxes.h"
 #include "server/game/Bag.h"
 #include "server/game/BossAttack.h"
 #include "server/game/CallRanks.h"
@@ -255,7 +256,7 @@ public:
     // The village's bare-value requests: a building id (int) or a mine id (Int16).
     static constexpr int32_t VILLAGE_UPGRADE = 5023, VILLAGE_DEMOLISH = 5024, VILLAGE_FINISH_BUILDING = 5025;
     static constexpr int32_t VILLAGE_TAKE_AWARD = 5003, VILLAGE_FINISH_MINE = 5005;
-    static constexpr int32_t TAKE_BOX = 4101;
+    static constexpr int32_t AWARD_BOXES = 4100, TAKE_BOX = 4101;
     static constexpr int32_t PLAYER_HEROES = 1540;
     // The lucky draw's asks with a bare pool: its prizes, its state, taking a run's award.
     static constexpr int32_t LUCKY_PRIZES = 4014, LUCKY_STATE = 4015, LUCKY_TAKE = 4017;
@@ -516,6 +517,8 @@ private:
     void onPayCode(Session& session, const Socket::welfareCmd::CCMD4204& request);
     // An award box taken (its id, or 0 for all): confirmed with the id asked.
     void onTakeBox(Session& session, int32_t id);
+    void onAwardBoxes(Session& session);
+    AwardBoxes& awardBoxesOf(const Session& session);
     void onEmblemStrong(Session& session, int32_t worldId);
     // A points exchange: the new purse (2500), then the items made or changed (1200).
     void onPointChange(Session& session, const Socket::itemCmd::CCMD1230& request);
@@ -997,6 +1000,7 @@ private:
     std::map<std::string, std::shared_ptr<Socket::activeReward::SCMD602>> mChests;
     std::map<std::string, std::unique_ptr<Cave>> mCaves;
     std::map<std::string, std::unique_ptr<RechargeRewards>> mRecharge;
+    std::map<std::string, std::unique_ptr<AwardBoxes>> mAwardBoxes;
     std::map<std::string, std::unique_ptr<Investments>> mInvestments;
     std::map<std::string, std::unique_ptr<Guild>> mGuilds;
     WorldChat mWorldChat;

@@ -246,6 +246,7 @@
 #include "net/Socket/welfareCmd/SCMD4211.h"
 #include "net/Socket/welfareCmd/SCMD4014.h"
 #include "net/Socket/welfareCmd/SCMD4016.h"
+#include "net/Socket/welfareCmd/SCMD4100.h"
 #include "net/Socket/welfareCmd/SCMD4101.h"
 #include "net/Socket/welfareCmd/SCMD4102.h"
 #include "net/Socket/welfareCmd/SCMD4104.h"
@@ -311,6 +312,7 @@
 #include "server/game/LoginCards.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
+#include "server/game/AwardBoxes.h"
 #include "server/game/RankRace.h"
 #include "server/game/ServerDay.h"
 #include "server/game/Village.h"
@@ -4965,6 +4967,57 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     ASSERT_TRUE(contents);
     EXPECT_EQ(contents->c_cfg->value, pack->a_id->value);
     EXPECT_FALSE(contents->a_list.empty());
+}
+
+// The award boxes are each role's own and pay what they show, each once: the
+// sample role's ten 6001 (an item), 5000 honour and a pack 30001. Taking a box
+// once answered success and paid nothing.
+TEST_F(GameServerTest, AwardBoxesPayWhatTheyShowOnce) {
+    namespace welfare = Socket::welfareCmd;
+    socket->addCmdListener(4100, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({4100, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto boxes = ask<welfare::SCMD4100>(4100, Int8(0), 4100);
+    ASSERT_TRUE(boxes);
+    ASSERT_EQ(boxes->a.size(), 3u);
+    auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
+    ASSERT_TRUE(purse);
+    const uint32_t honour = purse->e_honor;
+    auto taken = ask<welfare::SCMD4101>(4101, 101, 4101);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->id, 101);
+    auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 6001);
+    auto error = errorAfter(4101, 101);
+    ASSERT_TRUE(error) << "a box is taken once";
+    EXPECT_EQ(error->a_ErrCode->value, server::game::AwardBoxes::CODE_REFUSED);
+    ASSERT_TRUE(ask<welfare::SCMD4101>(4101, 0, 4101));
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->e_honor, honour + 5000);
+    bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
+    ASSERT_TRUE(bag && bag->item_list.size() == 1);
+    EXPECT_EQ(bag->item_list[0]->b_cfg_id->value, 30001);
+    boxes = ask<welfare::SCMD4100>(4100, Int8(0), 4100);
+    ASSERT_TRUE(boxes);
+    EXPECT_TRUE(boxes->a.empty());
+    EXPECT_TRUE(errorAfter(4101, 0)) << "nothing left to take";
+}
+
+// The boxes are each role's: a role made here holds none of the sample's.
+TEST_F(GameServerTest, ARoleMadeHereHoldsNoAwardBoxes) {
+    namespace welfare = Socket::welfareCmd;
+    socket->addCmdListener(4100, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
+                               got.push_back({4100, m});
+                           }));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("boxless", "t"));
+    ASSERT_EQ(createRole("空箱新人"), GameServer::CREATE_DONE);
+    auto boxes = ask<welfare::SCMD4100>(4100, Int8(0), 4100);
+    ASSERT_TRUE(boxes);
+    EXPECT_TRUE(boxes->a.empty());
+    EXPECT_TRUE(errorAfter(4101, 103));
 }
 
 // A role made here has recharged nothing: it is offered the first-charge gift and its
