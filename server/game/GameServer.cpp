@@ -331,6 +331,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::set<int32_t> unanswered;  // ids already told they have no answer
     int32_t plunderScene = 0;      // the scene of the plunder fight answered last, until it is entered
     int32_t caveScene = 0;         // the scene of the cave fight touched last, until it is entered
+    int64_t enteredAt = -1;        // the server time its role entered the game (its role data); -1: not yet
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
     int32_t arenaScene = 0;        // the scene of the arena challenge granted last, until it is entered
     int32_t bossScene = 0;         // the scene of the attack boss fight granted last, until it is entered
@@ -982,8 +983,14 @@ void GameServer::onDeviceInfo(Session& session, const Socket::loginCmd::CCMD101&
     sendRoleData(session);
 }
 
+int64_t GameServer::onlineSecondsOf(const Session& session) const {
+    return session.enteredAt < 0 ? 0 : std::max<int64_t>(0, int64_t(mWallClock()) - session.enteredAt);
+}
+
 void GameServer::sendRoleData(Session& session) {
     const AccountData& entry = mData.accounts.at(session.account);
+    // The online rewards count the minutes from the role's entry into the game.
+    if (session.enteredAt < 0) session.enteredAt = mWallClock();
     send(session, frameOf(entry.role));
     auto time = std::make_shared<Socket::loginCmd::SCMD105>();
     time->a_time = mWallClock();
@@ -3471,14 +3478,14 @@ void GameServer::onWelfareRewards(Session& session) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    send(session, frameOf(welfareRewardsOf(session).rewards()));
+    send(session, frameOf(welfareRewardsOf(session).rewards(mData.welfareRewardTables, onlineSecondsOf(session))));
 }
 
 void GameServer::onWelfareRewardClaim(Session& session, int32_t id) {
     auto account = mData.accounts.find(session.account);
     if (account == mData.accounts.end() || !account->second.role)
         return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    auto claim = welfareRewardsOf(session).claimReward(id, mData.welfareRewardTables);
+    auto claim = welfareRewardsOf(session).claimReward(id, mData.welfareRewardTables, onlineSecondsOf(session));
     if (!claim.refused.empty()) {
         log(session.name() + ": welfare reward " + std::to_string(id) + " refused: " + claim.refused);
         return sendError(session, WelfareRewards::CODE_REFUSED, claim.refused);

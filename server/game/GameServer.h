@@ -871,6 +871,8 @@ private:
     void onWelfareMeal(Session& session);
     void onWelfareMealTake(Session& session);
     void onSchedule(Session& session);
+    // The seconds the session's role has been in the game (0 before its role data).
+    int64_t onlineSecondsOf(const Session& session) const;
     // Pays welfare goods into the purse and the bag, each change told once.
     void payWelfare(Session& session, const WelfareRewardTables::Goods& goods);
     void answerGuild(Session& session, const Guild::Frames& frames, const std::string& note);

@@ -74,6 +74,7 @@ WelfareRewardTables WelfareRewardTables::load(const std::string& dataFolder) {
             add(DIAMOND_ITEM, row.attribute("diamond").as_int());
             add(row.attribute("goodsId").as_int(), row.attribute("goodsNum").as_int());
             tables.rewards.emplace(key, std::move(goods));
+            if (int32_t minutes = row.attribute("minutes").as_int(); minutes > 0) tables.minutes.emplace(key, minutes);
         }
     pugi::xml_document meals;
     if (readServedTable((fs::path(dataFolder) / MEAL_TABLE).string(), meals))
@@ -134,13 +135,20 @@ std::shared_ptr<Socket::welfareCmd::SCMD4004> WelfareRewards::goals(int32_t leve
     return answer;
 }
 
-std::shared_ptr<Socket::welfareCmd::SCMD4000> WelfareRewards::rewards() const {
+int32_t WelfareRewards::stateOf(const Reward& reward, const WelfareRewardTables& tables, int64_t online) const {
+    if (reward.state != WAITING) return reward.state;
+    auto minutes = tables.minutes.find({reward.id, reward.progress});
+    return minutes != tables.minutes.end() && online >= int64_t(minutes->second) * 60 ? TO_TAKE : WAITING;
+}
+
+std::shared_ptr<Socket::welfareCmd::SCMD4000> WelfareRewards::rewards(const WelfareRewardTables& tables,
+                                                                      int64_t online) const {
     auto answer = std::make_shared<Socket::welfareCmd::SCMD4000>();
     answer->a_normal.clear();
     answer->b_charge.clear();
     for (const auto& reward : mRewards)
         (reward.fixed ? answer->a_normal : answer->b_charge)
-            .push_back(infoOf(reward.id, reward.progress, reward.state));
+            .push_back(infoOf(reward.id, reward.progress, stateOf(reward, tables, online)));
     return answer;
 }
 
@@ -157,18 +165,27 @@ WelfareRewards::Claim WelfareRewards::claimGoal(int32_t id, int32_t level, const
     return claim;
 }
 
-WelfareRewards::Claim WelfareRewards::claimReward(int32_t id, const WelfareRewardTables& tables) {
+WelfareRewards::Claim WelfareRewards::claimReward(int32_t id, const WelfareRewardTables& tables, int64_t online) {
     Claim claim;
     for (auto& reward : mRewards) {
         if (reward.id != id) continue;
-        if (reward.state != TO_TAKE) {
-            claim.refused = reward.state == TAKEN ? TEXT_TAKEN : TEXT_NOT_YET;
+        const int32_t state = stateOf(reward, tables, online);
+        if (state != TO_TAKE) {
+            claim.refused = state == TAKEN                                       ? TEXT_TAKEN
+                            : tables.minutes.count({reward.id, reward.progress}) ? TEXT_ONLINE_NOT_YET
+                                                                                 : TEXT_NOT_YET;
             return claim;
         }
-        reward.state = TAKEN;
         if (auto goods = tables.rewards.find({reward.id, reward.progress}); goods != tables.rewards.end())
             claim.goods = goods->second;
-        claim.reward = infoOf(reward.id, reward.progress, reward.state);
+        // A timed step moves on to the next one, which waits for its own minutes.
+        if (tables.minutes.count({reward.id, reward.progress}) && tables.rewards.count({reward.id, reward.progress + 1})) {
+            ++reward.progress;
+            reward.state = WAITING;
+        } else {
+            reward.state = TAKEN;
+        }
+        claim.reward = infoOf(reward.id, reward.progress, stateOf(reward, tables, online));
         return claim;
     }
     claim.refused = TEXT_NOT_YET;

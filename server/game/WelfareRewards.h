@@ -48,6 +48,9 @@ struct WelfareRewardTables {
     };
     std::map<int32_t, Goal> goals;                         // by goal id
     std::map<std::pair<int32_t, int32_t>, Goods> rewards;  // by reward id and progress
+    // The online minutes a reward step waits for (the table's server-side `minutes`);
+    // a reward with the next progress in the table moves on to it once paid.
+    std::map<std::pair<int32_t, int32_t>, int32_t> minutes;
     static constexpr const char* MEAL_TABLE = "res/Assets/Config/LoadJIT/tili_take.xml";
     std::map<int32_t, int32_t> meals;  // stamina by VIP level
     struct Code {
@@ -65,6 +68,7 @@ public:
     static constexpr int32_t CODE_REFUSED = 9941;
     static constexpr const char* TEXT_TAKEN = "该奖励已领取。";
     static constexpr const char* TEXT_NOT_YET = "尚未达到领取条件。";
+    static constexpr const char* TEXT_ONLINE_NOT_YET = "在线时间还不够，请稍后再来领取。";
     static constexpr const char* TEXT_NO_CODE = "兑换码无效。";
     static constexpr const char* TEXT_CODE_USED = "该兑换码已使用过。";
     static constexpr const char* TEXT_MEAL_TAKEN = "这顿美食已经吃过了。";
@@ -80,7 +84,9 @@ public:
 
     // The goals' states for a role of `level`.
     std::shared_ptr<Socket::welfareCmd::SCMD4004> goals(int32_t level, const WelfareRewardTables& tables) const;
-    std::shared_ptr<Socket::welfareCmd::SCMD4000> rewards() const;
+    // The rewards as of `online` seconds in the game: a step waiting for its
+    // minutes is to take once they have passed.
+    std::shared_ptr<Socket::welfareCmd::SCMD4000> rewards(const WelfareRewardTables& tables, int64_t online) const;
 
     struct Claim {
         std::string refused;  // empty when paid
@@ -88,7 +94,7 @@ public:
         std::shared_ptr<Socket::welfareCmd::WelfareInfo> reward;  // the reward's new record (4001)
     };
     Claim claimGoal(int32_t id, int32_t level, const WelfareRewardTables& tables);
-    Claim claimReward(int32_t id, const WelfareRewardTables& tables);
+    Claim claimReward(int32_t id, const WelfareRewardTables& tables, int64_t online);
 
     // A code of `kind`: its awards (4011) once, or refused.
     struct Redeemed {
@@ -115,6 +121,8 @@ private:
         int32_t id = 0, progress = 0, state = 0;
         bool fixed = false;
     };
+    int32_t stateOf(const Reward& reward, const WelfareRewardTables& tables, int64_t online) const;
+
     std::set<int32_t> mGoalsTaken;
     std::vector<Reward> mRewards;
     std::set<std::string> mCodesUsed;

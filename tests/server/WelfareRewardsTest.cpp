@@ -70,13 +70,13 @@ TEST(WelfareRewardsTest, AGoalIsPaidOnceTheLevelReachesItAndOnlyOnce) {
 TEST(WelfareRewardsTest, ARewardToTakeIsPaidOnceAndTheStateReadsBack) {
     const auto t = tables();
     WelfareRewards rewards = start();
-    EXPECT_EQ(rewards.claimReward(6, t).refused, WelfareRewards::TEXT_NOT_YET);
-    auto claim = rewards.claimReward(5, t);
+    EXPECT_EQ(rewards.claimReward(6, t, 0).refused, WelfareRewards::TEXT_NOT_YET);
+    auto claim = rewards.claimReward(5, t, 0);
     ASSERT_EQ(claim.refused, "");
     ASSERT_TRUE(claim.reward);
     EXPECT_EQ(claim.reward->c_state->value, WelfareRewards::TAKEN);
     EXPECT_EQ(claim.goods.items.front(), std::make_pair(6002, 3));
-    EXPECT_EQ(rewards.claimReward(5, t).refused, WelfareRewards::TEXT_TAKEN);
+    EXPECT_EQ(rewards.claimReward(5, t, 0).refused, WelfareRewards::TEXT_TAKEN);
 
     server::game::StateWriter out;
     rewards.save(out);
@@ -84,13 +84,52 @@ TEST(WelfareRewardsTest, ARewardToTakeIsPaidOnceAndTheStateReadsBack) {
     server::game::StateReader in(out.bytes());
     back.load(in);
     in.end();
-    EXPECT_EQ(back.claimReward(5, t).refused, WelfareRewards::TEXT_TAKEN);
-    const auto list = back.rewards();
+    EXPECT_EQ(back.claimReward(5, t, 0).refused, WelfareRewards::TEXT_TAKEN);
+    const auto list = back.rewards(t, 0);
     ASSERT_EQ(list->b_charge.size(), 2u);
     EXPECT_EQ(list->b_charge[0]->c_state->value, WelfareRewards::TAKEN);
     EXPECT_EQ(back.goals(99, t)->a[0]->c_state->value, WelfareRewards::TO_TAKE);
 }
 
+
+// The online reward waits for its minutes in the game: a claim before is
+// refused, the state the page reads says the same, and a paid step moves on to
+// the next, which waits for its own minutes.
+TEST(WelfareRewardsTest, AnOnlineRewardWaitsForItsMinutes) {
+    auto t = tables();
+    t.rewards[{1, 1}] = {{{530, 2000}}, 0};
+    t.rewards[{1, 2}] = {{{532, 20}}, 0};
+    t.minutes[{1, 1}] = 10;
+    t.minutes[{1, 2}] = 30;
+    Socket::welfareCmd::SCMD4000 data;
+    data.a_normal = {infoOf(1, 1, WelfareRewards::WAITING)};
+    data.b_charge.clear();
+    WelfareRewards rewards(nullptr, &data);
+    auto stateAt = [&](int64_t online) { return rewards.rewards(t, online)->a_normal.at(0)->c_state->value; };
+    const struct {
+        int64_t online;
+        int32_t paid;  // diamonds or gold paid; 0: refused
+        const char* refused;
+        int32_t progressAfter, stateAfter;
+    } steps[] = {
+        {9 * 60 + 59, 0, WelfareRewards::TEXT_ONLINE_NOT_YET, 1, WelfareRewards::WAITING},
+        {10 * 60, 2000, "", 2, WelfareRewards::WAITING},
+        {29 * 60, 0, WelfareRewards::TEXT_ONLINE_NOT_YET, 2, WelfareRewards::WAITING},
+        {30 * 60, 20, "", 2, WelfareRewards::TAKEN},  // the last step of the table
+        {90 * 60, 0, WelfareRewards::TEXT_TAKEN, 2, WelfareRewards::TAKEN},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE("online " + std::to_string(s.online) + " s");
+        const int32_t before = stateAt(s.online);
+        EXPECT_EQ(before == WelfareRewards::TO_TAKE, s.paid > 0);
+        const auto claim = rewards.claimReward(1, t, s.online);
+        EXPECT_EQ(claim.refused, s.refused);
+        EXPECT_EQ(claim.goods.items.empty() ? 0 : claim.goods.items.front().second, s.paid);
+        const auto shown = rewards.rewards(t, s.online)->a_normal.at(0);
+        EXPECT_EQ(shown->b_process->value, s.progressAfter);
+        EXPECT_EQ(shown->c_state->value, s.stateAfter);
+    }
+}
 
 constexpr int64_t kDay = 20000LL * 24 * 3600;  // a local midnight
 constexpr int64_t at(int32_t hour, int32_t minute = 0) { return kDay + hour * 3600 + minute * 60; }
