@@ -9,8 +9,8 @@
 // touch). "goals" opens the goal rewards from their notice; "goalclaim" taps the
 // claim button of the first goal to take (of the first goal when none is): a goal
 // taken is marked so and its item comes into the bag; otherwise nothing changes.
-// "goalaward" taps the claim of the page's fixed award: taken, its currencies
-// come; a fixed award not to take changes nothing.
+// "goalaward" taps the claim of the page's fixed award: taken (or moved on to
+// its next step), its currencies come; a fixed award not to take changes nothing.
 // "staminabuy" taps the top bar's stamina button: the purchase's offer comes when
 // the diamonds cover its price, the short purse's refusal otherwise;
 // "staminabuyok" accepts the offer: the price goes, the stamina comes.
@@ -253,7 +253,7 @@ const module::WelfareAwardVo* fixedAward() {
 }
 
 struct FixedClaim {
-    int32_t status = 0;
+    int32_t status = 0, progress = 0;
     int64_t gold = 0, crystal = 0, diamond = 0;
     int32_t addGold = 0, addCrystal = 0, addDiamond = 0;
 };
@@ -271,6 +271,7 @@ void noteFixedClaim() {
     claim.diamond = economy.diamond;
     if (const auto* award = fixedAward()) {
         claim.status = award->getStatus;
+        claim.progress = award->progress;
         claim.addGold = award->gold;
         claim.addCrystal = award->crystal;
         claim.addDiamond = award->diamond;
@@ -284,7 +285,8 @@ bool fixedClaimCame() {
     if (!award || !tour::settled()) return false;
     if (claim.status != 1)
         return award->getStatus == claim.status && economy.diamond == claim.diamond && economy.gold == claim.gold;
-    return award->getStatus == 2 && economy.gold == claim.gold + claim.addGold &&
+    // Taken, or a timed step that moved on to the next one.
+    return (award->getStatus == 2 || award->progress != claim.progress) && economy.gold == claim.gold + claim.addGold &&
            economy.crystal == claim.crystal + claim.addCrystal && economy.diamond == claim.diamond + claim.addDiamond;
 }
 
