@@ -4893,7 +4893,7 @@ TEST_F(GameServerTest, AnAchievementClaimPaysTheRowsDiamondsAndChangesNothingEls
 }
 
 // The cumulative recharge tiers follow the role's recharge total (its VIP standing's
-// 1200 reaches all three thresholds, 60, 300 and 980); a claim pays the pack's contents
+// 1200 reaches the first of 600, 1500 and 3000); a claim pays the pack's contents
 // its screen lists, once. The first-recharge gift is offered only to a role that has
 // not recharged: the sample role once was offered it beside a reached tier.
 TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
@@ -4927,7 +4927,7 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     EXPECT_EQ(levels(*progress), "3 next 2 remains 260 waits");
     progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 2 3");
+    EXPECT_EQ(levels(*progress), "2 next 2 remains 300 waits 1");
 
     auto claim = [](int32_t type, int32_t lev) {
         auto request = std::make_shared<welfare::CCMD4103>();
@@ -4938,27 +4938,26 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     auto purse = ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500);
     ASSERT_TRUE(purse);
     const uint32_t diamonds = purse->d_diamond;
-    progress = ask<welfare::SCMD4102>(4103, claim(2, 2), 4102);
+    const uint32_t gold = purse->b_gold;
+    const size_t bagsBefore = countOf(1200);
+    progress = ask<welfare::SCMD4102>(4103, claim(2, 1), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 3") << "the claim answers with the type's progress";
-    // Tier 2's pack (31002) pays what its contents list: 200 diamonds, an item 1005 and ten 6001.
-    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 200);
-    auto given = lastOf<Socket::itemCmd::SCMD1200>(1200);
-    ASSERT_TRUE(given);
-    std::map<int32_t, int32_t> items;
-    for (const auto& item : given->item_list) items[item->b_cfg_id->value] = 1;
-    EXPECT_EQ(items, (std::map<int32_t, int32_t>{{1005, 1}, {6001, 1}}));
+    EXPECT_EQ(levels(*progress), "2 next 2 remains 300 waits") << "the claim answers with the type's progress";
+    // Tier 1's pack (31001) pays what its contents list, 100 diamonds and 5000 gold, not the pack.
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 100);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold + 5000);
+    EXPECT_EQ(countOf(1200), bagsBefore) << "no pack item comes into the bag";
     const size_t bags = countOf(1200);
-    for (auto [type, lev] : {std::pair{2, 2}, std::pair{2, 4}, std::pair{3, 1}, std::pair{7, 1}}) {
+    for (auto [type, lev] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1}, std::pair{7, 1}}) {
         auto error = errorAfter(4103, claim(type, lev));
         ASSERT_TRUE(error) << type << " " << lev;
         EXPECT_EQ(error->a_ErrCode->value, GameServer::ERROR_RECHARGE_REFUSED);
     }
     EXPECT_EQ(countOf(1200), bags) << "refused claims give nothing";
-    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 200);
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->d_diamond, diamonds + 100);
     progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
-    EXPECT_EQ(levels(*progress), "2 next 4 remains 0 waits 1 3") << "kept for the run";
+    EXPECT_EQ(levels(*progress), "2 next 2 remains 300 waits") << "kept for the run";
 
     auto pack = std::make_shared<Socket::itemCmd::CCMD1298>();
     pack->a_id = Int16(rows->b_charge_items.front()->b_cfg->value);
@@ -5038,7 +5037,7 @@ TEST_F(GameServerTest, ANewRoleIsOfferedTheFirstChargeGift) {
     auto progress = ask<welfare::SCMD4102>(4102, Int8(2), 4102);
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->c_nextlev->value, 1);
-    EXPECT_EQ(progress->b_remainCharge, 60);
+    EXPECT_EQ(progress->b_remainCharge, 600);
     EXPECT_TRUE(progress->d_gets.empty());
 }
 

@@ -189,9 +189,10 @@ GROUPS = {
     # fairy's preview with its levels.
     "fairy": ["fairy", "fairywear", "fairypreview"],
     # The home page's recharge-activities button: the cumulative recharge tiers
-    # with the bar, time left and the first tier's pack; the first-recharge tab
-    # with the career's rewards; the cumulative consumption tab.
-    "rechargerewards": ["rechargesum", "firstcharge", "consumesum"],
+    # with the bar, time left and the first tier's pack (all three reached by the
+    # sample role's recharge, which is why it has no first-recharge tab: a new
+    # role's shows in shop_newrole); the cumulative consumption tab.
+    "rechargerewards": ["rechargesum", "consumesum"],
     # The fairy area's level-up tab: hero 1's first fairy to raise, the fairies
     # below quality 4 chosen as food, the level after feeding held in the blink.
     "fairyuplv": ["fairy", "fairyuplv"],

@@ -1,11 +1,12 @@
 // The recharge rewards' stops. "rechargesum": the home page's recharge-activities
 // button opens the recharge-reward page on its cumulative recharge tab (99); come
 // once its tiers, bar and the first tier's pack contents stand. "firstcharge":
-// the first-recharge tab (98) there; come once the career's rewards fill the
-// grids. "consumesum": the cumulative consumption tab (100) from there; come once
+// the first-recharge tab (98) there, for a role that has not recharged; come once
+// the career's rewards fill the grids. "consumesum": the cumulative consumption tab
+// (100) from there; come once
 // its tiers and the first tier's contents stand. Action stops: "rechargeclaim"
 // taps the cumulative recharge page's claim button on the selected tier: a
-// claimable tier's pack comes into the bag once and the tier leaves the strip;
+// claimable tier's pack contents come once and the tier leaves the strip;
 // an unreached one brings the shortfall alert, which "rechargeshortclose"
 // cancels; a claimed one changes nothing.
 #include "features/shop/visits/RechargeStops.h"
@@ -25,6 +26,7 @@
 #include "features/shop/Module/happyCharge/view/HCLibaoCell.h"
 #include "features/shop/Module/happyCharge/view/RunningChargeView.h"
 #include "features/shop/Module/happyCharge/view/RunningConsumptionView.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -85,10 +87,17 @@ struct Claim {
     int32_t lev = 0, goods = 0, num = 0, had = 0;
     bool claimable = false;
     std::string shortfall;
+    int64_t wealth = 0;  // the purse's diamonds, gold and crystals then
 };
 Claim claiming;
 
 int32_t bagCount(int32_t goods) { return Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(goods); }
+
+// Every sample pack holds some of these, which its contents pay.
+int64_t wealth() {
+    const auto& economy = Module::Economy::EconomyManager::getInstance().economy();
+    return int64_t(economy.diamond) + int64_t(economy.gold) + int64_t(economy.crystal);
+}
 
 bool tierOpen(int32_t lev) {
     for (const auto& row : HappyChargeMgr::getInstance()->getUnGetChargeVoByType(HappyChargeMgr::TYPE_RUNNING_CHARGE))
@@ -108,6 +117,7 @@ void noteClaim() {
     claiming.goods = row->goodsId;
     claiming.num = row->num;
     claiming.had = bagCount(row->goodsId);
+    claiming.wealth = wealth();
     claiming.claimable = mgr->getCanGetByCfg(row);
     const int32_t nextLev = mgr->nextLevOf(type);
     if (claiming.claimable || claiming.lev < nextLev) return;
@@ -125,9 +135,10 @@ bool claimCame() {
     if (!claiming.shortfall.empty())
         return !Alert::openAlerts().empty() && tour::textShown(claiming.shortfall) && settled();
     if (!rechargeDrawn() || !Alert::openAlerts().empty()) return false;
-    // Paid once: the pack came and the tier is gone; otherwise nothing changed.
-    if (!claiming.claimable) return bagCount(claiming.goods) == claiming.had && !tierOpen(claiming.lev);
-    return bagCount(claiming.goods) == claiming.had + claiming.num && !tierOpen(claiming.lev);
+    // Paid once: the pack's contents came (not the pack) and the tier is gone; otherwise nothing changed.
+    if (!claiming.claimable)
+        return bagCount(claiming.goods) == claiming.had && wealth() == claiming.wealth && !tierOpen(claiming.lev);
+    return bagCount(claiming.goods) == claiming.had && wealth() > claiming.wealth && !tierOpen(claiming.lev);
 }
 
 }  // namespace
@@ -175,11 +186,12 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_DOUBLE_CHARGE); },
                      .reached = firstChargeDrawn,
                      .tab = true,
-                     .accounts = tour::ANY_ROLE,
+                     // Offered only until the role recharges: the sample role has.
+                     .accounts = tour::NEW_ROLE,
                      .walk = tour::Walk::Stays});
     VisitStops::add(
         {.name = "consumesum",
-         .via = "firstcharge",
+         .via = "rechargesum",
          .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::UI_RUNNING_CONSUMPTION); },
          .reached =
              [] {
