@@ -160,6 +160,8 @@
 #include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/CCMD1310.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
+#include "net/Socket/rankCmd/SCMD1302.h"
+#include "net/Socket/rankCmd/SCMD1303.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
 #include "net/Socket/smshop/CCMD1231.h"
@@ -234,6 +236,10 @@
 #include "net/Socket/yinglingCmd/SCMD1527.h"
 #include "net/Socket/yinglingCmd/SCMD1528.h"
 #include "net/Socket/yinglingCmd/SCMD1530.h"
+#include "net/Socket/title/CCMD4800.h"
+#include "net/Socket/title/CCMD4803.h"
+#include "net/Socket/title/SCMD4800.h"
+#include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "platform/runtime/lang/Error.h"
@@ -414,8 +420,12 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onBreakthrough);
     handle(&GameServer::onJobChange);
     handle(&GameServer::onCallRank);
+    handleValue(Socket::rankCmd::SCMD1302::CMD, 2, &GameServer::onPersonRanking);
+    handleValue(Socket::rankCmd::SCMD1303::CMD, 2, &GameServer::onGuildRanking);
     handleValue(Socket::rankCmd::SCMD1304::CMD, 2, &GameServer::onHeroRanking);
     handleValue(Socket::rankCmd::SCMD1305::CMD, 2, &GameServer::onPowerRanking);
+    handle(&GameServer::onOwnTitles);
+    handle(&GameServer::onTitleHolders);
     handle(&GameServer::onCallReward);
     handle(&GameServer::onCompose);
     handle(&GameServer::onDeliver);
@@ -4023,6 +4033,10 @@ void GameServer::onPlayerHeroes(Session& session, int32_t roleId) {
         if (entry.role && entry.userId == roleId) owner = account;
     const auto* frames = answerOf(session, PLAYER_HEROES);
     if (owner.empty()) {
+        if (const WorldPlayer* player = mData.world.find(roleId)) {
+            log(session.name() + ": heroes of player " + std::to_string(roleId) + " (" + player->name + ")");
+            return send(session, frameOf(PlayerCards::lookUp(firstReply<Viewed>(frames), *player)));
+        }
         // Not a role of this server: a player the data lists is seen with its own figures.
         const PlayerCard* card = mData.players.find(roleId);
         const auto* shape = firstReply<Viewed>(frames);
@@ -4087,36 +4101,160 @@ Friends* GameServer::friendsOf(Session& session) {
     return friends.get();
 }
 
-void GameServer::onHeroRanking(Session& session, int32_t page) {
+RankedRole GameServer::rankedRole(Session& session) {
+    const auto& entry = mData.accounts.at(session.account);
+    const auto& role = *entry.role;
+    const Guild& guild = guildOf(session);
+    return {entry.userId, textOf(role.a_userName), valueOf(role.c_level), headIcon(session.account),
+            guild.member() ? guild.name() : std::string()};
+}
+
+bool GameServer::hasRole(Session& session) {
     auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role)
-        return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    auto ranking =
-        recordAmong<Socket::rankCmd::SCMD1304>(answerOf(session, Socket::rankCmd::SCMD1304::CMD), mWallClock());
+    if (account != mData.accounts.end() && account->second.role) return true;
+    sendError(session, ERROR_NO_ROLE, "没有角色。");
+    return false;
+}
+
+void GameServer::forEachRole(Session& session, const std::function<void(Session&)>& each) {
+    // Every role of this server is ranked with the world's players, the asker last so that
+    // the reply tells its place.
+    for (const auto& [account, entry] : mData.accounts) {
+        if (!entry.role || entry.banned || account == session.account) continue;
+        Session viewed(*this, nullptr, 0);
+        viewed.closed = true;
+        viewed.account = account;
+        each(viewed);
+    }
+    each(session);
+}
+
+std::shared_ptr<Socket::rankCmd::SCMD1302> GameServer::personRanking(Session& session) {
+    auto ranking = recordAmong<Socket::rankCmd::SCMD1302>(answerOf(session, Socket::rankCmd::SCMD1302::CMD), mWallClock());
+    if (!ranking) return nullptr;
+    // A role's row in the data keeps its figures the world does not hold.
+    const auto data = *ranking;
+    Rankings::fillPersons(*ranking, mData.world);
+    forEachRole(session, [&](Session& role) {
+        const RankedRole ranked = rankedRole(role);
+        for (const auto& row : data.d_rankList)
+            if (row && row->b_accountId == ranked.userId) ranking->d_rankList.push_back(row);
+        Rankings::placePerson(*ranking, ranked);
+    });
+    return ranking;
+}
+
+std::shared_ptr<Socket::rankCmd::SCMD1303> GameServer::guildRanking(Session& session) {
+    auto ranking = recordAmong<Socket::rankCmd::SCMD1303>(answerOf(session, Socket::rankCmd::SCMD1303::CMD), mWallClock());
+    if (ranking) Rankings::placeGuild(*ranking, rankedRole(session).guild);
+    return ranking;
+}
+
+std::shared_ptr<Socket::rankCmd::SCMD1304> GameServer::heroRanking(Session& session) {
+    auto ranking = recordAmong<Socket::rankCmd::SCMD1304>(answerOf(session, Socket::rankCmd::SCMD1304::CMD), mWallClock());
+    if (!ranking) return nullptr;
+    Rankings::fillHeroes(*ranking, mData.world);
+    forEachRole(session, [&](Session& role) {
+        Rankings::placeHero(*ranking, rankedRole(role), *lineUpOf(role), *statsOf(role));
+    });
+    return ranking;
+}
+
+std::shared_ptr<Socket::rankCmd::SCMD1305> GameServer::powerRanking(Session& session) {
+    auto ranking = recordAmong<Socket::rankCmd::SCMD1305>(answerOf(session, Socket::rankCmd::SCMD1305::CMD), mWallClock());
+    if (!ranking) return nullptr;
+    Rankings::fillPower(*ranking, mData.world);
+    forEachRole(session, [&](Session& role) {
+        Rankings::placePower(*ranking, rankedRole(role), CombatPower::of(*lineUpOf(role), *statsOf(role)));
+    });
+    return ranking;
+}
+
+void GameServer::onPersonRanking(Session& session, int32_t page) {
+    if (!hasRole(session)) return;
+    auto ranking = personRanking(session);
+    if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1302::CMD);
+    send(session, frameOf(ranking));
+    log(session.name() + ": player ranking page " + std::to_string(page) + ", own place " +
+        std::to_string(ranking->c_myRank));
+}
+
+void GameServer::onGuildRanking(Session& session, int32_t page) {
+    if (!hasRole(session)) return;
+    auto ranking = guildRanking(session);
+    if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1303::CMD);
+    send(session, frameOf(ranking));
+    log(session.name() + ": guild ranking page " + std::to_string(page) + ", own guild's place " +
+        std::to_string(ranking->c_myRank));
+}
+
+void GameServer::onHeroRanking(Session& session, int32_t page) {
+    if (!hasRole(session)) return;
+    auto ranking = heroRanking(session);
     if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1304::CMD);
-    const auto& role = *account->second.role;
-    Rankings::placeHero(
-        *ranking, {account->second.userId, textOf(role.a_userName), valueOf(role.c_level), headIcon(session.account)},
-        *lineUpOf(session), *statsOf(session));
     send(session, frameOf(ranking));
     log(session.name() + ": hero ranking page " + std::to_string(page) + ", own place " +
         std::to_string(ranking->c_myRank));
 }
 
 void GameServer::onPowerRanking(Session& session, int32_t page) {
-    auto account = mData.accounts.find(session.account);
-    if (account == mData.accounts.end() || !account->second.role)
-        return sendError(session, ERROR_NO_ROLE, "没有角色。");
-    auto ranking =
-        recordAmong<Socket::rankCmd::SCMD1305>(answerOf(session, Socket::rankCmd::SCMD1305::CMD), mWallClock());
+    if (!hasRole(session)) return;
+    auto ranking = powerRanking(session);
     if (!ranking) return sendNoAnswer(session, Socket::rankCmd::SCMD1305::CMD);
-    const auto& role = *account->second.role;
-    Rankings::placePower(
-        *ranking, {account->second.userId, textOf(role.a_userName), valueOf(role.c_level), headIcon(session.account)},
-        CombatPower::of(*lineUpOf(session), *statsOf(session)));
     send(session, frameOf(ranking));
     log(session.name() + ": fight-point ranking page " + std::to_string(page) + ", own place " +
         std::to_string(ranking->c_myRank));
+}
+
+std::shared_ptr<Socket::title::SCMD4803> GameServer::titleHolders(Session& session) {
+    auto holders = recordAmong<Socket::title::SCMD4803>(answerOf(session, Socket::title::SCMD4803::CMD), mWallClock());
+    if (!holders) return nullptr;
+    // A ranking the data does not serve holds no titles.
+    const auto none = [] {
+        Socket::rankCmd::SCMD1302 persons;
+        persons.d_rankList.clear();
+        return persons;
+    };
+    auto persons = personRanking(session);
+    auto heroes = heroRanking(session);
+    auto power = powerRanking(session);
+    auto guilds = guildRanking(session);
+    Socket::rankCmd::SCMD1303 noGuilds;
+    noGuilds.d_rankList.clear();
+    Socket::rankCmd::SCMD1304 noHeroes;
+    noHeroes.d_rankList.clear();
+    Socket::rankCmd::SCMD1305 noPower;
+    noPower.d_rankList.clear();
+    const auto noPersons = none();
+    Rankings::fillTitles(*holders, power ? *power : noPower, persons ? *persons : noPersons,
+                         heroes ? *heroes : noHeroes, guilds ? *guilds : noGuilds);
+    return holders;
+}
+
+void GameServer::onTitleHolders(Session& session, const Socket::title::CCMD4803&) {
+    if (!hasRole(session)) return;
+    auto holders = titleHolders(session);
+    if (!holders) return sendNoAnswer(session, Socket::title::SCMD4803::CMD);
+    send(session, frameOf(holders));
+    log(session.name() + ": title holders: " + std::to_string(holders->a_titleRankList.size()));
+}
+
+void GameServer::onOwnTitles(Session& session, const Socket::title::CCMD4800&) {
+    if (!hasRole(session)) return;
+    const auto* frames = answerOf(session, Socket::title::SCMD4800::CMD);
+    auto holders = titleHolders(session);
+    if (!frames || !holders) return sendNoAnswer(session, Socket::title::SCMD4800::CMD);
+    // The role's titles are those it holds now; the data's other frames (the main page's notice) follow.
+    auto own = std::make_shared<Socket::title::SCMD4800>();
+    Rankings::ownTitles(*own, *holders, mData.accounts.at(session.account).userId);
+    for (const auto& frame : *frames) {
+        if (frame.id != Socket::title::SCMD4800::CMD) {
+            send(session, frame.at(mWallClock()));
+            continue;
+        }
+        send(session, frameOf(own));
+    }
+    log(session.name() + ": own titles: " + std::to_string(own->a_myTitleLis.size()));
 }
 
 Mailbox* GameServer::mailboxOf(Session& session) {

@@ -47,6 +47,7 @@
 #include "server/game/MysteryShop.h"
 #include "server/game/Plunder.h"
 #include "server/game/RankRace.h"
+#include "server/game/Rankings.h"
 #include "server/game/RechargeRewards.h"
 #include "server/game/SignIn.h"
 #include "server/game/Summons.h"
@@ -68,6 +69,18 @@ class ServerSocketConnectEvent;
 namespace Socket {
 class Message;
 }
+
+namespace Socket::rankCmd {
+class SCMD1302;
+class SCMD1303;
+class SCMD1304;
+class SCMD1305;
+}  // namespace Socket::rankCmd
+namespace Socket::title {
+class CCMD4800;
+class CCMD4803;
+class SCMD4803;
+}  // namespace Socket::title
 
 namespace Socket::chongbangCmd {
 class CCMD4600;
@@ -765,8 +778,21 @@ private:
     // The summon event's rankings and their rewards (CallRanks.h).
     void onCallRank(Session& session, const Socket::rankCmd::CCMD1306& request);
     // The hero (1304) and fight-point (1305) rankings with the role at its true place (Rankings).
+    void onPersonRanking(Session& session, int32_t page);
+    void onGuildRanking(Session& session, int32_t page);
     void onHeroRanking(Session& session, int32_t page);
     void onPowerRanking(Session& session, int32_t page);
+    void onOwnTitles(Session& session, const Socket::title::CCMD4800& request);
+    void onTitleHolders(Session& session, const Socket::title::CCMD4803& request);
+    // The rankings as the session's role sees them (Rankings.h); null where the data serves none.
+    bool hasRole(Session& session);
+    void forEachRole(Session& session, const std::function<void(Session&)>& each);
+    RankedRole rankedRole(Session& session);
+    std::shared_ptr<Socket::rankCmd::SCMD1302> personRanking(Session& session);
+    std::shared_ptr<Socket::rankCmd::SCMD1303> guildRanking(Session& session);
+    std::shared_ptr<Socket::rankCmd::SCMD1304> heroRanking(Session& session);
+    std::shared_ptr<Socket::rankCmd::SCMD1305> powerRanking(Session& session);
+    std::shared_ptr<Socket::title::SCMD4803> titleHolders(Session& session);
     void onCallReward(Session& session, const Socket::rankCmd::CCMD1310& request);
     void onCompose(Session& session, const Socket::yinglingCmd::CCMD1520& request);
     void onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request);

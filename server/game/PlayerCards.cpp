@@ -7,6 +7,8 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
+#include "server/game/MessageData.h"
+#include "server/game/SampleWorld.h"
 
 namespace server::game {
 
@@ -134,6 +136,43 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1540> PlayerCards::lookUp(const Socket:
             if (card.defence > 0) stats->i_def = card.defence;
             if (card.hitPoints > 0) stats->d_hp = stats->e_maxHp = card.hitPoints;
         }
+    }
+    return out;
+}
+
+std::shared_ptr<Socket::yinglingCmd::SCMD1540> PlayerCards::lookUp(const Socket::yinglingCmd::SCMD1540* shape,
+                                                                   const WorldPlayer& player) {
+    namespace yl = Socket::yinglingCmd;
+    auto out = shape ? std::make_shared<yl::SCMD1540>(*shape) : std::make_shared<yl::SCMD1540>();
+    out->f_name = player.name;
+    out->c_point = player.power;
+    out->a_mercList.clear();
+    out->b_exList.clear();
+    auto shaped = [&](int32_t hero) {
+        std::pair<std::shared_ptr<yl::SCMD1500Info>, std::shared_ptr<yl::SCMD1501Info>> found{
+            std::make_shared<yl::SCMD1500Info>(), std::make_shared<yl::SCMD1501Info>()};
+        if (!shape) return found;
+        for (const auto& h : shape->a_mercList)
+            if (h && valueOf(h->b_mercCfgId) == hero) found.first = std::make_shared<yl::SCMD1500Info>(*h);
+        for (const auto& s : shape->b_exList)
+            if (s && valueOf(s->b_mercCfgId) == hero) found.second = std::make_shared<yl::SCMD1501Info>(*s);
+        return found;
+    };
+    for (size_t i = 0; i < player.lineUp.size(); ++i) {
+        const WorldHero& hero = player.lineUp[i];
+        auto [info, stats] = shaped(hero.hero);
+        info->a_mercId = uint32_t(i + 1);
+        info->b_mercCfgId = Socket::Int16(static_cast<int16_t>(hero.hero));
+        info->c_lv = Socket::Int16(static_cast<int16_t>(hero.level));
+        info->d_chuzhan = Socket::Int8(1);
+        info->e_pos = Socket::Int16(static_cast<int16_t>(i + 1));
+        stats->a_mercId = info->a_mercId;
+        stats->b_mercCfgId = info->b_mercCfgId;
+        stats->h_att = hero.stats.att;
+        stats->i_def = hero.stats.def;
+        stats->d_hp = stats->e_maxHp = hero.stats.hp;
+        out->a_mercList.push_back(info);
+        out->b_exList.push_back(stats);
     }
     return out;
 }

@@ -17,6 +17,8 @@ class SCMD1540;
 
 namespace server::game {
 
+struct WorldPlayer;
+
 struct PlayerCard {
     std::string name;
     int32_t level = 0;      // the role's level (0: not told)
@@ -46,6 +48,12 @@ public:
     // name and power, no hero above the player's level, the shown hero first.
     static std::shared_ptr<Socket::yinglingCmd::SCMD1540> lookUp(const Socket::yinglingCmd::SCMD1540& shape,
                                                                  const PlayerCard& card);
+
+    // A look-up of a player of the sample world: its line-up at its levels with
+    // the heroes' stats, its power and name; the rest (skills, the team's cost)
+    // is the data's look-up's (`shape`, may be null), taken for the same hero.
+    static std::shared_ptr<Socket::yinglingCmd::SCMD1540> lookUp(const Socket::yinglingCmd::SCMD1540* shape,
+                                                                 const WorldPlayer& player);
 
 private:
     void noteRecord(const runtime::Value& record);

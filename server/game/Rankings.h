@@ -1,17 +1,27 @@
 #pragma once
-// The hero and fight-point rankings (1304, 1305) as the stand-in serves them:
-// the data's rows of the other players, with the asking role's own row made
-// from its state (its best hero; its main team's combat power) and put at its
-// true place: after every row with more points. The places are counted anew
-// and the reply tells the role's own (c_myRank). A row of the data for the
-// role gives way to the one from its state.
+// The rankings as the stand-in serves them: the rows of the other players are
+// the sample world's (SampleWorld; the data's rows where it has no players),
+// made at each answer, and the asking role's own row is made from its state and
+// put at its true place, once: after every row ranked above it (a tie stays
+// behind). The places are counted anew and the reply tells the role's own
+// (c_myRank).
+//   1302 the players by level, then honour;  1303 the guilds (the data's), with
+//   the role's guild's place;  1304 each player's best hero;  1305 the players
+//   by combat power (CombatPower);  4800/4803 the titles, held by the places
+//   the rankings give.
 #include <cstdint>
 #include <string>
 
 namespace Socket::rankCmd {
+class SCMD1302;
+class SCMD1303;
 class SCMD1304;
 class SCMD1305;
 }  // namespace Socket::rankCmd
+namespace Socket::title {
+class SCMD4800;
+class SCMD4803;
+}  // namespace Socket::title
 namespace Socket::yinglingCmd {
 class SCMD1500;
 class SCMD1501;
@@ -19,21 +29,43 @@ class SCMD1501;
 
 namespace server::game {
 
+class SampleWorld;
+
 struct RankedRole {
     int32_t userId = 0;
     std::string name;
     int32_t level = 0;
     int32_t head = 0;
+    std::string guild;  // empty: none
 };
 
 struct Rankings {
     // A hero's points: its attack, defence and hit points, as the combat power counts them.
     static int32_t heroPoints(int32_t attack, int32_t defence, int32_t hitPoints);
+
+    // The world's players in place of the data's rows (nothing changes for a world without players).
+    static void fillPersons(Socket::rankCmd::SCMD1302& ranking, const SampleWorld& world);
+    static void fillHeroes(Socket::rankCmd::SCMD1304& ranking, const SampleWorld& world);
+    static void fillPower(Socket::rankCmd::SCMD1305& ranking, const SampleWorld& world);
+
+    // The role's row put into `ranking`, with the help counts, honour and
+    // exploration of its row in the data, if any.
+    static void placePerson(Socket::rankCmd::SCMD1302& ranking, const RankedRole& role);
     // The role's best hero of `heroes` put into `ranking`; a role without a hero record is left out (place 0).
     static void placeHero(Socket::rankCmd::SCMD1304& ranking, const RankedRole& role,
                           const Socket::yinglingCmd::SCMD1500& heroes, const Socket::yinglingCmd::SCMD1501& stats);
-    // The role's row of `power` put into `ranking`, with the guild name of its row in the data, if any.
     static void placePower(Socket::rankCmd::SCMD1305& ranking, const RankedRole& role, int32_t power);
+    // The place of the role's guild among the data's guilds (0: none, or not listed).
+    static void placeGuild(Socket::rankCmd::SCMD1303& ranking, const std::string& guild);
+
+    // The title holders of `shape` (the data's: which title each place of each
+    // type holds) taken from the rankings' places: type 1 the fight points,
+    // 2 the players' levels, 3 the heroes, 4 the guilds (by id).
+    static void fillTitles(Socket::title::SCMD4803& holders, const Socket::rankCmd::SCMD1305& power,
+                           const Socket::rankCmd::SCMD1302& persons, const Socket::rankCmd::SCMD1304& heroes,
+                           const Socket::rankCmd::SCMD1303& guilds);
+    // The titles `holders` give the role.
+    static void ownTitles(Socket::title::SCMD4800& own, const Socket::title::SCMD4803& holders, int32_t userId);
 };
 
 }  // namespace server::game

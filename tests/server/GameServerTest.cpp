@@ -3091,15 +3091,15 @@ TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto own = ask<Socket::title::SCMD4800>(4800, Socket::MessageBody(), 4800);
     ASSERT_TRUE(own);
-    ASSERT_EQ(own->a_myTitleLis.size(), 2u);
-    EXPECT_EQ(own->a_myTitleLis[0]->b_titleId->value, 2);
     auto holders = ask<Socket::title::SCMD4803>(4803, Socket::MessageBody(), 4803);
     ASSERT_TRUE(holders);
     int32_t band = 0;
     for (const auto& row : holders->a_titleRankList)
         if (row->a_titleType->value == 1 && row->b_rank->value >= 4) ++band;
-    EXPECT_EQ(band, 5);
-    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "奥德里克");
+    EXPECT_EQ(band, 5) << "the title file's places 4 to 8 of the fight points";
+    // The sample role, far below the top of the world, holds none of them.
+    EXPECT_TRUE(own->a_myTitleLis.empty());
+    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "玛拉") << "second by fight points";
 }
 
 }  // namespace
@@ -4678,22 +4678,27 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
                                }));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
-    // The role's own rows come from its state, at its true place: its best hero (1274 points:
-    // attack, defence and hit points) and its team's power (2010) come after the first rival's.
+    // The role's own rows come from its state, at its true place among the sample world's
+    // players: its best hero (1274 points: attack, defence and hit points) and its team's
+    // power (2010) come after every row with as many.
     auto heroes = ask<Socket::rankCmd::SCMD1304>(1304, Socket::MessageBody::Int16(0), 1304);
     ASSERT_TRUE(heroes);
-    ASSERT_EQ(heroes->d_rankList.size(), 10u);
-    EXPECT_EQ(heroes->c_myRank, 2);
-    EXPECT_EQ(heroes->d_rankList[1]->b_accountId, 100001);
-    EXPECT_EQ(heroes->d_rankList[1]->j_point, 1274);
-    EXPECT_EQ(heroes->d_rankList[1]->e_cfg->value, 301) << "its best hero";
+    ASSERT_GT(heroes->c_myRank, 1);
+    ASSERT_LE(size_t(heroes->c_myRank), heroes->d_rankList.size());
+    const auto& ownHero = *heroes->d_rankList[size_t(heroes->c_myRank - 1)];
+    EXPECT_EQ(ownHero.b_accountId, 100001);
+    EXPECT_EQ(ownHero.j_point, 1274);
+    EXPECT_EQ(ownHero.e_cfg->value, 301) << "its best hero";
+    for (size_t i = 0; i < heroes->d_rankList.size(); ++i)
+        EXPECT_EQ(heroes->d_rankList[i]->j_point >= 1274, i < size_t(heroes->c_myRank)) << i;
     auto players = ask<Socket::rankCmd::SCMD1305>(1305, Socket::MessageBody::Int16(0), 1305);
     ASSERT_TRUE(players);
-    ASSERT_EQ(players->d_rankList.size(), 10u);
-    EXPECT_EQ(players->c_myRank, 2);
-    EXPECT_EQ(players->d_rankList[1]->b_accountId, 100001);
-    EXPECT_EQ(players->d_rankList[1]->g_point, 2010);
-    EXPECT_EQ(*players->d_rankList[1]->d_guild_name, "银橡林");
+    ASSERT_GT(players->c_myRank, 1);
+    ASSERT_LE(size_t(players->c_myRank), players->d_rankList.size());
+    const auto& ownRow = *players->d_rankList[size_t(players->c_myRank - 1)];
+    EXPECT_EQ(ownRow.b_accountId, 100001);
+    EXPECT_EQ(ownRow.g_point, 2010);
+    EXPECT_EQ(*ownRow.d_guild_name, "银橡林");
     EXPECT_TRUE(ask<Socket::rankCmd::SCMD1302>(1302, Socket::MessageBody::Int16(0), 1302));
     EXPECT_TRUE(ask<Socket::rankCmd::SCMD1303>(1303, Socket::MessageBody::Int16(0), 1303));
     auto table = ask<race::SCMD4603>(4603, Socket::MessageBody(), 4603);

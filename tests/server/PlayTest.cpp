@@ -1181,27 +1181,26 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
     ASSERT_TRUE(sampleSeen);
     EXPECT_EQ(sampleSeen->f_name.value_or(""), "奥德里克");
     EXPECT_EQ(sampleSeen->a_mercList.size(), 6u);
-    // Players the data lists are seen as listed: the fight-power ranking's row gives the
-    // level, power and hero; a plunder target's its level.
+    // Players of the sample world are seen with their own line-up: 玛拉 (level 40) leads
+    // with 钢铁哨兵 (301) at level 38, 90 + 9 × 37 attack; 科维娜 (level 14) with 秘法师.
     struct Listed {
         int32_t id;
         std::string name;
-        int32_t roleLevel, power, lead, leadLevel;
+        int32_t roleLevel, heroes, lead, leadLevel, leadAttack;
     };
-    for (const Listed& c : {Listed{200101, "玛拉", 38, 2167, 301, 40}, Listed{300011, "科维娜", 14, 0, 0, 0}}) {
+    for (const Listed& c : {Listed{200101, "玛拉", 40, 4, 301, 38, 423}, Listed{300011, "科维娜", 14, 2, 102, 13, 176}}) {
         auto seen = player->ask<Viewed>(1540, Socket::MessageBody(c.id), 1540);
         ASSERT_TRUE(seen) << c.id;
         EXPECT_EQ(seen->f_name.value_or(""), c.name);
-        ASSERT_FALSE(seen->a_mercList.empty()) << c.id;
-        for (size_t n = c.lead ? 1 : 0; n < seen->a_mercList.size(); ++n)
-            EXPECT_LE(seen->a_mercList[n]->c_lv->value, c.roleLevel) << c.id << " hero " << n;
-        if (c.power) {
-            EXPECT_EQ(seen->c_point, c.power);
-        }
-        if (!c.lead) continue;
+        ASSERT_EQ(seen->a_mercList.size(), size_t(c.heroes)) << c.id;
+        ASSERT_EQ(seen->b_exList.size(), size_t(c.heroes)) << c.id;
+        for (const auto& hero : seen->a_mercList) EXPECT_LE(hero->c_lv->value, c.roleLevel) << c.id;
         EXPECT_EQ(seen->a_mercList[0]->b_mercCfgId->value, c.lead);
         EXPECT_EQ(seen->a_mercList[0]->c_lv->value, c.leadLevel);
-        EXPECT_EQ(seen->b_exList[0]->h_att, 188);
+        EXPECT_EQ(seen->b_exList[0]->h_att, c.leadAttack);
+        int32_t sum = 0;
+        for (const auto& stats : seen->b_exList) sum += stats->h_att + stats->i_def + stats->e_maxHp;
+        EXPECT_EQ(seen->c_point, sum) << c.id << ": the power of what it shows";
     }
     // A player who is no role here and whom the data does not list: the data's look-up.
     auto rival = player->ask<Viewed>(1540, Socket::MessageBody(int32_t(123456)), 1540);
@@ -1325,7 +1324,8 @@ TEST_F(PlayTest, ADungeonResultGivesItsGoldAndExperienceAndTheRoleRisesByIt) {
     }
 }
 
-// The sample role holds two titles; a role made here holds none.
+// Titles follow the rankings' places: the sample role, far below the sample world's top, and a
+// role made here hold none (WorldTest shows a role holding what its places give).
 TEST_F(PlayTest, ANewRoleHasNoTitlesOfTheSampleRole) {
     struct Case {
         const char* what;
@@ -1333,7 +1333,7 @@ TEST_F(PlayTest, ANewRoleHasNoTitlesOfTheSampleRole) {
         size_t titles;
     };
     const std::vector<Case> cases = {
-        {"the sample role", [&] { return sample(); }, 2},
+        {"the sample role", [&] { return sample(); }, 0},
         {"a new role", [&] { return join("newcomer2", "any-token", "Brenna"); }, 0},
     };
     for (const Case& c : cases) {

@@ -33,7 +33,7 @@ Socket::rankCmd::SCMD1305 powerList(int32_t mine = 0) {
         row->a_rank = Socket::Int16(rank++);
         row->b_accountId = id;
         row->c_name = "rival";
-        row->d_guild_name = id == ME ? "银橡林" : "";
+        row->d_guild_name = id == ME ? "观潮" : "";
         row->g_point = points;
         list.d_rankList.push_back(row);
     }
@@ -65,14 +65,14 @@ TEST(RankingsTest, TheRolesFightPointsPutItAfterEveryRowWithMore) {
                           Case{"below all: after the list", 42, 0, {1, 2, 3, ME}, 4},
                           Case{"the data's row gives way", 42, 800, {1, 2, 3, ME}, 4}}) {
         auto list = powerList(c.dataRow);
-        Rankings::placePower(list, {ME, "托尔文", 12, 3}, c.power);
+        Rankings::placePower(list, {ME, "托尔文", 12, 3, "银橡林"}, c.power);
         EXPECT_EQ(idsOf(list), c.order) << c.what;
         EXPECT_EQ(list.c_myRank, c.place) << c.what;
         const auto& own = *list.d_rankList[size_t(c.place - 1)];
         EXPECT_EQ(own.g_point, c.power) << c.what;
         EXPECT_EQ(*own.c_name, "托尔文") << c.what;
         EXPECT_EQ(own.e_lv->value, 12) << c.what;
-        EXPECT_EQ(*own.d_guild_name, c.dataRow ? "银橡林" : "") << c.what << ": the guild of its row in the data";
+        EXPECT_EQ(*own.d_guild_name, "银橡林") << c.what << ": the role's guild";
     }
 }
 
@@ -90,7 +90,7 @@ TEST(RankingsTest, TheHeroRankingListsTheRolesBestHeroOrNothing) {
     Socket::yinglingCmd::SCMD1501 stats;
     stats.a_mercList.clear();
     auto noHero = list;
-    Rankings::placeHero(noHero, {ME, "托尔文", 1, 3}, heroes, stats);
+    Rankings::placeHero(noHero, {ME, "托尔文", 1, 3, ""}, heroes, stats);
     EXPECT_EQ(noHero.c_myRank, 0) << "no hero: no place";
     ASSERT_EQ(noHero.d_rankList.size(), 2u) << "and the data's row for the role is gone";
     EXPECT_EQ(noHero.d_rankList[1]->a_rank->value, 2);
@@ -112,14 +112,14 @@ TEST(RankingsTest, TheHeroRankingListsTheRolesBestHeroOrNothing) {
         record->e_maxHp = hp;
         stats.a_mercList.push_back(record);
     }
-    Rankings::placeHero(list, {ME, "托尔文", 1, 3}, heroes, stats);
+    Rankings::placeHero(list, {ME, "托尔文", 1, 3, ""}, heroes, stats);
     ASSERT_EQ(list.c_myRank, 2);
     ASSERT_EQ(list.d_rankList.size(), 3u);
     const auto& own = *list.d_rankList[1];
     EXPECT_EQ(own.b_accountId, ME);
     EXPECT_EQ(own.e_cfg->value, 7) << "the best hero";
-    EXPECT_EQ(own.d_lv->value, 6);
+    EXPECT_EQ(own.d_lv->value, 1) << "the owner's level";
+    EXPECT_EQ(own.f_role_lv->value, 6) << "the hero's level";
     EXPECT_EQ(own.j_point, 1080);
-    EXPECT_EQ(own.f_role_lv->value, 1);
     EXPECT_EQ(list.d_rankList[2]->a_rank->value, 3);
 }
