@@ -11,6 +11,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
+#include "server/game/SampleWorld.h"
 
 namespace server::game {
 
@@ -24,7 +25,7 @@ struct Rival {
     int32_t head;
 };
 
-// The players of the sample rankings; the player's own place is put among them.
+// The players of the sample rankings (as a world without them shows them); the player's own place is put among them.
 const Rival kRivals[] = {
     {200101, "玛拉", "铁橡林", 34, 2},   {200102, "托宾", "铁橡林", 31, 5},       {200103, "塞法", "灰烬之路", 29, 3},
     {200104, "奎尔", "灰烬之路", 27, 6}, {200105, "布兰诺克", "灰烬之路", 26, 1}, {200106, "伊尔莎", "铁橡林", 22, 7},
@@ -69,7 +70,8 @@ void CallRanks::drew(const std::string& account, int32_t stars) {
     drawn.stars += std::max(stars, 0);
 }
 
-std::vector<uint8_t> CallRanks::ranking(const std::string& account, const Player& player, int32_t kind) const {
+std::vector<uint8_t> CallRanks::ranking(const std::string& account, const Player& player, int32_t kind,
+                                        const SampleWorld& world) const {
     auto reply = std::make_shared<Socket::rankCmd::SCMD1306>();
     reply->a_type = Socket::Int16(kind);
     auto claimed = mClaimed.find(account);
@@ -96,8 +98,11 @@ std::vector<uint8_t> CallRanks::ranking(const std::string& account, const Player
     for (int32_t i = 0; i < rivalsOf(kind); ++i, ++rank) {
         if (rank == mine) reply->c_rankList.push_back(self()), ++rank;
         const Rival& r = kRivals[i];
-        reply->c_rankList.push_back(node(rank, r.userId, r.name, r.guild, r.level, r.head,
-                                         player.madeHere ? rivalValue(i) : sampleValue(rank)));
+        const int32_t value = player.madeHere ? rivalValue(i) : sampleValue(rank);
+        if (const WorldPlayer* p = world.find(r.userId))
+            reply->c_rankList.push_back(node(rank, p->id, p->name, p->guild, p->level, p->head, value));
+        else
+            reply->c_rankList.push_back(node(rank, r.userId, r.name, r.guild, r.level, r.head, value));
     }
     if (mine > 0) reply->c_rankList.push_back(self());
     return frameOf(reply);

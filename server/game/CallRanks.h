@@ -18,6 +18,7 @@ class SCMD1306;
 
 namespace server::game {
 
+class SampleWorld;
 class StateReader;
 class StateWriter;
 
@@ -50,8 +51,10 @@ public:
         int32_t level = 0, head = 0;
         bool madeHere = false;
     };
-    // The ranking of `kind` for the player: the top list, then the player's record.
-    std::vector<uint8_t> ranking(const std::string& account, const Player& player, int32_t kind) const;
+    // The ranking of `kind` for the player: the top list, then the player's record. The
+    // top list's players are the sample world's (their name, guild, level and head).
+    std::vector<uint8_t> ranking(const std::string& account, const Player& player, int32_t kind,
+                                 const SampleWorld& world) const;
     // One summon of the account, which brought heroes of `stars` stars in all.
     void drew(const std::string& account, int32_t stars);
     struct Claim {

@@ -1380,7 +1380,7 @@ void GameServer::onCallRank(Session& session, const Socket::rankCmd::CCMD1306& r
     const CallRanks::Player player{account->second.userId,    textOf(role.a_userName),
                                    guildOf(session).name(),   role.c_level ? role.c_level->value : 0,
                                    headIcon(session.account), account->second.createdHere};
-    send(session, mCallRanks.ranking(session.account, player, kind));
+    send(session, mCallRanks.ranking(session.account, player, kind, mData.world));
     log(session.name() + ": ranking " + std::to_string(kind));
 }
 
@@ -4244,15 +4244,15 @@ void GameServer::onOwnTitles(Session& session, const Socket::title::CCMD4800&) {
     const auto* frames = answerOf(session, Socket::title::SCMD4800::CMD);
     auto holders = titleHolders(session);
     if (!frames || !holders) return sendNoAnswer(session, Socket::title::SCMD4800::CMD);
-    // The role's titles are those it holds now; the data's other frames (the main page's notice) follow.
+    // The role's titles are those it holds now; the data's other frames (the main page's notice
+    // of its title box) follow only when it holds any.
     auto own = std::make_shared<Socket::title::SCMD4800>();
     Rankings::ownTitles(*own, *holders, mData.accounts.at(session.account).userId);
     for (const auto& frame : *frames) {
-        if (frame.id != Socket::title::SCMD4800::CMD) {
+        if (frame.id == Socket::title::SCMD4800::CMD)
+            send(session, frameOf(own));
+        else if (!own->a_myTitleLis.empty())
             send(session, frame.at(mWallClock()));
-            continue;
-        }
-        send(session, frameOf(own));
     }
     log(session.name() + ": own titles: " + std::to_string(own->a_myTitleLis.size()));
 }

@@ -3081,8 +3081,8 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
     EXPECT_EQ(*progress->a_name, "加里克");
 }
 
-TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
-    for (int32_t id : {4800, 4803})
+TEST_F(GameServerTest, TitlesAndTheirHoldersFollowTheRankings) {
+    for (int32_t id : {4800, 4803, 1305})
         socket->addCmdListener(id,
                                Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
                                    got.push_back({id, m});
@@ -3099,7 +3099,11 @@ TEST_F(GameServerTest, TitlesAndTheirHoldersComeFromTheRankingsFile) {
     EXPECT_EQ(band, 5) << "the title file's places 4 to 8 of the fight points";
     // The sample role, far below the top of the world, holds none of them.
     EXPECT_TRUE(own->a_myTitleLis.empty());
-    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName, "玛拉") << "second by fight points";
+    auto power = ask<Socket::rankCmd::SCMD1305>(1305, Socket::MessageBody::Int16(0), 1305);
+    ASSERT_TRUE(power);
+    ASSERT_EQ(holders->a_titleRankList[1]->b_rank->value, 2);
+    EXPECT_EQ(holders->a_titleRankList[1]->e_playerName.value_or(""), power->d_rankList[1]->c_name.value_or(""))
+        << "second by fight points";
 }
 
 }  // namespace

@@ -1182,13 +1182,13 @@ TEST_F(PlayTest, APlayerLookUpAnswersTheAskedRole) {
     EXPECT_EQ(sampleSeen->f_name.value_or(""), "奥德里克");
     EXPECT_EQ(sampleSeen->a_mercList.size(), 6u);
     // Players of the sample world are seen with their own line-up: 玛拉 (level 40) leads
-    // with 钢铁哨兵 (301) at level 38, 90 + 9 × 37 attack; 科维娜 (level 14) with 秘法师.
+    // with 月之先知 (302) at level 38, 120 + 12 × 37 attack; 科维娜 (level 14) with 秘法师.
     struct Listed {
         int32_t id;
         std::string name;
         int32_t roleLevel, heroes, lead, leadLevel, leadAttack;
     };
-    for (const Listed& c : {Listed{200101, "玛拉", 40, 4, 301, 38, 423}, Listed{300011, "科维娜", 14, 2, 102, 13, 176}}) {
+    for (const Listed& c : {Listed{200101, "玛拉", 40, 4, 302, 38, 564}, Listed{300011, "科维娜", 14, 2, 102, 13, 176}}) {
         auto seen = player->ask<Viewed>(1540, Socket::MessageBody(c.id), 1540);
         ASSERT_TRUE(seen) << c.id;
         EXPECT_EQ(seen->f_name.value_or(""), c.name);

@@ -11,6 +11,7 @@
 
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/rankCmd/CCMD1306.h"
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1302Node.h"
 #include "net/Socket/rankCmd/SCMD1303.h"
@@ -18,6 +19,8 @@
 #include "net/Socket/rankCmd/SCMD1304Node.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
 #include "net/Socket/rankCmd/SCMD1305Node.h"
+#include "net/Socket/rankCmd/SCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1306Node.h"
 #include "net/Socket/title/SCMD4800.h"
 #include "net/Socket/title/SCMD4800Info.h"
 #include "net/Socket/title/SCMD4803.h"
@@ -300,6 +303,21 @@ TEST_F(WorldServerTest, APlayerOfTheWorldIsTheSameInEveryRankingAndItsLookUp) {
                      stats->i_def == hero.h_def && stats->e_maxHp == hero.i_hp;
         EXPECT_TRUE(shown) << name << ": the hero ranking's hero among the looked-up team";
     }
+    // The recharge ranking's players too.
+    auto ask = std::make_shared<Socket::rankCmd::CCMD1306>();
+    ask->a_type = Socket::Int16(11);
+    auto recharge = player->ask<Socket::rankCmd::SCMD1306>(1306, ask, 1306);
+    ASSERT_TRUE(recharge);
+    size_t listed = 0;
+    for (const auto& row : recharge->c_rankList) {
+        const auto* p = players.find(row->b_userId->value);
+        if (!p) continue;
+        ++listed;
+        EXPECT_EQ(row->c_userName.value_or(""), p->name);
+        EXPECT_EQ(row->d_guildName.value_or(""), p->guild) << p->name;
+        EXPECT_EQ(row->e_userLv->value, p->level) << p->name;
+    }
+    EXPECT_GT(listed, 0u);
 }
 
 // In a world of two weaker players the sample role (2010) is first by fight points
