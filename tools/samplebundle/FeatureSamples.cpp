@@ -79,9 +79,11 @@ FeatureSamples featureSamples(const fs::path& featuresFolder, const std::vector<
 }
 
 void writeGameData(const fs::path& sourceGame, const FeatureSamples& samples, const fs::path& webGame) {
-    for (const char* name : {"accounts.json", "answers.json", "world.json"})
-        writeFile(webGame / name, readText(sourceGame / name));
+    for (const char* name : {"accounts.json", "answers.json"}) writeFile(webGame / name, readText(sourceGame / name));
+    // The sample world's players, where the source has them.
     std::error_code ec;
+    if (fs::is_regular_file(sourceGame / "world.json", ec))
+        writeFile(webGame / "world.json", readText(sourceGame / "world.json"));
     fs::remove_all(webGame / "answers", ec);
     if (ec) throw std::runtime_error((webGame / "answers").string() + ": " + ec.message());
     if (isDirectory(sourceGame / "answers"))
