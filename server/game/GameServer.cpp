@@ -4244,16 +4244,11 @@ void GameServer::onOwnTitles(Session& session, const Socket::title::CCMD4800&) {
     const auto* frames = answerOf(session, Socket::title::SCMD4800::CMD);
     auto holders = titleHolders(session);
     if (!frames || !holders) return sendNoAnswer(session, Socket::title::SCMD4800::CMD);
-    // The role's titles are those it holds now; the data's other frames (the main page's notice
-    // of its title box) follow only when it holds any.
+    // The role's titles are those it holds now; the data's other frames (the main page's notice) follow.
     auto own = std::make_shared<Socket::title::SCMD4800>();
     Rankings::ownTitles(*own, *holders, mData.accounts.at(session.account).userId);
-    for (const auto& frame : *frames) {
-        if (frame.id == Socket::title::SCMD4800::CMD)
-            send(session, frameOf(own));
-        else if (!own->a_myTitleLis.empty())
-            send(session, frame.at(mWallClock()));
-    }
+    for (const auto& frame : *frames)
+        send(session, frame.id == Socket::title::SCMD4800::CMD ? frameOf(own) : frame.at(mWallClock()));
     log(session.name() + ": own titles: " + std::to_string(own->a_myTitleLis.size()));
 }
 

@@ -1,10 +1,14 @@
-// The hero and fight-point rankings: the role's own row, made from its state, stands at its true place.
+// The rankings: the role's own row, made from its state, stands at its true place, once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "net/Socket/rankCmd/SCMD1302.h"
+#include "net/Socket/rankCmd/SCMD1302Node.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/rankCmd/SCMD1304Node.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
@@ -122,4 +126,56 @@ TEST(RankingsTest, TheHeroRankingListsTheRolesBestHeroOrNothing) {
     EXPECT_EQ(own.f_role_lv->value, 6) << "the hero's level";
     EXPECT_EQ(own.j_point, 1080);
     EXPECT_EQ(list.d_rankList[2]->a_rank->value, 3);
+}
+
+namespace {
+
+// Players of levels 30, 20 (honour 500) and 20 (honour 100); with `mine`, the data's row
+// for the role with its help counts and exploration.
+Socket::rankCmd::SCMD1302 personList(bool mine) {
+    Socket::rankCmd::SCMD1302 list;
+    list.d_rankList.clear();
+    for (auto [id, level, honour] : std::vector<std::tuple<int32_t, int8_t, int32_t>>{
+             {1, 30, 900}, {2, 20, 500}, {3, 20, 100}, {ME, 40, 777}}) {
+        if (id == ME && !mine) continue;
+        auto row = std::make_shared<Socket::rankCmd::SCMD1302Node>();
+        row->b_accountId = id;
+        row->c_lev = Socket::Int8(level);
+        row->h_honour = honour;
+        row->i_explorationRate = id == ME ? 64 : 0;
+        list.d_rankList.push_back(row);
+    }
+    return list;
+}
+
+}  // namespace
+
+TEST(RankingsTest, ThePlayersRankingPutsTheRoleByLevelThenHonour) {
+    struct Case {
+        const char* what;
+        int32_t level;
+        bool dataRow;
+        std::vector<int32_t> order;
+    };
+    // Without a row in the data the role has no honour: a tie of level stays behind.
+    for (const auto& c : {Case{"the highest level", 31, false, {ME, 1, 2, 3}},
+                          Case{"a tie of level, no honour", 20, false, {1, 2, 3, ME}},
+                          Case{"its row's honour between two of its level", 20, true, {1, 2, ME, 3}},
+                          Case{"the lowest level", 5, true, {1, 2, 3, ME}}}) {
+        auto list = personList(c.dataRow);
+        if (c.dataRow) list.d_rankList.back()->h_honour = 300;
+        Rankings::placePerson(list, {ME, "托尔文", c.level, 3, ""});
+        std::vector<int32_t> order;
+        for (size_t i = 0; i < list.d_rankList.size(); ++i) {
+            EXPECT_EQ(list.d_rankList[i]->a_rank->value, int32_t(i) + 1) << c.what;
+            order.push_back(list.d_rankList[i]->b_accountId);
+        }
+        EXPECT_EQ(order, c.order) << c.what;
+        const auto at = size_t(std::find(order.begin(), order.end(), ME) - order.begin());
+        EXPECT_EQ(list.c_myRank, int32_t(at) + 1) << c.what;
+        const auto& own = *list.d_rankList[at];
+        EXPECT_EQ(own.c_lev->value, c.level) << c.what << ": the level of its state";
+        EXPECT_EQ(own.e_name.value_or(""), "托尔文") << c.what;
+        EXPECT_EQ(own.i_explorationRate, c.dataRow ? 64 : 0) << c.what << ": the rest of its row in the data";
+    }
 }
