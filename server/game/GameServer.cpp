@@ -4141,6 +4141,7 @@ std::shared_ptr<Socket::rankCmd::SCMD1302> GameServer::personRanking(Session& se
             if (row && row->b_accountId == ranked.userId) ranking->d_rankList.push_back(row);
         Rankings::placePerson(*ranking, ranked);
     });
+    Rankings::keepTop(*ranking);
     return ranking;
 }
 
@@ -4157,6 +4158,7 @@ std::shared_ptr<Socket::rankCmd::SCMD1304> GameServer::heroRanking(Session& sess
     forEachRole(session, [&](Session& role) {
         Rankings::placeHero(*ranking, rankedRole(role), *lineUpOf(role), *statsOf(role));
     });
+    Rankings::keepTop(*ranking);
     return ranking;
 }
 
@@ -4167,6 +4169,7 @@ std::shared_ptr<Socket::rankCmd::SCMD1305> GameServer::powerRanking(Session& ses
     forEachRole(session, [&](Session& role) {
         Rankings::placePower(*ranking, rankedRole(role), CombatPower::of(*lineUpOf(role), *statsOf(role)));
     });
+    Rankings::keepTop(*ranking);
     return ranking;
 }
 

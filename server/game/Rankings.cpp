@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1302Node.h"
@@ -55,6 +56,17 @@ std::vector<const WorldPlayer*> ordered(const SampleWorld& world, Before before)
     for (const auto& player : world.players()) players.push_back(&player);
     std::stable_sort(players.begin(), players.end(), [&](const auto* a, const auto* b) { return before(*a, *b); });
     return players;
+}
+
+template <class Ranking>
+void keepTopOf(Ranking& ranking) {
+    auto& rows = ranking.d_rankList;
+    if (rows.size() <= Rankings::MAX_ROWS) return;
+    std::shared_ptr<typename std::decay_t<decltype(rows)>::value_type::element_type> own;
+    if (ranking.c_myRank > int32_t(Rankings::MAX_ROWS) && size_t(ranking.c_myRank) <= rows.size())
+        own = rows[size_t(ranking.c_myRank - 1)];
+    rows.resize(Rankings::MAX_ROWS);
+    if (own) rows.push_back(own);
 }
 
 bool personAhead(int32_t level, int32_t honour, int32_t ownLevel, int32_t ownHonour) {
@@ -194,6 +206,10 @@ void Rankings::placePower(Socket::rankCmd::SCMD1305& ranking, const RankedRole& 
     ranking.c_myRank = place(ranking.d_rankList, role.userId, std::move(own),
                              [](const auto& row, const auto& mine) { return row.g_point >= mine.g_point; });
 }
+
+void Rankings::keepTop(Socket::rankCmd::SCMD1302& ranking) { keepTopOf(ranking); }
+void Rankings::keepTop(Socket::rankCmd::SCMD1304& ranking) { keepTopOf(ranking); }
+void Rankings::keepTop(Socket::rankCmd::SCMD1305& ranking) { keepTopOf(ranking); }
 
 void Rankings::placeGuild(Socket::rankCmd::SCMD1303& ranking, const std::string& guild) {
     numberPlaces(ranking.d_rankList);

@@ -40,6 +40,8 @@ struct RankedRole {
 };
 
 struct Rankings {
+    // A list answered holds at most this many rows, and the asker's own below them.
+    static constexpr size_t MAX_ROWS = 100;
     // A hero's points: its attack, defence and hit points, as the combat power counts them.
     static int32_t heroPoints(int32_t attack, int32_t defence, int32_t hitPoints);
 
@@ -55,6 +57,10 @@ struct Rankings {
     static void placeHero(Socket::rankCmd::SCMD1304& ranking, const RankedRole& role,
                           const Socket::yinglingCmd::SCMD1500& heroes, const Socket::yinglingCmd::SCMD1501& stats);
     static void placePower(Socket::rankCmd::SCMD1305& ranking, const RankedRole& role, int32_t power);
+    // The rows past MAX_ROWS dropped, but for the one at the asker's place (c_myRank).
+    static void keepTop(Socket::rankCmd::SCMD1302& ranking);
+    static void keepTop(Socket::rankCmd::SCMD1304& ranking);
+    static void keepTop(Socket::rankCmd::SCMD1305& ranking);
     // The place of the role's guild among the data's guilds (0: none, or not listed).
     static void placeGuild(Socket::rankCmd::SCMD1303& ranking, const std::string& guild);
 

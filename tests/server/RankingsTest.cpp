@@ -179,3 +179,22 @@ TEST(RankingsTest, ThePlayersRankingPutsTheRoleByLevelThenHonour) {
         EXPECT_EQ(own.i_explorationRate, c.dataRow ? 64 : 0) << c.what << ": the rest of its row in the data";
     }
 }
+
+TEST(RankingsTest, AListKeepsItsTopRowsAndTheAskersOwn) {
+    for (auto [mine, rows, last] : std::vector<std::tuple<int32_t, size_t, int32_t>>{
+             {110, Rankings::MAX_ROWS + 1, 110}, {5, Rankings::MAX_ROWS, int32_t(Rankings::MAX_ROWS)}, {0, Rankings::MAX_ROWS, int32_t(Rankings::MAX_ROWS)}}) {
+        Socket::rankCmd::SCMD1305 list;
+        list.d_rankList.clear();
+        for (int32_t place = 1; place <= 120; ++place) {
+            auto row = std::make_shared<Socket::rankCmd::SCMD1305Node>();
+            row->a_rank = Socket::Int16(int16_t(place));
+            row->b_accountId = place == mine ? ME : place;
+            list.d_rankList.push_back(row);
+        }
+        list.c_myRank = mine;
+        Rankings::keepTop(list);
+        ASSERT_EQ(list.d_rankList.size(), rows) << "own place " << mine;
+        EXPECT_EQ(list.d_rankList.back()->a_rank->value, last) << "own place " << mine;
+        EXPECT_EQ(list.d_rankList.back()->b_accountId == ME, mine > int32_t(Rankings::MAX_ROWS)) << "own place " << mine;
+    }
+}
