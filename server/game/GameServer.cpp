@@ -4213,24 +4213,15 @@ std::shared_ptr<Socket::title::SCMD4803> GameServer::titleHolders(Session& sessi
     auto holders = recordAmong<Socket::title::SCMD4803>(answerOf(session, Socket::title::SCMD4803::CMD), mWallClock());
     if (!holders) return nullptr;
     // A ranking the data does not serve holds no titles.
-    const auto none = [] {
-        Socket::rankCmd::SCMD1302 persons;
-        persons.d_rankList.clear();
-        return persons;
+    auto listed = [](auto ranking) {
+        if (!ranking) {
+            ranking = std::make_shared<typename decltype(ranking)::element_type>();
+            ranking->d_rankList.clear();
+        }
+        return ranking;
     };
-    auto persons = personRanking(session);
-    auto heroes = heroRanking(session);
-    auto power = powerRanking(session);
-    auto guilds = guildRanking(session);
-    Socket::rankCmd::SCMD1303 noGuilds;
-    noGuilds.d_rankList.clear();
-    Socket::rankCmd::SCMD1304 noHeroes;
-    noHeroes.d_rankList.clear();
-    Socket::rankCmd::SCMD1305 noPower;
-    noPower.d_rankList.clear();
-    const auto noPersons = none();
-    Rankings::fillTitles(*holders, power ? *power : noPower, persons ? *persons : noPersons,
-                         heroes ? *heroes : noHeroes, guilds ? *guilds : noGuilds);
+    Rankings::fillTitles(*holders, *listed(powerRanking(session)), *listed(personRanking(session)),
+                         *listed(heroRanking(session)), *listed(guildRanking(session)));
     return holders;
 }
 
