@@ -34,6 +34,12 @@ void ItemTable::readItemRow(const runtime::Value& row) {
         else if (stat == "hp") d.hp = v;
     }
     definitions[row.get("id").toInt()] = d;
+    if (row.has("name")) names.emplace(row.get("name").toString(), row.get("id").toInt());
+}
+
+int32_t ItemTable::named(const std::string& name) const {
+    auto it = names.find(name);
+    return it == names.end() ? 0 : it->second;
 }
 
 const ItemTable::Definition* ItemTable::find(int32_t id) const {

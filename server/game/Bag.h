@@ -34,7 +34,10 @@ struct ItemTable {
     };
     void readItemRow(const runtime::Value& row);
     const Definition* find(int32_t id) const;
+    // The definition of that name, the first row first; 0 without one.
+    int32_t named(const std::string& name) const;
     std::map<int32_t, Definition> definitions;
+    std::map<std::string, int32_t> names;
 };
 
 // The served equipment recipes ("equip_compose.xml"): by recipe id, the item

@@ -279,21 +279,6 @@ std::vector<uint8_t> ReplyFrame::at(uint32_t now) const {
     return frameOf(id, messageFor(id, timedBody, &clock));
 }
 
-// The first row of each config counts, as in the client; rows without both configs are refused.
-void loadComposes(GameData& data, const fs::path& file) {
-    pugi::xml_document doc;
-    if (!readServedTable(file.string(), doc)) return;
-    int row = 0;
-    for (const auto& item : doc.document_element().children("item")) {
-        const int32_t from = item.attribute("mer1").as_int();
-        const int32_t to = item.attribute("mer2").as_int();
-        if (from <= 0 || to <= 0 || to > 32767)
-            throw std::runtime_error(file.string() + ": item " + std::to_string(row) + " needs mer1 and mer2 from 1 to 32767");
-        data.composes.emplace(from, to);
-        ++row;
-    }
-}
-
 // Rows without an id, or with a duration below 0, are refused.
 void loadVillageTools(GameData& data, const fs::path& file) {
     pugi::xml_document doc;
@@ -377,7 +362,7 @@ GameData GameData::load(const std::string& dataFolder) {
         std::sort(files.begin(), files.end());
         for (const auto& file : files) loadAnswers(data, file, answeredIn);
     }
-    loadComposes(data, fs::path(dataFolder) / COMPOSE_TABLE);
+    data.growthTables = GrowthTables::load(dataFolder);
     data.villageTables = Village::Tables::load(dataFolder);
     loadVillageTools(data, fs::path(dataFolder) / VILLAGE_TOOL_TABLE);
     data.heroStats = firstOf<Socket::yinglingCmd::SCMD1501>(data.answers, HERO_LIST);

@@ -39,6 +39,7 @@
 #include "server/game/Fights.h"
 #include "server/game/Gems.h"
 #include "server/game/Guild.h"
+#include "server/game/HeroGrowth.h"
 #include "server/game/HeroTables.h"
 #include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
@@ -157,10 +158,8 @@ struct GameData {
     std::shared_ptr<Socket::yinglingCmd::SCMD1501> newRoleHeroStats;
     // The dungeon list (2001), where each role's exploration starts from.
     std::shared_ptr<Socket::minorFightCmd::SCMD2001> copyList;
-    // Star-up recipes by the config composed from, read from the served compose table
-    // (res/Assets/Config/LoadJIT/yl_compose.xml; none without it).
-    std::map<int32_t, int32_t> composes;
-    static constexpr const char* COMPOSE_TABLE = "res/Assets/Config/LoadJIT/yl_compose.xml";
+    // Star-up recipes, transfer costs and the job change's price (HeroGrowth.h).
+    GrowthTables growthTables;
     // The battle records among the answers (2100), which battle requests choose from.
     std::vector<std::shared_ptr<Socket::minorFightCmd::SCMD2100>> battles;
     // The village's buildings (5020) and expeditions (5000) among the answers,

@@ -54,6 +54,8 @@
 #include "net/Socket/chongbangCmd/CCMD4600.h"
 #include "net/Socket/chongbangCmd/CCMD4602.h"
 #include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/chongbangCmd/SCMD4603.h"
+#include "net/Socket/chongbangCmd/SCMD4603Info.h"
 #include "net/Socket/continueLoginReward/SCMD3902.h"
 #include "net/Socket/continueLoginReward/SCMD3903.h"
 #include "net/Socket/dailyawardCmd/SCMD3900.h"
@@ -1365,8 +1367,19 @@ void GameServer::onJobChange(Session& session, const Socket::yinglingCmd::CCMD15
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
+    auto purse = purseOf(session);
+    const auto price = uint32_t(mData.growthTables.jobChangePrice);
+    if (price > 0 && (!purse || purse->d_diamond < price)) {
+        log(session.name() + ": job change refused: " + std::to_string(price) + " diamonds needed");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
     const auto frames = HeroGrowth::jobChange(*lineUpOf(session), *statsOf(session), mData.heroTables, request, note);
     for (const auto& frame : frames) send(session, frame);
+    if (!frames.empty() && price > 0) {
+        purse->d_diamond -= price;
+        note += " for " + std::to_string(price) + " diamonds";
+        send(session, frameOf(purse));
+    }
     for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
 }
@@ -1804,8 +1817,8 @@ void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520
     std::string note;
     auto& codex = mCodex[session.account];
     codex.know(*lineUpOf(session));
-    const auto frames =
-        HeroGrowth::compose(*lineUpOf(session), *statsOf(session), mData.heroTables, request, mData.composes, note);
+    const auto frames = HeroGrowth::compose(*lineUpOf(session), *statsOf(session), bagOf(session), mData.heroTables,
+                                            mData.growthTables, request, note);
     for (const auto& frame : frames) send(session, frame);
     for (const auto& frame : codex.gained(*lineUpOf(session))) send(session, frame);
     log(session.name() + ": " + note);
@@ -1814,8 +1827,49 @@ void GameServer::onCompose(Session& session, const Socket::yinglingCmd::CCMD1520
 void GameServer::onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     std::string note;
-    for (const auto& frame : HeroGrowth::deliver(*lineUpOf(session), request, note)) send(session, frame);
-    log(session.name() + ": " + note);
+    auto heroes = lineUpOf(session);
+    const auto& growth = mData.growthTables;
+    const int32_t items = HeroGrowth::transferItems(*heroes, mData.heroTables, growth, request);
+    auto& bag = bagOf(session);
+    const int32_t held = growth.transferItem > 0 ? bag.count(growth.transferItem) : 0;
+    const int32_t taken = std::min(items, held);
+    // Missing items are bought with diamonds only when the player asked for it.
+    const int64_t diamonds = int64_t(items - taken) * growth.itemPrice;
+    auto purse = purseOf(session);
+    if (items > held && valueOf(request.i_autoBuy) != 1) {
+        log(session.name() + ": transfer refused: " + std::to_string(items) + " items needed, " +
+            std::to_string(held) + " held");
+        return sendError(session, ERROR_GROWTH_REFUSED, "材料不足。");
+    }
+    if (diamonds > 0 && (!purse || purse->d_diamond < diamonds)) {
+        log(session.name() + ": transfer refused: " + std::to_string(diamonds) + " diamonds needed");
+        return sendError(session, ERROR_NO_DIAMONDS, "钻石不足。");
+    }
+    if (diamonds > 0) {
+        purse->d_diamond -= uint32_t(diamonds);
+        send(session, frameOf(purse));
+    }
+    if (taken > 0) {
+        Bag::Taken spent;
+        bag.take(growth.transferItem, taken, spent);
+        sendTaken(session, spent);
+    }
+    for (const auto& frame : HeroGrowth::deliver(*heroes, request, note)) send(session, frame);
+    log(session.name() + ": " + note + " for " + std::to_string(taken) + " items and " + std::to_string(diamonds) +
+        " diamonds");
+}
+
+void GameServer::sendTaken(Session& session, const Bag::Taken& taken) {
+    if (!taken.emptied.empty()) {
+        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+        removed->item_list = taken.emptied;
+        send(session, frameOf(removed));
+    }
+    if (!taken.changed.empty()) {
+        auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+        changed->item_list = taken.changed;
+        send(session, frameOf(changed));
+    }
 }
 
 void GameServer::onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request) {
@@ -1838,6 +1892,7 @@ void GameServer::onHeroDecompose(Session& session, const Socket::yinglingCmd::CC
     int32_t given = 0;
     const auto frames = HeroMaterials::decompose(*lineUpOf(session), request, note, given);
     log(session.name() + ": " + note);
+    if (frames.empty()) return sendError(session, ERROR_DECOMPOSE_REFUSED, "该英灵无法分解。");
     // The materials the answer names come into the bag before the answer shows them.
     for (size_t i = 0; i + 1 < frames.size(); ++i) send(session, frames[i]);
     grantAndShow(session, HeroMaterials::DECOMPOSE_MATERIAL, given);
@@ -4284,11 +4339,36 @@ void GameServer::onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4
     const int32_t row = request.a_id ? request.a_id->value : 0;
     auto* race = rankRaceOf(session);
     if (!race) return;
+    // The row pays the goods its prize line names; a line the item table cannot
+    // pay is refused before the row is marked.
+    std::vector<std::pair<int32_t, int32_t>> goods;
+    std::string unpaid;
+    if (race->isClaimable(row)) {
+        const auto* table = firstReply<Socket::chongbangCmd::SCMD4603>(answerOf(session, RACE_TABLE));
+        const Socket::chongbangCmd::SCMD4603Info* entry = nullptr;
+        for (const auto& one : table ? table->a_chongbangArr : decltype(table->a_chongbangArr){})
+            if (one && valueOf(one->a_id) == row) entry = one.get();
+        const auto prizes = entry ? RankRace::prizesOf(textOf(entry->e_prizeStr)) : decltype(RankRace::prizesOf("")){};
+        for (const auto& [name, count] : prizes) {
+            const int32_t item = mData.itemTable.named(name);
+            if (item == 0) unpaid = "race row " + std::to_string(row) + " names the unknown good " + name;
+            goods.emplace_back(item, count);
+        }
+        if (goods.empty()) unpaid = "race row " + std::to_string(row) + " has no prize line to pay";
+    }
+    if (!unpaid.empty()) {
+        log(session.name() + ": " + unpaid);
+        return sendError(session, RankRace::REFUSED, "该奖励无法领取。");
+    }
     std::string note;
     auto frames = race->claim(row, note);
     if (frames.empty()) {
         log(session.name() + ": " + note);
         return sendError(session, RankRace::REFUSED, "该奖励无法领取。");
+    }
+    for (const auto& [item, count] : goods) {
+        grantAndShow(session, item, count);
+        note += ", " + std::to_string(count) + " of item " + std::to_string(item);
     }
     answerWith(session, frames, note);
 }

@@ -334,7 +334,7 @@ public:
     static constexpr int32_t FRIEND_SEARCH = 1804, FRIEND_GIVE = 1807, FRIEND_TAKE = 1808, FRIEND_GIFTS = 1809;
     // The mail asks without a request class: read and delete (a mail id), the unread count (no body).
     static constexpr int32_t MAIL_READ = 1401, MAIL_DELETE = 1402, MAIL_UNREAD = 1407;
-    static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601;
+    static constexpr int32_t RACE_TAB = 4600, RACE_COUNT = 4601, RACE_TABLE = 4603;
     // The fairy draw position, asked without a body.
     static constexpr int32_t FAIRY_POS = 4500;
     // The achievements, asked without a body, and a claim (an Int8 achievement id).
@@ -394,6 +394,8 @@ public:
     static constexpr int32_t SKILL_ULTIMATE_LEARN = 1533, SKILL_LEADER_LEARN = 1534;
     static constexpr int32_t ERROR_SKILL_REFUSED = 9952;
     static constexpr int32_t ERROR_COMPOSE_REFUSED = 9953;  // no such recipe, or its materials short
+    static constexpr int32_t ERROR_GROWTH_REFUSED = 9966;   // a transfer short of its items, not bought with diamonds
+    static constexpr int32_t ERROR_DECOMPOSE_REFUSED = 9960;  // a hero that may not be decomposed
 
     using Log = std::function<void(const std::string&)>;
     // Seconds since 1970 for the server time message.
@@ -646,6 +648,8 @@ private:
     std::vector<std::shared_ptr<Socket::itemCmd::SCMDItemBase>> grant(Session& session, int32_t item, int32_t count);
     // Grants them and shows the change: the purse (2500) for a currency, else the bag change (1200).
     void grantAndShow(Session& session, int32_t item, int32_t count);
+    // The bag change of items taken: the emptied records (1202), then the stacks left smaller (1200).
+    void sendTaken(Session& session, const Bag::Taken& taken);
     // The VIP gift packs (VipPacks.h): the list and a purchase, answered with the purse,
     // the bag change, the VIP state and the packs.
     VipPacks& vipPacksOf(const Session& session);

@@ -1,5 +1,9 @@
 #include "server/game/RankRace.h"
 
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 #include "net/Socket/chongbangCmd/SCMD4600.h"
 #include "net/Socket/chongbangCmd/SCMD4601.h"
 #include "net/Socket/chongbangCmd/SCMD4602.h"
@@ -40,6 +44,53 @@ int32_t RankRace::claimable() const {
         for (const auto& row : tab->b_list)
             if (valueOf(row->b_prizeState) == CLAIMABLE) ++n;
     return n;
+}
+
+bool RankRace::isClaimable(int32_t rowId) const {
+    for (const auto& tab : mTabs)
+        for (const auto& row : tab->b_list)
+            if (valueOf(row->a_id) == rowId) return valueOf(row->b_prizeState) == CLAIMABLE;
+    return false;
+}
+
+std::vector<std::pair<std::string, int32_t>> RankRace::prizesOf(const std::string& line) {
+    static constexpr std::string_view TIMES = "×";
+    auto trim = [](std::string_view text) {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return std::string(text);
+    };
+    std::vector<std::pair<std::string, int32_t>> goods;
+    // Runs are "text#colour#"; the texts are the even pieces.
+    std::vector<std::string_view> pieces;
+    std::string_view rest(line);
+    for (size_t n = 0;; ++n) {
+        const size_t cut = rest.find('#');
+        if (n % 2 == 0) pieces.push_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    for (std::string_view text : pieces) {
+        // Goods of one run are parted by commas, full-width or not.
+        for (;;) {
+            size_t cut = std::min(text.find(','), text.find("，"));
+            std::string_view one = text.substr(0, cut);
+            if (const size_t at = one.find(TIMES); at != std::string_view::npos) {
+                const std::string name = trim(one.substr(0, at));
+                int64_t count = 0;
+                bool digits = false;
+                for (char c : one.substr(at + TIMES.size())) {
+                    if (c < '0' || c > '9') break;
+                    count = std::min<int64_t>(count * 10 + (c - '0'), INT32_MAX);
+                    digits = true;
+                }
+                if (!name.empty() && digits && count > 0) goods.emplace_back(name, int32_t(count));
+            }
+            if (cut == std::string_view::npos) break;
+            text.remove_prefix(cut + (text[cut] == ',' ? 1 : std::string_view("，").size()));
+        }
+    }
+    return goods;
 }
 
 RankRace::Frames RankRace::count() const {

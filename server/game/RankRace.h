@@ -4,7 +4,8 @@
 // (4600) gets that tab's states (none for a tab the data does not list); the
 // count ask (4601) gets the rows reached and not yet claimed; a claim (4602)
 // of such a row marks it claimed and answers with the row and the new count,
-// any other claim is refused (9002 code REFUSED).
+// any other claim is refused (9002 code REFUSED). What a claim pays is the
+// row's prize line in the race table (4603): the goods it names.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ public:
     // Empty when refused; `note` says what happened.
     Frames claim(int32_t rowId, std::string& note);
     int32_t claimable() const;
+    // Whether the row may be claimed now.
+    bool isClaimable(int32_t rowId) const;
+    // The goods a prize line names, each "名称×数量" of its coloured runs
+    // ("钻石×300#0xFFE080#"); a run that names no count is passed over.
+    static std::vector<std::pair<std::string, int32_t>> prizesOf(const std::string& line);
 
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;

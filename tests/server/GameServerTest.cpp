@@ -1545,7 +1545,8 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
     for (const auto& hero : list->a_mercList)
         EXPECT_EQ(hero->h_lock.isNull() ? 0 : hero->h_lock->value, hero->a_mercId == 2 ? 1 : 0) << hero->a_mercId;
 
-    // Decomposition: the locked hero 2 and the line-up heroes stay, unknown ids are passed over.
+    // Decomposition: a choice naming the locked hero 2, heroes above level 1 or an
+    // unknown id is refused whole; the level-1 hero 6 outside the line-up goes.
     auto materials = [this] {
         auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
         int32_t held = 0;
@@ -1559,23 +1560,38 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
                                got.push_back({1502, m});
                            }));
     auto decompose = std::make_shared<Socket::yinglingCmd::CCMD1523>();
-    decompose->a_mercList = {2, 4, 5, 99};
+    auto heroIds = [this] {
+        std::vector<uint32_t> ids;
+        auto list = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+        for (const auto& hero : list ? list->a_mercList : decltype(list->a_mercList){}) ids.push_back(hero->a_mercId);
+        return ids;
+    };
+    for (const std::vector<int32_t>& chosen : {std::vector<int32_t>{2, 6}, {4, 6}, {6, 99}}) {
+        decompose->a_mercList = chosen;
+        auto refused = errorAfter(1523, decompose);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_DECOMPOSE_REFUSED);
+        EXPECT_EQ(heroIds(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
+    }
+    EXPECT_TRUE(logged("decomposition refused: hero 2 is locked"));
+    EXPECT_TRUE(logged("decomposition refused: hero 4 is above level 1"));
+    EXPECT_EQ(materials(), materialsBefore);
+    decompose->a_mercList = {6};
     list = ask<Socket::yinglingCmd::SCMD1500>(1523, decompose, 1500);
     ASSERT_TRUE(list);
     std::vector<uint32_t> left;
     for (const auto& hero : list->a_mercList) left.push_back(hero->a_mercId);
-    EXPECT_EQ(left, (std::vector<uint32_t>{1, 2, 3, 6}));
-    EXPECT_TRUE(logged("2 of 4 heroes decomposed"));
+    EXPECT_EQ(left, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
     // The client merges a hero list into its own: the gone heroes are named for removal.
     auto removed = lastOf<Socket::yinglingCmd::SCMD1502>(1502);
     ASSERT_TRUE(removed) << "the decomposed heroes are removed on the client";
     std::vector<uint32_t> gone;
     for (const auto& hero : removed->a_mercList) gone.push_back(hero->a_mercId);
-    EXPECT_EQ(gone, (std::vector<uint32_t>{4, 5}));
-    // The two materials the answer names came into the bag, and gone heroes give nothing a second time.
+    EXPECT_EQ(gone, (std::vector<uint32_t>{6}));
+    // The material the answer names came into the bag, and a gone hero gives nothing a second time.
     const int32_t after = materials();
-    EXPECT_EQ(after - materialsBefore, 2);
-    ASSERT_TRUE(ask<Socket::yinglingCmd::SCMD1500>(1523, decompose, 1500));
+    EXPECT_EQ(after - materialsBefore, 1);
+    EXPECT_EQ(errorAfter(1523, decompose)->a_ErrCode->value, GameServer::ERROR_DECOMPOSE_REFUSED);
     EXPECT_EQ(materials(), after);
 
     socket->addCmdListener(1540, Socket::CustomSocket::CmdHandler(
@@ -1759,6 +1775,11 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
 
     auto change = std::make_shared<Socket::yinglingCmd::CCMD1564>();
     change->a_worldId = Socket::Int32(1);
+    auto diamonds = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)
+            ->d_diamond;
+    };
+    const uint32_t diamondsBefore = diamonds();
     // The level-12 Guardian (101) and back: its stats follow the tables of the config it takes.
     struct Case {
         int16_t cfg;
@@ -1778,15 +1799,34 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
         EXPECT_EQ(std::tuple(record.h_att, record.i_def, record.d_hp, record.e_maxHp),
                   std::tuple(c.att, c.def, c.hp, c.hp));
     }
+    // Each change takes the served price, 50 diamonds (system value 203).
+    EXPECT_EQ(diamonds(), diamondsBefore - 2 * 50);
     change->b_mercCfgId = Socket::Int16(1002);
     auto changed = ask<Socket::yinglingCmd::SCMD1564>(1564, change, 1564);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->a_worldId->value, 1);
     EXPECT_EQ(changed->b_mercCfgId->value, 1002);
     EXPECT_EQ(heroOf(*lastOf<Socket::yinglingCmd::SCMD1500>(1500), 1)->b_mercCfgId->value, 1002);
+    EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50);
     change->a_worldId = Socket::Int32(42);
     socket->sendMessage(1564, change);
     EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of unknown hero 42"); }));
+    EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50) << "a refused change costs nothing";
+}
+
+TEST_F(GameServerTest, AJobChangeShortOfItsPriceIsRefused) {
+    startServer("", {1564}, [](GameData& data) { data.currencies->d_diamond = 49; });
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto change = std::make_shared<Socket::yinglingCmd::CCMD1564>();
+    change->a_worldId = Socket::Int32(1);
+    change->b_mercCfgId = Socket::Int16(102);
+    auto refused = errorAfter(1564, change);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_NO_DIAMONDS);
+    EXPECT_EQ(countOf(1564), 0u);
+    auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+    EXPECT_EQ(heroOf(*heroes, 1)->b_mercCfgId->value, 101);
 }
 
 TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
@@ -1872,30 +1912,62 @@ TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
     const auto& record = *stats->a_mercList[0];
     EXPECT_EQ(record.a_mercId, 1u);
     EXPECT_EQ(std::tuple(record.h_att, record.i_def, record.d_hp, record.e_maxHp), std::tuple(189, 168, 1205, 1205));
+    EXPECT_FALSE(heroOf(*lastOf<Socket::yinglingCmd::SCMD1500>(1500), 6)) << "the material hero of config 901 is spent";
     // 301 has no recipe; 42 is nobody.
     EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(1), 1520)->is_success, 0);
     EXPECT_EQ(ask<Socket::yinglingCmd::SCMD1520>(1520, compose(42), 1520)->is_success, 0);
     EXPECT_TRUE(logged("star-up of unknown hero 42"));
 
-    auto deliver = [](int32_t taker, int32_t giver, int8_t normal, int8_t advance) {
+    auto deliver = [](int32_t taker, int32_t giver, int8_t normal, int8_t advance, int8_t autoBuy = 0) {
         auto request = std::make_shared<Socket::yinglingCmd::CCMD1541>();
         request->a_id = taker;
         request->b_id = giver;
         request->h_normal = Int8(normal);
         request->f_advance = Int8(advance);
+        request->i_autoBuy = Int8(autoBuy);
         return request;
     };
+    // The transfer item is 烬尘 (6002), two in the bag; a level-10 giver's level costs one.
+    auto stones = [this] {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+        int32_t held = 0;
+        for (const auto& item : bag ? bag->item_list : decltype(bag->item_list){})
+            if (item && item->b_cfg_id && item->b_cfg_id->value == 6002) held += item->f_stack_num->value;
+        return held;
+    };
+    auto diamonds = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)
+            ->d_diamond;
+    };
+    ASSERT_EQ(stones(), 2);
+    const uint32_t diamondsBefore = diamonds();
     // Hero 4 (level 6) receives the level of hero 2 (level 10), which starts again at 1.
     auto after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(4, 2, 1, 0), 1500);
     ASSERT_TRUE(after);
     EXPECT_EQ(heroOf(*after, 4)->c_lv->value, 10);
     EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 1);
+    EXPECT_EQ(stones(), 1);
     // Without the level flag the levels stay; a hero giving to itself changes nothing.
     after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(2, 4, 0, 0), 1500);
     EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 1);
     after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(4, 4, 1, 1), 1500);
     EXPECT_EQ(heroOf(*after, 4)->c_lv->value, 10);
     EXPECT_TRUE(logged("transfer from hero 4 to 4 refused"));
+    EXPECT_EQ(stones(), 1);
+    // Back to hero 2 for the last stone; then one short: refused unless bought, 10 diamonds each (system value 109).
+    after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(2, 4, 1, 0), 1500);
+    EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 10);
+    EXPECT_EQ(stones(), 0);
+    auto refused = errorAfter(1541, deliver(4, 2, 1, 0));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, GameServer::ERROR_GROWTH_REFUSED);
+    after = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
+    EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 10) << "a refused transfer moves nothing";
+    EXPECT_EQ(diamonds(), diamondsBefore);
+    after = ask<Socket::yinglingCmd::SCMD1500>(1541, deliver(4, 2, 1, 0, 1), 1500);
+    EXPECT_EQ(heroOf(*after, 4)->c_lv->value, 10);
+    EXPECT_EQ(heroOf(*after, 2)->c_lv->value, 1);
+    EXPECT_EQ(diamonds(), diamondsBefore - 10);
 }
 
 }  // namespace
@@ -4732,6 +4804,37 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
     EXPECT_EQ(errorAfter(4602, claimAsk(row))->a_ErrCode->value, server::game::RankRace::REFUSED);
     tab = ask<race::SCMD4600>(4600, tabAsk(1), 4600);
     EXPECT_EQ(tab->b_list[1]->b_prizeState->value, 2);
+}
+
+TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {
+    namespace race = Socket::chongbangCmd;
+    auto claimAsk = [](int32_t row) {
+        auto m = std::make_shared<race::CCMD4602>();
+        m->a_id = Socket::Int16(row);
+        return m;
+    };
+    auto diamonds = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)
+            ->d_diamond;
+    };
+    // Row 2 (tab 1, claimable) reads "钻石×200"; a row whose line names no good the
+    // item table knows is refused and stays claimable.
+    startServer("", {4602}, [](GameData& data) {
+        for (auto& frame : data.answers[4603])
+            if (auto table = std::dynamic_pointer_cast<const race::SCMD4603>(frame.message))
+                for (const auto& entry : table->a_chongbangArr)
+                    if (entry->a_id->value == 6) entry->e_prizeStr = "龙晶×3#0xFFE080#";
+    });
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    const uint32_t before = diamonds();
+    auto claimed = ask<race::SCMD4602>(4602, claimAsk(2), 4602);
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->b_prizeState->value, 2);
+    EXPECT_EQ(diamonds(), before + 200);
+    EXPECT_EQ(errorAfter(4602, claimAsk(6))->a_ErrCode->value, server::game::RankRace::REFUSED);
+    EXPECT_TRUE(logged("race row 6 names the unknown good 龙晶"));
+    EXPECT_EQ(diamonds(), before + 200);
 }
 
 }  // namespace
