@@ -1547,6 +1547,9 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         return sendError(session, result.code, result.refused);
     }
     free.use(kind, mWallClock());
+    const auto limited = mData.heroTables.freeSummons.find(kind);
+    const auto& reward = mData.heroTables.freeReward;
+    const bool rewarded = limited != mData.heroTables.freeSummons.end() && limited->second > 0 && reward.item > 0;
     // The heroes it brings start at their definition's first level, with the data's
     // record of that definition (skills) where there is one and the tables' values.
     auto newStats = std::make_shared<SCMD1501>();
@@ -1562,6 +1565,10 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         }
         for (int32_t n = 0; n < count; ++n) newStats->a_mercList.push_back(newHero(session, cfg));
     }
+    if (rewarded) {
+        auto changed = grant(session, reward.item, reward.count);
+        items.insert(items.end(), changed.begin(), changed.end());
+    }
     int32_t stars = 0;
     for (const auto& hero : newStats->a_mercList)
         if (hero && hero->b_mercCfgId) stars += mData.heroTables.starOf(hero->b_mercCfgId->value);
@@ -1569,7 +1576,9 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
     log(session.name() + ": summon of kind " + std::to_string(kind) + " for " + std::to_string(result.paid.gold) +
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
         " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
-        std::to_string(items.size()) + " bag records");
+        std::to_string(items.size()) + " bag records" +
+        (rewarded ? ", with the free summon's " + std::to_string(reward.count) + " of item " + std::to_string(reward.item)
+                  : std::string()));
     send(session, frameOf(purse));
     if (!newStats->a_mercList.empty()) {
         send(session, frameOf(newStats));

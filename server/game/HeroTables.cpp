@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <limits>
 #include <pugixml.hpp>
@@ -103,8 +105,19 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
         }
     pugi::xml_document sys;
     if (readServedTable((fs::path(dataFolder) / SYSTEM_TABLE).string(), sys))
-        for (const auto& item : sys.document_element().children("item"))
-            if (item.attribute("id").as_int() == SYS_ROSTER_CAP) tables.rosterCap = std::max(0, item.attribute("value").as_int());
+        for (const auto& item : sys.document_element().children("item")) {
+            const int32_t id = item.attribute("id").as_int();
+            if (id == SYS_ROSTER_CAP) tables.rosterCap = std::max(0, item.attribute("value").as_int());
+            if (id != SYS_FREE_REWARD) continue;
+            // Brackets of either kind around "item,count", as the page reads it.
+            std::string text = item.attribute("value").as_string();
+            std::erase_if(text, [](char c) { return c == '[' || c == ']' || c == '{' || c == '}'; });
+            const size_t comma = text.find(',');
+            if (comma == std::string::npos) continue;
+            const int32_t rewardItem = std::atoi(text.substr(0, comma).c_str());
+            const int32_t count = std::atoi(text.substr(comma + 1).c_str());
+            if (rewardItem > 0 && count > 0) tables.freeReward = {rewardItem, count};
+        }
     return tables;
 }
 

@@ -90,6 +90,13 @@ struct HeroTables {
     std::map<int32_t, Price> summonPrices;
     // The kinds with free summons and their free uses a day (0: no daily limit).
     std::map<int32_t, int32_t> freeSummons;
+    // What a free use of a kind with a daily limit brings besides its heroes
+    // (system value SYS_FREE_REWARD: "[item,count]"); none without it.
+    static constexpr int32_t SYS_FREE_REWARD = 192;
+    struct Reward {
+        int32_t item = 0, count = 0;
+    };
+    Reward freeReward;
     int32_t rosterCap = 0;  // 0: none served
 };
 

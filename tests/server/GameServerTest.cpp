@@ -2999,34 +2999,49 @@ TEST_F(GameServerTest, FreeSummonsCountTheirUsesWaitAndComeBackWithTheDay) {
     // The data's: the blessing two hours away, two morning calls left, the star spent.
     EXPECT_EQ(moments(), (std::map<int32_t, int32_t>{{3, int32_t(kNow) + 7200}, {10, 0}, {11, 0}}));
     EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 2}, {11, 0}}));
+    // A limited kind's free use brings five 烬尘 (system value 192) besides what the summon names.
+    auto stones = [this] {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+        int32_t held = 0;
+        for (const auto& item : bag ? bag->item_list : decltype(bag->item_list){})
+            if (item && item->b_cfg_id && item->b_cfg_id->value == 6002) held += item->f_stack_num->value;
+        return held;
+    };
     struct Step {
         const char* what;
         uint32_t at;
         int kind;
         int32_t code;  // 0: summoned
+        int32_t reward;
     };
     const std::vector<Step> steps = {
-        {"the blessing still waits", kNow, 3, 9950},
-        {"the star is spent today", kNow, 11, 9951},
-        {"a morning call", kNow, 10, 0},
-        {"the last morning call", kNow + 60, 10, 0},
-        {"no morning call left", kNow + 120, 10, 9951},
-        {"the blessing has come", kNow + 7200, 3, 0},
-        {"and waits again", kNow + 7300, 3, 9950},
+        {"the blessing still waits", kNow, 3, 9950, 0},
+        {"the star is spent today", kNow, 11, 9951, 0},
+        {"a morning call", kNow, 10, 0, 5},
+        {"the last morning call", kNow + 60, 10, 0, 5},
+        {"no morning call left", kNow + 120, 10, 9951, 0},
+        {"the blessing has come, without a reward", kNow + 7200, 3, 0, 0},
+        {"and waits again", kNow + 7300, 3, 9950, 0},
     };
     for (const auto& step : steps) {
+        const int32_t stonesBefore = stones();
         now = step.at;
         auto request = std::make_shared<yl::CCMD1514>();
         request->a_type = Int8(static_cast<int8_t>(step.kind));
         const size_t summoned = countOf(1514);
+        int32_t named = 0;
         if (step.code == 0) {
-            EXPECT_TRUE(ask(1514, request, 1514)) << step.what;
+            auto got = ask<yl::SCMD1514>(1514, request, 1514);
+            ASSERT_TRUE(got) << step.what;
+            for (const auto& entry : got->a_mercList)
+                if (entry && entry->b_cfgId && entry->b_cfgId->value == 6002) named += entry->c_num;
         } else {
             auto error = errorAfter(1514, request);
             ASSERT_TRUE(error) << step.what;
             EXPECT_EQ(error->a_ErrCode->value, step.code) << step.what;
             EXPECT_EQ(countOf(1514), summoned) << step.what;
         }
+        EXPECT_EQ(stones() - stonesBefore, named + step.reward) << step.what;
     }
     EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 0}, {11, 0}}));
     EXPECT_EQ(moments()[3], int32_t(kNow) + 7200 + 7200);
