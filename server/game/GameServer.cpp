@@ -94,6 +94,7 @@
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
 #include "net/Socket/hzcopyCmd/SCMD2800.h"
+#include "net/Socket/hzcopyCmd/CCMD2802.h"
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/investPlan/CCMD4700.h"
 #include "net/Socket/investPlan/CCMD4701.h"
@@ -538,6 +539,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(GEM_RESET, &GameServer::onGemReset);
     handleValue(FLOOR_STATE, 1, &GameServer::onFloorState);
     handleValue(FLOOR_RESET, 1, &GameServer::onFloorReset);
+    handle(&GameServer::onPointsExchange);
     handle(AUTO_RUN, &GameServer::onAutoRun);
     handleValue(AUTO_START, 1, &GameServer::onAutoStart);
     handle(AUTO_TAKE, &GameServer::onAutoTake);
@@ -4878,6 +4880,17 @@ void GameServer::onFloorReset(Session& session, int32_t) {
     if (!grant.granted) return sendError(session, grant.code, grant.refusal);
     payGrant(session, grant.crystals, grant.diamonds);
     for (const auto& frame : tower.floorState()) send(session, frame);
+}
+
+void GameServer::onPointsExchange(Session& session, const Socket::hzcopyCmd::CCMD2802& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& tower = towerOf(session);
+    const auto grant = tower.exchange(valueOf(request.a_exchangeId), valueOf(request.b_exchangeNum));
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, grant.code, grant.refusal);
+    // The goods reach the bag before the points, on which the page shows what came.
+    grantAndShow(session, grant.goods, grant.count);
+    send(session, tower.pointsState());
 }
 
 void GameServer::onAutoRun(Session& session) {

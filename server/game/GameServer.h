@@ -109,6 +109,9 @@ class SCMD2003;
 namespace Socket::bosstest {
 class CCMD2009;
 }
+namespace Socket::hzcopyCmd {
+class CCMD2802;
+}
 namespace Socket::gemcopyCmd {
 class CCMD2301;
 }
@@ -702,6 +705,8 @@ private:
     void onGemReset(Session& session);
     void onFloorState(Session& session, int32_t);
     void onFloorReset(Session& session, int32_t);
+    // The emblem tower's points exchange (Tower::exchange): the goods, then the points left.
+    void onPointsExchange(Session& session, const Socket::hzcopyCmd::CCMD2802& request);
     void onAutoRun(Session& session);
     void onAutoStart(Session& session, int32_t start);
     void onAutoTake(Session& session);

@@ -49,6 +49,10 @@ TowerTables TowerTables::load(const std::string& dataFolder) {
             tables.floors[floor.id] = floor;
             if (floor.scene > 0) tables.floorScenes.insert(floor.scene);
         }
+    if (readServedTable((folder / EXCHANGE_TABLE).string(), doc))
+        for (const auto& item : doc.document_element().children("item"))
+            tables.offers.emplace(item.attribute("id").as_int(),
+                                  Offer{item.attribute("goodsId").as_int(), std::max(0, item.attribute("integral").as_int())});
     const auto values = readSystemValues(dataFolder);
     tables.autoPrice = std::max(0, systemValue(values, SYS_AUTO_PRICE));
     tables.autoFloorSeconds = std::max(0, systemValue(values, SYS_AUTO_FLOOR_SECONDS));
@@ -223,9 +227,37 @@ Tower::Frames Tower::floorState() const {
     state->a_towerId = mFloor;
     state->b_freeRest = Socket::Int8(static_cast<int8_t>(std::min(mFloorFree, 127)));
     state->c_vipRest = Socket::Int8(static_cast<int8_t>(std::min(mFloorVip, 127)));
+    return {frameOf(state), pointsState()};
+}
+
+Tower::Frame Tower::pointsState() const {
     auto points = std::make_shared<hz::SCMD2801>();
     points->a_integral = mPoints;
-    return {frameOf(state), frameOf(points)};
+    return frameOf(points);
+}
+
+Tower::Grant Tower::exchange(int32_t id, int32_t count) {
+    Grant out;
+    const auto offer = mTables.offers.find(id);
+    if (offer == mTables.offers.end() || offer->second.goods <= 0 || count < 1 || count > MAX_EXCHANGE) {
+        out.refusal = "没有这个兑换。";
+        out.note = "points exchange of offer " + std::to_string(id) + " x" + std::to_string(count) + " refused";
+        return out;
+    }
+    const int64_t price = int64_t(offer->second.price) * count;
+    if (price > mPoints) {
+        out.refusal = NO_POINTS;
+        out.note = "points exchange of offer " + std::to_string(id) + " needs " + std::to_string(price) + " points, " +
+                   std::to_string(mPoints) + " held";
+        return out;
+    }
+    mPoints -= int32_t(price);
+    out.granted = true;
+    out.goods = offer->second.goods;
+    out.count = count;
+    out.note = "points exchange of offer " + std::to_string(id) + " x" + std::to_string(count) + " for " +
+               std::to_string(price) + " points";
+    return out;
 }
 
 Tower::Frames Tower::floorResult(bool won, std::string& note) {

@@ -17,7 +17,8 @@
 // and the free resets. The client enters a floor's scene (`scendId`, a dungeon
 // of type 9) itself; a won result of it clears the role's current floor: its
 // points, and the next floor. A reset goes back to the floor's `resetId`, free
-// while a free reset is left, else for its price.
+// while a free reset is left, else for its price. The points buy the offers of
+// "emblem_copy_jifen.xml" (2802), answered with the points left (2801).
 //
 // Automatic run (2015-2017): for the price of system value 155 in diamonds the
 // floors from the current one to the end of its big level are cleared one
@@ -48,6 +49,7 @@ class StateWriter;
 struct TowerTables {
     static constexpr const char* GEM_TABLE = "res/Assets/Config/LoadJIT/copy_gem.xml";
     static constexpr const char* FLOOR_TABLE = "res/Assets/Config/LoadJIT/emblem_copy.xml";
+    static constexpr const char* EXCHANGE_TABLE = "res/Assets/Config/LoadJIT/emblem_copy_jifen.xml";
     static constexpr int32_t SYS_AUTO_PRICE = 155, SYS_AUTO_FLOOR_SECONDS = 156;
     struct Stage {
         int32_t big = 0, small = 0, resetCost = 0, onceMerc = 0, mercNum = 0, mapId = 0, resetId = 0;
@@ -62,6 +64,10 @@ struct TowerTables {
 
     std::vector<Stage> stages;  // file order; the first of a round and stage counts
     std::map<int32_t, Floor> floors;
+    struct Offer {
+        int32_t goods = 0, price = 0;
+    };
+    std::map<int32_t, Offer> offers;  // the points exchange by row id; the first row of an id counts
     std::set<int32_t> floorScenes, stageScenes;
     int32_t autoPrice = 0;
     int32_t autoFloorSeconds = 0;
@@ -88,6 +94,7 @@ public:
         std::string note;
         int64_t crystals = 0, diamonds = 0;
         int32_t scene = 0;  // the scene a granted challenge is fought in
+        int32_t goods = 0, count = 0;  // what a granted exchange gives
     };
 
     // ---- gem tower ----
@@ -112,6 +119,12 @@ public:
     // A result of a floor's scene: a win clears the current floor (2800, 2801).
     Frames floorResult(bool won, std::string& note);
     Grant floorReset(int64_t crystals, int64_t diamonds);
+    // `count` (1 to MAX_EXCHANGE) of an offer for its points times the count; the
+    // caller gives the goods and sends the points left (pointsState).
+    static constexpr int32_t MAX_EXCHANGE = 99;
+    static constexpr const char* NO_POINTS = "积分不足";
+    Grant exchange(int32_t offer, int32_t count);
+    Frame pointsState() const;  // 2801
 
     // ---- automatic run ----
     std::shared_ptr<Socket::gemcopyCmd::SCMD2015> autoRun() const;

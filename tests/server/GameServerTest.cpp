@@ -118,6 +118,8 @@
 #include "net/Socket/guildCmd/SCMD1152.h"
 #include "net/Socket/guildCmd/SCMD1154.h"
 #include "net/Socket/guildCmd/SCMD1165.h"
+#include "net/Socket/hzcopyCmd/CCMD2802.h"
+#include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/hzcopyCmd/CCMD2805.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
@@ -315,6 +317,7 @@
 #include "server/game/AwardBoxes.h"
 #include "server/game/RankRace.h"
 #include "server/game/ServerDay.h"
+#include "server/game/Tower.h"
 #include "server/game/Village.h"
 #include "server/game/WelfareRewards.h"
 #include "server/game/WorldIds.h"
@@ -4819,6 +4822,40 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
     EXPECT_EQ(errorAfter(4602, claimAsk(row))->a_ErrCode->value, server::game::RankRace::REFUSED);
     tab = ask<race::SCMD4600>(4600, tabAsk(1), 4600);
     EXPECT_EQ(tab->b_list[1]->b_prizeState->value, 2);
+}
+
+TEST_F(GameServerTest, TheEmblemTowersPointsBuyTheExchangesGoods) {
+    namespace hz = Socket::hzcopyCmd;
+    startServer("", {2801});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto held = [this](int32_t item) {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+        int32_t n = 0;
+        for (const auto& one : bag ? bag->item_list : decltype(bag->item_list){})
+            if (one && one->b_cfg_id && one->b_cfg_id->value == item) n += std::max<int32_t>(1, one->f_stack_num->value);
+        return n;
+    };
+    auto exchange = [](int16_t offer, int16_t count) {
+        auto m = std::make_shared<hz::CCMD2802>();
+        m->a_exchangeId = Socket::Int16(offer);
+        m->b_exchangeNum = Socket::Int16(count);
+        return m;
+    };
+    // The data's 150 points; offer 1 is a 1001 for 100 of them.
+    auto points = ask<hz::SCMD2801>(2800, Socket::MessageBody::Int8(0), 2801);
+    ASSERT_TRUE(points);
+    ASSERT_EQ(points->a_integral, 150);
+    const int32_t before = held(1001);
+    points = ask<hz::SCMD2801>(2802, exchange(1, 1), 2801);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->a_integral, 50);
+    EXPECT_EQ(held(1001), before + 1);
+    auto refused = errorAfter(2802, exchange(1, 1));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::Tower::CODE_REFUSED);
+    EXPECT_EQ(held(1001), before + 1);
+    EXPECT_EQ(ask<hz::SCMD2801>(2800, Socket::MessageBody::Int8(0), 2801)->a_integral, 50) << "kept as the role's";
 }
 
 TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {

@@ -182,6 +182,37 @@ TEST(TowersTest, AWonFloorGivesItsPointsAndTheNextFloorAndAResetGoesBackForItsPr
     EXPECT_FALSE(bottom.floorReset(100, 100).granted) << "nothing to reset at the first floor";
 }
 
+TEST(TowersTest, ThePointsBuyAnOfferForItsPriceTimesTheCount) {
+    auto t = tables();
+    t.offers[1] = {1001, 100};
+    t.offers[2] = {1002, 250};
+    t.offers[3] = {0, 10};
+    struct Case {
+        const char* what;
+        int32_t held, offer, count;
+        bool granted;
+        int32_t pointsLeft;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"one of the first offer", 300, 1, 1, true, 200},
+             {"three at once", 300, 1, 3, true, 0},
+             {"two of the second, one point short", 499, 2, 2, false, 499},
+             {"an offer naming no goods", 300, 3, 1, false, 300},
+             {"an unknown offer", 300, 9, 1, false, 300},
+             {"no count", 300, 1, 0, false, 300},
+             {"more than a page allows", 100000, 1, Tower::MAX_EXCHANGE + 1, false, 100000},
+         }) {
+        SCOPED_TRACE(c.what);
+        hz::SCMD2801 points;
+        points.a_integral = c.held;
+        Tower tower(t, nullptr, nullptr, &points);
+        const auto grant = tower.exchange(c.offer, c.count);
+        EXPECT_EQ(grant.granted, c.granted) << grant.note;
+        EXPECT_EQ(tower.points(), c.pointsLeft);
+        if (c.granted) EXPECT_EQ(std::pair(grant.goods, grant.count), std::pair(t.offers[c.offer].goods, c.count));
+    }
+}
+
 TEST(TowersTest, AnAutomaticRunClearsTheBigLevelsFloorsOnTheClockAndItsAwardIsTakenOnce) {
     const auto t = tables();
     const auto start = floorAt(1, 0);
