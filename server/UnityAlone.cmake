@@ -4,7 +4,7 @@
 # their message package `msg` or open it with a using-directive, which the files
 # after them in a batch would see.
 list(APPEND VELMORA_UNITY_ALONE server/LocalServer.cpp server/web/WebService.cpp)
-foreach(name IN ITEMS Cave Exploration FreeSummons Guild HeroGrowth HeroMaterials HeroSwap LevelUp LuckyDraw Village
-                      Friends Mailbox RankRace Investments SkillOffers)
+foreach(name IN ITEMS Cave Exploration FreeSummons Guild HeroGrowth HeroMaterials HeroSwap Investments LevelUp LuckyDraw
+                      SkillOffers Village Friends Mailbox RankRace)
   list(APPEND VELMORA_UNITY_ALONE server/game/${name}.cpp)
 endforeach()

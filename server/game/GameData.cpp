@@ -383,6 +383,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.arenaTerms = ArenaTerms::load(dataFolder);
     data.callBands = CallRanks::loadBands(dataFolder);
     data.towerTables = TowerTables::load(dataFolder);
+    data.heroHallTables = HeroHallTables::load(dataFolder);
     data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.dungeonAwards = DungeonAwards::load(dataFolder, data.dungeonLevels);

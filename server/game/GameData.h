@@ -40,6 +40,7 @@
 #include "server/game/Gems.h"
 #include "server/game/Guild.h"
 #include "server/game/HeroGrowth.h"
+#include "server/game/HeroHall.h"
 #include "server/game/HeroTables.h"
 #include "server/game/Invitations.h"
 #include "server/game/LevelRewards.h"
@@ -189,6 +190,7 @@ struct GameData {
     std::vector<CallRanks::Band> callBands;  // the summon event's rewards
     // The towers' tables (Tower.h) and the world boss's clearing price (WorldBoss.h).
     TowerTables towerTables;
+    HeroHallTables heroHallTables;  // the hero hall's enemies and prices (HeroHall.h)
     int32_t worldBossClearPrice = 0;
     DungeonLevels dungeonLevels;
     DungeonAwards dungeonAwards;  // what a chapter dungeon's won run gives

@@ -245,6 +245,10 @@
 #include "net/Socket/title/SCMD4803.h"
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
+#include "net/Socket/ylhouse/CCMD4902.h"
+#include "net/Socket/ylhouse/CCMD4903.h"
+#include "net/Socket/ylhouse/SCMD4900.h"
+#include "net/Socket/ylhouse/SCMD4901.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/net/ServerSocket.h"
 #include "platform/runtime/net/Socket.h"
@@ -256,6 +260,7 @@
 #include "server/game/Cave.h"
 #include "server/game/CombatPower.h"
 #include "server/game/Emblems.h"
+#include "server/game/HeroHall.h"
 #include "server/game/HeroGrowth.h"
 #include "server/game/HeroMaterials.h"
 #include "server/game/HeroSwap.h"
@@ -540,6 +545,10 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(FLOOR_STATE, 1, &GameServer::onFloorState);
     handleValue(FLOOR_RESET, 1, &GameServer::onFloorReset);
     handle(&GameServer::onPointsExchange);
+    handle(Socket::ylhouse::SCMD4900::CMD, &GameServer::onHallState);
+    handle(Socket::ylhouse::SCMD4901::CMD, &GameServer::onHallInfo);
+    handle(&GameServer::onHallRefresh);
+    handle(&GameServer::onHallEnter);
     handle(AUTO_RUN, &GameServer::onAutoRun);
     handleValue(AUTO_START, 1, &GameServer::onAutoStart);
     handle(AUTO_TAKE, &GameServer::onAutoTake);
@@ -877,7 +886,7 @@ const std::set<int32_t>& unawaited() {
     static const std::set<int32_t> ids = {108,  109,  1121, 1124, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205,
                                           1212, 1214, 1224, 1230, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905,
                                           1908, 2009, 2016, 2017, 2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103,
-                                          4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003, 5005, 5022, 5023, 5024,
+                                          4205, 4502, 4701, 4702, 5001, 5002, 5003, 5005, 5022, 5023, 5024,
                                           5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
     return ids;
 }
@@ -4893,6 +4902,54 @@ void GameServer::onPointsExchange(Session& session, const Socket::hzcopyCmd::CCM
     send(session, tower.pointsState());
 }
 
+HeroHall& GameServer::heroHallOf(const Session& session) {
+    auto& hall = mHeroHalls[session.account];
+    if (!hall) {
+        const uint32_t now = mWallClock();
+        auto account = mData.accounts.find(session.account);
+        const bool fresh = account != mData.accounts.end() && account->second.createdHere;
+        auto state = dataReplyAt<Socket::ylhouse::SCMD4900>(answerOf(session, Socket::ylhouse::SCMD4900::CMD), now);
+        // A role made here has the day's entries and no cool-down; the level key is the data's.
+        if (state && fresh) {
+            state->a_leftTime = Int8(HeroHall::ENTRIES_PER_DAY);
+            state->b_cd = Int32(0);
+        }
+        auto info = dataReplyAt<Socket::ylhouse::SCMD4901>(answerOf(session, Socket::ylhouse::SCMD4901::CMD), now);
+        hall = std::make_unique<HeroHall>(mData.heroHallTables, state.get(), info.get(), now);
+    }
+    return *hall;
+}
+
+void GameServer::onHallState(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, heroHallOf(session).state(mWallClock()));
+}
+
+void GameServer::onHallInfo(Session& session) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    send(session, heroHallOf(session).info());
+}
+
+void GameServer::onHallRefresh(Session& session, const Socket::ylhouse::CCMD4902& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    const auto grant = heroHallOf(session).refresh(valueOf(request.a_type), purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, HeroHall::CODE_REFUSED, grant.refusal);
+    payGrant(session, 0, grant.diamonds);
+    send(session, grant.answer);
+}
+
+void GameServer::onHallEnter(Session& session, const Socket::ylhouse::CCMD4903& request) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto purse = purseOf(session);
+    const auto grant = heroHallOf(session).enter(valueOf(request.a_type), mWallClock(), purse ? purse->d_diamond : 0);
+    log(session.name() + ": " + grant.note);
+    if (!grant.granted) return sendError(session, HeroHall::CODE_REFUSED, grant.refusal);
+    payGrant(session, 0, grant.diamonds);
+    send(session, grant.answer);
+}
+
 void GameServer::onAutoRun(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, frameOf(towerOf(session).autoRun()));
@@ -5441,6 +5498,7 @@ AccountStore::Parts GameServer::partsOf(const std::string& account) {
     module("plunderRobs", mPlunderRobs);
     module("bossAttack", mBossAttacks);
     module("tower", mTowers);
+    module("heroHall", mHeroHalls);
     module("worldBoss", mWorldBosses);
     module("vipPacks", mVipPacks);
     module("market", mMarkets);
@@ -5502,6 +5560,7 @@ void GameServer::dropAccountState(const std::string& account) {
     mPlunderRobs.erase(account);
     mBossAttacks.erase(account);
     mTowers.erase(account);
+    mHeroHalls.erase(account);
     mWorldBosses.erase(account);
     mVipPacks.erase(account);
     mMarkets.erase(account);
@@ -5593,6 +5652,7 @@ void GameServer::restoreAccount(const std::string& account, const AccountStore::
     read("plunderRobs", [&](StateReader& in) { plunderRobsOf(session).load(in); });
     read("bossAttack", [&](StateReader& in) { bossAttackOf(session).load(in); });
     read("tower", [&](StateReader& in) { towerOf(session).load(in); });
+    read("heroHall", [&](StateReader& in) { heroHallOf(session).load(in); });
     read("worldBoss", [&](StateReader& in) { worldBossOf(session).load(in); });
     read("vipPacks", [&](StateReader& in) { vipPacksOf(session).load(in); });
     read("market", [&](StateReader& in) { marketOf(session).load(in); });

@@ -112,6 +112,10 @@ class CCMD2009;
 namespace Socket::hzcopyCmd {
 class CCMD2802;
 }
+namespace Socket::ylhouse {
+class CCMD4902;
+class CCMD4903;
+}
 namespace Socket::gemcopyCmd {
 class CCMD2301;
 }
@@ -698,6 +702,13 @@ private:
     void onBossClear(Session& session, int32_t);
     // The towers (Tower.h): the gem tower, the emblem tower's floor and reset, the automatic run.
     Tower& towerOf(const Session& session);
+    // The hero hall (HeroHall.h): its counters (4900), enemies (4901), a paid
+    // refresh (4902) and an entry (4903), each answered from the role's hall.
+    HeroHall& heroHallOf(const Session& session);
+    void onHallState(Session& session);
+    void onHallInfo(Session& session);
+    void onHallRefresh(Session& session, const Socket::ylhouse::CCMD4902& request);
+    void onHallEnter(Session& session, const Socket::ylhouse::CCMD4903& request);
     // Takes a granted action's price from the purse and pushes it (2500).
     void payGrant(Session& session, int64_t crystals, int64_t diamonds);
     void onGemState(Session& session);
@@ -1021,6 +1032,7 @@ private:
     std::map<std::string, std::unique_ptr<PlunderRobs>> mPlunderRobs;
     std::map<std::string, std::unique_ptr<BossAttack>> mBossAttacks;
     std::map<std::string, std::unique_ptr<Tower>> mTowers;
+    std::map<std::string, std::unique_ptr<HeroHall>> mHeroHalls;
     std::map<std::string, std::unique_ptr<WorldBoss>> mWorldBosses;
     std::map<std::string, Codex> mCodex;  // per account, for the run
     std::map<std::string, std::shared_ptr<Socket::yinglingCmd::SCMD1500>> mLineUps;

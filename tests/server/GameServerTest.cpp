@@ -122,6 +122,7 @@
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/hzcopyCmd/CCMD2805.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
+#include "net/Socket/itemCmd/CCMD1212.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
@@ -298,6 +299,13 @@
 #include "net/Socket/yinglingCmd/SCMD1557.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
 #include "net/Socket/ylhouse/CCMD4903.h"
+#include "net/Socket/ylhouse/CCMD4900.h"
+#include "net/Socket/ylhouse/CCMD4901.h"
+#include "net/Socket/ylhouse/CCMD4902.h"
+#include "net/Socket/ylhouse/SCMD4900.h"
+#include "net/Socket/ylhouse/SCMD4901.h"
+#include "net/Socket/ylhouse/SCMD4901Info.h"
+#include "net/Socket/ylhouse/SCMD4902.h"
 #include "platform/runtime/lang/JSON.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/net/Socket.h"
@@ -315,6 +323,7 @@
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
 #include "server/game/AwardBoxes.h"
+#include "server/game/HeroHall.h"
 #include "server/game/RankRace.h"
 #include "server/game/ServerDay.h"
 #include "server/game/Tower.h"
@@ -1036,10 +1045,9 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("request 4242 has no answer") != std::string::npos; }),
               2);
-    // Requests nobody awaits a reply to get only the log line: the lord seat fight, a hall entry.
+    // Requests nobody awaits a reply to get only the log line: the lord seat fight, an item charge.
     const std::pair<int32_t, Socket::MessageBody> unawaited[] = {
-        {2805, std::make_shared<Socket::hzcopyCmd::CCMD2805>()},
-        {4903, std::make_shared<Socket::ylhouse::CCMD4903>()}};
+        {2805, std::make_shared<Socket::hzcopyCmd::CCMD2805>()}, {1212, std::make_shared<Socket::itemCmd::CCMD1212>()}};
     for (const auto& [id, body] : unawaited) {
         socket->sendMessage(id, body);
         ask(106, Int8(0), 106);
@@ -4856,6 +4864,41 @@ TEST_F(GameServerTest, TheEmblemTowersPointsBuyTheExchangesGoods) {
     EXPECT_EQ(refused->a_ErrCode->value, server::game::Tower::CODE_REFUSED);
     EXPECT_EQ(held(1001), before + 1);
     EXPECT_EQ(ask<hz::SCMD2801>(2800, Socket::MessageBody::Int8(0), 2801)->a_integral, 50) << "kept as the role's";
+}
+
+TEST_F(GameServerTest, TheHeroHallIsTheRolesOwnAndItsRefreshIsPaid) {
+    namespace hall = Socket::ylhouse;
+    startServer("", {4900, 4901, 4902});
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto diamonds = [this] {
+        return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)
+            ->d_diamond;
+    };
+    auto typeOf = [this](int32_t difficulty) {
+        auto info = ask<hall::SCMD4901>(4901, std::make_shared<hall::CCMD4901>(), 4901);
+        for (const auto& entry : info ? info->a_yingLingDianInfo : decltype(info->a_yingLingDianInfo){})
+            if (entry->a_type->value == difficulty) return int32_t(entry->c_monsterTypeId->value);
+        return 0;
+    };
+    // The data's hall: no entry left today, difficulty 1 against enemy type 1 (野兽).
+    auto state = ask<hall::SCMD4900>(4900, std::make_shared<hall::CCMD4900>(), 4900);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->a_leftTime->value, 0);
+    auto enter = std::make_shared<hall::CCMD4903>();
+    enter->a_type = Int8(1);
+    auto refused = errorAfter(4903, enter);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->a_ErrCode->value, server::game::HeroHall::CODE_REFUSED);
+    ASSERT_EQ(typeOf(1), 1);
+    const uint32_t before = diamonds();
+    auto refresh = std::make_shared<hall::CCMD4902>();
+    refresh->a_type = Int8(1);
+    auto fresh = ask<hall::SCMD4902>(4902, refresh, 4902);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->b_monsterTypeId->value, 2);
+    EXPECT_EQ(typeOf(1), 2) << "the hall's information follows the refresh";
+    EXPECT_EQ(diamonds(), before - 20) << "system value 158";
 }
 
 TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {
