@@ -92,6 +92,10 @@ std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, m
         return {};
     }
     const int32_t before = valueOf(hero->b_mercCfgId);
+    if (cfgId == before) {
+        note = "job change of hero " + std::to_string(heroId) + " to its own config " + std::to_string(cfgId) + " refused";
+        return {};
+    }
     hero->b_mercCfgId = Socket::Int16(cfgId);
     note = "hero " + std::to_string(heroId) + " changed to config " + std::to_string(cfgId);
     auto answer = std::make_shared<msg::SCMD1564>();

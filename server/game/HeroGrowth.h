@@ -73,7 +73,7 @@ struct HeroGrowth {
                                                           const Socket::yinglingCmd::CCMD1517& request,
                                                           std::string& note);
     // The hero's moved stats (1501, when it has a record), the hero list (1500)
-    // and the change (1564); nothing for an unknown hero or a config outside 1 to 32767.
+    // and the change (1564); nothing for an unknown hero, its own config or a config outside 1 to 32767.
     static std::vector<std::vector<uint8_t>> jobChange(Socket::yinglingCmd::SCMD1500& heroes,
                                                        Socket::yinglingCmd::SCMD1501& stats, const HeroTables& tables,
                                                        const Socket::yinglingCmd::CCMD1564& request, std::string& note);

@@ -1823,6 +1823,10 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
     socket->sendMessage(1564, change);
     EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of unknown hero 42"); }));
     EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50) << "a refused change costs nothing";
+    change->a_worldId = Socket::Int32(1);
+    socket->sendMessage(1564, change);
+    EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of hero 1 to its own config 1002 refused"); }));
+    EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50) << "nor does one to the hero's own config";
 }
 
 TEST_F(GameServerTest, AJobChangeShortOfItsPriceIsRefused) {
@@ -1866,6 +1870,9 @@ TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
     ASSERT_TRUE(ask(1564, change, 1564));
     ASSERT_EQ(countOf(3011), 1u) << "a config no hero held before";
     EXPECT_EQ(lastOf<Socket::tujian::SCMD3011>(3011)->a_cfg->value, 1002);
+    change->b_mercCfgId = Socket::Int16(101);
+    ASSERT_TRUE(ask(1564, change, 1564));
+    change->b_mercCfgId = Socket::Int16(1002);
     ASSERT_TRUE(ask(1564, change, 1564));
     EXPECT_EQ(countOf(3011), 1u) << "collected once";
 }
