@@ -93,8 +93,8 @@
 #include "net/Socket/guildCmd/SCMD1130.h"
 #include "net/Socket/guildCmd/SCMD1151.h"
 #include "net/Socket/guildCmd/SCMD1155.h"
-#include "net/Socket/hzcopyCmd/SCMD2800.h"
 #include "net/Socket/hzcopyCmd/CCMD2802.h"
+#include "net/Socket/hzcopyCmd/SCMD2800.h"
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/investPlan/CCMD4700.h"
 #include "net/Socket/investPlan/CCMD4701.h"
@@ -260,8 +260,8 @@
 #include "server/game/Cave.h"
 #include "server/game/CombatPower.h"
 #include "server/game/Emblems.h"
-#include "server/game/HeroHall.h"
 #include "server/game/HeroGrowth.h"
+#include "server/game/HeroHall.h"
 #include "server/game/HeroMaterials.h"
 #include "server/game/HeroSwap.h"
 #include "server/game/IdListReader.h"
@@ -4368,8 +4368,8 @@ void GameServer::onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4
         const Socket::chongbangCmd::SCMD4603Info* entry = nullptr;
         for (const auto& one : table ? table->a_chongbangArr : decltype(table->a_chongbangArr){})
             if (one && valueOf(one->a_id) == row) entry = one.get();
-        const auto prizes = entry ? RankRace::prizesOf(textOf(entry->e_prizeStr)) : decltype(RankRace::prizesOf("")){};
-        for (const auto& [name, count] : prizes) {
+        for (const auto& [name, count] : entry ? RankRace::prizesOf(textOf(entry->e_prizeStr))
+                                               : std::vector<std::pair<std::string, int32_t>>{}) {
             const int32_t item = mData.itemTable.named(name);
             if (item == 0) unpaid = "race row " + std::to_string(row) + " names the unknown good " + name;
             goods.emplace_back(item, count);
