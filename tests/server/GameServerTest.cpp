@@ -4919,8 +4919,8 @@ TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {
         return ask<Socket::economyCmd::SCMD2500>(2500, std::make_shared<Socket::economyCmd::CCMD2500>(), 2500)
             ->d_diamond;
     };
-    // Row 2 (tab 1, claimable) reads "钻石×200"; a row whose line names no good the
-    // item table knows is refused and stays claimable.
+    // Row 2 (tab 1, claimable) reads "太阳石×2", row 8 (tab 3) "钻石×300"; a row whose
+    // line names no good the item table knows is refused and stays claimable.
     startServer("", {4602}, [](GameData& data) {
         for (auto& frame : data.answers[4603])
             if (auto table = std::dynamic_pointer_cast<const race::SCMD4603>(frame.message))
@@ -4929,14 +4929,25 @@ TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {
     });
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
+    auto sunstones = [this] {
+        auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
+        int32_t held = 0;
+        for (const auto& item : bag ? bag->item_list : decltype(bag->item_list){})
+            if (item && item->b_cfg_id && item->b_cfg_id->value == 5001) held += std::max<int32_t>(1, item->f_stack_num->value);
+        return held;
+    };
     const uint32_t before = diamonds();
+    const int32_t stonesBefore = sunstones();
     auto claimed = ask<race::SCMD4602>(4602, claimAsk(2), 4602);
     ASSERT_TRUE(claimed);
     EXPECT_EQ(claimed->b_prizeState->value, 2);
-    EXPECT_EQ(diamonds(), before + 200);
+    EXPECT_EQ(sunstones(), stonesBefore + 2);
+    EXPECT_EQ(diamonds(), before);
+    ASSERT_TRUE(ask<race::SCMD4602>(4602, claimAsk(8), 4602));
+    EXPECT_EQ(diamonds(), before + 300);
     EXPECT_EQ(errorAfter(4602, claimAsk(6))->a_ErrCode->value, server::game::RankRace::REFUSED);
     EXPECT_TRUE(logged("race row 6 names the unknown good 龙晶"));
-    EXPECT_EQ(diamonds(), before + 200);
+    EXPECT_EQ(diamonds(), before + 300);
 }
 
 }  // namespace
