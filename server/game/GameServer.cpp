@@ -246,7 +246,6 @@
 #include "net/Socket/yinglingCmd/SCMD1540.h"
 #include "net/Socket/yinglingCmd/SCMD1562.h"
 #include "net/Socket/ylhouse/CCMD4902.h"
-#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/ylhouse/SCMD4900.h"
 #include "net/Socket/ylhouse/SCMD4901.h"
 #include "platform/runtime/lang/Error.h"
@@ -548,7 +547,6 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(Socket::ylhouse::SCMD4900::CMD, &GameServer::onHallState);
     handle(Socket::ylhouse::SCMD4901::CMD, &GameServer::onHallInfo);
     handle(&GameServer::onHallRefresh);
-    handle(&GameServer::onHallEnter);
     handle(AUTO_RUN, &GameServer::onAutoRun);
     handleValue(AUTO_START, 1, &GameServer::onAutoStart);
     handle(AUTO_TAKE, &GameServer::onAutoTake);
@@ -886,7 +884,7 @@ const std::set<int32_t>& unawaited() {
     static const std::set<int32_t> ids = {108,  109,  1121, 1124, 1136, 1140, 1141, 1150, 1153, 1162, 1203, 1205,
                                           1212, 1214, 1224, 1230, 1401, 1515, 1521, 1524, 1535, 1541, 1548, 1905,
                                           1908, 2009, 2016, 2017, 2203, 2302, 2407, 2601, 2602, 2803, 2805, 4103,
-                                          4205, 4502, 4701, 4702, 5001, 5002, 5003, 5005, 5022, 5023, 5024,
+                                          4205, 4502, 4701, 4702, 4903, 5001, 5002, 5003, 5005, 5022, 5023, 5024,
                                           5025, 5026, 5029, 5031, 5108, 5202, 5203, 5204, 5205, 5208, 9010};
     return ids;
 }
@@ -4906,23 +4904,16 @@ HeroHall& GameServer::heroHallOf(const Session& session) {
     auto& hall = mHeroHalls[session.account];
     if (!hall) {
         const uint32_t now = mWallClock();
-        auto account = mData.accounts.find(session.account);
-        const bool fresh = account != mData.accounts.end() && account->second.createdHere;
         auto state = dataReplyAt<Socket::ylhouse::SCMD4900>(answerOf(session, Socket::ylhouse::SCMD4900::CMD), now);
-        // A role made here has the day's entries and no cool-down; the level key is the data's.
-        if (state && fresh) {
-            state->a_leftTime = Int8(HeroHall::ENTRIES_PER_DAY);
-            state->b_cd = Int32(0);
-        }
         auto info = dataReplyAt<Socket::ylhouse::SCMD4901>(answerOf(session, Socket::ylhouse::SCMD4901::CMD), now);
-        hall = std::make_unique<HeroHall>(mData.heroHallTables, state.get(), info.get(), now);
+        hall = std::make_unique<HeroHall>(mData.heroHallTables, state.get(), info.get());
     }
     return *hall;
 }
 
 void GameServer::onHallState(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    send(session, heroHallOf(session).state(mWallClock()));
+    send(session, heroHallOf(session).state());
 }
 
 void GameServer::onHallInfo(Session& session) {
@@ -4934,16 +4925,6 @@ void GameServer::onHallRefresh(Session& session, const Socket::ylhouse::CCMD4902
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto purse = purseOf(session);
     const auto grant = heroHallOf(session).refresh(valueOf(request.a_type), purse ? purse->d_diamond : 0);
-    log(session.name() + ": " + grant.note);
-    if (!grant.granted) return sendError(session, HeroHall::CODE_REFUSED, grant.refusal);
-    payGrant(session, 0, grant.diamonds);
-    send(session, grant.answer);
-}
-
-void GameServer::onHallEnter(Session& session, const Socket::ylhouse::CCMD4903& request) {
-    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    auto purse = purseOf(session);
-    const auto grant = heroHallOf(session).enter(valueOf(request.a_type), mWallClock(), purse ? purse->d_diamond : 0);
     log(session.name() + ": " + grant.note);
     if (!grant.granted) return sendError(session, HeroHall::CODE_REFUSED, grant.refusal);
     payGrant(session, 0, grant.diamonds);

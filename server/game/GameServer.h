@@ -114,7 +114,6 @@ class CCMD2802;
 }
 namespace Socket::ylhouse {
 class CCMD4902;
-class CCMD4903;
 }
 namespace Socket::gemcopyCmd {
 class CCMD2301;
@@ -702,13 +701,12 @@ private:
     void onBossClear(Session& session, int32_t);
     // The towers (Tower.h): the gem tower, the emblem tower's floor and reset, the automatic run.
     Tower& towerOf(const Session& session);
-    // The hero hall (HeroHall.h): its counters (4900), enemies (4901), a paid
-    // refresh (4902) and an entry (4903), each answered from the role's hall.
+    // The hero hall (HeroHall.h): its counters (4900), enemies (4901) and a paid
+    // refresh (4902), each answered from the role's hall.
     HeroHall& heroHallOf(const Session& session);
     void onHallState(Session& session);
     void onHallInfo(Session& session);
     void onHallRefresh(Session& session, const Socket::ylhouse::CCMD4902& request);
-    void onHallEnter(Session& session, const Socket::ylhouse::CCMD4903& request);
     // Takes a granted action's price from the purse and pushes it (2500).
     void payGrant(Session& session, int64_t crystals, int64_t diamonds);
     void onGemState(Session& session);

@@ -12,7 +12,6 @@
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
-#include "server/game/ServerDay.h"
 
 namespace server::game {
 
@@ -28,12 +27,11 @@ HeroHallTables HeroHallTables::load(const std::string& dataFolder) {
         }
     const auto values = readSystemValues(dataFolder);
     tables.refreshPrice = std::max(0, systemValue(values, SYS_REFRESH_PRICE));
-    tables.hurryPrice = std::max(0, systemValue(values, SYS_HURRY_PRICE));
     return tables;
 }
 
-HeroHall::HeroHall(const HeroHallTables& tables, const hall::SCMD4900* state, const hall::SCMD4901* info, int64_t now)
-    : mTables(tables), mInfo(std::make_shared<hall::SCMD4901>()), mDay(serverDayOf(now)) {
+HeroHall::HeroHall(const HeroHallTables& tables, const hall::SCMD4900* state, const hall::SCMD4901* info)
+    : mTables(tables), mInfo(std::make_shared<hall::SCMD4901>()) {
     mInfo->a_yingLingDianInfo.clear();
     if (info) {
         // Own copies: a refresh changes this role's enemies only.
@@ -47,19 +45,7 @@ HeroHall::HeroHall(const HeroHallTables& tables, const hall::SCMD4900* state, co
     }
 }
 
-void HeroHall::renew(int64_t now) {
-    if (serverDayOf(now) == mDay) return;
-    mDay = serverDayOf(now);
-    mLeft = ENTRIES_PER_DAY;
-}
-
-int32_t HeroHall::left(int64_t now) {
-    renew(now);
-    return mLeft;
-}
-
-HeroHall::Frame HeroHall::state(int64_t now) {
-    renew(now);
+HeroHall::Frame HeroHall::state() const {
     auto answer = std::make_shared<hall::SCMD4900>();
     answer->a_leftTime = Socket::Int8(static_cast<int8_t>(std::clamp(mLeft, 0, 127)));
     answer->b_cd = Socket::Int32(static_cast<int32_t>(std::clamp<int64_t>(mCoolDownEnd, 0, INT32_MAX)));
@@ -107,38 +93,10 @@ HeroHall::Grant HeroHall::refresh(int32_t difficulty, int64_t diamonds) {
     return out;
 }
 
-HeroHall::Grant HeroHall::enter(int32_t difficulty, int64_t now, int64_t diamonds) {
-    renew(now);
-    Grant out;
-    const bool known = std::any_of(mInfo->a_yingLingDianInfo.begin(), mInfo->a_yingLingDianInfo.end(),
-                                   [difficulty](const auto& one) { return valueOf(one->a_type) == difficulty; });
-    const int64_t price = mCoolDownEnd > now ? mTables.hurryPrice : 0;
-    if (!known) {
-        out.refusal = "没有这个难度。";
-        out.note = "hero hall entry of difficulty " + std::to_string(difficulty) + " refused: no such difficulty";
-    } else if (mLeft < 1) {
-        out.refusal = NO_ENTRIES;
-        out.note = "hero hall entry refused: no entries left today";
-    } else if (diamonds < price) {
-        out.refusal = "钻石不足。";
-        out.note = "hero hall entry in the cool-down needs " + std::to_string(price) + " diamonds";
-    }
-    if (!out.refusal.empty()) return out;
-    --mLeft;
-    mCoolDownEnd = now + COOL_DOWN_SECONDS;
-    out.granted = true;
-    out.diamonds = price;
-    out.answer = state(now);
-    out.note = "hero hall entered at difficulty " + std::to_string(difficulty) + " for " + std::to_string(price) +
-               " diamonds, " + std::to_string(mLeft) + " entries left";
-    return out;
-}
-
 void HeroHall::save(StateWriter& out) const {
     out.number(mLeft);
     out.number(mZeroLevel);
     out.number(mCoolDownEnd);
-    out.number(mDay);
     out.message(mInfo);
 }
 
@@ -146,7 +104,6 @@ void HeroHall::load(StateReader& in) {
     mLeft = int32_t(in.number(0, 127, "hero hall entries"));
     mZeroLevel = int32_t(in.number(0, 127, "hero hall level"));
     mCoolDownEnd = in.number(0, INT32_MAX, "hero hall cool-down");
-    mDay = in.number(0, INT32_MAX, "hero hall day");
     mInfo = in.message<hall::SCMD4901>();
 }
 

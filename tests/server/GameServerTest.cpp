@@ -122,7 +122,6 @@
 #include "net/Socket/hzcopyCmd/CCMD2805.h"
 #include "net/Socket/hzcopyCmd/SCMD2801.h"
 #include "net/Socket/itemCmd/CCMD1200.h"
-#include "net/Socket/itemCmd/CCMD1212.h"
 #include "net/Socket/itemCmd/CCMD1203.h"
 #include "net/Socket/itemCmd/CCMD1204.h"
 #include "net/Socket/itemCmd/CCMD1205.h"
@@ -1045,9 +1044,10 @@ TEST_F(GameServerTest, RefusedLogins) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& l) { return l.find("request 4242 has no answer") != std::string::npos; }),
               2);
-    // Requests nobody awaits a reply to get only the log line: the lord seat fight, an item charge.
+    // Requests nobody awaits a reply to get only the log line: the lord seat fight, a hall entry.
     const std::pair<int32_t, Socket::MessageBody> unawaited[] = {
-        {2805, std::make_shared<Socket::hzcopyCmd::CCMD2805>()}, {1212, std::make_shared<Socket::itemCmd::CCMD1212>()}};
+        {2805, std::make_shared<Socket::hzcopyCmd::CCMD2805>()},
+        {4903, std::make_shared<Socket::ylhouse::CCMD4903>()}};
     for (const auto& [id, body] : unawaited) {
         socket->sendMessage(id, body);
         ask(106, Int8(0), 106);
@@ -4873,7 +4873,7 @@ TEST_F(GameServerTest, TheEmblemTowersPointsBuyTheExchangesGoods) {
     EXPECT_EQ(ask<hz::SCMD2801>(2800, Socket::MessageBody::Int8(0), 2801)->a_integral, 50) << "kept as the role's";
 }
 
-TEST_F(GameServerTest, TheHeroHallIsTheRolesOwnAndItsRefreshIsPaid) {
+TEST_F(GameServerTest, TheHeroHallsEnemiesAreTheRolesOwnAndARefreshIsPaid) {
     namespace hall = Socket::ylhouse;
     startServer("", {4900, 4901, 4902});
     ASSERT_TRUE(connect());
@@ -4892,12 +4892,12 @@ TEST_F(GameServerTest, TheHeroHallIsTheRolesOwnAndItsRefreshIsPaid) {
     auto state = ask<hall::SCMD4900>(4900, std::make_shared<hall::CCMD4900>(), 4900);
     ASSERT_TRUE(state);
     EXPECT_EQ(state->a_leftTime->value, 0);
-    auto enter = std::make_shared<hall::CCMD4903>();
-    enter->a_type = Int8(1);
-    auto refused = errorAfter(4903, enter);
+    ASSERT_EQ(typeOf(1), 1);
+    auto unknown = std::make_shared<hall::CCMD4902>();
+    unknown->a_type = Int8(7);
+    auto refused = errorAfter(4902, unknown);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->a_ErrCode->value, server::game::HeroHall::CODE_REFUSED);
-    ASSERT_EQ(typeOf(1), 1);
     const uint32_t before = diamonds();
     auto refresh = std::make_shared<hall::CCMD4902>();
     refresh->a_type = Int8(1);

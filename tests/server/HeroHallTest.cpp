@@ -1,5 +1,5 @@
-// The local server's hero hall over a small fixture: what an entry and a paid
-// refresh are refused for, what they cost, and the day's entries coming back.
+// The local server's hero hall over a small fixture: what a paid refresh is
+// refused for, what it costs and gives, and that it outlasts a restart.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "net/Socket/ylhouse/SCMD4901MonsterInfo.h"
 #include "server/game/AccountState.h"
 #include "server/game/HeroHall.h"
-#include "server/game/ServerDay.h"
 
 namespace {
 
@@ -23,13 +22,10 @@ using server::game::HeroHall;
 using server::game::HeroHallTables;
 namespace hall = Socket::ylhouse;
 
-constexpr int64_t NOW = 100 * server::game::DAY_SECONDS + 3600;
-
 HeroHallTables tables() {
     HeroHallTables t;
     t.enemies = {{1, 11}, {1, 12}, {2, 21}, {3, 31}};
     t.refreshPrice = 20;
-    t.hurryPrice = 50;
     return t;
 }
 
@@ -55,45 +51,11 @@ hall::SCMD4900 entriesLeft(int8_t left, int32_t coolDownEnd) {
     return state;
 }
 
-TEST(HeroHallTest, AnEntryTakesOneOfTheDaysEntriesAndCostsDiamondsOnlyInTheCoolDown) {
-    const auto t = tables();
-    const auto info = twoDifficulties();
-    struct Case {
-        const char* what;
-        int8_t left;
-        int32_t coolDownEnd;
-        int32_t difficulty;
-        int64_t diamonds;
-        bool granted;
-        int64_t paid;
-    };
-    for (const Case& c : std::vector<Case>{
-             {"entries left, no cool-down", 2, 0, 1, 0, true, 0},
-             {"in the cool-down, with its price", 2, int32_t(NOW + 60), 2, 50, true, 50},
-             {"in the cool-down, one diamond short", 2, int32_t(NOW + 60), 2, 49, false, 0},
-             {"no entries left", 0, 0, 1, 500, false, 0},
-             {"a difficulty the hall does not have", 2, 0, 3, 500, false, 0},
-         }) {
-        SCOPED_TRACE(c.what);
-        const auto state = entriesLeft(c.left, c.coolDownEnd);
-        HeroHall hallOfRole(t, &state, &info, NOW);
-        const auto grant = hallOfRole.enter(c.difficulty, NOW, c.diamonds);
-        EXPECT_EQ(grant.granted, c.granted) << grant.note;
-        EXPECT_EQ(grant.diamonds, c.paid);
-        EXPECT_EQ(hallOfRole.left(NOW), c.granted ? c.left - 1 : c.left);
-    }
-    // The day's entries come back on the next day of the server's clock.
-    const auto spent = entriesLeft(0, 0);
-    HeroHall hallOfRole(t, &spent, &info, NOW);
-    EXPECT_EQ(hallOfRole.left(NOW + 3600), 0);
-    EXPECT_EQ(hallOfRole.left(NOW + server::game::DAY_SECONDS), HeroHall::ENTRIES_PER_DAY);
-}
-
 TEST(HeroHallTest, ARefreshGivesTheNextEnemyTypeForItsPriceAndOutlastsARestart) {
     const auto t = tables();
     const auto info = twoDifficulties();
-    const auto state = entriesLeft(1, 0);
-    HeroHall hallOfRole(t, &state, &info, NOW);
+    const auto state = entriesLeft(1, 600);
+    HeroHall hallOfRole(t, &state, &info);
     EXPECT_FALSE(hallOfRole.refresh(1, 19).granted) << "one diamond short";
     EXPECT_FALSE(hallOfRole.refresh(3, 500).granted) << "no such difficulty";
     auto typeOf = [](const HeroHall& h, int32_t difficulty) {
@@ -116,12 +78,17 @@ TEST(HeroHallTest, ARefreshGivesTheNextEnemyTypeForItsPriceAndOutlastsARestart) 
     }
     server::game::StateWriter out;
     hallOfRole.save(out);
-    HeroHall again(t, nullptr, nullptr, NOW);
+    HeroHall again(t, nullptr, nullptr);
     server::game::StateReader in(out.bytes());
     again.load(in);
     in.end();
     EXPECT_EQ(typeOf(again, 1), std::pair(3, 31));
-    EXPECT_EQ(again.left(NOW), 1);
+    EXPECT_EQ(typeOf(again, 2), std::pair(1, 11));
+    hall::SCMD4900 counters;
+    const auto frame = again.state();
+    ASSERT_FALSE(Socket::MessageCodec::decode(counters, frame.data() + 4, frame.size() - 4).malformed);
+    EXPECT_EQ(std::tuple(counters.a_leftTime->value, counters.b_cd->value, counters.c_zeroLevel->value),
+              std::tuple(int8_t(1), 600, int8_t(30)));
 }
 
 }  // namespace
