@@ -39,9 +39,10 @@ HeroHall::HeroHall(const HeroHallTables& tables, const hall::SCMD4900* state, co
             if (entry) mInfo->a_yingLingDianInfo.push_back(std::make_shared<hall::SCMD4901Info>(*entry));
     }
     if (state) {
+        // Kept within what a restart reads back.
         mLeft = std::max(0, valueOf(state->a_leftTime));
-        mCoolDownEnd = valueOf(state->b_cd);
-        mZeroLevel = valueOf(state->c_zeroLevel);
+        mCoolDownEnd = std::max(0, valueOf(state->b_cd));
+        mZeroLevel = std::max(0, valueOf(state->c_zeroLevel));
     }
 }
 
