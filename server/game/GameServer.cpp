@@ -1586,8 +1586,9 @@ void GameServer::onSummon(Session& session, const Socket::yinglingCmd::CCMD1514&
         " gold, " + std::to_string(result.paid.diamonds) + " diamonds and " + std::to_string(result.paid.crystals) +
         " crystals brought " + std::to_string(newStats->a_mercList.size()) + " heroes and " +
         std::to_string(items.size()) + " bag records" +
-        (rewarded ? ", with the free summon's " + std::to_string(reward.count) + " of item " + std::to_string(reward.item)
-                  : std::string()));
+        (rewarded
+             ? ", with the free summon's " + std::to_string(reward.count) + " of item " + std::to_string(reward.item)
+             : std::string()));
     send(session, frameOf(purse));
     if (!newStats->a_mercList.empty()) {
         send(session, frameOf(newStats));
@@ -1855,8 +1856,8 @@ void GameServer::onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541
     const int64_t diamonds = int64_t(items - taken) * growth.itemPrice;
     auto purse = purseOf(session);
     if (items > held && valueOf(request.i_autoBuy) != 1) {
-        log(session.name() + ": transfer refused: " + std::to_string(items) + " items needed, " +
-            std::to_string(held) + " held");
+        log(session.name() + ": transfer refused: " + std::to_string(items) + " items needed, " + std::to_string(held) +
+            " held");
         return sendError(session, ERROR_GROWTH_REFUSED, "材料不足。");
     }
     if (diamonds > 0 && (!purse || purse->d_diamond < diamonds)) {
@@ -4366,8 +4367,8 @@ void GameServer::onRaceClaim(Session& session, const Socket::chongbangCmd::CCMD4
         const Socket::chongbangCmd::SCMD4603Info* entry = nullptr;
         for (const auto& one : table ? table->a_chongbangArr : decltype(table->a_chongbangArr){})
             if (one && valueOf(one->a_id) == row) entry = one.get();
-        for (const auto& [name, count] : entry ? RankRace::prizesOf(textOf(entry->e_prizeStr))
-                                               : std::vector<std::pair<std::string, int32_t>>{}) {
+        for (const auto& [name, count] :
+             entry ? RankRace::prizesOf(textOf(entry->e_prizeStr)) : std::vector<std::pair<std::string, int32_t>>{}) {
             const int32_t item = mData.itemTable.named(name);
             if (item == 0) unpaid = "race row " + std::to_string(row) + " names the unknown good " + name;
             goods.emplace_back(item, count);

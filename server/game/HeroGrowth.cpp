@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "net/Socket/itemCmd/SCMD1200.h"
+#include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
@@ -18,8 +20,6 @@
 #include "net/Socket/yinglingCmd/SCMD1517.h"
 #include "net/Socket/yinglingCmd/SCMD1520.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
-#include "net/Socket/itemCmd/SCMD1200.h"
-#include "net/Socket/itemCmd/SCMD1202.h"
 #include "server/game/Bag.h"
 #include "server/game/GameData.h"
 #include "server/game/HeroTables.h"
@@ -93,7 +93,8 @@ std::vector<std::vector<uint8_t>> HeroGrowth::jobChange(msg::SCMD1500& heroes, m
     }
     const int32_t before = valueOf(hero->b_mercCfgId);
     if (cfgId == before) {
-        note = "job change of hero " + std::to_string(heroId) + " to its own config " + std::to_string(cfgId) + " refused";
+        note =
+            "job change of hero " + std::to_string(heroId) + " to its own config " + std::to_string(cfgId) + " refused";
         return {};
     }
     hero->b_mercCfgId = Socket::Int16(cfgId);
@@ -137,8 +138,8 @@ std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, msg
         } else {
             for (const auto& other : heroes.a_mercList) {
                 if (held >= m.num) break;
-                if (!other || other.get() == hero || valueOf(other->b_mercCfgId) != m.id || valueOf(other->d_chuzhan) != 0 ||
-                    valueOf(other->h_lock) != 0 ||
+                if (!other || other.get() == hero || valueOf(other->b_mercCfgId) != m.id ||
+                    valueOf(other->d_chuzhan) != 0 || valueOf(other->h_lock) != 0 ||
                     std::find(heroesSpent.begin(), heroesSpent.end(), int32_t(other->a_mercId)) != heroesSpent.end())
                     continue;
                 heroesSpent.push_back(int32_t(other->a_mercId));
@@ -277,7 +278,8 @@ GrowthTables GrowthTables::load(const std::string& dataFolder) {
             const int32_t kind = item.attribute("id").as_int();
             tables.transferCosts[kind].emplace_back(item.attribute("num").as_int(),
                                                     std::max(0, item.attribute("item_num").as_int()));
-            if (kind == COST_LEVEL && tables.transferItem == 0) tables.transferItem = item.attribute("item_id").as_int();
+            if (kind == COST_LEVEL && tables.transferItem == 0)
+                tables.transferItem = item.attribute("item_id").as_int();
         }
         for (auto& [kind, rows] : tables.transferCosts) std::stable_sort(rows.begin(), rows.end());
     }

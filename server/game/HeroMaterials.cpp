@@ -27,9 +27,9 @@ std::vector<std::vector<uint8_t>> HeroMaterials::decompose(msg::SCMD1500& heroes
     // One hero that may not go refuses the whole choice, before anything changes.
     for (int32_t id : request.a_mercList) {
         auto at = find(id);
-        const char* why = at == list.end()                     ? "unknown"
-                          : valueOf((*at)->h_lock) != 0        ? "locked"
-                          : valueOf((*at)->d_chuzhan) != 0     ? "in the line-up"
+        const char* why = at == list.end()                      ? "unknown"
+                          : valueOf((*at)->h_lock) != 0         ? "locked"
+                          : valueOf((*at)->d_chuzhan) != 0      ? "in the line-up"
                           : valueOf((*at)->c_lv) != FIRST_LEVEL ? "above level 1"
                                                                 : nullptr;
         if (why) {

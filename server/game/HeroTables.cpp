@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
 #include <limits>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
 #include "platform/runtime/lang/Value.h"

@@ -51,8 +51,9 @@ TowerTables TowerTables::load(const std::string& dataFolder) {
         }
     if (readServedTable((folder / EXCHANGE_TABLE).string(), doc))
         for (const auto& item : doc.document_element().children("item"))
-            tables.offers.emplace(item.attribute("id").as_int(),
-                                  Offer{item.attribute("goodsId").as_int(), std::max(0, item.attribute("integral").as_int())});
+            tables.offers.emplace(
+                item.attribute("id").as_int(),
+                Offer{item.attribute("goodsId").as_int(), std::max(0, item.attribute("integral").as_int())});
     const auto values = readSystemValues(dataFolder);
     tables.autoPrice = std::max(0, systemValue(values, SYS_AUTO_PRICE));
     tables.autoFloorSeconds = std::max(0, systemValue(values, SYS_AUTO_FLOOR_SECONDS));

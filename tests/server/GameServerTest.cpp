@@ -297,10 +297,10 @@
 #include "net/Socket/yinglingCmd/SCMD1556.h"
 #include "net/Socket/yinglingCmd/SCMD1557.h"
 #include "net/Socket/yinglingCmd/SCMD1564.h"
-#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/ylhouse/CCMD4900.h"
 #include "net/Socket/ylhouse/CCMD4901.h"
 #include "net/Socket/ylhouse/CCMD4902.h"
+#include "net/Socket/ylhouse/CCMD4903.h"
 #include "net/Socket/ylhouse/SCMD4900.h"
 #include "net/Socket/ylhouse/SCMD4901.h"
 #include "net/Socket/ylhouse/SCMD4901Info.h"
@@ -312,17 +312,17 @@
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/utils/Clock.h"
 #include "server/game/Achievements.h"
+#include "server/game/AwardBoxes.h"
 #include "server/game/CallRanks.h"
 #include "server/game/Cave.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
 #include "server/game/Guild.h"
+#include "server/game/HeroHall.h"
 #include "server/game/Invitations.h"
 #include "server/game/LoginCards.h"
 #include "server/game/MessageData.h"
 #include "server/game/PointExchange.h"
-#include "server/game/AwardBoxes.h"
-#include "server/game/HeroHall.h"
 #include "server/game/RankRace.h"
 #include "server/game/ServerDay.h"
 #include "server/game/Tower.h"
@@ -1825,7 +1825,8 @@ TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
     EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50) << "a refused change costs nothing";
     change->a_worldId = Socket::Int32(1);
     socket->sendMessage(1564, change);
-    EXPECT_TRUE(testsupport::runLoopUntil([this] { return logged("job change of hero 1 to its own config 1002 refused"); }));
+    EXPECT_TRUE(
+        testsupport::runLoopUntil([this] { return logged("job change of hero 1 to its own config 1002 refused"); }));
     EXPECT_EQ(diamonds(), diamondsBefore - 3 * 50) << "nor does one to the hero's own config";
 }
 
@@ -4848,7 +4849,8 @@ TEST_F(GameServerTest, TheEmblemTowersPointsBuyTheExchangesGoods) {
         auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
         int32_t n = 0;
         for (const auto& one : bag ? bag->item_list : decltype(bag->item_list){})
-            if (one && one->b_cfg_id && one->b_cfg_id->value == item) n += std::max<int32_t>(1, one->f_stack_num->value);
+            if (one && one->b_cfg_id && one->b_cfg_id->value == item)
+                n += std::max<int32_t>(1, one->f_stack_num->value);
         return n;
     };
     auto exchange = [](int16_t offer, int16_t count) {
@@ -4933,7 +4935,8 @@ TEST_F(GameServerTest, ARaceClaimPaysItsPrizeLine) {
         auto bag = ask<Socket::itemCmd::SCMD1200>(1200, std::make_shared<Socket::itemCmd::CCMD1200>(), 1200);
         int32_t held = 0;
         for (const auto& item : bag ? bag->item_list : decltype(bag->item_list){})
-            if (item && item->b_cfg_id && item->b_cfg_id->value == 5001) held += std::max<int32_t>(1, item->f_stack_num->value);
+            if (item && item->b_cfg_id && item->b_cfg_id->value == 5001)
+                held += std::max<int32_t>(1, item->f_stack_num->value);
         return held;
     };
     const uint32_t before = diamonds();

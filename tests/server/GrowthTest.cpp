@@ -108,9 +108,8 @@ TEST(GrowthTest, AStarUpSpendsItsMaterialsOrIsRefusedWithNothingSpent) {
     };
     const Hero main{1, 101, 25, 1};
     for (const Case& c : std::vector<Case>{
-             {"materials held: the stones and the free hero of 901 go, the level is cut to the new star's cap",
-              {main, {2, 901, 1}, {3, 901, 1}},
-              5, true, {1, 3}, 3, 301, 20},
+             // The stones and the first free hero of 901 go; the level is cut to the new star's cap.
+             {"materials held", {main, {2, 901, 1}, {3, 901, 1}}, 5, true, {1, 3}, 3, 301, 20},
              {"the only 901 is in the line-up", {main, {2, 901, 1, 1}}, 5, false, {1, 2}, 5, 101, 25},
              {"the only 901 is locked", {main, {2, 901, 1, 0, 1}}, 5, false, {1, 2}, 5, 101, 25},
              {"one stone short", {main, {2, 901, 1}}, 1, false, {1, 2}, 1, 101, 25},
