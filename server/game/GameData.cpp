@@ -385,6 +385,7 @@ GameData GameData::load(const std::string& dataFolder) {
     data.towerTables = TowerTables::load(dataFolder);
     data.heroHallTables = HeroHallTables::load(dataFolder);
     data.worldBossClearPrice = WorldBoss::clearPriceOf(dataFolder);
+    data.worldBossAwards = WorldBoss::awardsOf(dataFolder);
     data.dungeonLevels = DungeonLevels::load(dataFolder);
     data.dungeonAwards = DungeonAwards::load(dataFolder, data.dungeonLevels);
     data.vipTable = VipTable::load(dataFolder);

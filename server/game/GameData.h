@@ -60,6 +60,7 @@
 #include "server/game/Village.h"
 #include "server/game/VipState.h"
 #include "server/game/WelfareRewards.h"
+#include "server/game/WorldBoss.h"
 
 namespace Socket::yinglingCmd {
 class SCMD1500;
@@ -192,6 +193,7 @@ struct GameData {
     TowerTables towerTables;
     HeroHallTables heroHallTables;  // the hero hall's enemies and prices (HeroHall.h)
     int32_t worldBossClearPrice = 0;
+    std::vector<WorldBoss::Award> worldBossAwards;
     DungeonLevels dungeonLevels;
     DungeonAwards dungeonAwards;  // what a chapter dungeon's won run gives
     // The VIP levels' privileges (VipState.h).

@@ -5032,7 +5032,7 @@ void GameServer::onWorldBossResult(Session& session, int32_t boss) {
 void GameServer::onWorldBossScore(Session& session, int32_t) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto data = dataReplyAt<Socket::airbossCmd::SCMD2404>(answerOf(session, WORLD_BOSS_SCORE), mWallClock());
-    send(session, frameOf(worldBossOf(session).score(data.get())));
+    send(session, frameOf(worldBossOf(session).score(data.get(), mData.worldBossAwards)));
 }
 
 void GameServer::onWorldBossRanking(Session& session, int32_t) {

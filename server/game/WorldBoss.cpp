@@ -7,6 +7,7 @@
 #include "net/Socket/airbossCmd/SCMD2401.h"
 #include "net/Socket/airbossCmd/SCMD2403.h"
 #include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2404Get.h"
 #include "net/Socket/airbossCmd/SCMD2405.h"
 #include "net/Socket/airbossCmd/SCMD2405Rank.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
@@ -43,6 +44,39 @@ int32_t WorldBoss::clearPriceOf(const std::string& dataFolder) {
     return std::max(0, systemValue(readSystemValues(dataFolder), SYS_CLEAR_PRICE));
 }
 
+WorldBoss::Award WorldBoss::awardOf(const std::string& requirement) {
+    // The whole numbers of the text, in order: one names a place, two a range of places.
+    std::vector<int64_t> numbers;
+    bool inNumber = false;
+    for (const char c : requirement) {
+        if (c >= '0' && c <= '9') {
+            if (!inNumber) numbers.push_back(0);
+            numbers.back() = std::min<int64_t>(numbers.back() * 10 + (c - '0'), INT32_MAX);
+            inNumber = true;
+        } else {
+            inNumber = false;
+        }
+    }
+    Award award;
+    if (numbers.empty()) return award;
+    award.first = int32_t(numbers.front());
+    award.last = int32_t(numbers.size() > 1 ? numbers[1] : numbers.front());
+    return award;
+}
+
+std::vector<WorldBoss::Award> WorldBoss::awardsOf(const std::string& dataFolder) {
+    std::vector<Award> awards;
+    pugi::xml_document doc;
+    if (!readServedTable((std::filesystem::path(dataFolder) / AWARD_TABLE).string(), doc)) return awards;
+    for (const auto& item : doc.document_element().children("item")) {
+        Award award = awardOf(item.attribute("requirement").as_string());
+        award.item = item.attribute("goodsId").as_int();
+        award.count = item.attribute("num").as_int();
+        if (award.item > 0) awards.push_back(award);
+    }
+    return awards;
+}
+
 int32_t WorldBoss::rank() const {
     for (size_t n = 0; n < mRanks.size(); ++n)
         if (mRanks[n]->a_accountId == mSelf) return int32_t(n + 1);
@@ -57,14 +91,21 @@ std::shared_ptr<air::SCMD2401> WorldBoss::boss(const air::SCMD2401& data) const 
     return out;
 }
 
-std::shared_ptr<air::SCMD2404> WorldBoss::score(const air::SCMD2404* data) const {
+std::shared_ptr<air::SCMD2404> WorldBoss::score(const air::SCMD2404* data, const std::vector<Award>& awards) const {
     auto out = data ? std::make_shared<air::SCMD2404>(*data) : std::make_shared<air::SCMD2404>();
-    if (!data) {
-        out->c_rankGets.clear();
-        out->d_killGets.clear();
-    }
+    if (!data) out->d_killGets.clear();
     out->a_gongxun = mMerit;
     out->b_rank = rank();
+    out->c_rankGets.clear();
+    const int32_t place = out->b_rank;
+    for (const auto& award : awards) {
+        if (place <= 0 || place < award.first || place > award.last) continue;
+        auto get = std::make_shared<air::SCMD2404Get>();
+        get->a_id = award.item;
+        get->b_num = award.count;
+        out->c_rankGets.push_back(std::move(get));
+        break;
+    }
     return out;
 }
 

@@ -7,7 +7,9 @@
 // 6), and its result (2403) takes the blood the role's heroes strike and gives
 // a merit point for every hundred of it and gold for the merit, which raise the
 // role's row in the ranking. Clearing the cool-down (2407) costs system value
-// 66 in diamonds.
+// 66 in diamonds. The rank award the score shows is the award row of the role's
+// own place ("worldboss_award.xml").
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +52,17 @@ public:
     // The diamonds a clearing costs, from the served system values (0 without them).
     static int32_t clearPriceOf(const std::string& dataFolder);
 
+    // A row of the served award table: the places its `requirement` names ("第1名",
+    // "第2至3名"; a text naming none, "所有参战者", holds every place) and the item given.
+    struct Award {
+        int32_t first = 1, last = INT32_MAX;
+        int32_t item = 0, count = 0;
+    };
+    static constexpr const char* AWARD_TABLE = "res/Assets/Config/LoadJIT/worldboss_award.xml";
+    // No rows without the file; throws std::runtime_error naming a file that is not XML.
+    static std::vector<Award> awardsOf(const std::string& dataFolder);
+    static Award awardOf(const std::string& requirement);
+
     int32_t bossId() const { return mBoss; }
     int32_t blood() const { return mBlood; }
     int32_t merit() const { return mMerit; }
@@ -58,8 +71,10 @@ public:
     int32_t rank() const;
 
     std::shared_ptr<Socket::airbossCmd::SCMD2401> boss(const Socket::airbossCmd::SCMD2401& data) const;
-    // The data's score (its awards) with the role's merit and place.
-    std::shared_ptr<Socket::airbossCmd::SCMD2404> score(const Socket::airbossCmd::SCMD2404* data) const;
+    // The data's score (its kill award) with the role's merit, place and the award of that place
+    // (the first row of `awards` holding it; none without a place).
+    std::shared_ptr<Socket::airbossCmd::SCMD2404> score(const Socket::airbossCmd::SCMD2404* data,
+                                                        const std::vector<Award>& awards) const;
     std::shared_ptr<Socket::airbossCmd::SCMD2405> ranking() const;
     std::shared_ptr<Socket::airbossCmd::SCMD2406> cooldown() const;
 

@@ -25,6 +25,7 @@
 #include "net/Socket/airbossCmd/SCMD2402.h"
 #include "net/Socket/airbossCmd/SCMD2403.h"
 #include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2404Get.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
 #include "net/Socket/arena/CCMD5101.h"
 #include "net/Socket/arena/CCMD5105.h"
@@ -1481,6 +1482,37 @@ TEST_F(PlayTest, TheAutomaticRunIsPaidFromThePurseAndStartsAtTheTowersFloor) {
     auto after = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->d_diamond, diamonds - 30);
+}
+
+// The world boss's score shows the award row of the role's own place, and its cool-down is the
+// role's last fight's: a fight inside it is refused, the answer's end follows the fight granted.
+TEST_F(PlayTest, TheWorldBossShowsTheRolesOwnPlaceAwardAndCoolsDownFromItsLastFight) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto score = player->ask<Socket::airbossCmd::SCMD2404>(2404, Int8(0), 2404);
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->b_rank, 3);
+    ASSERT_EQ(score->c_rankGets.size(), 1u);
+    EXPECT_EQ(score->c_rankGets.front()->a_id, 5001) << "the row of places 2 to 3, not the first place's";
+    EXPECT_EQ(score->c_rankGets.front()->b_num, 5);
+
+    auto cooling = player->ask<Socket::airbossCmd::SCMD2406>(2406, Int8(0), 2406);
+    ASSERT_TRUE(cooling);
+    now = std::max(now, cooling->a_cdtime);
+    ASSERT_TRUE(player->ask(2402, 9, 2402));
+    EXPECT_EQ(player->lastOf<Socket::airbossCmd::SCMD2406>(2406)->a_cdtime, now + server::game::WorldBoss::COOLDOWN_SECONDS);
+    ASSERT_TRUE(player->ask(2002, Int16(171), 2000));
+    ASSERT_TRUE(player->ask(2403, 9, 2403));
+    const uint32_t fought = now;
+    now = fought + server::game::WorldBoss::COOLDOWN_SECONDS - 1;
+    auto refused = player->ask<Socket::sysCmd::SCMD9002>(2402, 9, 9002);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->b_Content.value_or(""), server::game::WorldBoss::COOLING);
+    auto told = player->ask<Socket::airbossCmd::SCMD2406>(2406, Int8(0), 2406);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->a_cdtime, fought + server::game::WorldBoss::COOLDOWN_SECONDS) << "a refusal starts none";
+    now = fought + server::game::WorldBoss::COOLDOWN_SECONDS;
+    EXPECT_TRUE(player->ask(2402, 9, 2402)) << "granted once the cool-down is over";
 }
 
 // The world boss is fought in its own scene outside the cool-down, and the fight's merit

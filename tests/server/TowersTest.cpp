@@ -10,6 +10,7 @@
 #include "net/Socket/airbossCmd/SCMD2401.h"
 #include "net/Socket/airbossCmd/SCMD2403.h"
 #include "net/Socket/airbossCmd/SCMD2404.h"
+#include "net/Socket/airbossCmd/SCMD2404Get.h"
 #include "net/Socket/airbossCmd/SCMD2405.h"
 #include "net/Socket/airbossCmd/SCMD2405Rank.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
@@ -296,14 +297,14 @@ TEST(TowersTest, AWorldBossFightIsRefusedInTheCoolDownAndItsResultTakesBloodAndR
     EXPECT_EQ(boss.rank(), 1);
     EXPECT_EQ(boss.ranking()->a_ranks.front()->b_name.value_or(""), "me");
     EXPECT_EQ(boss.fight(9, NOW + 1000).refusal, WorldBoss::BEATEN);
-    EXPECT_EQ(boss.score(&data.score)->b_rank, 1);
+    EXPECT_EQ(boss.score(&data.score, {})->b_rank, 1);
 }
 
 TEST(TowersTest, ARoleWithoutMeritHasNoRowUntilItFights) {
     BossFixture data(0);
     WorldBoss boss(&data.boss, nullptr, &data.ranking, nullptr, 555);
     EXPECT_EQ(boss.rank(), 0);
-    EXPECT_EQ(boss.score(nullptr)->a_gongxun, 0);
+    EXPECT_EQ(boss.score(nullptr, {})->a_gongxun, 0);
     ASSERT_TRUE(boss.fight(9, NOW).granted);
     boss.result(9, 50, {555, "new", 1, 1});
     EXPECT_EQ(boss.merit(), 1) << "a fight earns one merit at least";
@@ -318,6 +319,63 @@ TEST(TowersTest, ARoleWithoutMeritHasNoRowUntilItFights) {
     EXPECT_EQ(back.rank(), 4);
     EXPECT_EQ(back.blood(), boss.blood());
     EXPECT_EQ(back.cooldownEnd(), boss.cooldownEnd());
+}
+
+}  // namespace
+
+namespace {
+
+// The award rows of the sample table: place 1, places 2 to 3, 4 to 10, everyone.
+std::vector<WorldBoss::Award> sampleAwards() {
+    std::vector<WorldBoss::Award> awards;
+    for (const char* requirement : {"第1名", "第2至3名", "第4至10名", "所有参战者"}) {
+        auto award = WorldBoss::awardOf(requirement);
+        award.item = int32_t(awards.size()) + 1;
+        award.count = 10 * award.item;
+        awards.push_back(award);
+    }
+    return awards;
+}
+
+TEST(TowersTest, TheWorldBossScoreShowsTheAwardRowOfTheRolesOwnPlace) {
+    const auto awards = sampleAwards();
+    EXPECT_EQ(awards[1].first, 2);
+    EXPECT_EQ(awards[1].last, 3);
+    EXPECT_EQ(awards[3].first, 1) << "a text naming no place holds every place";
+    // The role's merit puts it at each place in turn; the award shown is that place's row.
+    struct Case {
+        int32_t merit;
+        int32_t place;
+        int32_t item;
+    };
+    for (const Case& c : {Case{400, 1, 1}, Case{200, 2, 2}, Case{50, 3, 2}}) {
+        BossFixture data(0);
+        data.score.a_gongxun = c.merit;
+        data.ranking.a_ranks[1]->e_gongxun = c.merit;
+        data.score.c_rankGets.clear();
+        auto first = std::make_shared<air::SCMD2404Get>();
+        first->a_id = 1;  // the data's award: the first place's
+        data.score.c_rankGets.push_back(first);
+        WorldBoss boss(&data.boss, &data.score, &data.ranking, &data.cooldown, 100001);
+        auto score = boss.score(&data.score, awards);
+        EXPECT_EQ(score->b_rank, c.place);
+        ASSERT_EQ(score->c_rankGets.size(), 1u) << "merit " << c.merit;
+        EXPECT_EQ(score->c_rankGets.front()->a_id, c.item) << "place " << c.place;
+        EXPECT_EQ(score->c_rankGets.front()->b_num, 10 * c.item);
+    }
+    // Past every named place the row for everyone; a place no row holds and a role without a place get none.
+    BossFixture data(0);
+    data.ranking.a_ranks[1]->e_gongxun = 1;
+    data.ranking.a_ranks[2]->e_gongxun = 2;
+    data.score.d_killGets.clear();
+    data.score.d_killGets.push_back(std::make_shared<air::SCMD2404Get>());
+    WorldBoss third(&data.boss, &data.score, &data.ranking, &data.cooldown, 100001);
+    ASSERT_EQ(third.rank(), 3);
+    EXPECT_TRUE(third.score(&data.score, {awards[0]})->c_rankGets.empty());
+    EXPECT_EQ(third.score(&data.score, {awards[0], awards[3]})->c_rankGets.front()->a_id, 4);
+    WorldBoss none(&data.boss, nullptr, &data.ranking, nullptr, 555);
+    EXPECT_TRUE(none.score(&data.score, awards)->c_rankGets.empty());
+    EXPECT_EQ(none.score(&data.score, awards)->d_killGets.size(), 1u) << "the kill award is the boss's";
 }
 
 }  // namespace
