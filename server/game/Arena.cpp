@@ -1,6 +1,8 @@
 #include "server/game/Arena.h"
 
 #include <algorithm>
+#include <ctime>
+#include <map>
 #include <filesystem>
 #include <pugixml.hpp>
 
@@ -9,6 +11,10 @@
 #include "net/Socket/arena/SCMD5101Node.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
+#include "net/Socket/arena/SCMD5103.h"
+#include "net/Socket/arena/SCMD5103Node.h"
+#include "net/Socket/arena/SCMD5103NodeRankItem.h"
+#include "net/Socket/arena/SCMD5103NodeServerItem.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5104Node.h"
 #include "net/Socket/arena/SCMD5106.h"
@@ -34,7 +40,61 @@ ArenaTerms ArenaTerms::load(const std::string& dataFolder) {
     terms.clearPerMinute = std::max(0, systemValue(values, SYS_CLEAR_PER_MINUTE, terms.clearPerMinute));
     terms.challengePrice = std::max(0, systemValue(values, SYS_CHALLENGE_PRICE, terms.challengePrice));
     terms.cheersPerDay = std::max(0, systemValue(values, SYS_CHEERS, terms.cheersPerDay));
+    pugi::xml_document sys;
+    if (readServedTable((std::filesystem::path(dataFolder) / SYSTEM_TABLE).string(), sys))
+        for (const auto& row : sys.document_element().children())
+            if (row.attribute("id").as_int() == SYS_CLOSED_START)
+                terms.payoutSecond = timeOfDay(row.attribute("value").as_string());
+    pugi::xml_document table;
+    if (readServedTable((std::filesystem::path(dataFolder) / POINT_TABLE).string(), table))
+        for (const auto& row : table.document_element().children("item"))
+            terms.points.push_back({row.attribute("rank_min_limit").as_int(), row.attribute("rank_max_limit").as_int(),
+                                    row.attribute("point").as_int()});
     return terms;
+}
+
+int32_t ArenaTerms::timeOfDay(const std::string& text) {
+    int64_t parts[3] = {0, 0, 0};
+    size_t part = 0;
+    bool any = false;
+    for (const char c : text) {
+        if (c == '[' || c == ']' || c == '{' || c == '}' || c == ' ') continue;
+        if (c == ',') {
+            if (++part >= 3) break;
+        } else if (c >= '0' && c <= '9') {
+            parts[part] = std::min<int64_t>(parts[part] * 10 + (c - '0'), 1000000);
+            any = true;
+        } else {
+            return -1;
+        }
+    }
+    if (!any) return -1;
+    const int64_t second = parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return second < DAY_SECONDS ? int32_t(second) : -1;
+}
+
+int64_t ArenaTerms::payoutAfter(int64_t now, int64_t otherwise) const {
+    if (payoutSecond < 0) return otherwise;
+    // The client reads the time of day on the device's local clock: the payout is set on the same.
+    for (int day = 0; day < 3; ++day) {
+        const time_t at = time_t(now);
+        std::tm local{};
+        if (!localtime_r(&at, &local)) return otherwise;
+        local.tm_mday += day;
+        local.tm_hour = payoutSecond / 3600;
+        local.tm_min = payoutSecond / 60 % 60;
+        local.tm_sec = payoutSecond % 60;
+        local.tm_isdst = -1;
+        const time_t payout = std::mktime(&local);
+        if (payout != time_t(-1) && int64_t(payout) > now) return int64_t(payout);
+    }
+    return otherwise;
+}
+
+int32_t ArenaTerms::pointsOf(int32_t place) const {
+    for (const auto& row : points)
+        if (place >= row.first && place <= row.last) return row.points;
+    return 0;
 }
 
 namespace {
@@ -81,11 +141,82 @@ arena::SCMD5102Node* Arena::selfRow() const {
     return nullptr;
 }
 
-std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data, int64_t day) const {
+void Arena::setSelf(const Self& self) {
+    if (self.server > 0) mServer = self.server;
+    arena::SCMD5102Node* row = selfRow();
+    if (!row) return;
+    if (self.server > 0) row->g_serverID = Socket::Int16(static_cast<int16_t>(std::min(self.server, 32767)));
+    if (self.power > 0) row->e_battlePoint = Socket::Int32(self.power);
+    if (self.level > 0) row->f_level = Socket::Int16(static_cast<int16_t>(std::min(self.level, 32767)));
+    if (!self.name.empty()) row->c_playerName = self.name;
+}
+
+int32_t Arena::server() const {
+    if (const auto* row = selfRow()) return valueOf(row->g_serverID);
+    return mServer;
+}
+
+std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data, int64_t day, uint32_t now,
+                                                 const ArenaTerms* terms) const {
     auto out = data ? std::make_shared<arena::SCMD5100>(*data) : std::make_shared<arena::SCMD5100>();
     if (day >= 0) out->e_has_support_nums = Socket::Int16(std::clamp(cheersOn(day), 0, 32767));
     out->a_rank = Socket::Int32(mRank);
     out->d_cd = Socket::Int32(mCooldown);
+    if (!terms) return out;
+    out->c_rewardTime =
+        Socket::Int32(int32_t(std::clamp<int64_t>(terms->payoutAfter(now, valueOf(out->c_rewardTime)), 0, INT32_MAX)));
+    std::vector<int32_t> group;
+    for (const auto& item : out->h_serverList)
+        if (item) group.push_back(valueOf(item->a_serverID));
+    const auto servers = serverRanking(group, *terms);
+    const int32_t own = server();
+    for (const auto& row : servers->a_infoList)
+        for (const auto& item : row->b_serverList)
+            if (valueOf(item->a_serverID) == own) out->b_rankServer = Socket::Int16(static_cast<int16_t>(valueOf(row->a_rank)));
+    return out;
+}
+
+std::shared_ptr<arena::SCMD5103> Arena::serverRanking(const std::vector<int32_t>& group,
+                                                      const ArenaTerms& terms) const {
+    struct Standing {
+        int64_t points = 0;
+        std::vector<int32_t> places;  // best first
+    };
+    std::map<int32_t, Standing> servers;
+    for (int32_t server : group)
+        if (server > 0) servers[server];
+    if (server() > 0) servers[server()];
+    for (const auto& row : mRanking) {  // by place
+        auto& standing = servers[valueOf(row->g_serverID)];
+        standing.points += terms.pointsOf(valueOf(row->a_rank));
+        standing.places.push_back(valueOf(row->a_rank));
+    }
+    servers.erase(0);
+    std::vector<std::pair<int32_t, const Standing*>> order;
+    for (const auto& [server, standing] : servers) order.emplace_back(server, &standing);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.second->points != b.second->points) return a.second->points > b.second->points;
+        const int32_t bestA = a.second->places.empty() ? INT32_MAX : a.second->places.front();
+        const int32_t bestB = b.second->places.empty() ? INT32_MAX : b.second->places.front();
+        return bestA < bestB;
+    });
+    auto out = std::make_shared<arena::SCMD5103>();
+    out->a_infoList.clear();
+    for (const auto& [server, standing] : order) {
+        auto row = std::make_shared<arena::SCMD5103Node>();
+        row->a_rank = Socket::Int32(int32_t(out->a_infoList.size()) + 1);
+        row->b_serverList.clear();
+        auto item = std::make_shared<arena::SCMD5103NodeServerItem>();
+        item->a_serverID = Socket::Int16(static_cast<int16_t>(std::min(server, 32767)));
+        row->b_serverList.push_back(std::move(item));
+        row->c_rankList.clear();
+        for (size_t n = 0; n < standing->places.size() && n < PLACES_SHOWN; ++n) {
+            auto place = std::make_shared<arena::SCMD5103NodeRankItem>();
+            place->a_rank = Socket::Int32(standing->places[n]);
+            row->c_rankList.push_back(std::move(place));
+        }
+        out->a_infoList.push_back(std::move(row));
+    }
     return out;
 }
 

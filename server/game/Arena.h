@@ -9,7 +9,9 @@
 // arena scene against the rival's lead hero, and its outcome is settled when
 // that scene is entered: a win takes the rival's place (the rival takes the
 // role's), and either way a record is added and the day's fights are counted.
-// A role without a place (0) cannot challenge.
+// A role without a place (0) cannot challenge. The server ranking (5103) ranks
+// every server of the arena group by the points its players' places earn, and
+// the standing's server place is the role's server's place in it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@ class SCMD5100;
 class SCMD5101;
 class SCMD5102;
 class SCMD5102Node;
+class SCMD5103;
 class SCMD5104;
 class SCMD5104Node;
 class SCMD5106;
@@ -76,11 +79,25 @@ public:
     // The day's challenges fought (server day, ServerDay.h).
     int32_t foughtOn(int64_t day) const { return day == mDay ? mFought : 0; }
 
-    // `data`: the data's standing (its other fields); null: this role's from the start.
-    // On `day` (server day) its cheers given are the role's.
-    std::shared_ptr<Socket::arena::SCMD5100> standing(const Socket::arena::SCMD5100* data, int64_t day = -1) const;
+    // The role as its own row shows it; `server` is the one it logged in to (0: its row's stays).
+    struct Self {
+        int32_t server = 0, power = 0, level = 0;
+        std::string name;
+    };
+    void setSelf(const Self& self);
+    int32_t server() const;
+
+    // `data`: the data's standing (its other fields, its arena group); null: this role's from the start.
+    // On `day` (server day) its cheers given are the role's; at `now` its server place and next payout.
+    std::shared_ptr<Socket::arena::SCMD5100> standing(const Socket::arena::SCMD5100* data, int64_t day = -1,
+                                                      uint32_t now = 0, const ArenaTerms* terms = nullptr) const;
     std::shared_ptr<Socket::arena::SCMD5101> rivals() const;
     std::shared_ptr<Socket::arena::SCMD5102> ranking() const;
+    // Every server of `group` and of the ranking's rows, by the points of the places its players hold
+    // (ties: the better best place first), each with its best places.
+    std::shared_ptr<Socket::arena::SCMD5103> serverRanking(const std::vector<int32_t>& group,
+                                                           const ArenaTerms& terms) const;
+    static constexpr size_t PLACES_SHOWN = 5;
     std::shared_ptr<Socket::arena::SCMD5104> records() const;
 
     struct Grant {
@@ -127,6 +144,7 @@ private:
     Socket::arena::SCMD5102Node* selfRow() const;
 
     int32_t mSelf;
+    int32_t mServer = 0;  // the server the role logged in to; 0: its row's
     int32_t mRank = 0;
     int32_t mCooldown = 0;
     int64_t mDay = -1;

@@ -24,6 +24,7 @@
 #include "net/Socket/arena/CCMD5100.h"
 #include "net/Socket/arena/CCMD5101.h"
 #include "net/Socket/arena/CCMD5102.h"
+#include "net/Socket/arena/CCMD5103.h"
 #include "net/Socket/arena/CCMD5104.h"
 #include "net/Socket/arena/CCMD5105.h"
 #include "net/Socket/arena/CCMD5106.h"
@@ -31,6 +32,7 @@
 #include "net/Socket/arena/SCMD5100.h"
 #include "net/Socket/arena/SCMD5101.h"
 #include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5103.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/arena/SCMD5106.h"
@@ -347,6 +349,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     int64_t enteredAt = -1;        // the server time its role entered the game (its role data); -1: not yet
     int32_t plunderReport = 0;     // the report of the plunder fight answered last, until its result
     int32_t arenaScene = 0;        // the scene of the arena challenge granted last, until it is entered
+    int32_t serverId = 0;          // the server the login named (0: none)
     int32_t bossScene = 0;         // the scene of the attack boss fight granted last, until it is entered
     int32_t worldBossScene = 0;    // the scene of the world boss fight granted last, until it is entered
     std::set<int32_t> fighters;    // the heroes of a gem tower fight while it is entered; empty: the main team
@@ -529,6 +532,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handle(&GameServer::onArenaCheer);
     handle(&GameServer::onArenaRivals);
     handle(&GameServer::onArenaRanking);
+    handle(&GameServer::onArenaServers);
     handle(&GameServer::onArenaRecords);
     handle(&GameServer::onArenaChallenge);
     handle(&GameServer::onArenaClear);
@@ -960,6 +964,7 @@ void GameServer::onLogin(Session& session, const Socket::loginCmd::CCMD100& requ
     // A banned account is told so and stays logged out.
     session.account = entry.banned ? std::string() : account;
     session.banned = entry.banned;
+    session.serverId = request.b_serverId.isNull() ? 0 : std::max(0, int32_t(request.b_serverId->value));
     mDoor.loggedIn(session.number, entry.role && !entry.banned);
     int32_t state = entry.banned ? LOGIN_BANNED : entry.role ? LOGIN_ACCEPTED : LOGIN_NO_ROLE;
     auto reply = std::make_shared<Socket::loginCmd::SCMD100>();
@@ -4648,22 +4653,47 @@ Arena& GameServer::arenaOf(const Session& session) {
     return *arena;
 }
 
+Arena& GameServer::arenaFor(const Session& session) {
+    auto& arena = arenaOf(session);
+    Arena::Self self;
+    self.server = session.serverId;
+    auto account = mData.accounts.find(session.account);
+    if (account != mData.accounts.end() && account->second.role) {
+        self.level = valueOf(account->second.role->c_level);
+        self.name = roleName(session.account);
+        self.power = CombatPower::of(*lineUpOf(session), *statsOf(session));
+    }
+    arena.setSelf(self);
+    return arena;
+}
+
 void GameServer::onArenaStanding(Session& session, const Socket::arena::CCMD5100&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const uint32_t now = mWallClock();
     auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
     if (!data) return sendNoAnswer(session, Socket::arena::SCMD5100::CMD);
-    send(session, frameOf(arenaOf(session).standing(data.get(), serverDayOf(now))));
+    send(session, frameOf(arenaFor(session).standing(data.get(), serverDayOf(now), now, &mData.arenaTerms)));
 }
 
 void GameServer::onArenaRivals(Session& session, const Socket::arena::CCMD5101&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    send(session, frameOf(arenaOf(session).rivals()));
+    send(session, frameOf(arenaFor(session).rivals()));
 }
 
 void GameServer::onArenaRanking(Session& session, const Socket::arena::CCMD5102&) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    send(session, frameOf(arenaOf(session).ranking()));
+    send(session, frameOf(arenaFor(session).ranking()));
+}
+
+void GameServer::onArenaServers(Session& session, const Socket::arena::CCMD5103&) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    const uint32_t now = mWallClock();
+    auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
+    std::vector<int32_t> group;
+    if (data)
+        for (const auto& item : data->h_serverList)
+            if (item) group.push_back(valueOf(item->a_serverID));
+    send(session, frameOf(arenaFor(session).serverRanking(group, mData.arenaTerms)));
 }
 
 void GameServer::onArenaRecords(Session& session, const Socket::arena::CCMD5104&) {

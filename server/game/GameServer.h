@@ -122,6 +122,7 @@ namespace Socket::arena {
 class CCMD5100;
 class CCMD5101;
 class CCMD5102;
+class CCMD5103;
 class CCMD5104;
 class CCMD5105;
 class CCMD5106;
@@ -682,9 +683,12 @@ private:
     void pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly = false);
     // The arena (Arena.h): standing, rivals, ranking, records, challenges, clearing the cool-down.
     Arena& arenaOf(const Session& session);
+    // The role's arena with its own row as the role now is: its server, power, level and name.
+    Arena& arenaFor(const Session& session);
     void onArenaStanding(Session& session, const Socket::arena::CCMD5100& request);
     void onArenaRivals(Session& session, const Socket::arena::CCMD5101& request);
     void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
+    void onArenaServers(Session& session, const Socket::arena::CCMD5103& request);
     void onArenaRecords(Session& session, const Socket::arena::CCMD5104& request);
     void onArenaChallenge(Session& session, const Socket::arena::CCMD5105& request);
     // A cheer, counted by the role's arena; its award (the data's 5106 items) is paid.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,11 +28,20 @@
 #include "net/Socket/airbossCmd/SCMD2404.h"
 #include "net/Socket/airbossCmd/SCMD2404Get.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
+#include "net/Socket/arena/CCMD5100.h"
 #include "net/Socket/arena/CCMD5101.h"
+#include "net/Socket/arena/CCMD5102.h"
+#include "net/Socket/arena/CCMD5103.h"
 #include "net/Socket/arena/CCMD5105.h"
 #include "net/Socket/arena/CCMD5108.h"
+#include "net/Socket/arena/SCMD5100.h"
 #include "net/Socket/arena/SCMD5101.h"
 #include "net/Socket/arena/SCMD5101Node.h"
+#include "net/Socket/arena/SCMD5102.h"
+#include "net/Socket/arena/SCMD5102Node.h"
+#include "net/Socket/arena/SCMD5103.h"
+#include "net/Socket/arena/SCMD5103Node.h"
+#include "net/Socket/arena/SCMD5103NodeServerItem.h"
 #include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
@@ -189,7 +199,8 @@ protected:
         server->start(0);
     }
     // A client connected and logged in with its role data read; null when any step fails.
-    Client* join(const std::string& account, const std::string& token, const std::string& newRole = "") {
+    Client* join(const std::string& account, const std::string& token, const std::string& newRole = "",
+                 int16_t serverId = 1) {
         auto client = std::make_unique<Client>();
         client->socket->connect("127.0.0.1", server->port());
         const size_t before = server->openSessions();
@@ -197,7 +208,7 @@ protected:
             return nullptr;
         auto login = std::make_shared<Socket::loginCmd::CCMD100>();
         login->a_Account = account;
-        login->b_serverId = Int16(1);
+        login->b_serverId = Int16(serverId);
         login->d_SinKey = token;
         login->e_ReConnect = Int8(0);
         login->f_uid = "uid-" + account;
@@ -1482,6 +1493,76 @@ TEST_F(PlayTest, TheAutomaticRunIsPaidFromThePurseAndStartsAtTheTowersFloor) {
     auto after = player->ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->d_diamond, diamonds - 30);
+}
+
+// The arena's server place is the role's server's place in the server ranking, which lists every
+// server of the group once: the standing and the ranking agree for either server the role logs in to.
+// The role's own row is on that server with its power and level.
+TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
+    using namespace Socket::arena;
+    using server::game::valueOf;
+    for (int16_t serverId : {int16_t(1), int16_t(2)}) {
+        Client* player = join("player100001", "local-token-100001", "", serverId);
+        ASSERT_TRUE(player) << "server " << serverId;
+        auto standing = player->ask<SCMD5100>(5100, std::make_shared<CCMD5100>(), 5100);
+        auto servers = player->ask<SCMD5103>(5103, std::make_shared<CCMD5103>(), 5103);
+        auto people = player->ask<SCMD5102>(5102, std::make_shared<CCMD5102>(), 5102);
+        ASSERT_TRUE(standing && servers && people);
+        std::vector<int32_t> listed;
+        int32_t position = 0;
+        for (size_t n = 0; n < servers->a_infoList.size(); ++n) {
+            const auto& row = servers->a_infoList[n];
+            EXPECT_EQ(valueOf(row->a_rank), int32_t(n + 1));
+            ASSERT_EQ(row->b_serverList.size(), 1u);
+            listed.push_back(valueOf(row->b_serverList.front()->a_serverID));
+            if (listed.back() == serverId) position = int32_t(n + 1);
+        }
+        EXPECT_EQ(listed.size(), std::set<int32_t>(listed.begin(), listed.end()).size()) << "each server once";
+        EXPECT_EQ(std::set<int32_t>(listed.begin(), listed.end()), (std::set<int32_t>{1, 2, 3, 4}));
+        EXPECT_EQ(valueOf(standing->b_rankServer), position) << "server " << serverId;
+        const SCMD5102Node* own = nullptr;
+        for (const auto& row : people->a_infoList)
+            if (valueOf(row->b_playerID) == 100001) own = row.get();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(valueOf(own->g_serverID), serverId);
+        EXPECT_EQ(valueOf(own->a_rank), valueOf(standing->a_rank));
+        auto power = player->ask<Socket::yinglingCmd::SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+        ASSERT_TRUE(power);
+        EXPECT_EQ(valueOf(own->e_battlePoint), power->point) << "the power shown everywhere";
+        EXPECT_EQ(valueOf(own->f_level), 12);
+    }
+}
+
+// The payout is the next start of the closed period (system value 170, 3:00 on the local clock):
+// the time shown and the time left to it agree at any clock time, and it moves on a day once passed.
+TEST_F(PlayTest, TheArenaPayoutIsTheNextStartOfTheClosedPeriod) {
+    using namespace Socket::arena;
+    using server::game::valueOf;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    const auto payoutAt = [&](uint32_t at) {
+        now = at;
+        auto standing = player->ask<SCMD5100>(5100, std::make_shared<CCMD5100>(), 5100);
+        return standing ? int64_t(valueOf(standing->c_rewardTime)) : int64_t(-1);
+    };
+    const auto localClock = [](int64_t at) {
+        const time_t t = time_t(at);
+        std::tm local{};
+        localtime_r(&t, &local);
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    };
+    const int64_t first = payoutAt(kNow);
+    EXPECT_GT(first, int64_t(kNow));
+    EXPECT_LE(first - kNow, 25 * 3600);
+    EXPECT_EQ(localClock(first), 3 * 3600);
+    // An hour later (or a minute before it) the same payout, an hour (a minute) nearer.
+    const uint32_t later = first - kNow > 3600 ? kNow + 3600 : uint32_t(first - 60);
+    EXPECT_EQ(payoutAt(later), first);
+    EXPECT_EQ(payoutAt(uint32_t(first - 1)), first);
+    const int64_t next = payoutAt(uint32_t(first));
+    EXPECT_GT(next, first) << "the payout passed: the next day's";
+    EXPECT_LE(next - first, 25 * 3600);
+    EXPECT_EQ(localClock(next), 3 * 3600);
 }
 
 // The world boss's score shows the award row of the role's own place, and its cool-down is the
