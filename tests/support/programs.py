@@ -49,10 +49,10 @@ def midday_zone():
     return "VELMORA%d" % -ahead  # POSIX offsets count west
 
 
-def client_env(root, answers):
+def client_env(root, answers, zone=None):
     """The client's environment for a run whose bundle and user folder are below root."""
     return dict(os.environ, VELMORA_APP_DIR=root + "/app", VELMORA_USER_DIR=root + "/user", VELMORA_NO_BROWSER="1",
-                VELMORA_ALERT_ANSWERS=answers, TZ=midday_zone())
+                VELMORA_ALERT_ANSWERS=answers, TZ=zone or midday_zone())
 
 
 class Run:
@@ -62,10 +62,12 @@ class Run:
                  timeout=120, verbose=True):
         self.tmp = tempfile.TemporaryDirectory()
         root = self.tmp.name
-        server = Server(scenario=scenario)
+        # One zone for both: the server sets times of day (the arena's payout) on the clock the client reads.
+        zone = midday_zone()
+        server = Server(scenario=scenario, zone=zone)
         try:
             write_bundle(root + "/app", server.web_port)
-            env = client_env(root, answers)
+            env = client_env(root, answers, zone)
             if account:
                 # The local SDK stand-in answers with the account the settings name.
                 settings = read(os.path.join(os.path.dirname(ARGS.client), "velmora.ini")).decode()
@@ -134,12 +136,12 @@ class Lines:
 class Server:
     """velmora-server on the given ports (0: free ones) with a scenario, its log read as it comes."""
 
-    def __init__(self, web_port=0, game_port=0, scenario="up-to-date"):
-        # The server's local hours (the meals) are the client's.
+    def __init__(self, web_port=0, game_port=0, scenario="up-to-date", zone=None):
+        # The server's local hours (the meals, the arena's payout) are the client's.
         self.process = subprocess.Popen([ARGS.server, "--data", ARGS.data, "--web-port", str(web_port),
                                          "--game-port", str(game_port), "--scenario", scenario],
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                                        env=dict(os.environ, TZ=midday_zone()))
+                                        env=dict(os.environ, TZ=zone or midday_zone()))
         first = self.process.stdout.readline()
         if "web services on http://127.0.0.1:" not in first:
             self.process.kill()
