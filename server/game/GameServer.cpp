@@ -5018,7 +5018,7 @@ WorldBoss& GameServer::worldBossOf(const Session& session) {
         auto cooldown = dataReplyAt<air::SCMD2406>(answerOf(session, WORLD_BOSS_COOLDOWN), now);
         // A role made here has fought nothing yet.
         boss = std::make_unique<WorldBoss>(data.get(), listed ? score.get() : nullptr, ranking.get(),
-                                           listed ? cooldown.get() : nullptr, self);
+                                           listed ? cooldown.get() : nullptr, self, &mData.world);
     }
     return *boss;
 }

@@ -14,13 +14,14 @@
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
+#include "server/game/SampleWorld.h"
 
 namespace server::game {
 
 namespace air = Socket::airbossCmd;
 
 WorldBoss::WorldBoss(const air::SCMD2401* boss, const air::SCMD2404* score, const air::SCMD2405* ranking,
-                     const air::SCMD2406* cooldown, int32_t self)
+                     const air::SCMD2406* cooldown, int32_t self, const SampleWorld* world)
     : mSelf(self) {
     if (boss) {
         mBoss = boss->a_bossId;
@@ -34,7 +35,13 @@ WorldBoss::WorldBoss(const air::SCMD2401* boss, const air::SCMD2404* score, cons
             if (!row) continue;
             // A role made here has no row until it fights.
             if (row->a_accountId == mSelf && !score) continue;
-            mRanks.push_back(std::make_shared<air::SCMD2405Rank>(*row));
+            auto kept = std::make_shared<air::SCMD2405Rank>(*row);
+            if (const WorldPlayer* player = world ? world->find(row->a_accountId) : nullptr) {
+                kept->b_name = player->name;
+                kept->c_headId = Socket::Int16(static_cast<int16_t>(std::clamp(player->head, 0, 32767)));
+                kept->d_lev = Socket::Int16(static_cast<int16_t>(std::clamp(player->level, 0, 32767)));
+            }
+            mRanks.push_back(std::move(kept));
         }
     std::stable_sort(mRanks.begin(), mRanks.end(),
                      [](const auto& a, const auto& b) { return a->e_gongxun > b->e_gongxun; });

@@ -26,6 +26,7 @@ class SCMD2406;
 
 namespace server::game {
 
+class SampleWorld;
 class StateReader;
 class StateWriter;
 
@@ -46,9 +47,10 @@ public:
         int32_t head = 0, level = 0;
     };
 
-    // `score` null: a role made here, no merit yet.
+    // `score` null: a role made here, no merit yet. Rows of players of `world` show them as it does.
     WorldBoss(const Socket::airbossCmd::SCMD2401* boss, const Socket::airbossCmd::SCMD2404* score,
-              const Socket::airbossCmd::SCMD2405* ranking, const Socket::airbossCmd::SCMD2406* cooldown, int32_t self);
+              const Socket::airbossCmd::SCMD2405* ranking, const Socket::airbossCmd::SCMD2406* cooldown, int32_t self,
+              const SampleWorld* world = nullptr);
     // The diamonds a clearing costs, from the served system values (0 without them).
     static int32_t clearPriceOf(const std::string& dataFolder);
 

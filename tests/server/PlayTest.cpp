@@ -27,6 +27,8 @@
 #include "net/Socket/airbossCmd/SCMD2403.h"
 #include "net/Socket/airbossCmd/SCMD2404.h"
 #include "net/Socket/airbossCmd/SCMD2404Get.h"
+#include "net/Socket/airbossCmd/SCMD2405.h"
+#include "net/Socket/airbossCmd/SCMD2405Rank.h"
 #include "net/Socket/airbossCmd/SCMD2406.h"
 #include "net/Socket/arena/CCMD5100.h"
 #include "net/Socket/arena/CCMD5101.h"
@@ -1576,6 +1578,18 @@ TEST_F(PlayTest, TheWorldBossShowsTheRolesOwnPlaceAwardAndCoolsDownFromItsLastFi
     ASSERT_EQ(score->c_rankGets.size(), 1u);
     EXPECT_EQ(score->c_rankGets.front()->a_id, 5001) << "the row of places 2 to 3, not the first place's";
     EXPECT_EQ(score->c_rankGets.front()->b_num, 5);
+    // The other rows are players of the sample world, shown as everywhere else.
+    auto ranking = player->ask<Socket::airbossCmd::SCMD2405>(2405, Int8(0), 2405);
+    ASSERT_TRUE(ranking);
+    const auto world = GameData::load(kData).world;
+    for (const auto& row : ranking->a_ranks) {
+        if (row->a_accountId == 100001) continue;
+        const auto* other = world.find(row->a_accountId);
+        ASSERT_TRUE(other) << row->a_accountId;
+        EXPECT_EQ(row->b_name.value_or(""), other->name);
+        EXPECT_EQ(server::game::valueOf(row->d_lev), other->level) << other->name;
+        EXPECT_EQ(server::game::valueOf(row->c_headId), other->head) << other->name;
+    }
 
     auto cooling = player->ask<Socket::airbossCmd::SCMD2406>(2406, Int8(0), 2406);
     ASSERT_TRUE(cooling);
