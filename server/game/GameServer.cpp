@@ -4530,6 +4530,7 @@ PlunderRobs& GameServer::plunderRobsOf(const Session& session) {
                 if (const auto* node = replyAs<SCMD1904Node>(frame))
                     pushed.push_back(std::make_shared<SCMD1904Node>(*node));
         robs = std::make_unique<PlunderRobs>(info.get(), reports.get(), std::move(pushed), result.get(), week.get());
+        robs->align(mData.world);
         // A role made here has bought no robs and won none yet.
         auto account = mData.accounts.find(session.account);
         if (account != mData.accounts.end() && account->second.createdHere) robs->startFresh();

@@ -10,6 +10,7 @@
 #include "net/Socket/pvpCmd/SCMD1906.h"
 #include "server/game/AccountState.h"
 #include "server/game/MessageData.h"
+#include "server/game/SampleWorld.h"
 
 namespace server::game {
 
@@ -108,6 +109,27 @@ void PlunderRobs::startFresh() {
     newDay();
     mStreak = 0;
     mPushed.clear();
+}
+
+void PlunderRobs::align(const SampleWorld& world) {
+    const auto level = [](int32_t value) { return Socket::Int8(static_cast<int8_t>(std::clamp(value, 0, 127))); };
+    const auto head = [](int32_t value) { return Socket::Int16(static_cast<int16_t>(std::clamp(value, 0, 32767))); };
+    for (auto& target : mInfo->c_roberList) {
+        const WorldPlayer* player = target ? world.find(target->a0_accountId) : nullptr;
+        if (!player) continue;
+        target->a1_name = player->name;
+        target->b_iconId = head(player->head);
+        target->c_lev = level(player->level);
+        target->h_gonghuiName = player->guild;
+    }
+    for (auto* list : {&mReports, &mPushed})
+        for (auto& report : *list) {
+            const WorldPlayer* player = report ? world.named(report->c_name.value_or("")) : nullptr;
+            if (!player) continue;
+            report->d_icon = head(player->head);
+            report->e_lev = level(player->level);
+            report->j_gonghuiName = player->guild;
+        }
 }
 
 PlunderRobs::Bought PlunderRobs::buy(int64_t crystalsHeld, int64_t diamondsHeld) {

@@ -50,6 +50,8 @@ class SCMD1906;
 
 namespace server::game {
 
+class SampleWorld;
+
 // One role's robs, first the data's: the robs left and bought (1900), the
 // reports (1904, with the data's pushed reports joining them at the first
 // result), the streak and its award (1903), the week's trophies (1906). A rob
@@ -77,6 +79,9 @@ public:
     void newDay();
     // A role made here: a new day's robs, no streak, and none of the data's defence reports to come.
     void startFresh();
+    // The targets (by id) and the reports' rivals (by name) who are players of `world` show them as
+    // it does: name, head, level and guild.
+    void align(const SampleWorld& world);
 
     struct Bought {
         int32_t code = 0;  // 0: bought

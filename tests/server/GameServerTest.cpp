@@ -2443,6 +2443,22 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
     auto reports = ask<pvp::SCMD1904>(1904, Socket::MessageBody(), 1904);
     ASSERT_TRUE(reports);
     EXPECT_EQ(reports->a_reportList.size(), 5u);
+    // The targets and the reports' rivals are players of the sample world, shown as it shows them.
+    const auto world = GameData::load(kData).world;
+    for (const auto& target : info->c_roberList) {
+        const auto* player = world.find(target->a0_accountId);
+        ASSERT_TRUE(player) << target->a0_accountId;
+        EXPECT_EQ(target->a1_name.value_or(""), player->name);
+        EXPECT_EQ(target->c_lev->value, player->level) << player->name;
+        EXPECT_EQ(target->b_iconId->value, player->head) << player->name;
+        EXPECT_EQ(target->h_gonghuiName.value_or(""), player->guild) << player->name;
+    }
+    for (const auto& report : reports->a_reportList) {
+        const auto* player = world.named(report->c_name.value_or(""));
+        ASSERT_TRUE(player) << report->c_name.value_or("");
+        EXPECT_EQ(report->e_lev->value, player->level) << player->name;
+        EXPECT_EQ(report->j_gonghuiName.value_or(""), player->guild) << player->name;
+    }
 
     auto fight = ask<pvp::SCMD1902>(1902, info->c_roberList.front()->a0_accountId, 1902);
     ASSERT_TRUE(fight);
