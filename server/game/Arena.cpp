@@ -27,6 +27,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
+#include "server/game/SampleWorld.h"
 #include "server/game/ServerDay.h"
 
 namespace server::game {
@@ -149,6 +150,67 @@ void Arena::setSelf(const Self& self) {
     if (self.power > 0) row->e_battlePoint = Socket::Int32(self.power);
     if (self.level > 0) row->f_level = Socket::Int16(static_cast<int16_t>(std::min(self.level, 32767)));
     if (!self.name.empty()) row->c_playerName = self.name;
+}
+
+void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {
+    if (world.players().empty()) return;
+    std::vector<const WorldPlayer*> players;
+    for (const auto& player : world.players()) players.push_back(&player);
+    std::stable_sort(players.begin(), players.end(), [](auto* a, auto* b) { return a->power > b->power; });
+    std::map<int32_t, std::shared_ptr<arena::SCMD5102Node>> byPlace, kept;
+    for (const auto& row : mRanking) {
+        byPlace[valueOf(row->a_rank)] = row;
+        if (roles.count(valueOf(row->b_playerID)) || valueOf(row->b_playerID) == mSelf) kept[valueOf(row->a_rank)] = row;
+    }
+    std::vector<std::shared_ptr<arena::SCMD5102Node>> ranking;
+    auto next = players.begin();
+    for (int32_t place = 1; next != players.end() || kept.lower_bound(place) != kept.end(); ++place) {
+        if (auto role = kept.find(place); role != kept.end()) {
+            ranking.push_back(role->second);
+            continue;
+        }
+        if (next == players.end()) continue;  // a gap before a role's place: no player left for it
+        const WorldPlayer& player = **next++;
+        auto row = std::make_shared<arena::SCMD5102Node>();
+        const auto slot = byPlace.find(place);
+        row->a_rank = Socket::Int32(place);
+        row->b_playerID = Socket::Int32(player.id);
+        row->c_playerName = player.name;
+        row->d_ylCfgID = Socket::Int16(static_cast<int16_t>(std::clamp(player.best().hero, 0, 32767)));
+        row->e_battlePoint = Socket::Int32(player.power);
+        row->f_level = Socket::Int16(static_cast<int16_t>(std::clamp(player.level, 0, 32767)));
+        row->g_serverID = slot != byPlace.end() ? slot->second->g_serverID : Socket::Int16(int16_t((place - 1) % 4 + 1));
+        row->h_been_supported_nums = slot != byPlace.end() ? slot->second->h_been_supported_nums : Socket::Int32(0);
+        ranking.push_back(std::move(row));
+    }
+    mRanking = std::move(ranking);
+
+    // Each rival of the records, in order, becomes the next player ranked nearest the role.
+    std::vector<const arena::SCMD5102Node*> near;
+    for (int32_t step = 1; mRank > 0 && step < int32_t(mRanking.size()) * 2; ++step) {
+        const int32_t place = step % 2 ? mRank - (step + 1) / 2 : mRank + step / 2;
+        const auto* row = rowAt(place);
+        if (row && !roles.count(valueOf(row->b_playerID)) && valueOf(row->b_playerID) != mSelf) near.push_back(row);
+    }
+    std::map<int32_t, const arena::SCMD5102Node*> rivalOf;
+    for (auto& record : mRecords) {
+        const bool attacked = valueOf(record->a_challengerID) == mSelf;
+        const int32_t rival = attacked ? valueOf(record->d_challengeID) : valueOf(record->a_challengerID);
+        if (!rivalOf.count(rival)) {
+            if (rivalOf.size() >= near.size()) continue;
+            rivalOf[rival] = near[rivalOf.size()];
+        }
+        const auto* row = rivalOf[rival];
+        if (attacked) {
+            record->d_challengeID = row->b_playerID;
+            record->e_challengeName = row->c_playerName;
+            record->f_challengeServerID = row->g_serverID;
+        } else {
+            record->a_challengerID = row->b_playerID;
+            record->b_challengerName = row->c_playerName;
+            record->c_challengerServerID = row->g_serverID;
+        }
+    }
 }
 
 int32_t Arena::server() const {

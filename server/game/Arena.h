@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class SCMD2100;
 
 namespace server::game {
 
+class SampleWorld;
 class StateReader;
 class StateWriter;
 
@@ -86,6 +88,10 @@ public:
     };
     void setSelf(const Self& self);
     int32_t server() const;
+    // The ranking's players are those of `world`, strongest first, in the data's places around the
+    // rows of `roles` (the role's own and other roles of this server), each on its place's server; the
+    // records' rivals become the players ranked nearest the role.
+    void align(const SampleWorld& world, const std::set<int32_t>& roles);
 
     // `data`: the data's standing (its other fields, its arena group); null: this role's from the start.
     // On `day` (server day) its cheers given are the role's; at `now` its server place and next payout.

@@ -4650,6 +4650,10 @@ Arena& GameServer::arenaOf(const Session& session) {
         // A role without a place stands in nobody's ranking and has fought nobody yet.
         const bool placed = standing && valueOf(standing->a_rank) > 0;
         arena = std::make_unique<Arena>(standing.get(), ranking.get(), placed ? records.get() : nullptr, self);
+        std::set<int32_t> roles;
+        for (const auto& [name, entry] : mData.accounts)
+            if (entry.role) roles.insert(entry.userId);
+        arena->align(mData.world, roles);
     }
     return *arena;
 }

@@ -34,6 +34,7 @@
 #include "net/Socket/arena/CCMD5101.h"
 #include "net/Socket/arena/CCMD5102.h"
 #include "net/Socket/arena/CCMD5103.h"
+#include "net/Socket/arena/CCMD5104.h"
 #include "net/Socket/arena/CCMD5105.h"
 #include "net/Socket/arena/CCMD5108.h"
 #include "net/Socket/arena/SCMD5100.h"
@@ -44,6 +45,8 @@
 #include "net/Socket/arena/SCMD5103.h"
 #include "net/Socket/arena/SCMD5103Node.h"
 #include "net/Socket/arena/SCMD5103NodeServerItem.h"
+#include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5104Node.h"
 #include "net/Socket/arena/SCMD5105.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
@@ -1532,6 +1535,54 @@ TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
         ASSERT_TRUE(power);
         EXPECT_EQ(valueOf(own->e_battlePoint), power->point) << "the power shown everywhere";
         EXPECT_EQ(valueOf(own->f_level), 12);
+    }
+}
+
+// The arena's other players are those of the sample world, each once, with its name, level and
+// power; the rivals and the records name them as the ranking does.
+TEST_F(PlayTest, TheArenaRanksTheSampleWorldsPlayersEachOnceAsTheyAreEverywhere) {
+    using namespace Socket::arena;
+    using server::game::valueOf;
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto people = player->ask<SCMD5102>(5102, std::make_shared<CCMD5102>(), 5102);
+    auto rivals = player->ask<SCMD5101>(5101, std::make_shared<CCMD5101>(), 5101);
+    auto records = player->ask<SCMD5104>(5104, std::make_shared<CCMD5104>(), 5104);
+    ASSERT_TRUE(people && rivals && records);
+    const auto world = GameData::load(kData).world;
+    std::set<std::string> names;
+    std::map<int32_t, const SCMD5102Node*> byId;
+    int32_t place = 0;
+    for (const auto& row : people->a_infoList) {
+        EXPECT_EQ(valueOf(row->a_rank), ++place) << "no gap";
+        EXPECT_TRUE(names.insert(row->c_playerName.value_or("")).second) << row->c_playerName.value_or("");
+        byId[valueOf(row->b_playerID)] = row.get();
+        if (valueOf(row->b_playerID) == 100001) continue;
+        const auto* other = world.find(valueOf(row->b_playerID));
+        ASSERT_TRUE(other) << valueOf(row->b_playerID);
+        EXPECT_EQ(row->c_playerName.value_or(""), other->name);
+        EXPECT_EQ(valueOf(row->f_level), other->level) << other->name;
+        EXPECT_EQ(valueOf(row->e_battlePoint), other->power) << other->name;
+        EXPECT_EQ(valueOf(row->d_ylCfgID), other->best().hero) << other->name;
+    }
+    EXPECT_EQ(people->a_infoList.size(), world.players().size() + 1);
+    ASSERT_FALSE(rivals->a_infoList.empty());
+    for (const auto& rival : rivals->a_infoList) {
+        ASSERT_TRUE(byId.count(valueOf(rival->b_playerID)));
+        const auto* row = byId[valueOf(rival->b_playerID)];
+        EXPECT_EQ(rival->c_playerName.value_or(""), row->c_playerName.value_or(""));
+        EXPECT_EQ(valueOf(rival->e_battle_point), valueOf(row->e_battlePoint));
+        EXPECT_EQ(valueOf(rival->g_serverID), valueOf(row->g_serverID));
+    }
+    ASSERT_FALSE(records->b_infoList.empty());
+    for (const auto& record : records->b_infoList) {
+        const bool attacked = valueOf(record->a_challengerID) == 100001;
+        const int32_t id = attacked ? valueOf(record->d_challengeID) : valueOf(record->a_challengerID);
+        ASSERT_TRUE(byId.count(id)) << id;
+        EXPECT_EQ((attacked ? record->e_challengeName : record->b_challengerName).value_or(""),
+                  byId[id]->c_playerName.value_or(""));
+        EXPECT_EQ(valueOf(attacked ? record->f_challengeServerID : record->c_challengerServerID),
+                  valueOf(byId[id]->g_serverID));
     }
 }
 
