@@ -150,12 +150,27 @@ void Arena::setSelf(const Self& self) {
     if (self.power > 0) row->e_battlePoint = Socket::Int32(self.power);
     if (self.level > 0) row->f_level = Socket::Int16(static_cast<int16_t>(std::min(self.level, 32767)));
     if (!self.name.empty()) row->c_playerName = self.name;
+    if (self.server <= 0 || self.guild.empty()) return;
+    const auto server = Socket::Int16(static_cast<int16_t>(std::min(self.server, 32767)));
+    const auto mate = [&](int32_t id) {
+        const auto guild = mGuilds.find(id);
+        return guild != mGuilds.end() && guild->second == self.guild;
+    };
+    for (auto& each : mRanking)
+        if (mate(valueOf(each->b_playerID))) each->g_serverID = server;
+    for (auto& record : mRecords) {
+        if (mate(valueOf(record->a_challengerID))) record->c_challengerServerID = server;
+        if (mate(valueOf(record->d_challengeID))) record->f_challengeServerID = server;
+    }
 }
 
 void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {
     if (world.players().empty()) return;
     std::vector<const WorldPlayer*> players;
-    for (const auto& player : world.players()) players.push_back(&player);
+    for (const auto& player : world.players()) {
+        players.push_back(&player);
+        mGuilds[player.id] = player.guild;
+    }
     std::stable_sort(players.begin(), players.end(), [](auto* a, auto* b) { return a->power > b->power; });
     std::map<int32_t, std::shared_ptr<arena::SCMD5102Node>> byPlace, kept;
     for (const auto& row : mRanking) {

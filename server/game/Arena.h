@@ -13,6 +13,7 @@
 // every server of the arena group by the points its players' places earn, and
 // the standing's server place is the role's server's place in it.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -82,9 +83,10 @@ public:
     int32_t foughtOn(int64_t day) const { return day == mDay ? mFought : 0; }
 
     // The role as its own row shows it; `server` is the one it logged in to (0: its row's stays).
+    // The players of its guild are on its server.
     struct Self {
         int32_t server = 0, power = 0, level = 0;
-        std::string name;
+        std::string name, guild;
     };
     void setSelf(const Self& self);
     int32_t server() const;
@@ -151,6 +153,7 @@ private:
 
     int32_t mSelf;
     int32_t mServer = 0;  // the server the role logged in to; 0: its row's
+    std::map<int32_t, std::string> mGuilds;  // the guild of each player of the sample world aligned
     int32_t mRank = 0;
     int32_t mCooldown = 0;
     int64_t mDay = -1;

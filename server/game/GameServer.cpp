@@ -4667,6 +4667,7 @@ Arena& GameServer::arenaFor(const Session& session) {
         self.level = valueOf(account->second.role->c_level);
         self.name = roleName(session.account);
         self.power = CombatPower::of(*lineUpOf(session), *statsOf(session));
+        self.guild = guildOf(session).name();
     }
     arena.setSelf(self);
     return arena;

@@ -1502,7 +1502,7 @@ TEST_F(PlayTest, TheAutomaticRunIsPaidFromThePurseAndStartsAtTheTowersFloor) {
 
 // The arena's server place is the role's server's place in the server ranking, which lists every
 // server of the group once: the standing and the ranking agree for either server the role logs in to.
-// The role's own row is on that server with its power and level.
+// The role's own row is on that server with its power and level, and so are its guild's members.
 TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
     using namespace Socket::arena;
     using server::game::valueOf;
@@ -1535,6 +1535,16 @@ TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
         ASSERT_TRUE(power);
         EXPECT_EQ(valueOf(own->e_battlePoint), power->point) << "the power shown everywhere";
         EXPECT_EQ(valueOf(own->f_level), 12);
+        // The members of the role's guild (the sample's 银橡林) play on its server.
+        const auto world = GameData::load(kData).world;
+        size_t mates = 0;
+        for (const auto& row : people->a_infoList) {
+            const auto* other = world.find(valueOf(row->b_playerID));
+            if (!other || other->guild != "银橡林") continue;
+            ++mates;
+            EXPECT_EQ(valueOf(row->g_serverID), serverId) << other->name;
+        }
+        EXPECT_GT(mates, 0u);
     }
 }
 
