@@ -48,6 +48,8 @@
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5104Node.h"
 #include "net/Socket/arena/SCMD5105.h"
+#include "net/Socket/bossAttackCmd/SCMD2207.h"
+#include "net/Socket/bossAttackCmd/SCMD2207Node.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
 #include "net/Socket/bosstest/SCMD2006.h"
@@ -1626,6 +1628,29 @@ TEST_F(PlayTest, TheArenaPayoutIsTheNextStartOfTheClosedPeriod) {
     EXPECT_GT(next, first) << "the payout passed: the next day's";
     EXPECT_LE(next - first, 25 * 3600);
     EXPECT_EQ(localClock(next), 3 * 3600);
+}
+
+// One name means one boss: the attack bosses and the world boss each stand for a monster group of
+// their own, so no group's name is shown for two bosses of different blood.
+TEST_F(PlayTest, EveryBossShownHasAMonsterGroupOfItsOwn) {
+    Client* player = sample();
+    ASSERT_TRUE(player);
+    auto attack = player->ask<Socket::bossAttackCmd::SCMD2207>(2207, Int8(0), 2207);
+    auto world = player->ask<Socket::airbossCmd::SCMD2401>(2401, Socket::MessageBody(), 2401);
+    ASSERT_TRUE(attack && world);
+    std::map<int32_t, std::string> groupNames;
+    server::game::forEachServedRow(kData + "/" + server::game::DungeonAwards::GROUPS, [&](const runtime::Value& row) {
+        groupNames[row.get("id").toInt()] = row.get("name").toString();
+    });
+    std::map<std::string, int32_t> bossOfName;
+    const auto shown = [&](int32_t group, int32_t boss) {
+        ASSERT_TRUE(groupNames.count(group)) << "boss " << boss << " names group " << group;
+        const auto [it, added] = bossOfName.emplace(groupNames[group], boss);
+        EXPECT_TRUE(added) << groupNames[group] << " names bosses " << it->second << " and " << boss;
+    };
+    ASSERT_GE(attack->a_recordList.size(), 2u);
+    for (const auto& boss : attack->a_recordList) shown(boss->b_mgId, boss->a_bossId);
+    shown(world->b_mongId, -world->a_bossId);
 }
 
 // The world boss's score shows the award row of the role's own place, and its cool-down is the
