@@ -53,9 +53,32 @@ std::shared_ptr<boss::SCMD2201> BossAttack::shown(const boss::SCMD2201& data) co
     return out;
 }
 
+int32_t BossAttack::openCount(uint32_t now) const {
+    return int32_t(std::count_if(mBosses.begin(), mBosses.end(), [now](const auto& node) {
+        return node->c_power > 0 && int64_t(node->e_time) >= int64_t(now);
+    }));
+}
+
 int32_t BossAttack::powerOf(int32_t id) const {
     const auto* node = find(id);
     return node ? node->c_power : -1;
+}
+
+bool BossAttack::discover(const boss::SCMD2201& appearance, const std::string& by, int32_t icon) {
+    if (appearance.a_bossId == 0 || find(appearance.a_bossId)) return false;
+    auto node = std::make_shared<boss::SCMD2207Node>();
+    node->a_bossId = appearance.a_bossId;
+    node->b_mgId = appearance.b_monsterGroupId;
+    node->d_totalPower = std::max(0, appearance.e_totalPower);
+    node->c_power = node->d_totalPower;
+    node->e_time = appearance.c_time;
+    node->f_round = Socket::Int16(1);
+    node->g_discoverName = by;
+    node->h_icon = Socket::Int16(static_cast<int16_t>(std::clamp(icon, 0, 32767)));
+    node->i_ksName = std::string();
+    node->j_bosstype = appearance.f_bosstype;
+    mBosses.push_back(std::move(node));
+    return true;
 }
 
 BossAttack::Grant BossAttack::fight(int32_t id, uint32_t now) {

@@ -5,7 +5,8 @@
 // is granted outside the cool-down and starts a new one; it is played in the
 // data's boss scene (a dungeon of type 5), and its result (2205) takes a share
 // of the boss's power, the last share beating it in the role's name. Clearing
-// the cool-down (2203) costs its price in diamonds.
+// the cool-down (2203) costs its price in diamonds. A boss a dungeon's result
+// uncovers (2201, the data's appearance) joins the list once, found by the role.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,8 +39,13 @@ public:
     std::shared_ptr<Socket::bossAttackCmd::SCMD2207> bosses() const;
     // The data's appearance of a boss with the role's power and leaving time of it.
     std::shared_ptr<Socket::bossAttackCmd::SCMD2201> shown(const Socket::bossAttackCmd::SCMD2201& data) const;
+    // The bosses open at `now` (not beaten, not gone), the count the home page shows (2206).
+    int32_t openCount(uint32_t now) const;
     // The power the boss has left; -1: no such boss.
     int32_t powerOf(int32_t boss) const;
+    // The boss of `appearance` found by the role at full power, leaving at its time; false when the
+    // list holds it already (it is announced once).
+    bool discover(const Socket::bossAttackCmd::SCMD2201& appearance, const std::string& by, int32_t icon);
 
     struct Grant {
         bool granted = false;

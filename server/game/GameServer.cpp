@@ -41,6 +41,7 @@
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
 #include "net/Socket/bossAttackCmd/SCMD2204.h"
 #include "net/Socket/bossAttackCmd/SCMD2205.h"
+#include "net/Socket/bossAttackCmd/SCMD2206.h"
 #include "net/Socket/bossAttackCmd/SCMD2207.h"
 #include "net/Socket/bosstest/CCMD2009.h"
 #include "net/Socket/bosstest/SCMD2005.h"
@@ -542,6 +543,7 @@ GameServer::GameServer(GameData data) : mData(std::move(data)), mNextUserId(mDat
     handleValue(Socket::bossAttackCmd::SCMD2204::CMD, 4, &GameServer::onBossFight);
     handleValue(Socket::bossAttackCmd::SCMD2205::CMD, 4, &GameServer::onBossResult);
     handleValue(Socket::bossAttackCmd::SCMD2207::CMD, 1, &GameServer::onBossList);
+    handleValue(Socket::bossAttackCmd::SCMD2206::CMD, 1, &GameServer::onBossCount);
     handle(GEM_STATE, &GameServer::onGemState);
     handle(&GameServer::onGemChallenge);
     handle(GEM_RESET, &GameServer::onGemReset);
@@ -2209,7 +2211,16 @@ void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000
 void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCMD2003& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int32_t copy = valueOf(request.a_copyId);
-    const auto boss = mData.bossAfterCopy.find(copy);
+    auto boss = mData.bossAfterCopy.find(copy);
+    if (boss != mData.bossAfterCopy.end()) {
+        // The dungeon uncovers its boss once: the role finds it, and a boss listed already is not new.
+        using Shown = Socket::bossAttackCmd::SCMD2201;
+        auto appearance = dataReplyAt<Shown>(answerOf(session, Shown::CMD), mWallClock());
+        if (appearance) appearance->a_bossId = boss->second;
+        if (!appearance ||
+            !bossAttackOf(session).discover(*appearance, roleName(session.account), headIcon(session.account)))
+            boss = mData.bossAfterCopy.end();
+    }
     std::vector<int32_t> heroes;
     const bool walked = explorationOf(session).walking(copy);
     const auto gathered = explorationOf(session).gathered(copy);
@@ -4800,6 +4811,13 @@ void GameServer::onBossCooldown(Session& session, int32_t) {
 void GameServer::onBossList(Session& session, int32_t) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     send(session, frameOf(bossAttackOf(session).bosses()));
+}
+
+void GameServer::onBossCount(Session& session, int32_t) {
+    if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto count = std::make_shared<Socket::bossAttackCmd::SCMD2206>();
+    count->a_bossNum = Int16(static_cast<int16_t>(std::min(bossAttackOf(session).openCount(mWallClock()), 32767)));
+    send(session, frameOf(count));
 }
 
 void GameServer::onBossShown(Session& session, int32_t boss) {

@@ -699,6 +699,7 @@ private:
     BossAttack& bossAttackOf(const Session& session);
     void onBossCooldown(Session& session, int32_t);
     void onBossList(Session& session, int32_t);
+    void onBossCount(Session& session, int32_t);
     void onBossShown(Session& session, int32_t boss);
     void onBossFight(Session& session, int32_t boss);
     void onBossResult(Session& session, int32_t boss);

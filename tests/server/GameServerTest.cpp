@@ -4235,7 +4235,7 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto count = ask<Socket::bossAttackCmd::SCMD2206>(2206, Int8(0), 2206);
     ASSERT_TRUE(count);
-    EXPECT_EQ(count->a_bossNum->value, 3);
+    EXPECT_EQ(count->a_bossNum->value, 1) << "the data's bosses open: one, the other beaten";
     auto cd = ask<Socket::bossAttackCmd::SCMD2202>(2202, Int8(0), 2202);
     ASSERT_TRUE(cd);
     EXPECT_EQ(cd->a_time, int64_t(kNow) + 1500);
@@ -4244,13 +4244,11 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     EXPECT_EQ(cleared->a_time, 0);
     auto list = ask<Socket::bossAttackCmd::SCMD2207>(2207, Int8(0), 2207);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->a_recordList.size(), 3u);
-    EXPECT_EQ(list->a_recordList[0]->e_time, int64_t(kNow) + 5400);
-    auto offer = ask<Socket::bossAttackCmd::SCMD2201>(2201, int32_t(31), 2201);
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->a_bossId, 31);
+    ASSERT_EQ(list->a_recordList.size(), 2u);
+    EXPECT_EQ(list->a_recordList[0]->e_time, int64_t(kNow) + 2700);
 
-    // A dungeon of the data names its boss in the result; the others none.
+    // A dungeon of the data names its boss in the result, once: the role found it, and it joins the
+    // list at full power with the appearance's time; the others name none.
     auto result = [this](int16_t copy) {
         auto request = std::make_shared<Socket::minorFightCmd::CCMD2003>();
         request->a_copyId = Int16(copy);
@@ -4259,6 +4257,23 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     };
     EXPECT_EQ(result(202), 31);
     EXPECT_EQ(result(201), 0);
+    EXPECT_EQ(result(202), 0) << "found before";
+    list = ask<Socket::bossAttackCmd::SCMD2207>(2207, Int8(0), 2207);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->a_recordList.size(), 3u);
+    const auto& found = *list->a_recordList.back();
+    EXPECT_EQ(found.a_bossId, 31);
+    EXPECT_EQ(found.g_discoverName.value_or(""), "奥德里克");
+    EXPECT_EQ(found.c_power, found.d_totalPower);
+    EXPECT_EQ(found.e_time, int64_t(kNow) + 5400);
+    auto offer = ask<Socket::bossAttackCmd::SCMD2201>(2201, int32_t(31), 2201);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->a_bossId, 31);
+    EXPECT_EQ(offer->c_time, found.e_time) << "the appearance and the list count down to one time";
+    EXPECT_EQ(offer->d_power, found.c_power);
+    count = ask<Socket::bossAttackCmd::SCMD2206>(2206, Int8(0), 2206);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->a_bossNum->value, 2);
 
     auto blood = ask<Socket::airbossCmd::SCMD2401>(2401, Socket::MessageBody(), 2401);
     ASSERT_TRUE(blood);

@@ -62,8 +62,8 @@ BossCellRender* bossCell(DisplayObject* root, int32_t card) {
     }));
 }
 
-// The sample's first attack boss (the strongest of those still here).
-constexpr int32_t kAttackBoss = 31;
+// The sample's first attack boss (the strongest of those still here; 31 joins once a dungeon uncovers it).
+constexpr int32_t kAttackBoss = 27;
 
 template <class Cell>
 bool builtCell(DisplayObject* root) {
