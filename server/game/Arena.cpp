@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <pugixml.hpp>
 
 #include "net/Socket/arena/SCMD5100.h"
