@@ -88,14 +88,16 @@ Module::airBoss::view::AirBossEnter* worldBossScreen() {
     return page && page->skin() ? page : nullptr;
 }
 
-// The screen has its boss, score and rewards from the server, and its rest
-// time counts to the end of the fight window (the clock's tenth tick).
+// The screen has its boss, score and rewards from the server (a role without a
+// place has no rank award, so none are shown: then every answer has come), and
+// its rest time counts to the end of the fight window (the clock's tenth tick).
 bool worldBossShown() {
     using Module::airBoss::view::AirBossEnter;
     auto* page = worldBossScreen();
     auto* rest =
         page ? dynamic_cast<engine::text::TextField*>(HeadlessTap::findNamed(page, AirBossEnter::REST_TIMER)) : nullptr;
-    return tour::pageShown(AirBossEnter::KEY) && page && page->kgId() != 0 && rest && !rest->text().empty() &&
+    return tour::pageShown(AirBossEnter::KEY) && page && (page->kgId() != 0 || tour::settled()) && rest &&
+           !rest->text().empty() &&
            rest->text() != Module::airBoss::controller::AirBossCtrl::REST_ZERO;
 }
 
