@@ -200,20 +200,25 @@ void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {
     }
     mRanking = std::move(ranking);
 
-    // Each rival of the records, in order, becomes the next player ranked nearest the role.
-    std::vector<const arena::SCMD5102Node*> near;
-    for (int32_t step = 1; mRank > 0 && step < int32_t(mRanking.size()) * 2; ++step) {
-        const int32_t place = step % 2 ? mRank - (step + 1) / 2 : mRank + step / 2;
-        const auto* row = rowAt(place);
-        if (row && !roles.count(valueOf(row->b_playerID)) && valueOf(row->b_playerID) != mSelf) near.push_back(row);
-    }
+    // Each rival of the records becomes the next player ranked nearest the role on the side its outcome
+    // left it: one who beat the role (or held against it) above it, one the role beat below.
+    std::vector<const arena::SCMD5102Node*> above, below;
+    for (int32_t step = 1; mRank > 0 && step < int32_t(mRanking.size()); ++step)
+        for (auto [side, place] : {std::pair{&above, mRank - step}, std::pair{&below, mRank + step}}) {
+            const auto* row = rowAt(place);
+            if (row && !roles.count(valueOf(row->b_playerID)) && valueOf(row->b_playerID) != mSelf) side->push_back(row);
+        }
+    size_t nextAbove = 0, nextBelow = 0;
     std::map<int32_t, const arena::SCMD5102Node*> rivalOf;
     for (auto& record : mRecords) {
         const bool attacked = valueOf(record->a_challengerID) == mSelf;
         const int32_t rival = attacked ? valueOf(record->d_challengeID) : valueOf(record->a_challengerID);
         if (!rivalOf.count(rival)) {
-            if (rivalOf.size() >= near.size()) continue;
-            rivalOf[rival] = near[rivalOf.size()];
+            const bool rivalAhead = attacked != (valueOf(record->g_isSucc) == 1);
+            auto& side = rivalAhead ? above : below;
+            auto& next = rivalAhead ? nextAbove : nextBelow;
+            if (next >= side.size()) continue;
+            rivalOf[rival] = side[next++];
         }
         const auto* row = rivalOf[rival];
         if (attacked) {

@@ -92,7 +92,7 @@ public:
     int32_t server() const;
     // The ranking's players are those of `world`, strongest first, in the data's places around the
     // rows of `roles` (the role's own and other roles of this server), each on its place's server; the
-    // records' rivals become the players ranked nearest the role.
+    // records' rivals become the players ranked nearest the role, above it when they came out ahead.
     void align(const SampleWorld& world, const std::set<int32_t>& roles);
 
     // `data`: the data's standing (its other fields, its arena group); null: this role's from the start.

@@ -1595,6 +1595,9 @@ TEST_F(PlayTest, TheArenaRanksTheSampleWorldsPlayersEachOnceAsTheyAreEverywhere)
                   byId[id]->c_playerName.value_or(""));
         EXPECT_EQ(valueOf(attacked ? record->f_challengeServerID : record->c_challengerServerID),
                   valueOf(byId[id]->g_serverID));
+        // A rival who came out ahead (beat the role, or held against it) stands above it, one it beat below.
+        const bool ahead = attacked != (valueOf(record->g_isSucc) == 1);
+        EXPECT_EQ(valueOf(byId[id]->a_rank) < valueOf(byId[100001]->a_rank), ahead) << byId[id]->c_playerName.value_or("");
     }
 }
 
