@@ -26,13 +26,13 @@ TrialTable TrialTable::load(const std::string& dataFolder) {
     return table;
 }
 
-BossTrial::BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& announced, bool anew) {
+BossTrial::BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& open,
+                     const std::set<int32_t>& announced, bool anew) {
     if (!start) return;
     if (!anew) {
-        for (const auto& boss : start->e_bossList)
-            if (boss && boss->a_bossId) mOpen.insert(boss->a_bossId->value);
-        mUnannounced = announced;
-        mOpen.insert(announced.begin(), announced.end());
+        mOpen = open;
+        for (int32_t boss : announced)
+            if (open.count(boss)) mUnannounced.insert(boss);
     }
     mTimes = anew ? 0 : std::max(0, valueOf(start->a_times));
     mTotal = valueOf(start->b_totalTimes);

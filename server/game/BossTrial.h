@@ -6,9 +6,9 @@
 // the dungeon chapters show, so the later of the two tells where a run started.
 // Its result counts a try: a free one first, else a paid one at the state's price,
 // taken from the crystals and then the diamonds; the new counters go out as 2007.
-// The open bosses and the tries used today are the role's: the data's for a
-// listed role, none for a role made here; a boss opens when a run of its dungeon
-// ends (announced as 2006).
+// The open bosses and the tries used today are the role's: the bosses of the
+// dungeons a listed role has explored and the data's tries, none for a role
+// made here; a boss opens when a run of its dungeon ends (announced as 2006).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,9 +36,11 @@ struct TrialTable {
 
 class BossTrial {
 public:
-    // `start`: the data's trial state, whose bosses are open and tries used unless `anew`; `announced`:
-    // bosses the data's first-data answer announces as newly opened (2006).
-    BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& announced, bool anew);
+    // `start`: the data's trial state, whose tries are used unless `anew`; `open`: the bosses open to the
+    // role (none when `anew`); `announced`: those of them the data's first-data answer announces as newly
+    // opened (2006).
+    BossTrial(const Socket::bosstest::SCMD2005* start, const std::set<int32_t>& open,
+              const std::set<int32_t>& announced, bool anew);
 
     // The data's state with the role's counters and open bosses (highest id first);
     // bosses still to be announced are left out until they are.

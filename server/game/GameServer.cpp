@@ -2120,7 +2120,11 @@ BossTrial& GameServer::bossTrialOf(const Session& session) {
                 if (const auto* opened = replyAs<Socket::bosstest::SCMD2006>(frame)) announced.insert(valueOf(opened->a_bossId));
         auto account = mData.accounts.find(session.account);
         const bool anew = account != mData.accounts.end() && account->second.createdHere;
-        trial = std::make_unique<BossTrial>(start, announced, anew);
+        // The bosses of the dungeons the role has explored are open to it.
+        std::set<int32_t> open;
+        for (const auto& [dungeon, boss] : mData.trialTable.bossOfDungeon)
+            if (explorationOf(session).shareOf(dungeon) > 0) open.insert(boss);
+        trial = std::make_unique<BossTrial>(start, open, announced, anew);
     }
     return *trial;
 }

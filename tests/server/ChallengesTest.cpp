@@ -329,7 +329,7 @@ TEST(ChallengesTest, APlunderRobIsPaidOnceItsTriesRunOutAndBoughtOnesCostTheirPr
     EXPECT_EQ(back.info(1)->a3_currentRobNum->value, 0);
 }
 
-TEST(ChallengesTest, ARoleMadeHereStartsTheBossTrialWithNoTryUsedAndNoBossOpen) {
+TEST(ChallengesTest, TheBossTrialListsTheRolesOpenBossesAndARoleMadeHereStartsWithNone) {
     Socket::bosstest::SCMD2005 data;
     data.a_times = Socket::Int32(2);
     data.b_totalTimes = Socket::Int32(5);
@@ -339,9 +339,13 @@ TEST(ChallengesTest, ARoleMadeHereStartsTheBossTrialWithNoTryUsedAndNoBossOpen) 
         boss->a_bossId = Socket::Int16(id);
         data.e_bossList.push_back(boss);
     }
-    const server::game::BossTrial listed(&data, {3}, false), made(&data, {3}, true);
+    const server::game::BossTrial listed(&data, {3, 7, 12}, {3}, false), made(&data, {3, 7, 12}, {3}, true);
     EXPECT_EQ(listed.state(data)->a_times->value, 2);
-    EXPECT_EQ(listed.state(data)->e_bossList.size(), 2u) << "the data's bosses; 3 waits for its announcement";
+    EXPECT_EQ(listed.state(data)->e_bossList.size(), 2u) << "the role's open bosses; 3 waits for its announcement";
+    // The open bosses are the role's, whatever the data's state lists; one announced but not open stays shut.
+    const server::game::BossTrial fewer(&data, {7}, {3}, false);
+    ASSERT_EQ(fewer.state(data)->e_bossList.size(), 1u);
+    EXPECT_EQ(fewer.state(data)->e_bossList.front()->a_bossId->value, 7);
     EXPECT_EQ(made.state(data)->a_times->value, 0) << "no try of the day used yet";
     EXPECT_EQ(made.state(data)->b_totalTimes->value, 5);
     EXPECT_TRUE(made.state(data)->e_bossList.empty());

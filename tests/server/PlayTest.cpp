@@ -1171,7 +1171,7 @@ TEST(BossTrialTest, ATryIsFreeFirstThenPaidFromCrystalsAndDiamondsWhileAnyIsLeft
         start.b_totalTimes = Socket::Int32(c.total);
         start.c_freeTimes = Socket::Int32(c.free);
         start.d_consume = Socket::Int32(c.consume);
-        server::game::BossTrial trial(&start, {}, false);
+        server::game::BossTrial trial(&start, {}, {}, false);
         const auto done = trial.fought(c.crystals, c.diamonds);
         EXPECT_EQ(done.counted, c.counted) << c.what;
         EXPECT_EQ(done.crystals, c.paidCrystals) << c.what;
