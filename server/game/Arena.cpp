@@ -247,15 +247,19 @@ std::shared_ptr<arena::SCMD5100> Arena::standing(const arena::SCMD5100* data, in
     if (!terms) return out;
     out->c_rewardTime =
         Socket::Int32(int32_t(std::clamp<int64_t>(terms->payoutAfter(now, valueOf(out->c_rewardTime)), 0, INT32_MAX)));
-    std::vector<int32_t> group;
-    for (const auto& item : out->h_serverList)
-        if (item) group.push_back(valueOf(item->a_serverID));
-    const auto servers = serverRanking(group, *terms);
+    const auto servers = serverRanking(groupOf(*out), *terms);
     const int32_t own = server();
     for (const auto& row : servers->a_infoList)
         for (const auto& item : row->b_serverList)
             if (valueOf(item->a_serverID) == own) out->b_rankServer = Socket::Int16(static_cast<int16_t>(valueOf(row->a_rank)));
     return out;
+}
+
+std::vector<int32_t> Arena::groupOf(const arena::SCMD5100& standing) {
+    std::vector<int32_t> group;
+    for (const auto& item : standing.h_serverList)
+        if (item) group.push_back(valueOf(item->a_serverID));
+    return group;
 }
 
 std::shared_ptr<arena::SCMD5103> Arena::serverRanking(const std::vector<int32_t>& group,

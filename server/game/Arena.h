@@ -106,6 +106,8 @@ public:
     std::shared_ptr<Socket::arena::SCMD5103> serverRanking(const std::vector<int32_t>& group,
                                                            const ArenaTerms& terms) const;
     static constexpr size_t PLACES_SHOWN = 5;
+    // The servers of a standing's arena group.
+    static std::vector<int32_t> groupOf(const Socket::arena::SCMD5100& standing);
     std::shared_ptr<Socket::arena::SCMD5104> records() const;
 
     struct Grant {

@@ -4710,10 +4710,7 @@ void GameServer::onArenaServers(Session& session, const Socket::arena::CCMD5103&
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const uint32_t now = mWallClock();
     auto data = dataReplyAt<Socket::arena::SCMD5100>(answerOf(session, Socket::arena::SCMD5100::CMD), now);
-    std::vector<int32_t> group;
-    if (data)
-        for (const auto& item : data->h_serverList)
-            if (item) group.push_back(valueOf(item->a_serverID));
+    const auto group = data ? Arena::groupOf(*data) : std::vector<int32_t>{};
     send(session, frameOf(arenaFor(session).serverRanking(group, mData.arenaTerms)));
 }
 

@@ -10,6 +10,10 @@
 #include "net/Socket/arena/SCMD5101Node.h"
 #include "net/Socket/arena/SCMD5102.h"
 #include "net/Socket/arena/SCMD5102Node.h"
+#include "net/Socket/arena/SCMD5103.h"
+#include "net/Socket/arena/SCMD5103Node.h"
+#include "net/Socket/arena/SCMD5103NodeRankItem.h"
+#include "net/Socket/arena/SCMD5103NodeServerItem.h"
 #include "net/Socket/arena/SCMD5104.h"
 #include "net/Socket/arena/SCMD5106.h"
 #include "net/Socket/arena/SCMD5106Node.h"
@@ -77,6 +81,47 @@ TEST(ChallengesTest, TheRivalsAreTheNearestAboveAndBelowWhereFewStandAbove) {
     EXPECT_EQ(rivalPlaces(ArenaFixture(12, 0).make()), (std::vector<int32_t>{8, 9, 10, 11}));
     EXPECT_EQ(rivalPlaces(ArenaFixture(2, 0).make()), (std::vector<int32_t>{1, 3, 4, 5}));
     EXPECT_TRUE(rivalPlaces(ArenaFixture(0, 0).make()).empty());
+}
+
+// The server ranking: each server of the group once, by the points its players' places earn (ties: the
+// better best place), each with its best places; the standing's server place is the role's server's.
+TEST(ChallengesTest, TheServerRankingRanksEveryServerByItsPlacesPoints) {
+    ArenaFixture fixture(12, 0);
+    // Server 2 holds place 1 alone (300 points); server 3 places 2 to 4 (600); server 1 the rest
+    // from 5 (6 x 200 + 20 x 120 = 3600); server 4 nobody; server 5 is outside the group.
+    for (const auto& row : fixture.ranking.a_infoList) {
+        const int32_t place = row->a_rank->value;
+        row->g_serverID = Socket::Int16(int16_t(place == 1 ? 2 : place <= 4 ? 3 : 1));
+    }
+    ArenaTerms terms;
+    terms.points = {{1, 1, 300}, {2, 10, 200}, {11, 50, 120}};
+    auto arenaNow = fixture.make();
+    const auto servers = arenaNow.serverRanking({1, 2, 3, 4}, terms);
+    std::vector<int32_t> order;
+    for (const auto& row : servers->a_infoList) order.push_back(row->b_serverList.front()->a_serverID->value);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 3, 2, 4}));
+    std::vector<int32_t> best;
+    for (const auto& place : servers->a_infoList.front()->c_rankList) best.push_back(place->a_rank->value);
+    EXPECT_EQ(best, (std::vector<int32_t>{5, 6, 7, 8, 9})) << "the five best places";
+    EXPECT_TRUE(servers->a_infoList.back()->c_rankList.empty());
+
+    // Equal points: the better best place first.
+    terms.points = {{1, 50, 0}};
+    const auto even = arenaNow.serverRanking({1, 2, 3, 4}, terms);
+    order.clear();
+    for (const auto& row : even->a_infoList) order.push_back(row->b_serverList.front()->a_serverID->value);
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1, 4}));
+
+    // The role on server 3 (its login's): its standing names that server's place, 2 here.
+    terms.points = {{1, 1, 300}, {2, 10, 200}, {11, 50, 120}};
+    arenaNow.setSelf({3, 0, 0, "", ""});
+    fixture.standing.h_serverList.clear();
+    for (int16_t id : {1, 2, 3, 4}) {
+        auto item = std::make_shared<arena::SCMD5103NodeServerItem>();
+        item->a_serverID = Socket::Int16(id);
+        fixture.standing.h_serverList.push_back(item);
+    }
+    EXPECT_EQ(arenaNow.standing(&fixture.standing, 0, NOW, &terms)->b_rankServer->value, 2);
 }
 
 TEST(ChallengesTest, AChallengeIsRefusedOrPricedAsTheStandingCallsFor) {
