@@ -124,6 +124,18 @@ TEST(ChallengesTest, TheServerRankingRanksEveryServerByItsPlacesPoints) {
     EXPECT_EQ(arenaNow.standing(&fixture.standing, 0, NOW, &terms)->b_rankServer->value, 2);
 }
 
+TEST(ChallengesTest, TheClosedPeriodsStartReadsAsATimeOfDay) {
+    struct Case {
+        const char* text;
+        int32_t second;
+    };
+    for (const Case& c : {Case{"[3,0,0]", 3 * 3600}, Case{"{21,30,0}", 21 * 3600 + 30 * 60}, Case{"21,30", 77400},
+                          Case{"[0,0,59]", 59}, Case{"", -1}, Case{"[]", -1}, Case{"3:00", -1}, Case{"[24,0,0]", -1}})
+        EXPECT_EQ(ArenaTerms::timeOfDay(c.text), c.second) << c.text;
+    ArenaTerms none;
+    EXPECT_EQ(none.payoutAfter(NOW, 42), 42) << "without a served time the data's payout stands";
+}
+
 TEST(ChallengesTest, AChallengeIsRefusedOrPricedAsTheStandingCallsFor) {
     const ArenaTerms terms{2, 20};
     struct Case {
