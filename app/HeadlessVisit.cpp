@@ -99,13 +99,37 @@ std::string HeadlessVisit::begin(bool newRole) {
     return {};
 }
 
+const VisitStop* HeadlessVisit::underWay() const {
+    if (done() || mFailed) return nullptr;
+    return !mWay.empty() ? mWay.front() : VisitStops::named(mStops[mNext]);
+}
+
 bool HeadlessVisit::duringBattle() const {
-    if (done() || mFailed) return false;
-    const VisitStop* stop = VisitStops::named(mStops[mNext]);
+    const VisitStop* stop = underWay();
     if (!stop) return false;
     // A stop that waits and shoots while a battle is up taps there too: a button over a result.
     if (mStep == Step::Tap) return stop->duringBattle && stop->pictureDuringBattle;
     return mStep == Step::Page ? stop->duringBattle : stop->pictureDuringBattle;
+}
+
+void HeadlessVisit::plan(const VisitStop& listed) {
+    mPlanned = true;
+    mReplan = false;
+    mWay = tour::wayTo(listed, [](const VisitStop& stop) { return stop.reached(); });
+}
+
+bool HeadlessVisit::goBack(const VisitStop& listed) {
+    const VisitStop* back = VisitStops::named("back");
+    const VisitStop* stop = underWay();
+    // A stop taken from anywhere has no way to walk again; nor has back itself.
+    if (!back || mBacks >= MAX_BACKS || stop == back || (mWay.empty() && !tour::wayBefore(listed))) return false;
+    ++mBacks;
+    mWay.assign(1, back);
+    mReplan = true;
+    mStep = Step::Tap;
+    mFrames = 0;
+    mCovered = 0;
+    return true;
 }
 
 bool ServerPacedWait::spent(int32_t budget, bool awaitingServer, std::chrono::steady_clock::time_point now) {
@@ -127,17 +151,24 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
         mFailed = true;
         return;
     }
-    const VisitStop& stop = *found;
-    if (++mFrames == 1) mWait.restart();
-    if (mStep == Step::Tap && mFrames == 1) {
+    const VisitStop& listed = *found;
+    if (!mPlanned) {
         // A feature opens with the role's level, which the stops before may have raised.
-        const std::string refusal = tour::levelRefusal(stop);
+        const std::string refusal = tour::levelRefusal(listed);
         if (!refusal.empty()) {
             std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(), refusal.c_str());
             mFailed = true;
             return;
         }
+        plan(listed);
+        // A pop-up asked again while it shows is shown already.
+        if (mWay.empty() && listed.walk == tour::Walk::Opens && mNext > 0 && mStops[mNext - 1] == name &&
+            listed.reached())
+            mStep = Step::Picture, mStill = StillFrames();
     }
+    const VisitStop& stop = *underWay();
+    const bool onTheWay = !mWay.empty();
+    if (++mFrames == 1) mWait.restart();
     const bool awaiting = Socket::CustomSocket::getInstance().isHungry();
     switch (mStep) {
         case Step::Tap: {
@@ -146,15 +177,16 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 break;
             }
             if (!MainContent::exists() || MainContent::lock()) break;
-            // The first stop on the way that is not reached yet is tapped first.
-            const VisitStop* via = &stop;
-            for (const VisitStop* before = via; !before->via.empty();) {
-                before = VisitStops::named(before->via);
-                if (!before || before->reached()) break;
-                via = before;
+            if (stop.nothingToClose) {
+                mNothingOpen = stop.nothingToClose() && !StillFrames::busy() ? mNothingOpen + 1 : 0;
+                if (mNothingOpen >= NOTHING_OPEN_FRAMES) {
+                    mNothingOpen = 0;
+                    mStep = Step::Picture, mFrames = 0, mStill = StillFrames();
+                    break;
+                }
             }
-            if (via->press) {
-                if (via->press(engine) && via == &stop) landed(stop);
+            if (stop.press) {
+                if (stop.press(engine)) landed(stop);
                 break;
             }
             if (const auto guide = common::Seams::Seam<tour::GuideAsks>::ask().nextTap()) {
@@ -162,14 +194,14 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 mTap.tapWhenSettled(engine, true, guide->x, guide->y);
                 break;
             }
-            DisplayObject* target = via->button(*engine.stage());
+            DisplayObject* target = stop.button(*engine.stage());
             if (DisplayObject* mask = tipInTheWay(target)) {
                 // A locked tip left by the stop before (a refusal) takes the next touch:
                 // a player closes it first.
                 mTap.tapWhenSettled(engine, mask);
                 break;
             }
-            if (via->tab) {
+            if (stop.tab) {
                 // A tab is tapped once the whole of it is in view: the bar is swiped towards it.
                 const runtime::Rectangle place = target && target->visible() && target->stage()
                                                      ? target->getBounds(engine.stage().get())
@@ -183,7 +215,14 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                     target = nullptr;
                 }
             }
-            if (mTap.tapWhenSettled(engine, target) && via == &stop) landed(stop);
+            if (target && target->stage() && tour::covered(*target)) {
+                // Another window lies over the button: a player closes it first.
+                target = nullptr;
+                if (++mCovered >= COVERED_FRAMES && goBack(listed)) return;
+            } else {
+                mCovered = 0;
+            }
+            if (mTap.tapWhenSettled(engine, target)) landed(stop);
             break;
         }
         case Step::Page:
@@ -195,18 +234,32 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             const runtime::Rectangle place =
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
             if (!mStill.count(StillFrames::busy(), place, PICTURE_FRAMES)) break;
-            shoot(name);
-            ++mNext;
             mStep = Step::Tap;
             mFrames = 0;
+            mCovered = 0;
+            if (onTheWay) {
+                // A stop on the way: on to the next, with no picture.
+                mWay.erase(mWay.begin());
+                if (mReplan) plan(listed);
+                return;
+            }
+            shoot(name);
+            ++mNext;
+            mPlanned = false;
+            mBacks = 0;
             return;
         }
     }
     if (mWait.spent(stop.maxFrames, awaiting, std::chrono::steady_clock::now())) {
-        std::fprintf(stderr, "velmora: visit \"%s\": %s\n", name.c_str(),
+        // A button that will not show where the run stands may show after a way back.
+        if (mStep == Step::Tap && goBack(listed)) return;
+        const std::string way = onTheWay ? "on its way, \"" + stop.name + "\": " : "";
+        const std::string backs = mBacks > 0 ? " (after " + std::to_string(mBacks) + " ways back)" : "";
+        std::fprintf(stderr, "velmora: visit \"%s\": %s%s%s\n", name.c_str(), way.c_str(),
                      mStep == Step::Tap    ? "its button did not show"
                      : mStep == Step::Page ? "its screen did not come"
-                                           : "its screen did not stand still (busy or moving)");
+                                           : "its screen did not stand still (busy or moving)",
+                     backs.c_str());
         mFailed = true;
     }
 }
@@ -225,6 +278,7 @@ void HeadlessVisit::landed(const VisitStop& stop) {
     if (stop.tapped) stop.tapped();
     mStep = Step::Page;
     mFrames = 0;
+    mCovered = 0;
 }
 
 void HeadlessVisit::swipeTabs(engine::core::Engine& engine, bool rightwards) {

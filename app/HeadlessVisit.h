@@ -1,10 +1,11 @@
 #pragma once
 // Tours the game after the login as a player would: each named stop (one of
 // tour::VisitStops, which the main screen and the features' modules register)
-// has a button, tapped once it has settled (a HeadlessTap), after the stop it
-// goes via, when that is not reached yet. A few frames after the
-// stop's screen has come (its pictures in) the screen is handed to `shoot`
-// under the stop's name.
+// has a button, tapped once it has settled (a HeadlessTap). A stop whose
+// button lies elsewhere is walked to first, as a player would: back, then
+// through the stops of its way (tour::wayTo), each tapped and waited for with
+// its own actions, no picture taken. A few frames after the stop's screen has
+// come (its pictures in) the screen is handed to `shoot` under the stop's name.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,19 @@ public:
 private:
     enum class Step { Tap, Page, Picture };
     static constexpr int32_t SWIPE_EVERY = 60;
+    // Ways back a stop may take when its button will not show, before it fails.
+    static constexpr int32_t MAX_BACKS = 6;
+    // Frames a button stays covered by another window before the run goes back.
+    static constexpr int32_t COVERED_FRAMES = 60;
+    // Frames a closing stop finds nothing to close before it has come.
+    static constexpr int32_t NOTHING_OPEN_FRAMES = 10;
+    // The stop under way: the next on the way to the listed one, else that one.
+    const tour::VisitStop* underWay() const;
+    // The way to the listed stop from where the run stands.
+    void plan(const tour::VisitStop& listed);
+    // The listed stop's button will not show where the run stands: back, then
+    // planned again. False when no way back is left.
+    bool goBack(const tour::VisitStop& listed);
     void swipeTabs(engine::core::Engine& engine, bool rightwards);
     // The stop's own tap landed: its action notes what it changes, its screen is waited for.
     void landed(const tour::VisitStop& stop);
@@ -118,6 +132,13 @@ private:
     int32_t mFrames = 0;
     ServerPacedWait mWait;  // restarted with mFrames
     bool mFailed = false;
+    // The stops still to take on the way to the listed one, next first.
+    std::vector<const tour::VisitStop*> mWay;
+    bool mPlanned = false;
+    bool mReplan = false;
+    int32_t mBacks = 0;
+    int32_t mCovered = 0;
+    int32_t mNothingOpen = 0;
     tour::HeadlessTap mTap;
     StillFrames mStill;
     bool mSwiping = false;

@@ -60,13 +60,14 @@ struct Top {
 
 // Windows and pages name their closing buttons in many ways ("returnBtn",
 // "_N_btn_close_1", "_N_BitmapEx_back", the cave grid's "_N_bitmap_fh"); a name
-// part says it ("fh", "fanhui": return, "gb": close; the purchase tip's "cancelBtn").
+// part says it ("fh", "fanhui": return, "gb", "guanbi": close; the purchase tip's "cancelBtn").
 bool closingName(const std::string& name) {
     std::istringstream parts(name);
     for (std::string part; std::getline(parts, part, '_');) {
         std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
         for (const char* word :
-             {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "cancelbtn", "fh", "fanhui", "gb"})
+             {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "cancelbtn", "fh", "fanhui", "gb",
+              "guanbi", "guanbibtn"})
             if (part == word) return true;
     }
     return false;
@@ -187,6 +188,13 @@ bool gone(const Top& top) {
     return !leaves && current->btnStyle() != top.style;
 }
 
+// The home page with nothing over it: back has nowhere to go.
+bool bareHome() {
+    if (topAlert() || topTip() || topWindow() || !MainContent::exists() || MainContent::lock()) return false;
+    auto* current = MainContent::getInstance().current();
+    return current && current->key() == GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE && current->stage();
+}
+
 }  // namespace
 
 void addBackKeyStop() {
@@ -223,6 +231,7 @@ void addBackStop() {
     VisitStops::add({.name = "back",
                      .button = [top](DisplayObject&) { return findTop(*top); },
                      .reached = [top] { return gone(*top); },
+                     .nothingToClose = bareHome,
                      .accounts = ANY_ROLE});
 }
 

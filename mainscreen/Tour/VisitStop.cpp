@@ -1,6 +1,7 @@
 #include "mainscreen/Tour/VisitStop.h"
 
 #include "core/Config/AccountInfo.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "display/core/Engine.h"
@@ -24,6 +25,51 @@ namespace tour {
 
 using engine::display::DisplayObject;
 using GameBase::Main::view::MainContent;
+
+const VisitStop* wayBefore(const VisitStop& stop) {
+    if (!stop.via.empty()) return VisitStops::named(stop.via);
+    return stop.page.empty() ? nullptr : VisitStops::named(stop.page);
+}
+
+std::vector<const VisitStop*> wayTo(const VisitStop& stop, const std::function<bool(const VisitStop&)>& stands) {
+    std::vector<const VisitStop*> way;
+    // Bounded: the registered stops may loop.
+    for (const VisitStop* before = wayBefore(stop); before && way.size() <= VisitStops::all().size();
+         before = wayBefore(*before)) {
+        if (stands(*before)) break;
+        way.insert(way.begin(), before);
+    }
+    return way;
+}
+
+namespace {
+
+// The window an object lies in: its pop-up container, else the child of a
+// layer it lies under (a tip, a dimming mask).
+const DisplayObject* windowOf(const DisplayObject& object) {
+    using GameBase::LayerMgr::LayerMgr;
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (dynamic_cast<const GameBase::WindowMgr::view::PopContainer*>(o)) return o;
+        for (const auto& layer : {LayerMgr::SceneLayer, LayerMgr::MainUILayer, LayerMgr::UILayer, LayerMgr::EffectLayer,
+                                  LayerMgr::TopLayer, LayerMgr::GuideLayer, LayerMgr::TipsLayer})
+            if (layer && o->parent() == layer.get()) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool covered(DisplayObject& target) {
+    engine::core::Engine* engine = engine::core::Engine::current();
+    if (!engine || !engine->stage() || !target.stage()) return false;
+    const runtime::Rectangle place = target.getBounds(engine->stage().get());
+    DisplayObject* hit =
+        engine->stage()->hitTest(runtime::Point(place.x + place.width / 2, place.y + place.height / 2), true);
+    if (!hit) return false;
+    for (const DisplayObject* o = hit; o; o = o->parent())
+        if (o == &target) return false;
+    return windowOf(*hit) != windowOf(target);
+}
 
 DisplayObject* bottomButton(DisplayObject& root, int32_t number) {
     return HeadlessTap::findNamed(&root, GameBase::Main::view::MainView::BOTTOM_BUTTON + std::to_string(number));

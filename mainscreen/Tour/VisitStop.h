@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::core {
 class Engine;
@@ -51,6 +52,10 @@ struct VisitStop {
     // Called once, when the stop's own tap (or press) lands: an action notes
     // what it is about to change.
     std::function<void()> tapped = {};
+    // A stop that closes something: true while there is nothing open for it to
+    // close (the bare home page for `back`, a mail already shut); once that
+    // holds a moment, the stop has come without a tap.
+    std::function<bool()> nothingToClose = {};
     // Called every frame while the tour waits for `reached` (a battle to play, say).
     std::function<void(engine::core::Engine&)> whileWaiting = {};
     // The button is a tab of the content area's bar: the bar is swiped while
@@ -81,6 +86,18 @@ struct VisitStop {
     // The stop shows `feature`'s lock: it suits a role that has not opened it.
     bool locked = false;
 };
+
+// The stop whose screen must stand before `stop`'s button shows: its `via`,
+// else the stop of the page its tab belongs to (`page`).
+const VisitStop* wayBefore(const VisitStop& stop);
+// The stops a run taps, in order, to stand where `stop`'s button is from where
+// it stands: those of its way (wayBefore, in turn) below the nearest one that
+// `stands`, or all of them, from the first (one tapped from anywhere), when
+// none does. Empty when the stop is taken where the run stands.
+std::vector<const VisitStop*> wayTo(const VisitStop& stop, const std::function<bool(const VisitStop&)>& stands);
+// A tap at the middle of `target` would land in another window, pop-up or
+// dimming layer laid over it.
+bool covered(engine::display::DisplayObject& target);
 
 // The main window's bottom button `number`.
 engine::display::DisplayObject* bottomButton(engine::display::DisplayObject& root, int32_t number);

@@ -13,6 +13,7 @@
 #include "app/BootServices.h"
 #include "app/HeadlessVisit.h"
 #include "core/Config/LanguageConfig.h"
+#include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "mainscreen/Tour/VisitWalk.h"
 #include "services/common/Seams/FeatureModule.h"
@@ -234,6 +235,31 @@ TEST_F(TourStopsTest, AWalkTakesOnlyStopsThatCanBeTakenWhereItStands) {
     for (const char* probe : {"probehall", "probetab", "probepop", "probenew", "back"})
         EXPECT_TRUE(taken.count(probe)) << probe << " was never taken";
     EXPECT_FALSE(taken.count("probe")) << "a stop the walk does not take";
+}
+
+TEST_F(TourStopsTest, AStopsWayStartsBelowTheNearestScreenThatStands) {
+    // probepop lies via probetab, a tab of probehall, which opens from home.
+    const struct {
+        std::set<std::string> standing;
+        std::vector<std::string> way;
+    } cases[] = {
+        {{"probetab", "probehall", "home"}, {}},
+        {{"probehall", "home"}, {"probetab"}},
+        {{"home"}, {"probehall", "probetab"}},
+        // Nothing of the way stands (another page): from its first stop, tapped from anywhere.
+        {{}, {"home", "probehall", "probetab"}},
+    };
+    const tour::VisitStop* pop = tour::VisitStops::named("probepop");
+    ASSERT_NE(pop, nullptr);
+    for (const auto& c : cases) {
+        std::vector<std::string> way;
+        for (const tour::VisitStop* stop :
+             tour::wayTo(*pop, [&](const tour::VisitStop& stop) { return c.standing.count(stop.name) > 0; }))
+            way.push_back(stop->name);
+        EXPECT_EQ(way, c.way) << c.standing.size() << " standing";
+    }
+    EXPECT_TRUE(tour::wayTo(*tour::VisitStops::named("home"), [](const tour::VisitStop&) { return false; }).empty())
+        << "a stop tapped from anywhere has no way";
 }
 
 TEST_F(TourStopsTest, AWalkTakesNoStopTheRoleHasNotOpened) {

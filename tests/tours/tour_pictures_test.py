@@ -688,6 +688,31 @@ REPLAYS = [
      "alert's going was not seen"),
 ]
 
+# Orders a player may tap that once failed, each from a fresh start: routed stops (a stop's
+# way walked from wherever the run stands), back from every screen that has a way back,
+# repeats, and windows reopened. (The stops, a new role's account or None, what it shows.)
+ORDERS = [
+    ("vip,vipbuy,back", None, "back refuses the pack's confirmation"),
+    ("vip,vipbuy,vipmember,back", None, "back refuses the contact form"),
+    ("summon,summonpay,summonresult,back", None, "back closes a row of summoned cards"),
+    ("friends,friendcard,back", None, "back on a friend's card (its guanbi button)"),
+    ("village,villagebuild,back", None, "back refuses the building's form"),
+    ("guide,guidedialog,back", NEW_ROLE_ACCOUNT, "back over the guide's dialog"),
+    ("tower,autobegin,back,leizhu", None, "back closes the auto-challenge dialog, the tower page stays"),
+    ("tower,back,hzcopy", None, "a tab of a page left: walked there again, its tab picked"),
+    ("leizhu", None, "a window behind a tab, from home"),
+    ("yldbond", None, "a hall page two steps behind a tab"),
+    ("tstrong", None, "a tab of another page, from home"),
+    ("talentpreview,back,talentpreview", None, "a pop-up whose page was left"),
+    ("emblemtip,back,emblemtip", None, "a pop-up two pages away"),
+    ("guildshop,back,guildshop", None, "a tab of a page left"),
+    ("back", None, "back on the bare home page has come"),
+    ("gem,gemtip,gemtip", None, "a pop-up asked twice opens once"),
+    ("mail,mailread,mailclose,mailclose", None, "a close with nothing open has come"),
+    ("vip,titles", None, "a stop whose button a window covers: back first"),
+    ("titles,titleband,back,titles", None, "the titles window reopens on its list"),
+]
+
 
 def whole_group_masks(group):
     """A new role's events badge counts the stamina gift, which is on or off by the hour
@@ -781,6 +806,23 @@ class TourPictures(unittest.TestCase):
         message = "%s\n%s" % ("\n".join("%s: %s" % replay for replay in REPLAYS), run.output[-3000:])
         self.assertEqual(run.status, 0, message)
         self.assertEqual(faults(run.log, stops.split(",").count("backkey")), [], message)
+
+    def test_orders(self):
+        # Side by side: each order is a run of its own from a fresh start.
+        from concurrent.futures import ThreadPoolExecutor
+
+        def played(order):
+            run = visit(order[0], account=order[1])
+            try:
+                return run.status, faults(run.log, 0), run.output[-2000:]
+            finally:
+                run.close()
+
+        with ThreadPoolExecutor(max_workers=3) as pool:
+            results = list(pool.map(played, ORDERS))
+        failing = ["%s (%s): status %d, faults %s\n%s" % (stops, what, status, found, tail)
+                   for (stops, _, what), (status, found, tail) in zip(ORDERS, results) if status != 0 or found]
+        self.assertEqual(failing, [], "\n\n".join(failing))
 
     def test_a_tour_fails_when_the_game_quits_before_its_last_stop(self):
         # The exit question answered "leave" at the back key: the emblem page's choice never comes.

@@ -96,8 +96,11 @@ void addTourStops() {
                      .button = [](DisplayObject& root) { return HeadlessTap::findNamed(&root, "_N_bitmapex_title"); },
                      .reached =
                          [] {
+                             // On its list: no band's detail open over it.
                              auto* pop = titlePopup();
-                             return pop && pop->isPop() && titleRows().size() >= 4 && settled();
+                             const auto& big = pop ? pop->itemBig() : nullptr;
+                             return pop && pop->isPop() && !(big && big->parent()) && titleRows().size() >= 4 &&
+                                    settled();
                          },
                      .accounts = tour::ANY_ROLE,
                      .walk = tour::Walk::Opens});

@@ -125,6 +125,7 @@ void addTourStops() {
                                    return content ? HeadlessTap::findNamed(content, "_N_btn_close") : nullptr;
                                },
                            .reached = [] { return !tour::windowShown(MailContent::KEY) && !MailContent::lock(); },
+                           .nothingToClose = [] { return !tour::windowShown(MailContent::KEY) && !MailContent::lock(); },
                            .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "maildelete",
                            .via = "mailread",
