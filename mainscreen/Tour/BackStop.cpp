@@ -18,6 +18,7 @@
 #include "display/display/DisplayObject.h"
 #include "display/display/DisplayObjectContainer.h"
 #include "display/display/Sprite.h"
+#include "display/text/TextField.h"
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
@@ -49,10 +50,14 @@ struct Top {
     std::weak_ptr<Alert> alert;
     // An alert was on top: once it has gone, the window or page under it may be off the stage.
     bool alerted = false;
-    // Compared with the layer's children only, never followed.
+    // Followed only while it is on its layer.
     const DisplayObject* tip = nullptr;
+    // The tip's texts: a row of cards (the summon's share cards) shows the next in the same tip.
+    std::string tipTexts;
     const PopContainer* window = nullptr;
     int32_t page = 0;
+    // A dialog the page laid over itself (its refusing button) was on top.
+    bool dialog = false;
     // The page's title-bar button style at the tap: a confirming style leaves
     // the page where it is and changes the style back once the page took it.
     int32_t style = 0;
@@ -69,6 +74,15 @@ bool closingName(const std::string& name) {
              {"close", "back", "return", "closebtn", "returnbtn", "backbtn", "cancelbtn", "fh", "fanhui", "gb",
               "guanbi", "guanbibtn"})
             if (part == word) return true;
+    }
+    return false;
+}
+
+bool refusingName(const std::string& name) {
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '_');) {
+        std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (part == "no" || part == "cancel") return true;
     }
     return false;
 }
@@ -91,6 +105,10 @@ bool buttonName(const std::string& name) {
 DisplayObject* closingButton(DisplayObject* within) {
     if (DisplayObject* button = HeadlessTap::find(
             within, [](DisplayObject& o) { return closingName(o.name()) && buttonName(o.name()) && tappable(o); }))
+        return button;
+    // A form or a confirmation is closed by its refusing button ("_N_btn_no").
+    if (DisplayObject* button = HeadlessTap::find(
+            within, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o); }))
         return button;
     return HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); });
 }
@@ -123,6 +141,17 @@ bool onTipLayer(const DisplayObject* tip) {
     return false;
 }
 
+// The texts shown within `object`, in order.
+std::string textsOf(const DisplayObject& object) {
+    std::string texts;
+    HeadlessTap::find(const_cast<DisplayObject*>(&object), [&](DisplayObject& o) {
+        auto* field = dynamic_cast<engine::text::TextField*>(&o);
+        if (field && tappable(o)) texts += field->text() + '\n';
+        return false;
+    });
+    return texts;
+}
+
 const PopContainer* topWindow() {
     const auto& open = PopManager::getInstance().popupList();
     for (auto it = open.rbegin(); it != open.rend(); ++it)
@@ -138,6 +167,13 @@ std::shared_ptr<Alert> topAlert() {
     return nullptr;
 }
 
+// The refusing button of a dialog a page lays over itself (the tower's
+// automatic run): back closes the dialog, and the page stays.
+DisplayObject* pageDialog(DisplayObject& page) {
+    return HeadlessTap::find(
+        &page, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o); });
+}
+
 DisplayObject* findTop(Top& top) {
     top = Top();
     if (auto alert = topAlert()) {
@@ -151,6 +187,7 @@ DisplayObject* findTop(Top& top) {
     }
     if (DisplayObject* tip = topTip()) {
         top.tip = tip;
+        top.tipTexts = textsOf(*tip);
         DisplayObject* close = closingButton(tip);
         return close ? close : tip;
     }
@@ -163,6 +200,10 @@ DisplayObject* findTop(Top& top) {
     if (!content.current()) return nullptr;
     top.page = content.current()->key();
     top.style = content.current()->btnStyle();
+    if (DisplayObject* refusal = pageDialog(*content.current())) {
+        top.dialog = true;
+        return refusal;
+    }
     DisplayObject* button = HeadlessTap::findNamed(&content, MainContent::BTN_RETURN);
     return button && tappable(*button) ? button : nullptr;
 }
@@ -175,7 +216,7 @@ bool gone(const Top& top) {
         const auto& open = Alert::openAlerts();
         return std::find(open.begin(), open.end(), alert) == open.end() || !alert->stage();
     }
-    if (top.tip) return !onTipLayer(top.tip);
+    if (top.tip) return !onTipLayer(top.tip) || textsOf(*top.tip) != top.tipTexts;
     if (top.window) {
         const auto& open = PopManager::getInstance().popupList();
         return std::find(open.begin(), open.end(), top.window) == open.end() || !top.window->isPop();
@@ -183,6 +224,7 @@ bool gone(const Top& top) {
     auto* current = MainContent::exists() ? MainContent::getInstance().current() : nullptr;
     if (!current || !current->stage()) return false;
     if (current->key() != top.page) return true;
+    if (top.dialog) return !pageDialog(*current);
     using GameBase::Main::view::map::ContentBtnType;
     const bool leaves = top.style == ContentBtnType::BTN_RETURN || top.style == ContentBtnType::BTN_SURE_RETURN;
     return !leaves && current->btnStyle() != top.style;
