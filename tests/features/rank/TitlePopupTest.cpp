@@ -241,6 +241,13 @@ TEST_F(TitlePopup, HolderRowsAndTheBandDetail) {
     big->changeState();
     EXPECT_TRUE(pop->list()->visible());
     EXPECT_EQ(big->parent(), nullptr);
+    // Closed on the detail, it opens again on its list.
+    rows[2]->changeState();
+    ASSERT_NE(big->parent(), nullptr);
+    pop->closeHandler();
+    EXPECT_EQ(opened(), pop);
+    EXPECT_TRUE(pop->list()->visible());
+    EXPECT_EQ(big->parent(), nullptr);
 
     ASSERT_TRUE(session.serverSends(4803, holders({{1, 7, 4, "Late"}})));
     const auto after = rowsOnceBuilt(engine(), pop->list().get(), 5);

@@ -85,10 +85,14 @@ void TitleView::setIsPop(bool value) {
     if (!_skin) return;
     auto& layer = LayerMgr::TipsLayer;
     if (!layer) return;
-    if (value)
+    if (value) {
         layer->addChild(_skin);
-    else if (_skin->parent() == layer.get())
+    } else if (_skin->parent() == layer.get()) {
+        // Opened again, it shows its list from the top, not a band's detail left open.
+        itemBigClose();
+        if (_list) _list->moveToTop(true);
         layer->removeChild(_skin.get());
+    }
 }
 
 void TitleView::closeHandler() { setIsPop(false); }
