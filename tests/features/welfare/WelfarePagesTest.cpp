@@ -31,6 +31,9 @@
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
 #include "features/welfare/Module/Welfare/subView/DAList.h"
 #include "features/welfare/Module/Welfare/subView/FLView.h"
+#include "features/welfare/Module/Welfare/subView/GGPageBase.h"
+#include "ui/common/uiComponents/LMList/LMList.h"
+#include "ui/common/uiComponents/LMList/LMSprite.h"
 #include "features/welfare/Module/Welfare/subView/HDView.h"
 #include "features/welfare/Module/Welfare/subView/JLCellRender.h"
 #include "features/welfare/Module/Welfare/subView/JLView.h"
@@ -244,6 +247,25 @@ TEST_F(WelfarePages, ANoticePageMadeAgainOverTheLayoutsTheLoaderHoldsHasItsList)
     EXPECT_TRUE(fl->list());
     hd->dispose();
     fl->dispose();
+}
+
+TEST_F(WelfarePages, ANoticePageOpenedAgainListsFromTheTop) {
+    WelfareCtrl& ctrl = *WelfareCtrl::getInstance();
+    GameDispatcher::sendNotify("evt_show_ui_45");
+    GameDispatcher::sendNotify("evt_show_ui_61");
+    ASSERT_TRUE(built(ctrl.hdView().get()) && built(ctrl.flView().get()));
+    const std::shared_ptr<sub::GGPageBase> pages[] = {std::make_shared<sub::HDView>(), std::make_shared<sub::FLView>()};
+    for (const auto& page : pages) {
+        ASSERT_TRUE(built(page.get()) && page->list() && page->list()->scroller());
+        auto* rows = page->list()->spItemsContainer();
+        ASSERT_NE(rows, nullptr);
+        // Left scrolled down, as a player's swipe leaves it.
+        rows->setY(-120);
+        page->OnPutIntoPool();
+        page->OnGetFromPool();
+        EXPECT_EQ(rows->y(), 0) << page->className();
+        page->dispose();
+    }
 }
 
 TEST_F(WelfarePages, RechargeTiersPricesAndTheLargestDoubleTier) {

@@ -7,6 +7,7 @@
 #include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/LMList/LMScroller.h"
 
 namespace Module::Welfare::subView {
 
@@ -41,7 +42,11 @@ void GGPageBase::OnGetFromPool() {
                                      runtime::Listener(mGG.bind([this] { welfareGGChange(); })));
     if (skin()) {
         if (mRefreshFromPool) updateView();
-        if (_cellList) _cellList->AddListener();
+        if (_cellList) {
+            _cellList->AddListener();
+            // A page opened again lists its notices from the top, not where it was left.
+            if (_cellList->scroller()) _cellList->scroller()->ScrollToTop();
+        }
     }
     ContentView::OnGetFromPool();
 }
