@@ -167,11 +167,18 @@ std::shared_ptr<Alert> topAlert() {
     return nullptr;
 }
 
+// Neither `object` nor what holds it is faded out.
+bool seen(const DisplayObject& object) {
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (o->alpha() <= 0) return false;
+    return true;
+}
+
 // The refusing button of a dialog a page lays over itself (the tower's
 // automatic run): back closes the dialog, and the page stays.
 DisplayObject* pageDialog(DisplayObject& page) {
     return HeadlessTap::find(
-        &page, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o); });
+        &page, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o) && seen(o); });
 }
 
 DisplayObject* findTop(Top& top) {
