@@ -7,7 +7,7 @@ namespace app {
 
 const char* const RunOptions::USAGE =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
-    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...] | walk:SEED:N]\n"
+    "               [--until-handover] [--enter-game] [--visit STOP[,STOP...] | walk:SEED:N[:any]]\n"
     "               [--new-player] [--verbose] [--log FILE]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
@@ -35,6 +35,7 @@ const char* const RunOptions::USAGE =
     "                     the pop-up or window on top or returns from the page shown;\n"
     "                     walk:SEED:N takes N random steps, each a stop that can be taken\n"
     "                     where the walk stands (the same SEED, the same walk), printed;\n"
+    "                     walk:SEED:N:any takes any stop, walking there from where it stands;\n"
     "                     the stops, as the main screen and the\n"
     "                     features register them:\n";
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -52,20 +53,30 @@ std::string pageOf(const std::string& name) {
 
 bool anywhere(const VisitStop& stop) { return stop.via.empty() && stop.page.empty(); }
 
+// Every stop on the way to `stop` suits the account and the role.
+bool waySuits(const VisitStop& stop, uint8_t account, const std::function<bool(const VisitStop&)>& suits) {
+    for (const VisitStop* on : wayTo(stop, [](const VisitStop&) { return false; }))
+        if (!(on->accounts & account) || !suits(*on)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<VisitWalk::Plan> VisitWalk::read(const std::string& text, std::string& error) {
     if (text.rfind(PREFIX, 0) != 0) return std::nullopt;
-    const std::string rest = text.substr(std::string(PREFIX).size());
+    std::string rest = text.substr(std::string(PREFIX).size());
+    constexpr std::string_view ANY = ":any";
+    const bool any = rest.size() > ANY.size() && rest.ends_with(ANY);
+    if (any) rest.resize(rest.size() - ANY.size());
     const size_t colon = rest.find(':');
     uint64_t seed = 0, steps = 0;
     if (colon == std::string::npos || !wholeNumber(rest.substr(0, colon), UINT64_MAX, seed) ||
         !wholeNumber(rest.substr(colon + 1), MAX_STEPS, steps) || steps == 0) {
-        error = "\"" + text + "\" is not a walk: walk:SEED:N, a whole number SEED and 1 to " +
+        error = "\"" + text + "\" is not a walk: walk:SEED:N or walk:SEED:N:any, a whole number SEED and 1 to " +
                 std::to_string(MAX_STEPS) + " steps N";
         return std::nullopt;
     }
-    return Plan{seed, static_cast<int32_t>(steps)};
+    return Plan{seed, static_cast<int32_t>(steps), any};
 }
 
 std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
@@ -87,7 +98,7 @@ std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
             // A key pressed anywhere would otherwise take a large share of the steps: not twice in a row.
             if (anywhere(stop) && !walk.empty() && walk.back() == stop.name) continue;
             const bool from = !stop.via.empty() ? stop.via == here : !stop.page.empty() ? stop.page == herePage : true;
-            if (from) choices.push_back(&stop);
+            if (from || (plan.anywhere && waySuits(stop, account, suits))) choices.push_back(&stop);
         }
         if (choices.empty()) break;
         // A walk is there to find what breaks: most steps take a stop not walked yet where one is in reach.
@@ -98,8 +109,19 @@ std::vector<std::string> VisitWalk::stops(const Plan& plan, uint8_t account,
         const VisitStop& chosen = *from[generator.next() % from.size()];
         taken.insert(chosen.name);
         walk.push_back(chosen.name);
+        const bool routed = !anywhere(chosen) && &chosen != back &&
+                            (!chosen.via.empty() ? chosen.via != here : chosen.page != herePage);
         if (&chosen == back) {
             open.pop_back();
+        } else if (routed) {
+            // Walked to: the screens of its way stand under it.
+            open.assign(1, "home");
+            for (const VisitStop* on : wayTo(chosen, [](const VisitStop& s) { return s.name == "home"; }))
+                open.push_back(on->name);
+            if (chosen.walk == Walk::Stays && open.size() > 1)
+                open.back() = chosen.name;
+            else
+                open.push_back(chosen.name);
         } else if (anywhere(chosen)) {
             // A key or a look that leaves the screen as it was.
         } else if (chosen.walk == Walk::Stays) {

@@ -3,8 +3,9 @@
 // page, each of N steps is a stop a player could take where the walk stands
 // (VisitStop::walk, ::via, ::page) or `back`, chosen by a generator seeded
 // with SEED, so a seed always gives the same walk; most steps take a stop the
-// walk has not taken yet, where one is in reach. The walk is a plain list of
-// stops, which the run prints and a tour replays.
+// walk has not taken yet, where one is in reach. `walk:SEED:N:any` may take
+// any walk's stop from anywhere, which the run walks to (tour::wayTo). The walk
+// is a plain list of stops, which the run prints and a tour replays.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,9 +22,11 @@ public:
     struct Plan {
         uint64_t seed = 0;
         int32_t steps = 0;
+        // Any stop from anywhere, the run walking to it.
+        bool anywhere = false;
     };
 
-    // "walk:SEED:N" as a plan; nothing for a text that does not start with
+    // "walk:SEED:N" or "walk:SEED:N:any" as a plan; nothing for a text that does not start with
     // "walk:", an error text for one that does and is not a walk.
     static std::optional<Plan> read(const std::string& text, std::string& error);
     // The walk's stops for a run on `account` (an Account bit): only stops that

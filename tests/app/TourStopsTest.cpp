@@ -142,10 +142,12 @@ TEST_F(TourStopsTest, AWalkIsReadFromItsSeedAndSteps) {
         uint64_t seed;
         int32_t steps;
         bool error;
+        bool anywhere = false;
     };
     const std::vector<Case> cases = {
         {"walk:7:40", true, 7, 40, false},
         {"walk:18446744073709551615:1000", true, UINT64_MAX, 1000, false},
+        {"walk:7:40:any", true, 7, 40, false, true},
         {"home", false, 0, 0, false},
         {"walk:7", false, 0, 0, true},
         {"walk:7:0", false, 0, 0, true},
@@ -154,6 +156,9 @@ TEST_F(TourStopsTest, AWalkIsReadFromItsSeedAndSteps) {
         {"walk:x:5", false, 0, 0, true},
         {"walk:18446744073709551616:5", false, 0, 0, true},
         {"walk:7:40,home", false, 0, 0, true},
+        {"walk:7:any", false, 0, 0, true},
+        {"walk:7:40:all", false, 0, 0, true},
+        {"walk:7:40:any:any", false, 0, 0, true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -163,8 +168,32 @@ TEST_F(TourStopsTest, AWalkIsReadFromItsSeedAndSteps) {
         if (plan) {
             EXPECT_EQ(plan->seed, c.seed) << c.text;
             EXPECT_EQ(plan->steps, c.steps) << c.text;
+            EXPECT_EQ(plan->anywhere, c.anywhere) << c.text;
         }
     }
+}
+
+TEST_F(TourStopsTest, AWalkOfAnyStopTakesStopsOutOfReachWhoseWaySuitsTheRole) {
+    std::set<std::string> routed;
+    for (uint8_t account : {tour::SAMPLE_ROLE, tour::NEW_ROLE}) {
+        for (uint64_t seed = 0; seed < 20; ++seed) {
+            const std::vector<std::string> walk = tour::VisitWalk::stops({seed, 40, true}, account);
+            EXPECT_EQ(walk, tour::VisitWalk::stops({seed, 40, true}, account)) << seed;
+            EXPECT_EQ(walk.size(), 40u) << seed;
+            ASSERT_FALSE(walk.empty());
+            EXPECT_NE(walk.front(), "back") << "back from the bare home page, seed " << seed;
+            std::string here = "home";
+            for (const std::string& name : walk) {
+                const tour::VisitStop* stop = tour::VisitStops::named(name);
+                ASSERT_NE(stop, nullptr) << name;
+                for (const tour::VisitStop* on : tour::wayTo(*stop, [](const tour::VisitStop&) { return false; }))
+                    EXPECT_TRUE(on->accounts & account) << name << " goes through " << on->name;
+                if (name != "back" && !stop->via.empty() && stop->via != here) routed.insert(name);
+                if (name != "back") here = name;
+            }
+        }
+    }
+    EXPECT_GT(routed.size(), 10u) << "stops whose way the run walks";
 }
 
 TEST_F(TourStopsTest, AWalkIsAVisitOfItsOwn) {

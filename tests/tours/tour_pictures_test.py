@@ -781,14 +781,16 @@ class TourPictures(unittest.TestCase):
         # Each back key asked whether to leave, and the run's answer was to stay.
         self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
-    def walk(self, seed, new_role=False):
+    def walk(self, seed, new_role=False, anywhere=False):
         steps = NEW_ROLE_WALK_STEPS if new_role else WALK_STEPS
-        run = visit("walk:%d:%d" % (seed, steps), account=NEW_ROLE_ACCOUNT if new_role else None)
+        run = visit("walk:%d:%d%s" % (seed, steps, ":any" if anywhere else ""),
+                    account=NEW_ROLE_ACCOUNT if new_role else None)
         self.addCleanup(run.close)
         # The walk's stops, to replay as a plain --visit list.
         walked = next((line for line in run.output.splitlines() if line.startswith("velmora: walk ")), "no walk line")
         stops = walked.split(": ", 2)[-1].split(",")
-        kept_here = os.path.join(programs.ARGS.keep, "walk-%s%d" % ("newrole-" if new_role else "", seed))
+        kept_here = os.path.join(programs.ARGS.keep, "walk-%s%s%d" % ("any-" if anywhere else "",
+                                                                      "newrole-" if new_role else "", seed))
         shutil.rmtree(kept_here, ignore_errors=True)
         found = faults(run.log, stops.count("backkey"))
         if run.status != 0 or found:
@@ -1122,6 +1124,13 @@ class TourPictures(unittest.TestCase):
 
     def test_walk_newrole_2(self):
         self.walk(2, new_role=True)
+
+    # Walks that take any stop from anywhere, the run walking to it.
+    def test_walk_any_1(self):
+        self.walk(1, anywhere=True)
+
+    def test_walk_any_newrole_1(self):
+        self.walk(1, new_role=True, anywhere=True)
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout
