@@ -464,7 +464,7 @@ int main(int argc, char** argv) {
         if (engine && writingScreens) shootFrame(drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;
-    int32_t mainFrames = 0, gameFrames = 0, battleFrames = 0;
+    int32_t gameFrames = 0, battleFrames = 0;
     app::ServerPacedWait mainWait;
     ScreenStands gameStands;
     app::HeadlessLogin headlessLogin;
@@ -523,13 +523,14 @@ int main(int argc, char** argv) {
         // The main screen is written once its home page has stood a while, before any tour.
         if (!held && playLogin && headlessLogin.done() && !battles.playing() && !mainShown) {
             const bool onPage = tour::pageShown(GameBase::WindowMgr::model::PopKey::UI_MAIN_PAGE);
-            mainFrames = onPage ? mainFrames + 1 : 0;
-            // Its pictures are in once no file or picture is being read and nothing is awaited.
-            const bool stood =
-                realClock ? mainStill.count(!onPage || app::StillFrames::busy() ||
-                                                runtime::EventLoop::instance().backgroundPending() > 0,
-                                            runtime::Rectangle(), tour::HeadlessTap::STILL_FRAMES)
-                          : mainFrames >= app::HeadlessVisit::PICTURE_FRAMES;
+            // Its pictures are in once no file or picture is being read and nothing is awaited:
+            // on a loaded machine the first data's answers come many counted frames late, and
+            // the icons, badges and purse they give must be in the picture.
+            const bool stood = mainStill.count(!onPage || app::StillFrames::busy() ||
+                                                   runtime::EventLoop::instance().backgroundPending() > 0,
+                                               runtime::Rectangle(),
+                                               realClock ? tour::HeadlessTap::STILL_FRAMES
+                                                         : app::HeadlessVisit::PICTURE_FRAMES);
             if (stood) {
                 mainShown = true;
                 shoot("main");
