@@ -110,7 +110,24 @@ DisplayObject* closingButton(DisplayObject* within) {
     if (DisplayObject* button = HeadlessTap::find(
             within, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o); }))
         return button;
-    return HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); });
+    if (DisplayObject* named = HeadlessTap::find(within, [](DisplayObject& o) { return closingName(o.name()) && tappable(o); }))
+        return named;
+    // A button named by its place only ("_btn", the award box's) says it by its caption.
+    return HeadlessTap::find(within, [](DisplayObject& o) {
+        auto* button = dynamic_cast<common::uiComponents::Scale9Button*>(&o);
+        return button && tappable(o) && (button->text() == "关闭" || button->text() == "返回");
+    });
+}
+
+// A tip's one button (an award tip's "确定"), or null when it has none or several.
+DisplayObject* onlyButton(DisplayObject* tip) {
+    DisplayObject* only = nullptr;
+    int32_t buttons = 0;
+    HeadlessTap::find(tip, [&](DisplayObject& o) {
+        if (dynamic_cast<common::uiComponents::Scale9Button*>(&o) && tappable(o)) only = &o, ++buttons;
+        return false;
+    });
+    return buttons == 1 ? only : nullptr;
 }
 
 // The pop-up on top of the tips layer, then of the top layer: a child that
@@ -196,6 +213,7 @@ DisplayObject* findTop(Top& top) {
         top.tip = tip;
         top.tipTexts = textsOf(*tip);
         DisplayObject* close = closingButton(tip);
+        if (!close) close = onlyButton(tip);
         return close ? close : tip;
     }
     if (const PopContainer* window = topWindow()) {

@@ -711,6 +711,11 @@ ORDERS = [
     ("mail,mailread,mailclose,mailclose", None, "a close with nothing open has come"),
     ("vip,titles", None, "a stop whose button a window covers: back first"),
     ("titles,titleband,back,titles", None, "the titles window reopens on its list"),
+    ("welfarebox,back", None, "back on the award box: its close button is named by its place"),
+    ("codes,coderedeem,back,back", None, "back on the code's award tip: its one button"),
+    ("hzseat,back,yldenemy,back", None, "a tab without a way of its own: the tower's"),
+    ("gemcopy,back,gemstage,back", None, "the gem tower's tab from home"),
+    ("chathelp,back,chathelp", None, "the chat's help tab from home"),
 ]
 
 

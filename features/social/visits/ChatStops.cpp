@@ -75,7 +75,8 @@ void addTourStops() {
                                    const auto& page = ChatViewCtr::getInstance()->chatHelp();
                                    return tour::pageShown(view::ChatHelpView::KEY) && page && listed(page->list());
                                },
-                           .tab = true});
+                           .tab = true,
+                           .page = "chat"});
 }
 
 }  // namespace GameBase::chat::visits

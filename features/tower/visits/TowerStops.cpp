@@ -259,6 +259,7 @@ void addTourStops() {
                          },
                      .tab = true,
                      .accounts = tour::ANY_ROLE,
+                     .page = "tower",
                      .feature = FEATURE});
     VisitStops::add({.name = "hzseat",
                      .via = "hztab",
@@ -323,6 +324,7 @@ void addTourStops() {
                          },
                      .tab = true,
                      .accounts = tour::ANY_ROLE,
+                     .page = "tower",
                      .feature = FEATURE});
     VisitStops::add({.name = "gemstage",
                      .via = "gemcopy",
