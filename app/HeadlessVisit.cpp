@@ -112,9 +112,15 @@ bool HeadlessVisit::duringBattle() const {
     return mStep == Step::Page ? stop->duringBattle : stop->pictureDuringBattle;
 }
 
-void HeadlessVisit::plan(const VisitStop& listed) {
+void HeadlessVisit::plan(const VisitStop& listed, DisplayObject& root) {
     mPlanned = true;
     mReplan = false;
+    mWay.clear();
+    // A tab of a page (no way of its own) is tapped wherever the bar shows it.
+    if (listed.via.empty() && listed.tab && listed.button) {
+        const DisplayObject* tab = listed.button(root);
+        if (tab && tab->stage()) return;
+    }
     mWay = tour::wayTo(listed, [](const VisitStop& stop) { return stop.reached(); });
 }
 
@@ -160,7 +166,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             mFailed = true;
             return;
         }
-        plan(listed);
+        plan(listed, *engine.stage());
         // A pop-up asked again while it shows is shown already.
         if (mWay.empty() && listed.walk == tour::Walk::Opens && mNext > 0 && mStops[mNext - 1] == name &&
             listed.reached())
@@ -240,7 +246,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             if (onTheWay) {
                 // A stop on the way: on to the next, with no picture.
                 mWay.erase(mWay.begin());
-                if (mReplan) plan(listed);
+                if (mReplan) plan(listed, *engine.stage());
                 return;
             }
             shoot(name);

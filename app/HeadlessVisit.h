@@ -114,7 +114,7 @@ private:
     // The stop under way: the next on the way to the listed one, else that one.
     const tour::VisitStop* underWay() const;
     // The way to the listed stop from where the run stands.
-    void plan(const tour::VisitStop& listed);
+    void plan(const tour::VisitStop& listed, engine::display::DisplayObject& root);
     // The listed stop's button will not show where the run stands: back, then
     // planned again. False when no way back is left.
     bool goBack(const tour::VisitStop& listed);
