@@ -716,6 +716,7 @@ ORDERS = [
     ("hzseat,back,yldenemy,back", None, "a tab without a way of its own: the tower's"),
     ("gemcopy,back,gemstage,back", None, "the gem tower's tab from home"),
     ("chathelp,back,chathelp", None, "the chat's help tab from home"),
+    ("tower,village", None, "the village from another page: home first"),
 ]
 
 

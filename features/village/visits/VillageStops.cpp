@@ -103,6 +103,7 @@ void addTourStops() {
     // The village's row of the feature table.
     constexpr int32_t FEATURE = 24;
     tour::VisitStops::add({.name = "village",
+                           .via = "home",
                            .button =
                                [](engine::display::DisplayObject& root) {
                                    return tour::homeButtonInView(root, mainpage::view::MainBtn::ID_VILLAGE);
