@@ -1,10 +1,13 @@
 // The "back" stop: closes what is on top, as a player's back tap would, so a
 // tour goes on from a window or page to the next stop. On top is an open alert
 // (its refusing button), else a pop-up on the tips or top layer (its close
-// button, or the pop-up itself where a tap anywhere closes it), else the newest
-// window over the main view (its close or return button), else the content
+// button, its one button, or the pop-up itself where a tap anywhere closes it;
+// a row of cards in one pop-up has closed one once the next shows), else the
+// newest window over the main view (its close, return or refusing button), else
+// a dialog the page laid over itself (its refusing button), else the content
 // area's title-bar button on a page it shows: a return button leaves the page,
-// a confirming one (the settings page's head panel) closes the page's panel.
+// a confirming one (the settings page's head panel) closes the page's panel. On
+// the bare home page there is nothing to close: the stop has come.
 // The "backkey" stop presses the device's back key instead: the key asks
 // whether to leave the game (answered by the run's alert answers) and what is
 // on top stays.
