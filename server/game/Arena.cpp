@@ -103,6 +103,12 @@ namespace {
 constexpr int8_t PLACE_CHANGED = 1, COOLDOWN_CHANGED = 4;
 constexpr int32_t RIVAL_BATTLE_ID = 9001;  // the rival's hero in the battle record
 
+void show(arena::SCMD5102Node& row, const Arena::Self& role) {
+    if (role.power > 0) row.e_battlePoint = Socket::Int32(role.power);
+    if (role.level > 0) row.f_level = Socket::Int16(static_cast<int16_t>(std::min(role.level, 32767)));
+    if (!role.name.empty()) row.c_playerName = role.name;
+}
+
 std::vector<uint8_t> update(int8_t kind, int32_t value) {
     auto out = std::make_shared<arena::SCMD5107>();
     out->a_type = Socket::Int8(kind);
@@ -147,9 +153,7 @@ void Arena::setSelf(const Self& self) {
     arena::SCMD5102Node* row = selfRow();
     if (!row) return;
     if (self.server > 0) row->g_serverID = Socket::Int16(static_cast<int16_t>(std::min(self.server, 32767)));
-    if (self.power > 0) row->e_battlePoint = Socket::Int32(self.power);
-    if (self.level > 0) row->f_level = Socket::Int16(static_cast<int16_t>(std::min(self.level, 32767)));
-    if (!self.name.empty()) row->c_playerName = self.name;
+    show(*row, self);
     if (self.server <= 0 || self.guild.empty()) return;
     const auto server = Socket::Int16(static_cast<int16_t>(std::min(self.server, 32767)));
     const auto mate = [&](int32_t id) {
@@ -162,6 +166,12 @@ void Arena::setSelf(const Self& self) {
         if (mate(valueOf(record->a_challengerID))) record->c_challengerServerID = server;
         if (mate(valueOf(record->d_challengeID))) record->f_challengeServerID = server;
     }
+}
+
+void Arena::showRole(int32_t playerId, const Self& role) {
+    if (playerId == mSelf) return;
+    for (auto& row : mRanking)
+        if (valueOf(row->b_playerID) == playerId) show(*row, role);
 }
 
 void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {

@@ -89,6 +89,8 @@ public:
         std::string name, guild;
     };
     void setSelf(const Self& self);
+    // The row of `playerId`, another role of this server, shows its name, level and power as `role` has them.
+    void showRole(int32_t playerId, const Self& role);
     int32_t server() const;
     // The ranking's players are those of `world`, strongest first, in the data's places around the
     // rows of `roles` (the role's own and other roles of this server), each on its place's server; the

@@ -4673,18 +4673,25 @@ Arena& GameServer::arenaOf(const Session& session) {
     return *arena;
 }
 
-Arena& GameServer::arenaFor(const Session& session) {
+Arena::Self GameServer::arenaRowOf(Session& role) {
+    Arena::Self row;
+    auto account = mData.accounts.find(role.account);
+    if (account == mData.accounts.end() || !account->second.role) return row;
+    row.level = valueOf(account->second.role->c_level);
+    row.name = roleName(role.account);
+    row.power = CombatPower::of(*lineUpOf(role), *statsOf(role));
+    row.guild = guildOf(role).name();
+    return row;
+}
+
+Arena& GameServer::arenaFor(Session& session) {
     auto& arena = arenaOf(session);
-    Arena::Self self;
-    self.server = session.serverId;
-    auto account = mData.accounts.find(session.account);
-    if (account != mData.accounts.end() && account->second.role) {
-        self.level = valueOf(account->second.role->c_level);
-        self.name = roleName(session.account);
-        self.power = CombatPower::of(*lineUpOf(session), *statsOf(session));
-        self.guild = guildOf(session).name();
-    }
-    arena.setSelf(self);
+    forEachRole(session, [&](Session& role) {
+        Arena::Self shown = arenaRowOf(role);
+        if (&role != &session) return arena.showRole(mData.accounts.at(role.account).userId, shown);
+        shown.server = session.serverId;
+        arena.setSelf(shown);
+    });
     return arena;
 }
 
@@ -5048,6 +5055,13 @@ WorldBoss& GameServer::worldBossOf(const Session& session) {
     return *boss;
 }
 
+WorldBoss::Self GameServer::bossRowOf(const Session& role) const {
+    auto account = mData.accounts.find(role.account);
+    if (account == mData.accounts.end() || !account->second.role) return {};
+    return {account->second.userId, roleName(role.account), headIcon(role.account),
+            valueOf(account->second.role->c_level)};
+}
+
 void GameServer::onWorldBoss(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     auto data = dataReplyAt<Socket::airbossCmd::SCMD2401>(answerOf(session, WORLD_BOSS), mWallClock());
@@ -5075,9 +5089,7 @@ void GameServer::onWorldBossResult(Session& session, int32_t boss) {
     // The heroes strike the boss for ten times their attack.
     int64_t damage = 0;
     for (const auto& hero : attackersOf(session)) damage += int64_t(std::max(0, hero.attack)) * 10;
-    WorldBoss::Self self{account->second.userId, roleName(session.account), headIcon(session.account),
-                         valueOf(account->second.role->c_level)};
-    const auto result = worldBossOf(session).result(boss, damage, self);
+    const auto result = worldBossOf(session).result(boss, damage, bossRowOf(session));
     log(session.name() + ": " + result.note);
     if (!result.fought) return sendError(session, WorldBoss::CODE_REFUSED, "没有这场战斗。");
     payPurse(session, {result.earned->b_gold, 0, 0, 0});
@@ -5092,7 +5104,12 @@ void GameServer::onWorldBossScore(Session& session, int32_t) {
 
 void GameServer::onWorldBossRanking(Session& session, int32_t) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
-    send(session, frameOf(worldBossOf(session).ranking()));
+    auto& boss = worldBossOf(session);
+    // Every role of this server shows as its state does.
+    forEachRole(session, [&](Session& role) {
+        if (const auto row = bossRowOf(role); row.account != 0) boss.showRole(row);
+    });
+    send(session, frameOf(boss.ranking()));
 }
 
 void GameServer::onWorldBossCooldown(Session& session, int32_t) {

@@ -683,8 +683,11 @@ private:
     void pushWalk(Session& session, int32_t copy, const std::string& what, bool battleOnly = false);
     // The arena (Arena.h): standing, rivals, ranking, records, challenges, clearing the cool-down.
     Arena& arenaOf(const Session& session);
-    // The role's arena with its own row as the role now is: its server, power, level and name.
-    Arena& arenaFor(const Session& session);
+    // The role's arena with its own row as the role now is: its server, power, level and name;
+    // the rows of the other roles of this server as theirs are.
+    Arena& arenaFor(Session& session);
+    // The role's row of the arena as its state shows it (nothing without a role).
+    Arena::Self arenaRowOf(Session& role);
     void onArenaStanding(Session& session, const Socket::arena::CCMD5100& request);
     void onArenaRivals(Session& session, const Socket::arena::CCMD5101& request);
     void onArenaRanking(Session& session, const Socket::arena::CCMD5102& request);
@@ -728,6 +731,8 @@ private:
     void followTower(Session& session, int32_t copy, bool walked, bool won);
     // The world boss (WorldBoss.h): boss, fight, result, score, ranking, cool-down, clearing.
     WorldBoss& worldBossOf(const Session& session);
+    // The role's row of the world boss ranking as its state shows it.
+    WorldBoss::Self bossRowOf(const Session& role) const;
     void onWorldBoss(Session& session);
     void onWorldBossFight(Session& session, int32_t boss);
     void onWorldBossResult(Session& session, int32_t boss);

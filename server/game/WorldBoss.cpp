@@ -20,6 +20,16 @@ namespace server::game {
 
 namespace air = Socket::airbossCmd;
 
+namespace {
+
+void show(air::SCMD2405Rank& row, const WorldBoss::Self& role) {
+    row.b_name = role.name;
+    row.c_headId = Socket::Int16(static_cast<int16_t>(std::clamp(role.head, 0, 32767)));
+    row.d_lev = Socket::Int16(static_cast<int16_t>(std::clamp(role.level, 0, 32767)));
+}
+
+}  // namespace
+
 WorldBoss::WorldBoss(const air::SCMD2401* boss, const air::SCMD2404* score, const air::SCMD2405* ranking,
                      const air::SCMD2406* cooldown, int32_t self, const SampleWorld* world)
     : mSelf(self) {
@@ -36,11 +46,8 @@ WorldBoss::WorldBoss(const air::SCMD2401* boss, const air::SCMD2404* score, cons
             // A role made here has no row until it fights.
             if (row->a_accountId == mSelf && !score) continue;
             auto kept = std::make_shared<air::SCMD2405Rank>(*row);
-            if (const WorldPlayer* player = world ? world->find(row->a_accountId) : nullptr) {
-                kept->b_name = player->name;
-                kept->c_headId = Socket::Int16(static_cast<int16_t>(std::clamp(player->head, 0, 32767)));
-                kept->d_lev = Socket::Int16(static_cast<int16_t>(std::clamp(player->level, 0, 32767)));
-            }
+            if (const WorldPlayer* player = world ? world->find(row->a_accountId) : nullptr)
+                show(*kept, {player->id, player->name, player->head, player->level});
             mRanks.push_back(std::move(kept));
         }
     std::stable_sort(mRanks.begin(), mRanks.end(),
@@ -123,6 +130,11 @@ std::shared_ptr<air::SCMD2405> WorldBoss::ranking() const {
     return out;
 }
 
+void WorldBoss::showRole(const Self& role) {
+    for (const auto& row : mRanks)
+        if (row->a_accountId == role.account) show(*row, role);
+}
+
 std::shared_ptr<air::SCMD2406> WorldBoss::cooldown() const {
     auto out = std::make_shared<air::SCMD2406>();
     out->a_cdtime = mCooldown;
@@ -175,9 +187,7 @@ WorldBoss::Result WorldBoss::result(int32_t boss, int64_t damage, const Self& se
         row->a_accountId = mSelf;
         mRanks.push_back(row);
     }
-    row->b_name = self.name;
-    row->c_headId = Socket::Int16(static_cast<int16_t>(std::clamp(self.head, 0, 32767)));
-    row->d_lev = Socket::Int16(static_cast<int16_t>(std::clamp(self.level, 0, 32767)));
+    show(*row, self);
     row->e_gongxun = mMerit;
     std::stable_sort(mRanks.begin(), mRanks.end(),
                      [](const auto& a, const auto& b) { return a->e_gongxun > b->e_gongxun; });

@@ -78,6 +78,8 @@ public:
     std::shared_ptr<Socket::airbossCmd::SCMD2404> score(const Socket::airbossCmd::SCMD2404* data,
                                                         const std::vector<Award>& awards) const;
     std::shared_ptr<Socket::airbossCmd::SCMD2405> ranking() const;
+    // The row of `role.account`, if it has one, shows its name, head and level as `role` has them.
+    void showRole(const Self& role);
     std::shared_ptr<Socket::airbossCmd::SCMD2406> cooldown() const;
 
     struct Grant {

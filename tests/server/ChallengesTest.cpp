@@ -83,6 +83,29 @@ TEST(ChallengesTest, TheRivalsAreTheNearestAboveAndBelowWhereFewStandAbove) {
     EXPECT_TRUE(rivalPlaces(ArenaFixture(0, 0).make()).empty());
 }
 
+// Another role's row, in the ranking and among the rivals, shows that role as it is; the role's own
+// row is not another's to change.
+TEST(ChallengesTest, AnotherRolesRowShowsItAsItIsAmongTheRankingAndTheRivals) {
+    Arena arena = ArenaFixture(12, 0).make();
+    Arena::Self other;
+    other.name = "奥德林";
+    other.level = 14;
+    other.power = 2763;
+    arena.showRole(200011, other);
+    arena.showRole(SELF, other);
+    const auto rivals = arena.rivals();
+    ASSERT_EQ(rivals->a_infoList.size(), 4u);
+    const auto& rival = *rivals->a_infoList.back();
+    EXPECT_EQ(rival.b_playerID->value, 200011);
+    EXPECT_EQ(rival.c_playerName.value_or(""), "奥德林");
+    EXPECT_EQ(rival.f_level->value, 14);
+    EXPECT_EQ(rival.e_battle_point->value, 2763);
+    const auto ranking = arena.ranking();
+    EXPECT_EQ(ranking->a_infoList[10]->e_battlePoint->value, 2763);
+    EXPECT_EQ(ranking->a_infoList[11]->c_playerName.value_or(""), "p12") << "the role's own row";
+    EXPECT_EQ(ranking->a_infoList[11]->e_battlePoint->value, 1000);
+}
+
 // The server ranking: each server of the group once, by the points its players' places earn (ties: the
 // better best place), each with its best places; the standing's server place is the role's server's.
 TEST(ChallengesTest, TheServerRankingRanksEveryServerByItsPlacesPoints) {

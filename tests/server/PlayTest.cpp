@@ -95,6 +95,7 @@
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/CCMD101.h"
 #include "net/Socket/loginCmd/CCMD102.h"
+#include "net/Socket/loginCmd/CCMD114.h"
 #include "net/Socket/loginCmd/SCMD100.h"
 #include "net/Socket/loginCmd/SCMD101.h"
 #include "net/Socket/loginCmd/SCMD102.h"
@@ -122,6 +123,8 @@
 #include "net/Socket/minorFightCmd/SCMD2100Name.h"
 #include "net/Socket/minorFightCmd/SCMD2100ON.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
+#include "net/Socket/rankCmd/SCMD1305.h"
+#include "net/Socket/rankCmd/SCMD1305Node.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "net/Socket/taskCmd/CCMD1701.h"
 #include "net/Socket/taskCmd/CCMD1703.h"
@@ -1599,6 +1602,57 @@ TEST_F(PlayTest, TheArenaRanksTheSampleWorldsPlayersEachOnceAsTheyAreEverywhere)
         const bool ahead = attacked != (valueOf(record->g_isSucc) == 1);
         EXPECT_EQ(valueOf(byId[id]->a_rank) < valueOf(byId[100001]->a_rank), ahead) << byId[id]->c_playerName.value_or("");
     }
+}
+
+// Another role of this server stands in a new role's arena and world boss ranking once, as its own
+// state has it: renamed and with a stronger team, the sample role shows its home page's power, the
+// power of its own row of the fight-point ranking, and its name and level.
+TEST_F(PlayTest, AnotherRolesArenaAndWorldBossRowsFollowItsOwnState) {
+    using server::game::valueOf;
+    Client* player = sample();
+    Client* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(player && newcomer);
+    // Asked once before the change, so that neither ranking is only made from the role at its first answer.
+    ASSERT_TRUE(newcomer->ask(5102, std::make_shared<Socket::arena::CCMD5102>(), 5102));
+    ASSERT_TRUE(newcomer->ask(2405, Int8(0), 2405));
+    auto rename = std::make_shared<Socket::loginCmd::CCMD114>();
+    rename->a_nickName = "奥德林";
+    rename->b_isNoticeWorld = Int8(0);
+    ASSERT_TRUE(player->ask(114, rename, 114));
+    auto joining = std::make_shared<Socket::yinglingCmd::CCMD1515>();
+    joining->a_mercId = 3;
+    joining->b_state = Int8(1);
+    ASSERT_TRUE(player->ask(1515, joining, 1500));
+    auto home = player->ask<Socket::yinglingCmd::SCMD1522>(1522, std::make_shared<Socket::yinglingCmd::CCMD1522>(), 1522);
+    auto fightPoints = player->ask<Socket::rankCmd::SCMD1305>(1305, Socket::MessageBody::Int16(0), 1305);
+    ASSERT_TRUE(home && fightPoints);
+    ASSERT_GE(fightPoints->c_myRank, 1);
+    const int32_t power = fightPoints->d_rankList[size_t(fightPoints->c_myRank - 1)]->g_point;
+    EXPECT_EQ(power, home->point);
+    EXPECT_NE(power, 5210) << "the data's figure";
+
+    auto people = newcomer->ask<Socket::arena::SCMD5102>(5102, std::make_shared<Socket::arena::CCMD5102>(), 5102);
+    ASSERT_TRUE(people);
+    size_t rows = 0;
+    for (const auto& row : people->a_infoList) {
+        if (valueOf(row->b_playerID) != 100001) continue;
+        ++rows;
+        EXPECT_EQ(row->c_playerName.value_or(""), "奥德林");
+        EXPECT_EQ(valueOf(row->f_level), 12);
+        EXPECT_EQ(valueOf(row->e_battlePoint), power);
+    }
+    EXPECT_EQ(rows, 1u) << "the arena ranking";
+
+    auto bosses = newcomer->ask<Socket::airbossCmd::SCMD2405>(2405, Int8(0), 2405);
+    ASSERT_TRUE(bosses);
+    rows = 0;
+    for (const auto& row : bosses->a_ranks) {
+        if (row->a_accountId != 100001) continue;
+        ++rows;
+        EXPECT_EQ(row->b_name.value_or(""), "奥德林");
+        EXPECT_EQ(valueOf(row->d_lev), 12);
+    }
+    EXPECT_EQ(rows, 1u) << "the world boss ranking";
 }
 
 // The payout is the next start of the closed period (system value 170, 3:00 on the local clock):
