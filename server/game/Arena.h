@@ -1,8 +1,9 @@
 #pragma once
 // One role's arena on the local game server, first the data's: its standing
-// (5100) with its place and cool-down, the person ranking (5102) it stands in,
-// its records (5104). The rivals (5101) are the four players ranked nearest
-// above it (below, where too few stand above). A challenge (5105) of a rival,
+// (5100) with its place and cool-down, the person ranking (5102) it stands in
+// (a row of a role of this server shows it as its state is), its records
+// (5104). The rivals (5101) are the four players ranked nearest above it
+// (below, where too few stand above). A challenge (5105) of a rival,
 // or of any ranked player paid with diamonds (the person ranking's price:
 // system value 174, times the tens of places above, at most 600), is granted
 // outside the cool-down and starts a new one; it is fought in the data's

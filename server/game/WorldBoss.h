@@ -6,9 +6,10 @@
 // cool-down; it is played in the data's world boss scene (a dungeon of type
 // 6), and its result (2403) takes the blood the role's heroes strike and gives
 // a merit point for every hundred of it and gold for the merit, which raise the
-// role's row in the ranking. Clearing the cool-down (2407) costs system value
-// 66 in diamonds. The rank award the score shows is the award row of the role's
-// own place ("worldboss_award.xml").
+// role's row in the ranking; a row of a role of this server shows it as its
+// state is. Clearing the cool-down (2407) costs system value 66 in diamonds.
+// The rank award the score shows is the award row of the role's own place
+// ("worldboss_award.xml").
 #include <climits>
 #include <cstdint>
 #include <memory>
