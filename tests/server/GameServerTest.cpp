@@ -5425,7 +5425,7 @@ TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
         return request;
     };
 
-    // Twelve for gold: the script's twelve, each draw costing the position it starts from.
+    // Twelve for gold: the script's twelve, each at the one gold price the page shows.
     pos = ask<fairy::SCMD4500>(4501, draw(1, 12), 4500);
     ASSERT_TRUE(pos);
     EXPECT_EQ(pos->a_pos->value, 2) << "the last result's position";
@@ -5434,8 +5434,8 @@ TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
     ASSERT_EQ(results->a_list.size(), 12u);
     EXPECT_EQ(results->a_list.front()->a_cfg->value, 7001);
     EXPECT_EQ(results->a_list.front()->b_pos->value, 4);
-    // Gold at 3, 4, 6, 2, 5, 1, 3, 6, 2, 4, 1 and 5.
-    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 3040);
+    // Twelve times 500: enough to move the top bar's ten-thousands figure.
+    EXPECT_EQ(lastOf<Socket::economyCmd::SCMD2500>(2500)->b_gold, gold - 6000);
     auto bag = lastOf<Socket::itemCmd::SCMD1200>(1200);
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->item_list.size(), 12u);
