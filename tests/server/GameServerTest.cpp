@@ -5012,17 +5012,17 @@ TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) 
     ASSERT_TRUE(chests);
     EXPECT_EQ(states(*chests), "30:1 40:0 60:0 90:0 ");
 
+    const auto before = ask<Socket::economyCmd::SCMD2500>(2500, Socket::MessageBody(), 2500);
+    ASSERT_TRUE(before);
+    const size_t bags = countOf(1200);
     chests = ask<reward::SCMD602>(603, Int8(40), 602);
     ASSERT_TRUE(chests);
     EXPECT_EQ(states(*chests), "30:1 40:1 60:0 90:0 ") << "the claim answers with the chests";
-    // Chest 40's item (30002), two of them, joined the bag.
-    auto given = lastOf<Socket::itemCmd::SCMD1200>(1200);
-    ASSERT_TRUE(given);
-    int32_t held = 0;
-    for (const auto& i : given->item_list)
-        if (i->b_cfg_id->value == 30002) held += i->f_stack_num->value;
-    EXPECT_EQ(held, 2);
-    const size_t bags = countOf(1200);
+    // Chest 40 shows 20 diamonds (532): they reach the purse the top bar reads, not the bag.
+    auto paid = lastOf<Socket::economyCmd::SCMD2500>(2500);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->d_diamond, before->d_diamond + 20);
+    EXPECT_EQ(countOf(1200), bags);
     for (int32_t need : {40, 60, 50}) {  // claimed already; more than the points; no such chest
         auto error = errorAfter(603, Int8(need));
         ASSERT_TRUE(error) << need;

@@ -1,7 +1,7 @@
 // "activepoints": the home page's activity-points icon opens the page (320);
 // come once the total, the chests and the mission rows stand. "chestclaim": the
 // claim button of the first claimable chest tapped; come once the chest shows
-// claimed and the bag holds its items more. "schedule": the
+// claimed and the bag (or the purse, for a currency) holds its items more. "schedule": the
 // schedule's entry (content 63) opens its page (362); come once its rows stand.
 #include "features/rewards/visits/RewardPagesStops.h"
 
@@ -18,6 +18,7 @@
 #include "features/rewards/Module/dailyActivity/view/DailyActivityList.h"
 #include "features/rewards/Module/dailyActivity/view/DailyActivityView.h"
 #include "mainscreen/GameBase/Main/event/ShowContentEvent.h"
+#include "mainscreen/Module/Economy/EconomyManager.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Tour/VisitStops.h"
@@ -82,10 +83,20 @@ std::pair<engine::display::DisplayObject*, model::ActiveRewardMgr::Chest> claima
 }
 
 struct ChestClaim {
-    int32_t need = 0, item = 0, held = 0;
+    int32_t need = 0, item = 0;
+    int64_t held = 0;
 };
 
-int32_t held(int32_t item) { return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item); }
+// The currency items are paid into the purse, not the bag.
+constexpr int32_t GOLD_ITEM = 530, CRYSTAL_ITEM = 531, DIAMOND_ITEM = 532;
+
+int64_t held(int32_t item) {
+    const auto& purse = Module::Economy::EconomyManager::getInstance().economy();
+    if (item == GOLD_ITEM) return purse.gold;
+    if (item == CRYSTAL_ITEM) return purse.crystal;
+    if (item == DIAMOND_ITEM) return purse.diamond;
+    return Module::Item::Main::ItemManager::getInstance()->get_num_by_cfg_id(item);
+}
 
 }  // namespace
 
