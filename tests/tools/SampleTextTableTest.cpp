@@ -67,6 +67,14 @@ TEST_F(SampleTextTableTest, SuffixesAndUnitsOfTheLowerIdsReadAsTheirUse) {
               "防守失败");
 }
 
+// The running recharge page shows what is missing in yuan, its shortfall alert
+// the same amount in the model's unit, diamonds (ten to the yuan): each names its unit.
+TEST_F(SampleTextTableTest, TheRechargeSumAndItsShortfallAlertNameTheirUnits) {
+    EXPECT_EQ(LanguageConfig::Get(517) + "60" + LanguageConfig::Get(518), "再充值60元");
+    EXPECT_EQ(LanguageConfig::Get(524) + "600" + LanguageConfig::Get(525) + "1" + LanguageConfig::Get(526),
+              "该档位还需600钻石，充值后可达到第1档？");
+}
+
 // The trade filter tells a chosen option by the first character of its caption
 // (全部 武器 铠甲 头盔 靴子; 全部 白色 绿色 蓝色 紫色 橙色).
 TEST_F(SampleTextTableTest, TradeFilterKeysAreTheFirstCharactersOfTheOptions) {
