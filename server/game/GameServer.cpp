@@ -3691,6 +3691,16 @@ void GameServer::onSchedule(Session& session) {
     send(session, frameOf(schedule));
 }
 
+void GameServer::rankGuilds(Session& session) {
+    auto entry = mData.accounts.find(session.account);
+    if (entry == mData.accounts.end() || !entry->second.role) return;
+    auto ranking = guildRanking(session);
+    if (!ranking) return;
+    Guild& own = guildOf(session);
+    own.standings(*ranking);
+    hallOf(own, false).standings(*ranking);
+}
+
 void GameServer::onGuildState(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     answerGuild(session, guildOf(session).membership(), "");
@@ -3698,6 +3708,7 @@ void GameServer::onGuildState(Session& session) {
 
 void GameServer::onGuildInfo(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    rankGuilds(session);
     auto& guild = guildOf(session);
     // A member of a guild founded here sees the founder's record as it is now.
     if (Guild* host = hostOf(guild.guildId()); host && host != &guild && guild.member())
@@ -3707,6 +3718,7 @@ void GameServer::onGuildInfo(Session& session) {
 
 void GameServer::onGuildSearch(Session& session, const Socket::guildCmd::CCMD1120& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    rankGuilds(session);
     auto& own = guildOf(session);
     std::vector<std::shared_ptr<Socket::guildCmd::SCMD1120Info>> others;
     for (const auto& [account, guild] : mGuilds)
@@ -3717,6 +3729,7 @@ void GameServer::onGuildSearch(Session& session, const Socket::guildCmd::CCMD112
 
 void GameServer::onGuildJoin(Session& session, const Socket::guildCmd::CCMD1121& request) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    rankGuilds(session);
     std::string note;
     const int32_t id = request.a_guildId.has_value() ? request.a_guildId->value : 0;
     auto& own = guildOf(session);
@@ -4241,7 +4254,22 @@ std::shared_ptr<Socket::rankCmd::SCMD1302> GameServer::personRanking(Session& se
 
 std::shared_ptr<Socket::rankCmd::SCMD1303> GameServer::guildRanking(Session& session) {
     auto ranking = recordAmong<Socket::rankCmd::SCMD1303>(answerOf(session, Socket::rankCmd::SCMD1303::CMD), mWallClock());
-    if (ranking) Rankings::placeGuild(*ranking, rankedRole(session).guild);
+    if (!ranking) return nullptr;
+    // The asker's guild and those founded here stand with their own records' figures.
+    std::vector<GuildStanding> local;
+    auto stand = [&](const Socket::guildCmd::SCMD1110& record) {
+        const int32_t id = valueOf(record.a_guildId);
+        for (const auto& listed : local)
+            if (listed.id == id) return;
+        local.push_back({id, textOf(record.d1_guildName), valueOf(record.e_icon), int32_t(record.f_honour),
+                         valueOf(record.i_member), valueOf(record.j_memberTotal)});
+    };
+    Guild& own = guildOf(session);
+    if (own.member()) stand(hallOf(own, false).record());
+    for (const auto& [account, guild] : mGuilds)
+        if (guild && guild->founded()) stand(guild->record());
+    Rankings::fillGuilds(*ranking, mData.world, local);
+    Rankings::placeGuild(*ranking, rankedRole(session).guild);
     return ranking;
 }
 

@@ -818,6 +818,8 @@ private:
     RankedRole rankedRole(Session& session);
     std::shared_ptr<Socket::rankCmd::SCMD1302> personRanking(Session& session);
     std::shared_ptr<Socket::rankCmd::SCMD1303> guildRanking(Session& session);
+    // The role's guild list and record take the guild ranking's figures.
+    void rankGuilds(Session& session);
     std::shared_ptr<Socket::rankCmd::SCMD1304> heroRanking(Session& session);
     std::shared_ptr<Socket::rankCmd::SCMD1305> powerRanking(Session& session);
     std::shared_ptr<Socket::title::SCMD4803> titleHolders(Session& session);

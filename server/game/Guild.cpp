@@ -27,6 +27,8 @@
 #include "net/Socket/guildCmd/SCMD1165.h"
 #include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1301Node.h"
+#include "net/Socket/rankCmd/SCMD1303.h"
+#include "net/Socket/rankCmd/SCMD1303Node.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -121,6 +123,20 @@ void Guild::tally() {
     mGuild->i_member = Socket::Int8(static_cast<int8_t>(std::min<size_t>(rows.size(), 127)));
     for (const auto& info : mGuilds->a_list)
         if (info && guildhall::num(info->a_guildId) == guildId()) info->h_member = mGuild->i_member;
+}
+
+void Guild::standings(const Socket::rankCmd::SCMD1303& ranking) {
+    for (const auto& row : ranking.d_rankList) {
+        if (!row) continue;
+        const int32_t id = guildhall::num(row->b_guildId);
+        for (const auto& info : mGuilds->a_list) {
+            if (!info || guildhall::num(info->a_guildId) != id) continue;
+            info->f_guildHonor = static_cast<uint32_t>(std::max(0, row->f_totalHonour));
+            info->g1_rank = row->a_rank;
+            if (id != guildId()) info->h_member = row->d_guildMemberNum;
+        }
+        if (member() && id == guildId()) mGuild->h_rank = row->a_rank;
+    }
 }
 
 bool Guild::member() const { return guildhall::num(mMembership->a_guildId) != 0; }

@@ -29,6 +29,7 @@ class SCMD1131;
 }  // namespace Socket::guildCmd
 namespace Socket::rankCmd {
 class SCMD1301;
+class SCMD1303;
 }
 
 namespace server::game {
@@ -158,6 +159,10 @@ public:
     // The search (1120) also lists these guilds founded by other roles.
     Frames search(const Socket::guildCmd::CCMD1120& request,
                   const std::vector<std::shared_ptr<Socket::guildCmd::SCMD1120Info>>& others) const;
+
+    // The guilds to join and the role's own record take the honour, place and (but for the role's
+    // own, counted from its member list) member count of each guild the ranking lists.
+    void standings(const Socket::rankCmd::SCMD1303& ranking);
 
     bool member() const;
     // A new day: the day's donation may be made again.

@@ -211,6 +211,43 @@ void Rankings::keepTop(Socket::rankCmd::SCMD1302& ranking) { keepTopOf(ranking);
 void Rankings::keepTop(Socket::rankCmd::SCMD1304& ranking) { keepTopOf(ranking); }
 void Rankings::keepTop(Socket::rankCmd::SCMD1305& ranking) { keepTopOf(ranking); }
 
+void Rankings::fillGuilds(Socket::rankCmd::SCMD1303& ranking, const SampleWorld& world,
+                          const std::vector<GuildStanding>& local) {
+    auto& rows = ranking.d_rankList;
+    std::erase_if(rows, [](const auto& row) { return !row; });
+    for (auto& row : rows) row = std::make_shared<Socket::rankCmd::SCMD1303Node>(*row);
+    if (!world.players().empty())
+        for (auto& row : rows) {
+            int32_t members = 0, honour = 0;
+            for (const auto& player : world.players())
+                if (!player.guild.empty() && player.guild == row->c_guildName.value_or("")) {
+                    ++members;
+                    honour += player.honour;
+                }
+            row->d_guildMemberNum = Socket::Int8(int8_t(std::min(members, int32_t(INT8_MAX))));
+            row->f_totalHonour = honour;
+        }
+    for (const auto& guild : local) {
+        auto at = std::find_if(rows.begin(), rows.end(),
+                               [&](const auto& row) { return valueOf(row->b_guildId) == guild.id; });
+        if (at == rows.end()) {
+            rows.push_back(std::make_shared<Socket::rankCmd::SCMD1303Node>());
+            at = rows.end() - 1;
+            (*at)->e_explorationRate = 0;
+        }
+        auto& row = **at;
+        row.b_guildId = short16(guild.id);
+        row.c_guildName = guild.name;
+        row.g_guildIcon = Socket::Int8(int8_t(std::clamp(guild.icon, 0, int32_t(INT8_MAX))));
+        row.d_guildMemberNum = Socket::Int8(int8_t(std::clamp(guild.members, 0, int32_t(INT8_MAX))));
+        row.d_totalguildMemberNum = Socket::Int8(int8_t(std::clamp(guild.memberLimit, 0, int32_t(INT8_MAX))));
+        row.f_totalHonour = guild.honour;
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->f_totalHonour > b->f_totalHonour; });
+    numberPlaces(rows);
+}
+
 void Rankings::placeGuild(Socket::rankCmd::SCMD1303& ranking, const std::string& guild) {
     numberPlaces(ranking.d_rankList);
     ranking.c_myRank = 0;

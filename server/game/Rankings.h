@@ -5,12 +5,14 @@
 // put at its true place, once: after every row ranked above it (a tie stays
 // behind). The places are counted anew and the reply tells the role's own
 // (c_myRank).
-//   1302 the players by level, then honour;  1303 the guilds (the data's), with
-//   the role's guild's place;  1304 each player's best hero;  1305 the players
+//   1302 the players by level, then honour;  1303 the guilds by honour: each
+//   guild's members and honour are the world's players naming it (the role's
+//   guild and those founded here: their own record's), with the role's guild's place;  1304 each player's best hero;  1305 the players
 //   by combat power (CombatPower);  4800/4803 the titles, held by the places
 //   the rankings give.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Socket::rankCmd {
 class SCMD1302;
@@ -39,6 +41,16 @@ struct RankedRole {
     std::string guild;  // empty: none
 };
 
+// A guild of this server's roles as its own record shows it (1110).
+struct GuildStanding {
+    int32_t id = 0;
+    std::string name;
+    int32_t icon = 0;
+    int32_t honour = 0;
+    int32_t members = 0;
+    int32_t memberLimit = 0;
+};
+
 struct Rankings {
     // A list answered holds at most this many rows, and the asker's own below them.
     static constexpr size_t MAX_ROWS = 100;
@@ -61,7 +73,11 @@ struct Rankings {
     static void keepTop(Socket::rankCmd::SCMD1302& ranking);
     static void keepTop(Socket::rankCmd::SCMD1304& ranking);
     static void keepTop(Socket::rankCmd::SCMD1305& ranking);
-    // The place of the role's guild among the data's guilds (0: none, or not listed).
+    // Each listed guild's member count and honour (the sum of its members') from the world's players, the
+    // guilds of `local` (matched by id) with their own figures and added when not listed, in order of honour.
+    static void fillGuilds(Socket::rankCmd::SCMD1303& ranking, const SampleWorld& world,
+                           const std::vector<GuildStanding>& local);
+    // The place of the role's guild among the ranked guilds (0: none, or not listed).
     static void placeGuild(Socket::rankCmd::SCMD1303& ranking, const std::string& guild);
 
     // The title holders of `shape` (the data's: which title each place of each

@@ -3925,7 +3925,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
     info = ask<guild::SCMD1110>(1110, Int8(0), 1110);
     EXPECT_EQ(info->d1_guildName.value_or(""), "Oak Hall");
     EXPECT_EQ(info->e_icon->value, 4);
-    EXPECT_EQ(info->h_rank->value, 10) << "after the served guilds' ranks 3, 5 and 9";
+    EXPECT_EQ(info->h_rank->value, 9) << "last, after the eight served guilds";
 
     // A donation once a day, paid from the purse (kind 1: 10000 gold), its devote on the role and
     // the guild, its notice first.

@@ -9,12 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "net/Socket/chongbangCmd/CCMD4600.h"
+#include "net/Socket/chongbangCmd/SCMD4600.h"
+#include "net/Socket/chongbangCmd/SCMD4602.h"
+#include "net/Socket/guildCmd/CCMD1120.h"
+#include "net/Socket/guildCmd/CCMD1134.h"
+#include "net/Socket/guildCmd/CCMD1135.h"
+#include "net/Socket/guildCmd/SCMD1100.h"
+#include "net/Socket/guildCmd/SCMD1110.h"
+#include "net/Socket/guildCmd/SCMD1120.h"
+#include "net/Socket/guildCmd/SCMD1120Info.h"
+#include "net/Socket/guildCmd/SCMD1134.h"
+#include "net/Socket/guildCmd/SCMD1135.h"
 #include "net/Socket/loginCmd/CCMD100.h"
 #include "net/Socket/loginCmd/SCMD102.h"
+#include "net/Socket/rankCmd/CCMD1301.h"
 #include "net/Socket/rankCmd/CCMD1306.h"
+#include "net/Socket/rankCmd/SCMD1301.h"
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1302Node.h"
 #include "net/Socket/rankCmd/SCMD1303.h"
+#include "net/Socket/rankCmd/SCMD1303Node.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/rankCmd/SCMD1304Node.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
@@ -253,13 +268,116 @@ TEST_F(WorldServerTest, EachRankingListsTheRoleOnceAtThePlaceItTells) {
         EXPECT_TRUE(placed) << what << ": fight points";
         EXPECT_EQ(power->d_rankList.size(), players.players().size() + 2) << what << ": the world and both roles";
     }
-    // The guild ranking tells the place of the asker's guild: 银橡林 is second; a new role has none.
+    // The guild ranking tells the place of the asker's guild: 银橡林 is first; a new role has none.
     auto guilds = ranking<Socket::rankCmd::SCMD1303>(*player);
     ASSERT_TRUE(guilds);
-    EXPECT_EQ(guilds->c_myRank, 2);
+    EXPECT_EQ(guilds->c_myRank, 1);
     auto none = ranking<Socket::rankCmd::SCMD1303>(*newcomer);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->c_myRank, 0);
+}
+
+TEST_F(WorldServerTest, AGuildHasTheSameFiguresOnEveryAnswerNamingIt) {
+    namespace guild = Socket::guildCmd;
+    start();
+    auto* player = sample();
+    auto* newcomer = join("stranger1", "any-token", "Brenna");
+    ASSERT_TRUE(player && newcomer);
+    auto membersOf = [](testsupport::GameClient& client, int32_t id) {
+        auto m = std::make_shared<Socket::rankCmd::CCMD1301>();
+        m->a_guildId = Socket::Int16(id);
+        m->b_page = Socket::Int16(0);
+        return client.ask<Socket::rankCmd::SCMD1301>(1301, m, 1301);
+    };
+    auto rowOf = [](const Socket::rankCmd::SCMD1303& ranking, int32_t id) -> const Socket::rankCmd::SCMD1303Node* {
+        for (const auto& row : ranking.d_rankList)
+            if (row->b_guildId->value == id) return row.get();
+        return nullptr;
+    };
+    // The role's guild in the ranking is its record and its member list; once, at the place both tell.
+    auto ownGuild = [&](testsupport::GameClient& client, const std::string& when) {
+        auto info = client.ask<guild::SCMD1110>(1110, Socket::MessageBody::Int8(0), 1110);
+        auto ranked = ranking<Socket::rankCmd::SCMD1303>(client);
+        ASSERT_TRUE(info && ranked) << when;
+        auto members = membersOf(client, info->a_guildId->value);
+        ASSERT_TRUE(members) << when;
+        size_t named = 0;
+        for (const auto& row : ranked->d_rankList) named += row->c_guildName.value_or("") == *info->d1_guildName;
+        EXPECT_EQ(named, 1u) << when;
+        const auto* row = rowOf(*ranked, info->a_guildId->value);
+        ASSERT_TRUE(row) << when;
+        EXPECT_EQ(row->a_rank->value, ranked->c_myRank) << when;
+        EXPECT_EQ(row->a_rank->value, info->h_rank->value) << when;
+        EXPECT_EQ(size_t(row->d_guildMemberNum->value), members->d_rankList.size()) << when;
+        EXPECT_EQ(row->d_guildMemberNum->value, info->i_member->value) << when;
+        EXPECT_EQ(uint32_t(row->f_totalHonour), info->f_honour) << when;
+        EXPECT_EQ(row->g_guildIcon->value, info->e_icon->value) << when;
+    };
+    ownGuild(*player, "the sample guild");
+
+    // The other guilds: those of the roster's players, with their head count; the list to join
+    // and the rank race's guild tab give each the ranking's figures.
+    auto ranked = ranking<Socket::rankCmd::SCMD1303>(*player);
+    ASSERT_TRUE(ranked);
+    std::map<std::string, int32_t> roster;
+    for (const auto& p : players.players())
+        if (!p.guild.empty()) ++roster[p.guild];
+    for (const auto& row : ranked->d_rankList) {
+        const std::string name = row->c_guildName.value_or("");
+        EXPECT_TRUE(roster.count(name)) << name << " has no player";
+        if (row->b_guildId->value != 7) EXPECT_EQ(row->d_guildMemberNum->value, roster[name]) << name;
+    }
+    EXPECT_EQ(ranked->d_rankList.size(), roster.size()) << "every guild of the roster is ranked";
+    auto search = std::make_shared<guild::CCMD1120>();
+    search->a_search = "";
+    auto listed = player->ask<guild::SCMD1120>(1120, search, 1120);
+    ASSERT_TRUE(listed);
+    EXPECT_GE(listed->a_list.size(), 3u);
+    for (const auto& info : listed->a_list) {
+        const std::string name = info->d0_guildName.value_or("");
+        const auto* row = rowOf(*ranked, info->a_guildId->value);
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->c_guildName.value_or(""), name);
+        EXPECT_EQ(row->g_guildIcon->value, info->e_guildIcon->value) << name;
+        EXPECT_EQ(uint32_t(row->f_totalHonour), info->f_guildHonor) << name;
+        EXPECT_EQ(row->a_rank->value, info->g1_rank->value) << name;
+        EXPECT_EQ(row->d_guildMemberNum->value, info->h_member->value) << name;
+        EXPECT_EQ(row->d_totalguildMemberNum->value, info->i_memberTotal->value) << name;
+    }
+    auto tab = std::make_shared<Socket::chongbangCmd::CCMD4600>();
+    tab->a_biaoQianId = Socket::Int8(8);
+    auto race = player->ask<Socket::chongbangCmd::SCMD4600>(4600, tab, 4600);
+    ASSERT_TRUE(race);
+    ASSERT_FALSE(race->b_list.empty());
+    for (size_t i = 0; i < race->b_list.size(); ++i) {
+        const auto& row = *race->b_list[i];
+        ASSERT_LT(i, ranked->d_rankList.size());
+        EXPECT_EQ(row.c_playerName.value_or(""), ranked->d_rankList[i]->c_guildName.value_or("")) << "race row " << i;
+        EXPECT_EQ(row.d_itegration->value, ranked->d_rankList[i]->f_totalHonour) << "race row " << i;
+    }
+
+    // A guild founded here stands in every role's ranking with its own record's figures.
+    auto leave = std::make_shared<guild::CCMD1135>();
+    leave->a_exit = 0;
+    ASSERT_TRUE(player->ask<guild::SCMD1135>(1135, leave, 1135));
+    auto founding = std::make_shared<guild::CCMD1134>();
+    founding->a_type = Socket::Int8(1);
+    founding->b_name = "橡木厅";
+    founding->c_content = "";
+    founding->d_icon = Socket::Int8(4);
+    ASSERT_TRUE(player->ask<guild::SCMD1134>(1134, founding, 1134));
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return player->lastOf<guild::SCMD1100>(1100)->c_position->value == 5; }));
+    ownGuild(*player, "a guild founded here");
+    auto seen = ranking<Socket::rankCmd::SCMD1303>(*newcomer);
+    ASSERT_TRUE(seen);
+    const int32_t founded = player->lastOf<guild::SCMD1100>(1100)->a_guildId->value;
+    const auto* row = rowOf(*seen, founded);
+    ASSERT_TRUE(row) << "another role's ranking";
+    EXPECT_EQ(row->c_guildName.value_or(""), "橡木厅");
+    EXPECT_EQ(row->d_guildMemberNum->value, 1);
+    const auto* sample = rowOf(*seen, 7);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->d_guildMemberNum->value, roster["银橡林"]) << "the sample guild without the role";
 }
 
 TEST_F(WorldServerTest, APlayerOfTheWorldIsTheSameInEveryRankingAndItsLookUp) {
