@@ -9,6 +9,8 @@
 
 #include "net/Socket/rankCmd/SCMD1302.h"
 #include "net/Socket/rankCmd/SCMD1302Node.h"
+#include "net/Socket/rankCmd/SCMD1303.h"
+#include "net/Socket/rankCmd/SCMD1303Node.h"
 #include "net/Socket/rankCmd/SCMD1304.h"
 #include "net/Socket/rankCmd/SCMD1304Node.h"
 #include "net/Socket/rankCmd/SCMD1305.h"
@@ -17,7 +19,9 @@
 #include "net/Socket/yinglingCmd/SCMD1500Info.h"
 #include "net/Socket/yinglingCmd/SCMD1501.h"
 #include "net/Socket/yinglingCmd/SCMD1501Info.h"
+#include "platform/runtime/lang/JSON.h"
 #include "server/game/Rankings.h"
+#include "server/game/SampleWorld.h"
 
 namespace {
 
@@ -196,5 +200,66 @@ TEST(RankingsTest, AListKeepsItsTopRowsAndTheAskersOwn) {
         ASSERT_EQ(list.d_rankList.size(), rows) << "own place " << mine;
         EXPECT_EQ(list.d_rankList.back()->a_rank->value, last) << "own place " << mine;
         EXPECT_EQ(list.d_rankList.back()->b_accountId == ME, mine > int32_t(Rankings::MAX_ROWS)) << "own place " << mine;
+    }
+}
+
+TEST(RankingsTest, EachGuildCountsItsPlayersAndHonourAndALocalGuildStandsWithItsOwnRecord) {
+    server::game::HeroTables tables;
+    tables.growth[101] = {1, 60, 50, 420, 6, 5, 40};
+    auto player = [](int id, const char* guild, int honour) {
+        return "{\"id\": " + std::to_string(id) + ", \"name\": \"p" + std::to_string(id) + "\", \"level\": 5, \"guild\": \"" +
+               guild + "\", \"head\": 1, \"honour\": " + std::to_string(honour) +
+               ", \"lineUp\": [{\"hero\": 101, \"level\": 1}]}";
+    };
+    const std::string roster = player(1, "北门", 500) + "," + player(2, "北门", 300) + "," + player(3, "观潮", 1000) +
+                               "," + player(4, "", 9000);
+    // The data's rows: figures of their own, one guild with no player.
+    auto data = [] {
+        Socket::rankCmd::SCMD1303 ranking;
+        ranking.d_rankList.clear();
+        for (auto [id, name, members, honour] : std::vector<std::tuple<int, const char*, int, int>>{
+                 {18, "北门", 24, 88000}, {44, "观潮", 22, 70000}, {63, "芦苇沼", 9, 43000}}) {
+            auto row = std::make_shared<Socket::rankCmd::SCMD1303Node>();
+            row->b_guildId = Socket::Int16(int16_t(id));
+            row->c_guildName = name;
+            row->d_guildMemberNum = Socket::Int8(int8_t(members));
+            row->d_totalguildMemberNum = Socket::Int8(30);
+            row->f_totalHonour = honour;
+            row->g_guildIcon = Socket::Int8(1);
+            ranking.d_rankList.push_back(row);
+        }
+        return ranking;
+    };
+    // The role's guild, founded here (not in the data).
+    const std::vector<server::game::GuildStanding> local{{900, "橡木厅", 4, 700, 3, 30}};
+    struct Case {
+        const char* what;
+        std::string world;
+        std::vector<server::game::GuildStanding> local;
+        std::vector<std::tuple<std::string, int, int>> rows;  // name, members, honour, in order
+    };
+    for (const auto& c : std::vector<Case>{
+             {"the world's players", roster, local,
+              {{"观潮", 1, 1000}, {"北门", 2, 800}, {"橡木厅", 3, 700}, {"芦苇沼", 0, 0}}},
+             {"a role's record of a listed guild", roster, {{44, "观潮", 3, 1200, 2, 30}},
+              {{"观潮", 2, 1200}, {"北门", 2, 800}, {"芦苇沼", 0, 0}}},
+             {"a world without players", "", local,
+              {{"北门", 24, 88000}, {"观潮", 22, 70000}, {"芦苇沼", 9, 43000}, {"橡木厅", 3, 700}}},
+         }) {
+        auto world = server::game::SampleWorld::read(runtime::JSON::parse(R"({"players": [)" + c.world + "]}"), tables);
+        auto ranking = data();
+        Rankings::fillGuilds(ranking, world, c.local);
+        std::vector<std::tuple<std::string, int, int>> rows;
+        for (size_t i = 0; i < ranking.d_rankList.size(); ++i) {
+            const auto& row = *ranking.d_rankList[i];
+            EXPECT_EQ(row.a_rank->value, int(i) + 1) << c.what;
+            rows.emplace_back(row.c_guildName.value_or(""), row.d_guildMemberNum->value, row.f_totalHonour);
+        }
+        EXPECT_EQ(rows, c.rows) << c.what;
+        Rankings::placeGuild(ranking, c.local[0].name);
+        EXPECT_EQ(ranking.c_myRank, int(std::find_if(c.rows.begin(), c.rows.end(), [&](const auto& r) {
+                                           return std::get<0>(r) == c.local[0].name;
+                                       }) - c.rows.begin()) + 1)
+            << c.what;
     }
 }
