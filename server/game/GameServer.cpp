@@ -4255,7 +4255,8 @@ std::shared_ptr<Socket::rankCmd::SCMD1302> GameServer::personRanking(Session& se
 std::shared_ptr<Socket::rankCmd::SCMD1303> GameServer::guildRanking(Session& session) {
     auto ranking = recordAmong<Socket::rankCmd::SCMD1303>(answerOf(session, Socket::rankCmd::SCMD1303::CMD), mWallClock());
     if (!ranking) return nullptr;
-    // The asker's guild and those founded here stand with their own records' figures.
+    // The guilds of this server's roles (the asker's first) and those founded here stand with their own
+    // records' figures.
     std::vector<GuildStanding> local;
     auto stand = [&](const Socket::guildCmd::SCMD1110& record) {
         const int32_t id = valueOf(record.a_guildId);
@@ -4264,8 +4265,12 @@ std::shared_ptr<Socket::rankCmd::SCMD1303> GameServer::guildRanking(Session& ses
         local.push_back({id, textOf(record.d1_guildName), valueOf(record.e_icon), int32_t(record.f_honour),
                          valueOf(record.i_member), valueOf(record.j_memberTotal)});
     };
-    Guild& own = guildOf(session);
-    if (own.member()) stand(hallOf(own, false).record());
+    auto standOf = [&](Session& role) {
+        Guild& guild = guildOf(role);
+        if (guild.member()) stand(hallOf(guild, false).record());
+    };
+    standOf(session);
+    forEachRole(session, standOf);
     for (const auto& [account, guild] : mGuilds)
         if (guild && guild->founded()) stand(guild->record());
     Rankings::fillGuilds(*ranking, mData.world, local);

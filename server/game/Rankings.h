@@ -6,8 +6,8 @@
 // behind). The places are counted anew and the reply tells the role's own
 // (c_myRank).
 //   1302 the players by level, then honour;  1303 the guilds by honour: each
-//   guild's members and honour are the world's players naming it (the role's
-//   guild and those founded here: their own record's), with the role's guild's place;  1304 each player's best hero;  1305 the players
+//   guild's members and honour are the world's players naming it (the roles'
+//   guilds and those founded here: their own record's), with the role's guild's place;  1304 each player's best hero;  1305 the players
 //   by combat power (CombatPower);  4800/4803 the titles, held by the places
 //   the rankings give.
 #include <cstdint>

@@ -314,6 +314,10 @@ TEST_F(WorldServerTest, AGuildHasTheSameFiguresOnEveryAnswerNamingIt) {
         EXPECT_EQ(row->g_guildIcon->value, info->e_icon->value) << when;
     };
     ownGuild(*player, "the sample guild");
+    auto before = ranking<Socket::rankCmd::SCMD1303>(*newcomer);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(rowOf(*before, 7));
+    EXPECT_EQ(rowOf(*before, 7)->d_guildMemberNum->value, 10) << "another role sees the sample role among its members";
 
     // The other guilds: those of the roster's players, with their head count; the list to join
     // and the rank race's guild tab give each the ranking's figures.
