@@ -123,7 +123,6 @@ Arena::Arena(const arena::SCMD5100* standing, const arena::SCMD5102* ranking, co
     : mSelf(self) {
     if (standing) {
         mRank = std::max(0, valueOf(standing->a_rank));
-        mCooldown = valueOf(standing->d_cd);
         mCheers = std::max(0, valueOf(standing->e_has_support_nums));
     }
     if (ranking)
@@ -134,6 +133,11 @@ Arena::Arena(const arena::SCMD5100* standing, const arena::SCMD5102* ranking, co
     if (records)
         for (const auto& record : records->b_infoList)
             if (record) mRecords.push_back(std::make_shared<arena::SCMD5104Node>(*record));
+    // The cool-down is the one the role's own last challenge started, not the standing's figure.
+    for (const auto& record : mRecords)
+        if (valueOf(record->a_challengerID) == mSelf)
+            mCooldown = std::max(mCooldown, int32_t(std::clamp<int64_t>(
+                                                int64_t(valueOf(record->h_challengeTime)) + COOLDOWN_SECONDS, 0, INT32_MAX)));
 }
 
 arena::SCMD5102Node* Arena::rowAt(int32_t rank) const {

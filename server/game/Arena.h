@@ -6,7 +6,8 @@
 // (below, where too few stand above). A challenge (5105) of a rival,
 // or of any ranked player paid with diamonds (the person ranking's price:
 // system value 174, times the tens of places above, at most 600), is granted
-// outside the cool-down and starts a new one; it is fought in the data's
+// outside the cool-down and starts a new one (the data's cool-down is the one
+// its records' last challenge by the role started); it is fought in the data's
 // arena scene against the rival's lead hero, and its outcome is settled when
 // that scene is entered: a win takes the rival's place (the rival takes the
 // role's), and either way a record is added and the day's fights are counted.

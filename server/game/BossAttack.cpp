@@ -14,10 +14,8 @@ namespace server::game {
 namespace boss = Socket::bossAttackCmd;
 
 BossAttack::BossAttack(const boss::SCMD2202* cooldown, const boss::SCMD2207* bosses) {
-    if (cooldown) {
-        mCooldown = std::max(0, cooldown->a_time);
-        mCost = std::max(0, cooldown->b_cdCostDiamond);
-    }
+    // Only the role's own fights start a cool-down: the data's end time is none of them.
+    if (cooldown) mCost = std::max(0, cooldown->b_cdCostDiamond);
     if (bosses)
         for (const auto& node : bosses->a_recordList)
             if (node) mBosses.push_back(std::make_shared<boss::SCMD2207Node>(*node));

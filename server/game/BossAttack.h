@@ -1,10 +1,11 @@
 #pragma once
 // One role's attack bosses on the local game server, first the data's: the
-// bosses (2207) with their power and leaving time, and the attack cool-down
-// with its clearing price (2202). A fight (2204) of a boss that can be fought
-// is granted outside the cool-down and starts a new one; it is played in the
-// data's boss scene (a dungeon of type 5), and its result (2205) takes a share
-// of the boss's power, the last share beating it in the role's name. Clearing
+// bosses (2207) with their power and leaving time, and the attack cool-down's
+// clearing price (2202). A fight (2204) of a boss that can be fought is
+// granted outside the cool-down and starts a new one (none runs before the
+// role's first fight); it is played in the data's boss scene (a dungeon of
+// type 5), and its result (2205) takes a share of the boss's power, the last
+// share beating it in the role's name. Clearing
 // the cool-down (2203) costs its price in diamonds. A boss a dungeon's result
 // uncovers (2201, the data's appearance) joins the list once, found by the role.
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "net/Socket/arena/SCMD5103NodeRankItem.h"
 #include "net/Socket/arena/SCMD5103NodeServerItem.h"
 #include "net/Socket/arena/SCMD5104.h"
+#include "net/Socket/arena/SCMD5104Node.h"
 #include "net/Socket/arena/SCMD5106.h"
 #include "net/Socket/arena/SCMD5106Node.h"
 #include "net/Socket/bossAttackCmd/SCMD2202.h"
@@ -46,7 +47,17 @@ using server::game::BossAttack;
 constexpr int32_t SELF = 100001;
 constexpr uint32_t NOW = 1000000;
 
-// Thirty ranked players, the role at `place`, its cool-down ending at `cd`.
+// A record of `challenger` challenging `rival` at `at`.
+std::shared_ptr<arena::SCMD5104Node> arenaRecord(int32_t challenger, int32_t rival, int32_t at) {
+    auto record = std::make_shared<arena::SCMD5104Node>();
+    record->a_challengerID = Socket::Int32(challenger);
+    record->d_challengeID = Socket::Int32(rival);
+    record->g_isSucc = Socket::Int8(0);
+    record->h_challengeTime = Socket::Int32(at);
+    return record;
+}
+
+// Thirty ranked players, the role at `place`, its cool-down ending at `cd` (0: it never challenged).
 struct ArenaFixture {
     arena::SCMD5100 standing;
     arena::SCMD5102 ranking;
@@ -66,6 +77,7 @@ struct ArenaFixture {
             ranking.a_infoList.push_back(row);
         }
         records.b_infoList.clear();
+        if (cd > 0) records.b_infoList.push_back(arenaRecord(SELF, 200001, cd - Arena::COOLDOWN_SECONDS));
     }
     Arena make() const { return Arena(&standing, &ranking, &records, SELF); }
 };
@@ -197,6 +209,31 @@ TEST(ChallengesTest, AChallengeIsRefusedOrPricedAsTheStandingCallsFor) {
     EXPECT_EQ(cooling.challenge(11, false, NOW, 0, terms).refusal, Arena::COOLING);
 }
 
+// The cool-down the role finds is the one its own last challenge started: a rival's challenge of it,
+// or a standing's figure without any challenge of the role's, starts none.
+TEST(ChallengesTest, TheArenaCoolDownFollowsTheRolesOwnLastChallenge) {
+    const int32_t now = int32_t(NOW);
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> records;  // challenger, time
+        int32_t cd;
+        const char* what;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, 0, "never challenged"},
+             {{{200002, now - 60}}, 0, "only challenged by a rival"},
+             {{{SELF, now - 7200}, {200002, now - 60}}, now - 7200 + Arena::COOLDOWN_SECONDS, "long ago"},
+             {{{SELF, now - 7200}, {SELF, now - 415}}, now - 415 + Arena::COOLDOWN_SECONDS, "just now"},
+         }) {
+        ArenaFixture fixture(12, 0);
+        fixture.standing.d_cd = Socket::Int32(now + 185);
+        for (const auto& [challenger, at] : c.records)
+            fixture.records.b_infoList.push_back(arenaRecord(challenger, challenger == SELF ? 200011 : SELF, at));
+        const Arena a = fixture.make();
+        EXPECT_EQ(a.cooldownEnd(), c.cd) << c.what;
+        EXPECT_EQ(server::game::valueOf(a.standing(&fixture.standing)->d_cd), c.cd) << c.what;
+    }
+}
+
 TEST(ChallengesTest, AWinTakesTheRivalsPlaceAndEitherOutcomeIsRecordedCountedAndKept) {
     const ArenaTerms terms{2, 20};
     Arena a = ArenaFixture(12, 0).make();
@@ -252,16 +289,20 @@ TEST(ChallengesTest, AnAttackBossIsFoughtOutsideTheCoolDownUntilItIsBeaten) {
     list.a_recordList.push_back(node);
     BossAttack bosses(&cd, &list);
 
+    // The data's cool-down is no fight of the role's: the role's first fight starts its own.
+    EXPECT_EQ(bosses.cooldownEnd(), 0);
+    std::string note;
+    EXPECT_FALSE(bosses.result(31, "me", note)) << "no fight waits";
+    ASSERT_TRUE(bosses.fight(31, NOW).granted);
     auto refused = bosses.fight(31, NOW);
     EXPECT_FALSE(refused.granted);
     EXPECT_EQ(refused.refusal, BossAttack::COOLING);
     EXPECT_EQ(bosses.clearPrice(NOW), 30);
     bosses.clear();
     EXPECT_EQ(bosses.clearPrice(NOW), 0);
-    std::string note;
-    EXPECT_FALSE(bosses.result(31, "me", note)) << "no fight waits";
+    ASSERT_TRUE(bosses.result(31, "me", note));
     uint32_t at = NOW;
-    for (int fight = 1; fight <= 5; ++fight) {
+    for (int fight = 2; fight <= 5; ++fight) {
         ASSERT_TRUE(bosses.fight(31, at).granted) << fight;
         EXPECT_FALSE(bosses.fight(31, at).granted) << "the fight's own cool-down";
         ASSERT_TRUE(bosses.result(31, "me", note));

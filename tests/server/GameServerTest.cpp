@@ -4238,7 +4238,7 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
     EXPECT_EQ(count->a_bossNum->value, 1) << "the data's bosses open: one, the other beaten";
     auto cd = ask<Socket::bossAttackCmd::SCMD2202>(2202, Int8(0), 2202);
     ASSERT_TRUE(cd);
-    EXPECT_EQ(cd->a_time, int64_t(kNow) + 1500);
+    EXPECT_EQ(cd->a_time, 0) << "no cool-down before the role's first fight";
     auto cleared = ask<Socket::bossAttackCmd::SCMD2202>(2203, Int8(0), 2202);
     ASSERT_TRUE(cleared) << "a clearing answers with the new cool-down";
     EXPECT_EQ(cleared->a_time, 0);
