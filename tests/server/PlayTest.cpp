@@ -1551,6 +1551,20 @@ TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
         }
         EXPECT_GT(mates, 0u);
     }
+    // A role made here has neither place nor row: its server place is still its login server's.
+    for (int16_t serverId : {int16_t(1), int16_t(2)}) {
+        Client* fresh = join("fresh" + std::to_string(serverId), "any-token", serverId == 1 ? "新来者" : "后来者", serverId);
+        ASSERT_TRUE(fresh) << "server " << serverId;
+        auto standing = fresh->ask<SCMD5100>(5100, std::make_shared<CCMD5100>(), 5100);
+        auto servers = fresh->ask<SCMD5103>(5103, std::make_shared<CCMD5103>(), 5103);
+        ASSERT_TRUE(standing && servers);
+        EXPECT_LE(valueOf(standing->a_rank), 0);
+        int32_t position = 0;
+        for (size_t n = 0; n < servers->a_infoList.size(); ++n)
+            if (valueOf(servers->a_infoList[n]->b_serverList.front()->a_serverID) == serverId) position = int32_t(n + 1);
+        EXPECT_GT(position, 0) << "server " << serverId;
+        EXPECT_EQ(valueOf(standing->b_rankServer), position) << "server " << serverId;
+    }
 }
 
 // The arena's other players are those of the sample world, each once, with its name, level and
