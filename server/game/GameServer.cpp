@@ -2236,6 +2236,7 @@ void GameServer::onCopyResult(Session& session, const Socket::minorFightCmd::CCM
         if (walked && valueOf(result->b_isWin) == 1 &&
             mData.dungeonAwards.give(*result, copy, explorationOf(session).wins(copy), 1))
             explorationOf(session).won(copy);
+        payTower(session, *result, copy, walked);
         // What the walk gathered comes with the result, won or lost.
         Exploration::addTo(gathered, *result);
         levelBefore = awardRun(session, *result, walked);
@@ -2331,6 +2332,30 @@ void GameServer::openTrialBoss(Session& session, int32_t copy) {
     send(session, frameOf(opened));
     log(session.name() + ": boss " + std::to_string(boss->second) + " of the trial opened by dungeon " +
         std::to_string(copy));
+}
+
+void GameServer::payTower(Session& session, Socket::minorFightCmd::SCMD2003& result, int32_t copy, bool walked) {
+    Tower::Prize prize;
+    if (!towerOf(session).prizeOf(copy, prize)) return;
+    // A tower's fight gives what its stage or floor promises, nothing of the data's
+    // goods; the heroes who fought take the run's experience, as in a dungeon.
+    const bool won = walked && valueOf(result.b_isWin) == 1;
+    result.e_gold = won ? static_cast<uint32_t>(std::clamp<int64_t>(prize.gold, 0, UINT32_MAX)) : 0;
+    result.f_diamond = result.g_crystal = 0;
+    result.k_goods.clear();
+    result.j_yl.clear();
+    for (const auto& [name, count] : won ? prize.goods : decltype(prize.goods){}) {
+        const int32_t item = mData.itemTable.named(name);
+        if (item == 0) {
+            log(session.name() + ": tower scene " + std::to_string(copy) + " names the unknown good " + name);
+            continue;
+        }
+        auto row = std::make_shared<Socket::minorFightCmd::SCMD2003AwardGet>();
+        row->a_cfgId = Socket::Int16(static_cast<int16_t>(item));
+        row->b_num = count;
+        result.k_goods.push_back(std::move(row));
+    }
+    result.p_role_exp = static_cast<int32_t>(std::min<int64_t>(result.h1_exp, INT32_MAX));
 }
 
 int32_t GameServer::awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given) {

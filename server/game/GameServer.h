@@ -791,6 +791,8 @@ private:
     // crystals and diamonds into the purse and its experience into the role's levels (their stamina too);
     // the result shows the role's level and experience after it. Gives the level before.
     int32_t awardRun(Session& session, Socket::minorFightCmd::SCMD2003& result, bool given);
+    // A tower scene's result: its stage's or floor's prize in place of the data's.
+    void payTower(Session& session, Socket::minorFightCmd::SCMD2003& result, int32_t copy, bool walked);
     // After an award: the purse (2500), the role's level (103) and, for a rewarded level reached, its notice.
     void followRole(Session& session, int32_t levelBefore);
     // Opens the chapter dungeons a role's new level reaches, each told as a list of one.

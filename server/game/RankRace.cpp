@@ -71,9 +71,14 @@ std::vector<std::pair<std::string, int32_t>> RankRace::prizesOf(const std::strin
         rest.remove_prefix(cut + 1);
     }
     for (std::string_view text : pieces) {
-        // Goods of one run are parted by commas, full-width or not.
+        // Goods of one run are parted by commas, full-width or not, or by enumeration commas.
         for (;;) {
-            size_t cut = std::min(text.find(','), text.find("，"));
+            size_t cut = std::string_view::npos, width = 0;
+            for (std::string_view mark : {std::string_view(","), std::string_view("，"), std::string_view("、")})
+                if (const size_t at = text.find(mark); at < cut) {
+                    cut = at;
+                    width = mark.size();
+                }
             std::string_view one = text.substr(0, cut);
             if (const size_t at = one.find(TIMES); at != std::string_view::npos) {
                 const std::string name = trim(one.substr(0, at));
@@ -87,7 +92,7 @@ std::vector<std::pair<std::string, int32_t>> RankRace::prizesOf(const std::strin
                 if (!name.empty() && digits && count > 0) goods.emplace_back(name, int32_t(count));
             }
             if (cut == std::string_view::npos) break;
-            text.remove_prefix(cut + (text[cut] == ',' ? 1 : std::string_view("，").size()));
+            text.remove_prefix(cut + width);
         }
     }
     return goods;

@@ -13,6 +13,7 @@
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
 #include "server/game/MessageData.h"
+#include "server/game/RankRace.h"
 
 namespace server::game {
 
@@ -33,6 +34,7 @@ TowerTables TowerTables::load(const std::string& dataFolder) {
             stage.mercNum = std::max(0, item.attribute("mercNum").as_int());
             stage.mapId = item.attribute("mapId").as_int();
             stage.resetId = item.attribute("resetId").as_int();
+            stage.award = item.attribute("awarddes").as_string();
             tables.stages.push_back(stage);
             if (stage.mapId > 0) tables.stageScenes.insert(stage.mapId);
         }
@@ -145,6 +147,22 @@ Tower::Grant Tower::gemChallenge(const std::vector<int32_t>& heroes, const std::
         out.note = asked + " granted in scene " + std::to_string(out.scene);
     }
     return out;
+}
+
+bool Tower::prizeOf(int32_t scene, Prize& out) const {
+    out = {};
+    if (scene != 0 && scene == mGemScene) {
+        const auto* stage = mTables.stage(mBig, mSmall);
+        for (const auto& [name, count] : RankRace::prizesOf(stage ? stage->award : std::string()))
+            if (name == GOLD)
+                out.gold += count;
+            else
+                out.goods.emplace_back(name, count);
+        return true;
+    }
+    if (!floorScene(scene)) return false;
+    if (const auto* floor = mTables.floor(mFloor)) out.gold = int64_t(floor->integral) * GOLD_PER_POINT;
+    return true;
 }
 
 Tower::Frames Tower::gemResult(bool won, std::string& note) {

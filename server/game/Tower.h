@@ -53,6 +53,7 @@ struct TowerTables {
     static constexpr int32_t SYS_AUTO_PRICE = 155, SYS_AUTO_FLOOR_SECONDS = 156;
     struct Stage {
         int32_t big = 0, small = 0, resetCost = 0, onceMerc = 0, mercNum = 0, mapId = 0, resetId = 0;
+        std::string award;  // the page's award line (`awarddes`)
     };
     struct Floor {
         int32_t id = 0, bigLev = 0, integral = 0, scene = 0, resetCost = 0, resetId = 0;
@@ -79,6 +80,7 @@ public:
     using Frames = std::vector<Frame>;
     static constexpr int32_t CODE_REFUSED = 9945;
     static constexpr int32_t GOLD_PER_POINT = 10;
+    static constexpr const char* GOLD = "金币";  // the award line's name of gold
     static constexpr const char* NO_RESETS = "今日已无重置次数";     // text 685
     static constexpr const char* NOT_RESETTABLE = "此关卡无法重置";  // text 1854
     static constexpr const char* NO_HEROES = "请至少选择一名英灵";   // text 688
@@ -107,6 +109,14 @@ public:
     // The granted challenge's scene (0: none) and heroes.
     int32_t gemScene() const { return mGemScene; }
     const std::vector<int32_t>& gemFighters() const { return mFighters; }
+    // What a won fight of the scene gives: the waiting gem stage's award line
+    // (its 金币 as gold), or the current floor's gold, ten a point (its points
+    // come with floorResult); false for any other scene.
+    struct Prize {
+        int64_t gold = 0;
+        std::vector<std::pair<std::string, int32_t>> goods;  // by name
+    };
+    bool prizeOf(int32_t scene, Prize& out) const;
     // The result of the challenge waiting: the new state (2300); nothing without one.
     Frames gemResult(bool won, std::string& note);
     Grant gemReset(int64_t crystals, int64_t diamonds);

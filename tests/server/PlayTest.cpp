@@ -106,6 +106,9 @@
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/CCMD2101Info.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Event.h"
+#include "net/Socket/minorFightCmd/SCMD20000Gain.h"
+#include "net/Socket/minorFightCmd/SCMD20000Goods.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
 #include "net/Socket/minorFightCmd/SCMD2001Copy.h"
@@ -161,6 +164,7 @@
 #include "server/game/BossTrial.h"
 #include "server/game/DungeonAwards.h"
 #include "server/game/DungeonLevels.h"
+#include "server/game/Exploration.h"
 #include "server/game/Fights.h"
 #include "server/game/GameData.h"
 #include "server/game/GameServer.h"
@@ -638,6 +642,33 @@ std::shared_ptr<fight::CCMD20000> walkAsk(int32_t copy) {
     walk->cpoyId = Int16(static_cast<int16_t>(copy));
     walk->teamId = Int8(1);
     return walk;
+}
+
+// What a walk's gathering events give: diamonds, gold, and goods by definition.
+struct Gathered {
+    int64_t diamonds = 0, gold = 0;
+    std::map<int32_t, int64_t> goods;
+};
+Gathered gatheredBy(const fight::SCMD20000& walk) {
+    using server::game::Exploration;
+    Gathered out;
+    for (const auto& event : walk.c_events) {
+        if (!event || !event->b_type || event->b_type->value != fight::SCMD20000Event::TYPE_GATHER) continue;
+        for (const auto& gain : event->d_gain) {
+            if (!gain || !gain->a_type || !gain->b_value) continue;
+            if (gain->a_type->value == Exploration::GAIN_GOLD) out.gold += gain->b_value->value;
+            if (gain->a_type->value == Exploration::GAIN_DIAMOND) out.diamonds += gain->b_value->value;
+        }
+        for (const auto& good : event->e_goods)
+            if (good && good->a_goodsCfgId && good->b_num) out.goods[good->a_goodsCfgId->value] += good->b_num->value;
+    }
+    return out;
+}
+int64_t countOf(const fight::SCMD2003& result, int32_t good) {
+    int64_t count = 0;
+    for (const auto& row : result.k_goods)
+        if (row && row->a_cfgId && row->a_cfgId->value == good) count += row->b_num;
+    return count;
 }
 
 // The units of a record by owner: the player's heroes (id -> hit points) and the others' ids.
@@ -1462,6 +1493,19 @@ TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
     auto after = player->ask<Socket::gemcopyCmd::SCMD2300>(2003, resultAsk(180), 2300);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->b_smallbout->value, small + 1);
+    // The result gives the stage's award line ("太阳石×2、金币×500") and what the walk
+    // gathered, nothing of the data's goods; the hero who fought takes the run's experience.
+    auto won = player->lastOf<fight::SCMD2003>(2003);
+    ASSERT_TRUE(won);
+    const Gathered onTheWay = gatheredBy(*walk);
+    EXPECT_EQ(won->e_gold, uint32_t(500 + onTheWay.gold));
+    EXPECT_EQ(won->f_diamond, uint32_t(onTheWay.diamonds));
+    EXPECT_EQ(won->g_crystal, 0u);
+    EXPECT_TRUE(won->j_yl.empty());
+    EXPECT_EQ(countOf(*won, 5001), 2 + (onTheWay.goods.count(5001) ? onTheWay.goods.at(5001) : 0));
+    EXPECT_EQ(won->k_goods.size(), onTheWay.goods.size() + (onTheWay.goods.count(5001) ? 0 : 1));
+    EXPECT_GT(won->p_role_exp, 0);
+    EXPECT_EQ(uint32_t(won->p_role_exp), won->h1_exp);
     challenge->setMercs({});
     player->send(2301, challenge);
     auto refused = player->ask<Socket::sysCmd::SCMD9002>(106, Int8(0), 9002);
@@ -1471,12 +1515,24 @@ TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
     auto floor = player->ask<Socket::hzcopyCmd::SCMD2800>(2800, Int8(0), 2800);
     ASSERT_TRUE(floor);
     const int32_t at = floor->a_towerId;
+    const int32_t pointsBefore = player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral;
     ASSERT_TRUE(player->ask(2002, Int16(190), 2002));
-    ASSERT_TRUE(player->ask(2000, walkAsk(190), 2000));
+    auto floorWalk = player->ask<fight::SCMD20000>(2000, walkAsk(190), 2000);
+    ASSERT_TRUE(floorWalk);
     auto cleared = player->ask<Socket::hzcopyCmd::SCMD2800>(2003, resultAsk(190), 2800);
     ASSERT_TRUE(cleared);
     EXPECT_EQ(cleared->a_towerId, at + 1);
-    EXPECT_GT(player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral, 0);
+    const int32_t points = player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral - pointsBefore;
+    EXPECT_GT(points, 0);
+    // The floor's result pays ten gold a point won, as the automatic run does, with what the
+    // walk gathered, and its heroes take the experience; the data's goods are not the floor's.
+    auto floorWon = player->lastOf<fight::SCMD2003>(2003);
+    ASSERT_TRUE(floorWon);
+    const Gathered onTheFloor = gatheredBy(*floorWalk);
+    EXPECT_EQ(floorWon->e_gold, uint32_t(points * server::game::Tower::GOLD_PER_POINT + onTheFloor.gold));
+    EXPECT_EQ(floorWon->f_diamond, uint32_t(onTheFloor.diamonds));
+    EXPECT_EQ(floorWon->k_goods.size(), onTheFloor.goods.size());
+    EXPECT_EQ(uint32_t(floorWon->p_role_exp), floorWon->h1_exp);
 }
 
 // The automatic run's price (system value 155: 30 diamonds) leaves the purse the top bar
