@@ -356,6 +356,7 @@ struct GameServer::Session : Socket::FrameReader::Sink {
     std::set<int32_t> fighters;    // the heroes of a gem tower fight while it is entered; empty: the main team
     std::unique_ptr<Fights> fights;  // the battles of the walk under way
     bool onTrialPage = false;        // the trial's state was asked after the dungeon list: runs are the trial's
+    bool freeUsesTold = false;       // the free summons' uses left were pushed with the first moments
     int32_t powerTold = -1;          // the combat power last sent (-1: not asked yet)
 };
 
@@ -1629,8 +1630,17 @@ FreeSummons& GameServer::freeSummonsOf(const Session& session) {
 
 void GameServer::onFreeSummonTimes(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
+    auto& free = freeSummonsOf(session);
+    // The client asks for the uses left only on the free page, and listens only once its main
+    // screen is up, which asks for the moments first: the uses come with that first answer, so
+    // the home page's summon badges count from the start.
+    if (!session.freeUsesTold) {
+        session.freeUsesTold = true;
+        log(session.name() + ": free summon uses pushed with the connection's first moments");
+        send(session, frameOf(free.counts(mWallClock())));
+    }
     log(session.name() + ": free summon moments answered from the account's");
-    send(session, frameOf(freeSummonsOf(session).moments(mWallClock())));
+    send(session, frameOf(free.moments(mWallClock())));
 }
 
 void GameServer::onFreeSummonCounts(Session& session) {

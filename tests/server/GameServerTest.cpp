@@ -3087,6 +3087,60 @@ TEST_F(GameServerTest, FreeSummonsCountTheirUsesWaitAndComeBackWithTheDay) {
     EXPECT_EQ(uses(), (std::map<int32_t, int32_t>{{10, 3}, {11, 1}})) << "the next day";
 }
 
+// The client listens for the free uses left only once its main screen is up and asks for
+// them only on the free page: the connection's first ask for the moments brings the role's
+// uses left before its answer, so the home page's summon badges count from the start.
+TEST_F(GameServerTest, TheFirstFreeSummonMomentsOfAConnectionBringTheRolesUsesLeftFirst) {
+    namespace yl = Socket::yinglingCmd;
+    using Uses = std::map<int32_t, int32_t>;
+    uint32_t now = kNow;
+    auto enter = [&](const std::string& account, const std::string& token, bool makeRole) {
+        startServer("", {1514, 1526, 1528});
+        server->setWallClock([&] { return now; });
+        return connect() && login(account, token) &&
+               (!makeRole || createRole("召唤新人") == GameServer::CREATE_DONE) &&
+               ask(101, std::make_shared<msg::CCMD101>(), 1544);
+    };
+    // The uses left pushed with the next moments' answer, which must come first.
+    auto pushed = [&](const std::string& what) {
+        const size_t from = got.size();
+        Uses out;
+        if (!ask(1526, Socket::MessageBody(), 1526)) {
+            ADD_FAILURE() << what << ": no moments";
+            return out;
+        }
+        for (size_t i = from; i < got.size() && got[i].id != 1526; ++i)
+            if (auto m = got[i].id == 1528 ? std::dynamic_pointer_cast<yl::SCMD1528>(got[i].message) : nullptr)
+                for (const auto& e : m->a_arr) out[e->a_type->value] = e->b_times->value;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string account, token;
+        bool makeRole;
+        Uses uses;
+    };
+    for (const auto& c : std::vector<Case>{{"the listed role: the data's", "player100001", "local-token-100001", false,
+                                            {{10, 2}, {11, 0}}},
+                                           {"a role made here: all ready", "caller", "t", true, {{10, 3}, {11, 1}}}}) {
+        ASSERT_TRUE(enter(c.account, c.token, c.makeRole)) << c.what;
+        EXPECT_EQ(countOf(1528), 0u) << c.what << ": nothing before the main screen asks";
+        EXPECT_EQ(pushed(c.what), c.uses) << c.what;
+        EXPECT_EQ(pushed(c.what), Uses{}) << c.what << ": once a connection";
+    }
+
+    // A new connection is told the uses as they stand now, not the data's.
+    ASSERT_TRUE(enter("player100001", "local-token-100001", false));
+    auto call = std::make_shared<yl::CCMD1514>();
+    call->a_type = Int8(10);
+    ASSERT_TRUE(ask<yl::SCMD1514>(1514, call, 1514));
+    socket->close();
+    ASSERT_TRUE(testsupport::runLoopUntil([this] { return server->openSessions() == 0; }));
+    ASSERT_TRUE(connect() && login("player100001", "local-token-100001", 1) &&
+                ask(101, std::make_shared<msg::CCMD101>(), 1544));
+    EXPECT_EQ(pushed("after a morning call"), (Uses{{10, 1}, {11, 0}}));
+}
+
 TEST_F(GameServerTest, ASummonIsRefusedForGoldShortOrAFullRoster) {
     namespace yl = Socket::yinglingCmd;
     struct Case {
