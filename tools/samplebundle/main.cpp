@@ -1204,8 +1204,10 @@ Files battleAssets(const fs::path& source) {
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 30001})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest).
-    for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u}})
+    // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest):
+    // the items 530 to 532 and the fixed icons of reward cells (43 gold, 44 crystals, 45 diamonds).
+    for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u},
+                                     std::pair{43, 0xFFF0C040u}, std::pair{44, 0xFF50D0F0u}, std::pair{45, 0xFFE060E0u}})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = currencyPicture(64, colour);
     return files;
 }

@@ -1,6 +1,7 @@
 // The welfare feature's own pictures: the activity icons of the home page and
-// the notice rows, and their corner tags; the goods icons; the backgrounds of
-// the lucky draw (6) and the diamond draw (2) and their effects.
+// the notice rows, and their corner tags; the fixed goods icons of honor,
+// experience and stamina (the currencies' are the shared bundle's); the
+// backgrounds of the lucky draw (6) and the diamond draw (2) and their effects.
 #include "tools/samplebundle/FeatureSamples.h"
 
 namespace {
@@ -20,10 +21,6 @@ Files welfarePictures() {
                    {42, 0xFF6080E0, 3}, {44, 0xFFA06030, 1}, {57, 0xFF50B070, 2}};
     for (const auto& n : notices)
         files["Assets/GoodsIcon/welfare/" + std::to_string(n.number) + ".png"] = iconPicture(84, n.color, n.shape);
-    // The goal rewards' fixed icons: gold, wood, diamonds.
-    files["Assets/GoodsIcon/43.png"] = iconPicture(64, 0xFFD0B040, 3);
-    files["Assets/GoodsIcon/44.png"] = iconPicture(64, 0xFF906040, 2);
-    files["Assets/GoodsIcon/45.png"] = iconPicture(64, 0xFF40B0E0, 1);
     // The award boxes' and the lucky draw's other fixed goods: honor, experience, stamina.
     files["Assets/GoodsIcon/241.png"] = iconPicture(64, 0xFFC05050, 4);
     files["Assets/GoodsIcon/242.png"] = iconPicture(64, 0xFF70C050, 3);

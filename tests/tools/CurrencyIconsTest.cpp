@@ -1,0 +1,53 @@
+// The reward cells' currency icons of the sample bundle (the fixed goods icons and
+// the currency items) are drawn in the colour of the top bar's coin of the same
+// currency, so that a reward reads as the figure of the top bar it pays into.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(CurrencyIcons, RewardIconsTakeTheTopBarCoinOfTheirCurrency) {
+    const std::string bundle = VELMORA_SAMPLE_BUNDLE;
+    pugi::xml_document atlas;
+    ASSERT_TRUE(atlas.load_string(readFile(bundle + "/Assets/Ui/main/main.xml").c_str()));
+    const std::string sheet = readFile(bundle + "/Assets/Ui/main/main.png");
+    auto coins = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(sheet.data()), sheet.size());
+    ASSERT_TRUE(coins) << coins.error;
+
+    const struct {
+        const char* coin;  // the top bar's texture
+        const char* icon;  // a reward cell's picture of that currency
+    } cases[] = {
+        {"icon_gold", "Assets/GoodsIcon/43.png"},    {"icon_gold", "Assets/GoodsIcon/530.png"},
+        {"icon_crystal", "Assets/GoodsIcon/44.png"}, {"icon_crystal", "Assets/GoodsIcon/531.png"},
+        {"icon_diamond", "Assets/GoodsIcon/45.png"}, {"icon_diamond", "Assets/GoodsIcon/532.png"},
+    };
+    for (const auto& c : cases) {
+        const pugi::xml_node region = atlas.child("TextureAtlas").find_child_by_attribute("SubTexture", "name", c.coin);
+        ASSERT_TRUE(region) << c.coin;
+        const uint32_t coin = coins.bitmap->getPixel32(region.attribute("x").as_int() + region.attribute("width").as_int() / 2,
+                                                       region.attribute("y").as_int() + region.attribute("height").as_int() / 2);
+        const std::string png = readFile(bundle + "/" + c.icon);
+        auto icon = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+        ASSERT_TRUE(icon) << c.icon << ": " << icon.error;
+        // Below and right of the centre the stone shows its own colour, unlit.
+        const int side = icon.bitmap->width();
+        EXPECT_EQ(icon.bitmap->getPixel32(side * 5 / 8, side * 5 / 8), coin) << c.icon << " against " << c.coin;
+    }
+}
+
+}  // namespace
