@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include <pugixml.hpp>
@@ -48,6 +49,21 @@ TEST(CurrencyIcons, RewardIconsTakeTheTopBarCoinOfTheirCurrency) {
         const int side = icon.bitmap->width();
         EXPECT_EQ(icon.bitmap->getPixel32(side * 5 / 8, side * 5 / 8), coin) << c.icon << " against " << c.coin;
     }
+}
+
+// A currency's coin is its own: an item of another kind wearing it would read as that currency.
+TEST(CurrencyIcons, NoOtherItemWearsACurrencysCoin) {
+    const std::string items = readFile(std::string(VELMORA_SOURCE_DIR) + "/features/item/sample/tables/item_main.json");
+    static const std::regex entry(R"re("id":\s*(\d+),\s*"name":\s*"([^"]*)",\s*"item_icon":\s*(\d+))re");
+    int coins = 0;
+    for (std::sregex_iterator it(items.begin(), items.end(), entry), end; it != end; ++it) {
+        const int id = std::stoi((*it)[1].str()), icon = std::stoi((*it)[3].str());
+        if (icon < 530 || icon > 532) continue;
+        ++coins;
+        EXPECT_EQ(id, icon) << (*it)[2].str() << " (" << id << ") wears the coin " << icon;
+    }
+    // The scan finds the three currencies, so a table written another way is noticed.
+    EXPECT_GE(coins, 3);
 }
 
 }  // namespace
