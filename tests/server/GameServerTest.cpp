@@ -388,6 +388,10 @@ protected:
         std::vector<int32_t> ids = {100,  101,  102,  105,  106,  114,  1544, 9002, 9011, 2500, 500,  501,  3900, 1500,
                                     1200, 1100, 4204, 3901, 4001, 4005, 4007, 4011, 4013, 4014, 4015, 4016, 4101};
         ids.insert(ids.end(), more);
+        listen(ids);
+    }
+    // Keeps every frame of these ids in `got`, in arrival order.
+    void listen(const std::vector<int32_t>& ids) {
         for (int32_t id : ids)
             socket->addCmdListener(id, Socket::CustomSocket::CmdHandler(
                                            [this, id](const std::shared_ptr<runtime::Object>& m) {
@@ -733,11 +737,7 @@ TEST_F(GameServerTest, ARoleMadeHereStartsWithoutTalentsOrAwakenings) {
 // one draw used, another is refused. A role made here starts with none taken.
 TEST_F(GameServerTest, ALoginCardDrawPaysItsCardOnceADay) {
     namespace clr = Socket::continueLoginReward;
-    for (int32_t id : {3902, 3903})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({3902, 3903});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
@@ -1130,11 +1130,7 @@ TEST_F(GameServerTest, RoleCreationInALoopIsBoundedPerConnectionAndPerMinute) {
     const auto anotherConnection = [this] {
         socket.reset();  // one client socket at a time
         socket = std::make_unique<Socket::CustomSocket>();
-        for (int32_t id : {100, 102})
-            socket->addCmdListener(
-                id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                    got.push_back({id, m});
-                }));
+        listen({100, 102});
         return connect();
     };
     int made = Door::ROLES_PER_CONNECTION;
@@ -1628,10 +1624,7 @@ std::function<void(GameData&)> levelsNeeding(int32_t star, int32_t need) {
 TEST_F(GameServerTest, LevelUpsChangeTheHeroListAndAdvancementAnswersComeFromData) {
     // The Sable Ranger (star 4, level 10) gives 800, just what passes the Guardian's (star 3) level.
     startServer("", {}, levelsNeeding(3, 800));
-    for (int32_t id : {1501, 1502, 1511, 1519, 1555, 1556, 1557})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1501, 1502, 1511, 1519, 1555, 1556, 1557});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto levelUp = [](uint32_t hero, std::vector<int32_t> fodder) {
@@ -1758,10 +1751,7 @@ TEST_F(GameServerTest, ALevelUpPassesTheLevelsTheFoddersExperienceCovers) {
 }
 
 TEST_F(GameServerTest, BreakthroughsAndJobChangesChangeTheHeroList) {
-    for (int32_t id : {1501, 1502, 1517, 1564})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1501, 1502, 1517, 1564});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto breakthrough = [](uint32_t hero, std::vector<int32_t> fodder) {
@@ -1846,11 +1836,7 @@ TEST_F(GameServerTest, AJobChangeShortOfItsPriceIsRefused) {
 }
 
 TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
-    for (int32_t id : {1500, 1564, 3010, 3011})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1500, 1564, 3010, 3011});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto heroes = ask<Socket::yinglingCmd::SCMD1500>(1500, std::make_shared<Socket::yinglingCmd::CCMD1500>(), 1500);
@@ -1879,11 +1865,7 @@ TEST_F(GameServerTest, TheCodexListsEachHeroConfigOnceAndPushesANewOne) {
 }
 
 TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndSummonedHeroesAreAnnounced) {
-    for (int32_t id : {3000, 3001, 3010, 1514, 1542})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({3000, 3001, 3010, 1514, 1542});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     ASSERT_TRUE(ask(3010, Socket::MessageBody(), 3010));
@@ -1908,10 +1890,7 @@ TEST_F(GameServerTest, TheAlbumListComesWithTheCodexAndSummonedHeroesAreAnnounce
 }
 
 TEST_F(GameServerTest, StarUpsAndTransfersChangeTheHeroList) {
-    for (int32_t id : {1500, 1501, 1520})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1500, 1501, 1520});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     // The served recipe: config 101 becomes 301.
@@ -1995,11 +1974,7 @@ namespace {
 
 // The run's answers: the walk, records chosen by kind and id, the next hand turn.
 TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData) {
-    for (int32_t id : {2000, 2002, 2003, 2100, 1233})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({2000, 2002, 2003, 2100, 1233});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto walk = std::make_shared<Socket::minorFightCmd::CCMD20000>();
@@ -2264,10 +2239,7 @@ TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
 // small-map flags, the walk's steps and the result show it and what a run adds.
 TEST_F(GameServerTest, OneExploredShareAcrossTheListTheEntryTheWalkAndTheResult) {
     namespace fight = Socket::minorFightCmd;
-    for (int32_t id : {2000, 2001, 2002, 2003})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({2000, 2001, 2002, 2003});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto listed = [this](int32_t request, const Socket::MessageBody& body, int32_t copy) {
@@ -2332,10 +2304,7 @@ TEST_F(GameServerTest, OneExploredShareAcrossTheListTheEntryTheWalkAndTheResult)
 // the purchases its VIP standing allows, and a purchase shows in the purse.
 TEST_F(GameServerTest, StaminaPurchaseTermsFollowThePurseAndTheVipAllowance) {
     using Terms = Socket::economyCmd::SCMD2502;
-    for (int32_t id : {2502, 2503})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({2502, 2503});
     ASSERT_TRUE(connect());
     auto terms = [this] {
         auto t = ask<Terms>(2502, Socket::MessageBody(), 2502);
@@ -2429,11 +2398,7 @@ namespace {
 
 TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
     namespace pvp = Socket::pvpCmd;
-    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907, 2000, 2002})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1900, 1901, 1902, 1903, 1904, 1906, 1907, 2000, 2002});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto info = ask<pvp::SCMD1900>(1900, Int8(1), 1900);
@@ -2510,10 +2475,7 @@ TEST_F(GameServerTest, PlunderRobsFightsAndGrantsRevengeOnlyForALostDefence) {
 }
 
 TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
-    for (int32_t id : {1514, 1526, 1527, 1528})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1514, 1526, 1527, 1528});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto moments = ask<Socket::yinglingCmd::SCMD1526>(1526, Socket::MessageBody(), 1526);
@@ -2546,10 +2508,7 @@ TEST_F(GameServerTest, SummoningAnswersComeFromTheirOwnFile) {
 TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoTheAccount) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
-    for (int32_t id : {1501, 1514})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1501, 1514});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto summon = [](int kind) {
@@ -2632,10 +2591,7 @@ TEST_F(GameServerTest, APaidSummonTakesItsPriceAndBringsItsHeroesAndItemsIntoThe
 TEST_F(GameServerTest, AMysteryShopPurchaseTakesItsDiamondsAndBringsItsItem) {
     namespace item = Socket::itemCmd;
     namespace shop = Socket::smshop;
-    for (int32_t id : {1231, 1232, 1233})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1231, 1232, 1233});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto sids = [this] {
@@ -2697,10 +2653,7 @@ TEST_F(GameServerTest, AMysteryShopPurchaseTakesItsDiamondsAndBringsItsItem) {
 // brings its item; a good bought up, a stale list and a short purse are refused.
 TEST_F(GameServerTest, AMarketPurchaseTakesItsDiamondsAndLowersItsCounter) {
     namespace item = Socket::itemCmd;
-    for (int32_t id : {1210, 1211, 1243})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1210, 1211, 1243});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto left = [this](int32_t good) {
@@ -2819,11 +2772,7 @@ TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace
 // crystals up to the day's purchases.
 TEST_F(GameServerTest, ARoleMadeHereStartsPlunderWithItsDayAheadAndNothingWon) {
     namespace pvp = Socket::pvpCmd;
-    for (int32_t id : {1900, 1902, 1903, 1904, 1906, 1907})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1900, 1902, 1903, 1904, 1906, 1907});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("raider", "t"));
     ASSERT_EQ(createRole("初掠者"), GameServer::CREATE_DONE);
@@ -2855,11 +2804,7 @@ TEST_F(GameServerTest, ARoleMadeHereStartsPlunderWithItsDayAheadAndNothingWon) {
 
 TEST_F(GameServerTest, PlunderRobsUseTheirTriesAndPayTheTargetsLoot) {
     namespace pvp = Socket::pvpCmd;
-    for (int32_t id : {1900, 1901, 1902, 1903, 1904, 1906, 1907})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1900, 1901, 1902, 1903, 1904, 1906, 1907});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto purse = [this] {
@@ -2919,10 +2864,7 @@ TEST_F(GameServerTest, PlunderRobsUseTheirTriesAndPayTheTargetsLoot) {
 
 TEST_F(GameServerTest, PlunderGoldReachesThePurseOnceAndARenameCostsItsDiamonds) {
     namespace item = Socket::itemCmd;
-    for (int32_t id : {1902, 1903})
-        socket->addCmdListener(id, Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1902, 1903});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     namespace pvp = Socket::pvpCmd;
@@ -3220,11 +3162,7 @@ TEST_F(GameServerTest, WornGearMovesTheHerosStatsAsTheHeroListThenShows) {
 }
 
 TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithASceneAndTheResultWithMerit) {
-    for (int32_t id : {1147, 1157, 1158, 1163, 4201})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1147, 1157, 1158, 1163, 4201});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto get = std::make_shared<Socket::guildBossCmd::CCMD1163>();
@@ -3258,11 +3196,7 @@ TEST_F(GameServerTest, GuildFightsAnswerTheSlotWithTheirActivitiesTheAttackWithA
 }
 
 TEST_F(GameServerTest, TitlesAndTheirHoldersFollowTheRankings) {
-    for (int32_t id : {4800, 4803, 1305})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({4800, 4803, 1305});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto own = ask<Socket::title::SCMD4800>(4800, Socket::MessageBody(), 4800);
@@ -3287,11 +3221,7 @@ TEST_F(GameServerTest, TitlesAndTheirHoldersFollowTheRankings) {
 namespace {
 
 TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
-    for (int32_t id : {5000, 5004, 5020, 5027, 5028, 5030})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({5000, 5004, 5020, 5027, 5028, 5030});
     namespace village = Socket::villageCmd;
     auto positions = [](const village::SCMD5020& m) {
         std::string out;
@@ -3584,11 +3514,7 @@ TEST_F(GameServerTest, ThrowAwayRolesPayTheirInviterNothingAndARoleThatPlaysOnPa
 }
 
 TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounted) {
-    for (int32_t id : {107, 1298})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({107, 1298});
     // Tier states, the recharge and code awards, and the waiting rewards' players.
     auto shows = [](const msg::SCMD107& m) {
         std::string out;
@@ -3660,11 +3586,7 @@ TEST_F(GameServerTest, InvitationsChangeWithCodesAndClaimsAndSharesAreOnlyCounte
 }
 
 TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
-    for (int32_t id : {5000, 5006, 5020, 5021})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({5000, 5006, 5020, 5021});
     namespace village = Socket::villageCmd;
     using server::game::Village;
     // The data's times count from the start of the run: the clock is the real one here, so the prices follow.
@@ -3834,11 +3756,7 @@ TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIs
 // A role made here has no record before it summons, so it can claim nothing; its
 // summons and the stars they drew place it among the top list, in no guild.
 TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
-    for (int32_t id : {1306, 1501, 1514, 1527})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1306, 1501, 1514, 1527});
     ASSERT_TRUE(connect());
     auto entered = login("summoner", "t");
     ASSERT_TRUE(entered);
@@ -3906,11 +3824,7 @@ TEST_F(GameServerTest, ARoleMadeHereIsRankedByItsOwnSummons) {
 namespace {
 
 TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurchasesNoticeAndName) {
-    for (int32_t id : {1110, 1120, 1134, 1135, 1151, 1152, 1154, 1165})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1110, 1120, 1134, 1135, 1151, 1152, 1154, 1165});
     namespace guild = Socket::guildCmd;
     using common::BaseData::Int32;
     auto apply = [](int32_t id) {
@@ -4033,11 +3947,7 @@ TEST_F(GameServerTest, TheGuildOfARoleFollowsLeavingJoiningFoundingDonationsPurc
 }
 
 TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorldChatHasItsHistory) {
-    for (int32_t id : {1100, 1131, 1135, 4400})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1100, 1131, 1135, 4400});
     namespace guild = Socket::guildCmd;
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
@@ -4064,11 +3974,7 @@ TEST_F(GameServerTest, GuildChatLinesComeBackAsLinesALeaderRemovesMembersAndWorl
 // The applications' lists travel as plain 4-byte ids, which the client's classes
 // cannot read back: the accept-all of two applicants once closed the connection.
 TEST_F(GameServerTest, JoinApplicationsAreAcceptedAndRejectedFromTheChatLines) {
-    for (int32_t id : {1110, 1130, 1133, 1135, 1301})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1110, 1130, 1133, 1135, 1301});
     namespace guild = Socket::guildCmd;
     using common::BaseData::Int32;
     const auto accept = [](std::initializer_list<int32_t> ids) {
@@ -4240,11 +4146,7 @@ TEST_F(GameServerTest, ARoleAcceptedIntoAGuildFoundedByAnotherRoleBelongsToIt) {
 namespace {
 
 TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
-    for (int32_t id : {2000, 2005, 2006, 2010})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({2000, 2005, 2006, 2010});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     got.clear();
@@ -4280,11 +4182,7 @@ TEST_F(GameServerTest, TheBossTrialIsAnsweredWithItsStateAndOpensItsBosses) {
 }
 
 TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesTheCoolDown) {
-    for (int32_t id : {2003, 2201, 2202, 2206, 2207, 2401, 2404, 2405, 2406, 4200})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({2003, 2201, 2202, 2206, 2207, 2401, 2404, 2405, 2406, 4200});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto count = ask<Socket::bossAttackCmd::SCMD2206>(2206, Int8(0), 2206);
@@ -4358,11 +4256,7 @@ TEST_F(GameServerTest, AttackBossesAndTheWorldBossAreAnsweredAndAClearingPushesT
 TEST_F(GameServerTest, GemsGoIntoTheNextHoleComeOffOneAtATimeAndComposeAsTheItemTableSays) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
-    for (int32_t id : {1501, 1202, 1215})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1501, 1202, 1215});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto stonesOf = [](const yl::SCMD1501Info& hero) {
@@ -4424,11 +4318,7 @@ TEST_F(GameServerTest, GemsGoIntoTheNextHoleComeOffOneAtATimeAndComposeAsTheItem
 
 TEST_F(GameServerTest, TreasureStrengtheningAndWashingAreAnsweredWithA1222AndTheBagChange) {
     namespace item = Socket::itemCmd;
-    for (int32_t id : {1222, 1202})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1222, 1202});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     // The Warden's Ember Fang (world id 61) fed a Treasure Tome (65).
@@ -4565,11 +4455,7 @@ TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShow
 
 TEST_F(GameServerTest, TheCaveOfARoleOpensBlocksCarriesItemsAndRevives) {
     namespace cave = Socket::caveCmd;
-    for (int32_t id : {5200, 5201, 5206, 5207})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({5200, 5201, 5206, 5207});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto act = [](int32_t block, int32_t level) {
@@ -4633,11 +4519,7 @@ TEST_F(GameServerTest, TheCaveOfARoleOpensBlocksCarriesItemsAndRevives) {
 
 TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagAndThePurse) {
     namespace cave = Socket::caveCmd;
-    for (int32_t id : {5105, 5200, 5201, 5206, 5207, 2000, 2002, 1202})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({5105, 5200, 5201, 5206, 5207, 2000, 2002, 1202});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto act = [](int32_t block, int32_t level = 3) {
@@ -4732,11 +4614,7 @@ namespace {
 
 TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersModeTakesCommands) {
     namespace friends = Socket::friendCmd;
-    for (int32_t id : {1800, 1801, 1804, 1807, 1808, 1809})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1800, 1801, 1804, 1807, 1808, 1809});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto list = ask<friends::SCMD1800>(1800, Int8(0), 1800);
@@ -4808,11 +4686,7 @@ TEST_F(GameServerTest, FriendsGiftsAndSearchFollowTheRoleAndOnlyTheDevelopersMod
 
 TEST_F(GameServerTest, TheMailboxListsByTypeMarksReadAndDeletesOnlyReadMail) {
     namespace mail = Socket::mailCmd;
-    for (int32_t id : {1400, 1402, 1406, 1407})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1400, 1402, 1406, 1407});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto all = ask<mail::SCMD1400>(1400, std::make_shared<mail::CCMD1400>(0, 1), 1400);
@@ -4866,11 +4740,7 @@ TEST_F(GameServerTest, RankingsAreServedAndRaceClaimsFollowTheRowStates) {
         m->a_id = Socket::Int16(row);
         return m;
     };
-    for (int32_t id : {1302, 1303, 1304, 1305, 4600, 4601, 4602, 4603})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({1302, 1303, 1304, 1305, 4600, 4601, 4602, 4603});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     // The role's own rows come from its state, at its true place among the sample world's
@@ -5044,11 +4914,7 @@ namespace {
 
 TEST_F(GameServerTest, ActivityChestsAreTheRolesAndAClaimNeedsTheMissionPoints) {
     namespace reward = Socket::activeReward;
-    for (int32_t id : {601, 602, 4211})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({601, 602, 4211});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto missions = ask<reward::SCMD601>(601, Socket::MessageBody(), 601);
@@ -5211,11 +5077,7 @@ TEST_F(GameServerTest, AnAchievementClaimPaysTheRowsDiamondsAndChangesNothingEls
 // not recharged: the sample role once was offered it beside a reached tier.
 TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
     namespace welfare = Socket::welfareCmd;
-    for (int32_t id : {4102, 4104, 1298, 4203})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({4102, 4104, 1298, 4203});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto standing = ask<Socket::vipCmd::SCMD500>(500, Socket::MessageBody(), 500);
@@ -5336,11 +5198,7 @@ TEST_F(GameServerTest, ARoleMadeHereHoldsNoAwardBoxes) {
 // first tier is the next, all of its threshold to go.
 TEST_F(GameServerTest, ANewRoleIsOfferedTheFirstChargeGift) {
     namespace welfare = Socket::welfareCmd;
-    for (int32_t id : {4102, 4203})
-        socket->addCmdListener(id,
-                               Socket::CustomSocket::CmdHandler([this, id](const std::shared_ptr<runtime::Object>& m) {
-                                   got.push_back({id, m});
-                               }));
+    listen({4102, 4203});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("recharger", "t"));
     ASSERT_EQ(createRole("充值新人"), GameServer::CREATE_DONE);
