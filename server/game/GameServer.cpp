@@ -151,6 +151,7 @@
 #include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
+#include "net/Socket/minorFightCmd/SCMD20000Event.h"
 #include "net/Socket/minorFightCmd/SCMD2003YLLevUp.h"
 #include "net/Socket/minorFightCmd/SCMD2011.h"
 #include "net/Socket/minorFightCmd/SCMD2013.h"
@@ -2216,7 +2217,15 @@ void GameServer::onWalk(Session& session, const Socket::minorFightCmd::CCMD20000
     const int32_t cost = chargeRun(session, walk);
     if (cost < 0) return;
     sendAnswerWith<Socket::minorFightCmd::SCMD20000>(session, walk.CMD, [&](const auto& steps) {
-        auto walked = explorationOf(session).walk(steps, valueOf(walk.cpoyId), cost);
+        const int32_t copy = valueOf(walk.cpoyId);
+        // A tower's floor or stage is a fight for its prize: nothing lies on its way to gather.
+        Socket::minorFightCmd::SCMD20000 bare(steps);
+        if (towerOf(session).towerScene(copy))
+            std::erase_if(bare.c_events, [](const auto& event) {
+                return event && event->b_type &&
+                       event->b_type->value == Socket::minorFightCmd::SCMD20000Event::TYPE_GATHER;
+            });
+        auto walked = explorationOf(session).walk(bare, copy, cost);
         fightsOf(session).startWalk(*walked, attackersOf(session));
         return walked;
     });

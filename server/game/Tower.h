@@ -126,6 +126,7 @@ public:
     int32_t points() const { return mPoints; }
     Frames floorState() const;  // 2800, 2801
     bool floorScene(int32_t scene) const { return mTables.floorScenes.count(scene) > 0; }
+    bool towerScene(int32_t scene) const { return floorScene(scene) || mTables.stageScenes.count(scene) > 0; }
     // A result of a floor's scene: a win clears the current floor (2800, 2801).
     Frames floorResult(bool won, std::string& note);
     Grant floorReset(int64_t crystals, int64_t diamonds);

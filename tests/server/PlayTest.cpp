@@ -1493,17 +1493,19 @@ TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
     auto after = player->ask<Socket::gemcopyCmd::SCMD2300>(2003, resultAsk(180), 2300);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->b_smallbout->value, small + 1);
-    // The result gives the stage's award line ("太阳石×2、金币×500") and what the walk
-    // gathered, nothing of the data's goods; the hero who fought takes the run's experience.
+    // The result gives the stage's award line ("太阳石×2、金币×500"), nothing of the data's
+    // goods; the hero who fought takes the run's experience.
     auto won = player->lastOf<fight::SCMD2003>(2003);
     ASSERT_TRUE(won);
     const Gathered onTheWay = gatheredBy(*walk);
-    EXPECT_EQ(won->e_gold, uint32_t(500 + onTheWay.gold));
-    EXPECT_EQ(won->f_diamond, uint32_t(onTheWay.diamonds));
+    EXPECT_EQ(onTheWay.gold + onTheWay.diamonds, 0) << "a tower's walk gathers nothing";
+    EXPECT_TRUE(onTheWay.goods.empty());
+    EXPECT_EQ(won->e_gold, 500u);
+    EXPECT_EQ(won->f_diamond, 0u);
     EXPECT_EQ(won->g_crystal, 0u);
     EXPECT_TRUE(won->j_yl.empty());
-    EXPECT_EQ(countOf(*won, 5001), 2 + (onTheWay.goods.count(5001) ? onTheWay.goods.at(5001) : 0));
-    EXPECT_EQ(won->k_goods.size(), onTheWay.goods.size() + (onTheWay.goods.count(5001) ? 0 : 1));
+    ASSERT_EQ(won->k_goods.size(), 1u);
+    EXPECT_EQ(countOf(*won, 5001), 2);
     EXPECT_GT(won->p_role_exp, 0);
     EXPECT_EQ(uint32_t(won->p_role_exp), won->h1_exp);
     challenge->setMercs({});
@@ -1524,14 +1526,16 @@ TEST_F(PlayTest, TowerChallengesFightInTheirOwnScenesAndMoveTheRolesTower) {
     EXPECT_EQ(cleared->a_towerId, at + 1);
     const int32_t points = player->lastOf<Socket::hzcopyCmd::SCMD2801>(2801)->a_integral - pointsBefore;
     EXPECT_GT(points, 0);
-    // The floor's result pays ten gold a point won, as the automatic run does, with what the
-    // walk gathered, and its heroes take the experience; the data's goods are not the floor's.
+    // The floor's result pays ten gold a point won, as the automatic run does, and its heroes
+    // take the experience; the data's diamonds and goods are not the floor's.
     auto floorWon = player->lastOf<fight::SCMD2003>(2003);
     ASSERT_TRUE(floorWon);
     const Gathered onTheFloor = gatheredBy(*floorWalk);
-    EXPECT_EQ(floorWon->e_gold, uint32_t(points * server::game::Tower::GOLD_PER_POINT + onTheFloor.gold));
-    EXPECT_EQ(floorWon->f_diamond, uint32_t(onTheFloor.diamonds));
-    EXPECT_EQ(floorWon->k_goods.size(), onTheFloor.goods.size());
+    EXPECT_EQ(onTheFloor.gold + onTheFloor.diamonds, 0) << "a tower's walk gathers nothing";
+    EXPECT_TRUE(onTheFloor.goods.empty());
+    EXPECT_EQ(floorWon->e_gold, uint32_t(points * server::game::Tower::GOLD_PER_POINT));
+    EXPECT_EQ(floorWon->f_diamond, 0u);
+    EXPECT_TRUE(floorWon->k_goods.empty());
     EXPECT_EQ(uint32_t(floorWon->p_role_exp), floorWon->h1_exp);
 }
 
