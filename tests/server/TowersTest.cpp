@@ -37,7 +37,10 @@ constexpr uint32_t NOW = 1000000;
 // second round resets to round 2), and three floors: two of big level 1, one of 2.
 TowerTables tables() {
     TowerTables t;
-    t.stages = {{1, 1, 40, 1, 2, 180, 0}, {1, 2, 40, 0, 2, 180, 1}, {2, 1, 50, 1, 2, 180, 2}, {2, 2, 50, 0, 2, 180, 2}};
+    t.stages = {{1, 1, 40, 1, 2, 180, 0, ""},
+                {1, 2, 40, 0, 2, 180, 1, ""},
+                {2, 1, 50, 1, 2, 180, 2, ""},
+                {2, 2, 50, 0, 2, 180, 2, ""}};
     t.stageScenes = {180};
     t.floors[1] = {1, 1, 10, 190, 20, 1};
     t.floors[2] = {2, 1, 20, 190, 20, 1};
