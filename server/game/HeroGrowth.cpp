@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -128,13 +129,16 @@ std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, msg
     }
     // Every material is checked before any is spent.
     std::vector<int32_t> heroesSpent;
+    std::map<int32_t, int64_t> itemsClaimed;  // two slots may name one item
     const auto& materials = recipe->second.materials;
     for (size_t i = 0; i < std::min(materials.size(), GrowthTables::MATERIAL_SLOTS); ++i) {
         const auto& m = materials[i];
         if (m.num <= 0) continue;
         int32_t held = 0;
         if (m.type == GrowthTables::Material::ITEM) {
-            held = bag.count(m.id);
+            const int64_t left = int64_t(bag.count(m.id)) - itemsClaimed[m.id];
+            held = int32_t(std::clamp<int64_t>(left, 0, INT32_MAX));
+            if (held >= m.num) itemsClaimed[m.id] += m.num;
         } else {
             for (const auto& other : heroes.a_mercList) {
                 if (held >= m.num) break;

@@ -143,6 +143,28 @@ TEST(GrowthTest, AStarUpSpendsItsMaterialsOrIsRefusedWithNothingSpent) {
     EXPECT_EQ(heroes.a_mercList[0]->c_lv->value, 30);
 }
 
+// Two slots naming one item need both counts held: three stones do not pay for two and two.
+TEST(GrowthTest, TwoSlotsOfOneItemNeedTheirSumHeld) {
+    GrowthTables tables = growth();
+    tables.recipes[111] = {301, 1, {{1, STONE, 2}, {1, STONE, 2}}};
+    HeroTables heroStars = heroTables();
+    heroStars.stars[111] = 3;
+    for (const auto& [stones, done] : std::vector<std::pair<int32_t, bool>>{{3, false}, {4, true}}) {
+        SCOPED_TRACE(stones);
+        auto heroes = heroesOf({{1, 111, 5}});
+        msg::SCMD1501 stats;
+        stats.a_mercList.clear();
+        Bag bag = bagWith(stones);
+        msg::CCMD1520 request;
+        request.id = 1;
+        std::string note;
+        const auto frames = HeroGrowth::compose(heroes, stats, bag, heroStars, tables, request, note);
+        EXPECT_EQ(frames.size() > 1, done) << note;
+        EXPECT_EQ(bag.count(STONE), done ? 0 : stones);
+        EXPECT_EQ(heroes.a_mercList[0]->b_mercCfgId->value, done ? 301 : 111);
+    }
+}
+
 TEST(GrowthTest, ATransferCostsWhatMovesByTheCostTable) {
     struct Case {
         const char* what;
