@@ -193,12 +193,12 @@ void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {
     }
     std::vector<std::shared_ptr<arena::SCMD5102Node>> ranking;
     auto next = players.begin();
-    for (int32_t place = 1; next != players.end() || kept.lower_bound(place) != kept.end(); ++place) {
+    int32_t place = 1;
+    for (; next != players.end(); ++place) {
         if (auto role = kept.find(place); role != kept.end()) {
             ranking.push_back(role->second);
             continue;
         }
-        if (next == players.end()) continue;  // a gap before a role's place: no player left for it
         const WorldPlayer& player = **next++;
         auto row = std::make_shared<arena::SCMD5102Node>();
         const auto slot = byPlace.find(place);
@@ -212,6 +212,9 @@ void Arena::align(const SampleWorld& world, const std::set<int32_t>& roles) {
         row->h_been_supported_nums = slot != byPlace.end() ? slot->second->h_been_supported_nums : Socket::Int32(0);
         ranking.push_back(std::move(row));
     }
+    // Roles placed beyond the last player keep their places in order; a place of the
+    // data's may be far off, so they are not walked to one by one.
+    for (auto role = kept.lower_bound(place); role != kept.end(); ++role) ranking.push_back(role->second);
     mRanking = std::move(ranking);
 
     // Each rival of the records becomes the next player ranked nearest the role on the side its outcome

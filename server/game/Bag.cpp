@@ -100,6 +100,21 @@ int32_t Bag::count(int32_t definition) const {
     return int32_t(std::min<int64_t>(held, INT32_MAX));
 }
 
+std::vector<std::vector<uint8_t>> Bag::framesOf(const Taken& taken) {
+    std::vector<std::vector<uint8_t>> frames;
+    if (!taken.emptied.empty()) {
+        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
+        removed->item_list = taken.emptied;
+        frames.push_back(frameOf(removed));
+    }
+    if (!taken.changed.empty()) {
+        auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
+        changed->item_list = taken.changed;
+        frames.push_back(frameOf(changed));
+    }
+    return frames;
+}
+
 bool Bag::take(int32_t definition, int32_t count, Taken& into) {
     if (count <= 0) return true;
     if (this->count(definition) < count) return false;

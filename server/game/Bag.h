@@ -79,6 +79,8 @@ public:
         std::vector<int32_t> emptied;
     };
     bool take(int32_t definition, int32_t count, Taken& into);
+    // What the client is told of a take: the emptied (1202), then the changed (1200).
+    static std::vector<std::vector<uint8_t>> framesOf(const Taken& taken);
     // What a restart keeps (AccountState.h); load throws for bytes that do not read back.
     void save(StateWriter& out) const;
     void load(StateReader& in);

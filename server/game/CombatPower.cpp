@@ -11,6 +11,10 @@
 
 namespace server::game {
 
+int32_t CombatPower::ofHero(const Hero& hero) {
+    return int32_t(std::clamp<int64_t>(int64_t(hero.attack) + hero.defence + hero.hitPoints, 0, INT32_MAX));
+}
+
 int32_t CombatPower::of(const std::vector<Hero>& team) {
     int64_t sum = 0;
     for (const auto& hero : team) sum += int64_t(hero.attack) + hero.defence + hero.hitPoints;

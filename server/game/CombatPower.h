@@ -18,7 +18,8 @@ struct CombatPower {
     struct Hero {
         int32_t attack = 0, defence = 0, hitPoints = 0;
     };
-    // The sum stops at the field's bound; 0 for an empty team.
+    // One hero's share; the sums stop at the field's bound, 0 for an empty team.
+    static int32_t ofHero(const Hero& hero);
     static int32_t of(const std::vector<Hero>& team);
     // The role's: 0 without a main team.
     static int32_t of(const Socket::yinglingCmd::SCMD1500& heroes, const Socket::yinglingCmd::SCMD1501& stats);

@@ -1897,16 +1897,7 @@ void GameServer::onDeliver(Session& session, const Socket::yinglingCmd::CCMD1541
 }
 
 void GameServer::sendTaken(Session& session, const Bag::Taken& taken) {
-    if (!taken.emptied.empty()) {
-        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
-        removed->item_list = taken.emptied;
-        send(session, frameOf(removed));
-    }
-    if (!taken.changed.empty()) {
-        auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
-        changed->item_list = taken.changed;
-        send(session, frameOf(changed));
-    }
+    for (const auto& frame : Bag::framesOf(taken)) send(session, frame);
 }
 
 void GameServer::onHeroSwap(Session& session, const Socket::yinglingCmd::CCMD1535& request) {
@@ -3720,15 +3711,7 @@ void GameServer::onWelfareMealTake(Session& session) {
 void GameServer::onSchedule(Session& session) {
     if (session.account.empty()) return sendError(session, ERROR_NOT_LOGGED_IN, "请先登录。");
     const int64_t now = mWallClock();
-    std::shared_ptr<Socket::welfareCmd::SCMD4211> schedule;
-    if (const auto* replies = answerOf(session, SCHEDULE); replies && !replies->empty()) {
-        const ReplyFrame& reply = replies->front();
-        AnswerClock clock{static_cast<uint32_t>(now)};
-        auto message = reply.timed() ? messageFor(reply.id, reply.timedBody, &clock)
-                                     : std::const_pointer_cast<Socket::Message>(reply.message);
-        if (auto data = std::dynamic_pointer_cast<Socket::welfareCmd::SCMD4211>(message))
-            schedule = std::make_shared<Socket::welfareCmd::SCMD4211>(*data);
-    }
+    auto schedule = dataReplyAt<Socket::welfareCmd::SCMD4211>(answerOf(session, SCHEDULE), static_cast<uint32_t>(now));
     if (!schedule) schedule = std::make_shared<Socket::welfareCmd::SCMD4211>();
     // The meals' windows are the hours the meal is served in.
     WelfareRewards::scheduleMeals(now, localSecondsOf(now), *schedule);

@@ -7,8 +7,6 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "net/Socket/itemCmd/SCMD1200.h"
-#include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/yinglingCmd/CCMD1517.h"
 #include "net/Socket/yinglingCmd/CCMD1520.h"
 #include "net/Socket/yinglingCmd/CCMD1541.h"
@@ -161,16 +159,7 @@ std::vector<std::vector<uint8_t>> HeroGrowth::compose(msg::SCMD1500& heroes, msg
     for (size_t i = 0; i < std::min(materials.size(), GrowthTables::MATERIAL_SLOTS); ++i)
         if (materials[i].num > 0 && materials[i].type == GrowthTables::Material::ITEM)
             bag.take(materials[i].id, materials[i].num, taken);
-    if (!taken.emptied.empty()) {
-        auto removed = std::make_shared<Socket::itemCmd::SCMD1202>();
-        removed->item_list = taken.emptied;
-        frames.push_back(frameOf(removed));
-    }
-    if (!taken.changed.empty()) {
-        auto changed = std::make_shared<Socket::itemCmd::SCMD1200>();
-        changed->item_list = taken.changed;
-        frames.push_back(frameOf(changed));
-    }
+    for (auto& frame : Bag::framesOf(taken)) frames.push_back(std::move(frame));
     if (!heroesSpent.empty()) {
         frames.push_back(frameOf(LevelUp::takeFodder(heroes, uint32_t(request.id), heroesSpent)));
         hero = LevelUp::heroOf(heroes, static_cast<uint32_t>(request.id));

@@ -76,7 +76,7 @@ bool personAhead(int32_t level, int32_t honour, int32_t ownLevel, int32_t ownHon
 }  // namespace
 
 int32_t Rankings::heroPoints(int32_t attack, int32_t defence, int32_t hitPoints) {
-    return CombatPower::of({{attack, defence, hitPoints}});
+    return CombatPower::ofHero({attack, defence, hitPoints});
 }
 
 void Rankings::fillPersons(Socket::rankCmd::SCMD1302& ranking, const SampleWorld& world) {
@@ -218,14 +218,15 @@ void Rankings::fillGuilds(Socket::rankCmd::SCMD1303& ranking, const SampleWorld&
     for (auto& row : rows) row = std::make_shared<Socket::rankCmd::SCMD1303Node>(*row);
     if (!world.players().empty())
         for (auto& row : rows) {
-            int32_t members = 0, honour = 0;
+            int32_t members = 0;
+            int64_t honour = 0;  // the roster's honours may each reach the field's bound
             for (const auto& player : world.players())
                 if (!player.guild.empty() && player.guild == row->c_guildName.value_or("")) {
                     ++members;
                     honour += player.honour;
                 }
             row->d_guildMemberNum = Socket::Int8(int8_t(std::min(members, int32_t(INT8_MAX))));
-            row->f_totalHonour = honour;
+            row->f_totalHonour = int32_t(std::min<int64_t>(honour, INT32_MAX));
         }
     for (const auto& guild : local) {
         auto at = std::find_if(rows.begin(), rows.end(),

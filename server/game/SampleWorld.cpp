@@ -24,7 +24,7 @@ std::string text(const runtime::Value& v, bool mayBeEmpty, const std::string& wh
 }
 
 int32_t pointsOf(const WorldHero& hero) {
-    return CombatPower::of({{hero.stats.att, hero.stats.def, hero.stats.hp}});
+    return CombatPower::ofHero({hero.stats.att, hero.stats.def, hero.stats.hp});
 }
 
 }  // namespace

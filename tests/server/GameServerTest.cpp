@@ -1563,9 +1563,7 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
         return held;
     };
     const int32_t materialsBefore = materials();
-    socket->addCmdListener(1502, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1502, m});
-                           }));
+    listen({1502});
     auto decompose = std::make_shared<Socket::yinglingCmd::CCMD1523>();
     auto heroIds = [this] {
         std::vector<uint32_t> ids;
@@ -1601,8 +1599,7 @@ TEST_F(GameServerTest, SwapsLocksAndDecompositionChangeTheHeroListAndAnotherPlay
     EXPECT_EQ(errorAfter(1523, decompose)->a_ErrCode->value, GameServer::ERROR_DECOMPOSE_REFUSED);
     EXPECT_EQ(materials(), after);
 
-    socket->addCmdListener(1540, Socket::CustomSocket::CmdHandler(
-                                     [this](const std::shared_ptr<runtime::Object>& m) { got.push_back({1540, m}); }));
+    listen({1540});
     auto other = ask<Socket::yinglingCmd::SCMD1540>(1540, Socket::MessageBody(int32_t(100002)), 1540);
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->f_name.value_or("").empty());
@@ -2070,9 +2067,7 @@ TEST_F(GameServerTest, BattleRecordsFollowTheRequestAndTheRunAnswersComeFromData
 
 // A walk takes its dungeon's stamina from the role's own purse, which later answers show.
 TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
-    socket->addCmdListener(2000, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-        got.push_back({2000, m});
-    }));
+    listen({2000});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("freshman", "any-token"));
     ASSERT_EQ(createRole("Walker"), GameServer::CREATE_DONE);
@@ -2106,9 +2101,7 @@ TEST_F(GameServerTest, AWalkTakesTheDungeonsStaminaAndTheCurrenciesShowIt) {
     EXPECT_EQ(countOf(2000), 12u);
     EXPECT_EQ(power(), 4);
     // The dungeon's result names the new role's own level, not the data's: its 120 pass level 1 (100).
-    socket->addCmdListener(2003, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-        got.push_back({2003, m});
-    }));
+    listen({2003});
     auto ask2003 = std::make_shared<Socket::minorFightCmd::CCMD2003>();
     ask2003->a_copyId = Int16(101);
     auto result = ask<Socket::minorFightCmd::SCMD2003>(2003, ask2003, 2003);
@@ -2183,9 +2176,7 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
 
 // A new role leads with the hero chosen at its creation, and its stats are that hero's.
 TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
-    socket->addCmdListener(1501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-        got.push_back({1501, m});
-    }));
+    listen({1501});
     namespace hero = Socket::yinglingCmd;
     struct Case {
         int16_t chosen;
@@ -2709,12 +2700,8 @@ TEST_F(GameServerTest, AMarketPurchaseTakesItsDiamondsAndLowersItsCounter) {
 // the refreshed one's place under a new slot id, which is bought like any other.
 TEST_F(GameServerTest, AMysteryShopRefreshTakesItsPriceAndPutsANewGoodInItsPlace) {
     namespace shop = Socket::smshop;
-    socket->addCmdListener(1231, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-        got.push_back({1231, m});
-    }));
-    socket->addCmdListener(1234, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-        got.push_back({1234, m});
-    }));
+    listen({1231});
+    listen({1234});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto goods = [this] {
@@ -3115,9 +3102,7 @@ TEST_F(GameServerTest, ASummonIsRefusedForGoldShortOrAFullRoster) {
 TEST_F(GameServerTest, WornGearMovesTheHerosStatsAsTheHeroListThenShows) {
     namespace item = Socket::itemCmd;
     namespace yl = Socket::yinglingCmd;
-    socket->addCmdListener(1501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1501, m});
-                           }));
+    listen({1501});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto attackOf = [this](uint32_t hero) {
@@ -3330,9 +3315,7 @@ TEST_F(GameServerTest, TheVillageOfARoleChangesWithItsMovesAndCrews) {
 
 TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
     namespace village = Socket::villageCmd;
-    socket->addCmdListener(5030, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({5030, m});
-                           }));
+    listen({5030});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto use = [](int32_t id, int32_t autoBuy) {
@@ -3341,9 +3324,7 @@ TEST_F(GameServerTest, AVillageToolStartsItsEffectAndIsAnsweredWithTheEffects) {
         m->b_auto = Int8(autoBuy);
         return m;
     };
-    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1202, m});
-                           }));
+    listen({1202});
     auto before = ask<village::SCMD5030>(5030, Socket::MessageBody(), 5030);
     ASSERT_TRUE(before);
     // The sample tools: 8002 a bonus of 20% for 90 minutes (one held), 8005 collection for three
@@ -3685,9 +3666,7 @@ TEST_F(GameServerTest, TheVillageAnswersUpgradesDemolitionsSpeedUpsAndAwards) {
 }  // namespace
 
 TEST_F(GameServerTest, SummonEventRankingsEndWithThePlayersOwnRecordAndARewardIsClaimedOnce) {
-    socket->addCmdListener(1306, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1306, m});
-                           }));
+    listen({1306});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto rankingOf = [this](int32_t kind) {
@@ -4390,9 +4369,7 @@ TEST_F(GameServerTest, AnEmblemStepTakesItsKindsGoldAndTheBagShowsTheNewLevel) {
 
 TEST_F(GameServerTest, EmblemsAreWornTakenOffSoldAndMarkedForTheRunAndTheBagShowsEachChange) {
     namespace item = Socket::itemCmd;
-    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1202, m});
-                           }));
+    listen({1202});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto roles = [](const item::SCMD1200& bag) {
@@ -5148,9 +5125,7 @@ TEST_F(GameServerTest, RechargeTiersAreTheRolesAndAClaimTakesAWaitingLevel) {
 // once answered success and paid nothing.
 TEST_F(GameServerTest, AwardBoxesPayWhatTheyShowOnce) {
     namespace welfare = Socket::welfareCmd;
-    socket->addCmdListener(4100, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({4100, m});
-                           }));
+    listen({4100});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto boxes = ask<welfare::SCMD4100>(4100, Int8(0), 4100);
@@ -5182,9 +5157,7 @@ TEST_F(GameServerTest, AwardBoxesPayWhatTheyShowOnce) {
 // The boxes are each role's: a role made here holds none of the sample's.
 TEST_F(GameServerTest, ARoleMadeHereHoldsNoAwardBoxes) {
     namespace welfare = Socket::welfareCmd;
-    socket->addCmdListener(4100, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({4100, m});
-                           }));
+    listen({4100});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("boxless", "t"));
     ASSERT_EQ(createRole("空箱新人"), GameServer::CREATE_DONE);
@@ -5316,12 +5289,8 @@ using server::game::FairyDraws;
 
 TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
     namespace fairy = Socket::fairyCmd;
-    socket->addCmdListener(4500, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({4500, m});
-                           }));
-    socket->addCmdListener(4501, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({4501, m});
-                           }));
+    listen({4500});
+    listen({4501});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto pos = ask<fairy::SCMD4500>(4500, Socket::MessageBody(), 4500);
@@ -5393,9 +5362,7 @@ TEST_F(GameServerTest, FairyDrawsFollowTheScriptChargeThePurseAndFillTheBag) {
 
 TEST_F(GameServerTest, AFedFairyRisesTheEatenGoAndRefusedFeedsChangeNothing) {
     namespace item = Socket::itemCmd;
-    socket->addCmdListener(1202, Socket::CustomSocket::CmdHandler([this](const std::shared_ptr<runtime::Object>& m) {
-                               got.push_back({1202, m});
-                           }));
+    listen({1202});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     using server::game::FairyFeeding;
