@@ -572,8 +572,9 @@ MASKS = {
     ("actions_claims2", "mailread"): [MAIL_DATES, (60, 270, 300, 34)],
     ("actions_claims2", "maildelete"): [MAIL_DATES],
     ("mail", "friendcard"): [(280, 570, 300, 34)],
-    # The day's slots lie around the server's clock ("now-S"): their times of day and today's date.
-    ("rewardpages", "schedule"): [(30, 320, 145, 470), (330, 262, 290, 40)],
+    # The day's slots lie around the server's clock ("now-S") while the meals keep their hours, so how
+    # the rows split and what each holds follows the minute: the list and today's date.
+    ("rewardpages", "schedule"): [(30, 320, 580, 470), (330, 262, 290, 40)],
     # The goods' countdowns and the investment activity's, counted from the server's clock.
     ("smshop", "smshop"): SHOP_TIMES,
     ("smshop", "smshopbuy"): SHOP_TIMES,
@@ -636,7 +637,7 @@ MASKS = {
     **{("growth_newrole", stop): [SWIPED_TAB_BAR] for stop in ("herocompose", "composed", "jobchange")},
     **{("growth_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW] for stop in ("skillslocked", "back",
                                                                                   "exchangelocked")},
-    ("rewards_newrole", "schedule"): [(30, 320, 145, 470), (330, 262, 290, 40)],
+    ("rewards_newrole", "schedule"): [(30, 320, 580, 470), (330, 262, 290, 40)],
     ("rewards_newrole", "back"): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW],
     # The step's floating note still rises when the page stands.
     ("cave", "cavemove"): [(280, 215, 100, 45)],
