@@ -17,6 +17,7 @@
 #include "net/Socket/itemCmd/SCMD1202.h"
 #include "net/Socket/itemCmd/SCMDItemBase.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
+#include "net/Socket/minorFightCmd/SCMD2002.h"
 #include "net/Socket/sysCmd/SCMD9002.h"
 #include "server/game/AccountState.h"
 #include "server/game/GameData.h"
@@ -296,6 +297,28 @@ Cave::Frames Cave::beat(int32_t id, const std::string& name, std::string& note) 
     mAnger = std::min(MAX_ANGER, mAnger + 10);
     note += ": " + name + " fought";
     return {run(), blocks({id}), notice(NOTICE_GOOD, "击败" + name)};
+}
+
+std::vector<Fights::Hero> Cave::team(const Socket::yinglingCmd::SCMD1501& stats) const {
+    std::vector<Fights::Hero> out;
+    for (const auto& h : mHeroes) {
+        Fights::Hero hero;
+        hero.id = h.id;
+        hero.cfg = h.cfg;
+        hero.level = h.lev;
+        hero.maxHp = std::max(1, h.maxHp);
+        hero.hp = std::clamp(h.hp, 0, hero.maxHp);
+        hero.advance = h.advan;
+        if (!Fights::takeStats(hero, stats)) hero.attack = 1;
+        out.push_back(std::move(hero));
+    }
+    return out;
+}
+
+void Cave::angerOf(Socket::minorFightCmd::SCMD2002& entry) const {
+    // The battle counts anger in hundredths.
+    entry.e_maxAnger = Socket::Int16(MAX_ANGER);
+    entry.f_startAnger = Socket::Int16(std::clamp(mAnger, 0, MAX_ANGER) * 100);
 }
 
 Cave::Frames Cave::fight(std::string& note) {

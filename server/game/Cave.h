@@ -18,10 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "server/game/Fights.h"
+
 namespace Socket::caveCmd {
 class SCMD5200;
 class SCMD5201;
 }  // namespace Socket::caveCmd
+
+namespace Socket::minorFightCmd {
+class SCMD2002;
+}  // namespace Socket::minorFightCmd
+namespace Socket::yinglingCmd {
+class SCMD1501;
+}  // namespace Socket::yinglingCmd
 
 namespace server::game {
 
@@ -85,6 +94,12 @@ public:
     // without a fight waiting.
     Frames fight(std::string& note);
     bool fightWaiting() const { return mFight != 0; }
+    // Who fights a cave fight: the run's heroes in their order, at the run's levels
+    // and hit points (the fallen too, as the team shows them), with the strength and
+    // skills of the role's stats; a hero without stats strikes weakly.
+    std::vector<Fights::Hero> team(const Socket::yinglingCmd::SCMD1501& stats) const;
+    // A cave fight's entry (2002) starts at the run's anger, on the run's bar of MAX_ANGER.
+    void angerOf(Socket::minorFightCmd::SCMD2002& entry) const;
     int32_t fightScene() const { return mFightScene; }
     Frames reset(std::string& note);
     Frames drop(int32_t event, std::string& note);

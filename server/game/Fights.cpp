@@ -73,16 +73,26 @@ std::vector<Fights::Hero> Fights::lineUp(const Socket::yinglingCmd::SCMD1500& he
             hero.level = valueOf(member->c_lv);
             hero.maxHp = std::max(1, record->e_maxHp);
             hero.hp = std::clamp(record->d_hp, 0, hero.maxHp);
-            hero.attack = std::max(1, record->h_att);
-            hero.defence = std::max(0, record->i_def);
             hero.advance = valueOf(member->i_advan_lv);
-            for (const auto& skill : record->o_skill)
-                if (skill && valueOf(skill->a_skillId) > 0) hero.skills.push_back(valueOf(skill->a_skillId));
+            takeStats(hero, stats);
             out.push_back(std::move(hero));
             break;
         }
     }
     return out;
+}
+
+bool Fights::takeStats(Hero& hero, const Socket::yinglingCmd::SCMD1501& stats) {
+    for (const auto& record : stats.a_mercList) {
+        if (!record || int32_t(record->a_mercId) != hero.id) continue;
+        hero.attack = std::max(1, record->h_att);
+        hero.defence = std::max(0, record->i_def);
+        hero.skills.clear();
+        for (const auto& skill : record->o_skill)
+            if (skill && valueOf(skill->a_skillId) > 0) hero.skills.push_back(valueOf(skill->a_skillId));
+        return true;
+    }
+    return false;
 }
 
 namespace {
@@ -215,7 +225,8 @@ bool Fights::act(Fight& fight, Unit& actor, int32_t skill, double strength, int1
     hit->a_battleId = target.id;
     hit->b_damageHp = -applied;
     hit->c_status = Socket::Int8(0);
-    hit->d_dmg = damage;
+    // Signed as the hit point change: the client shows a positive figure as a gain.
+    hit->d_dmg = -damage;
     action->e_hits.push_back(std::move(hit));
     into.c_actions.push_back(std::move(action));
     // The notice shares the action's stamp, so the bar moves as the action plays.

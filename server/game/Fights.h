@@ -58,6 +58,8 @@ public:
     };
     static std::vector<Hero> lineUp(const Socket::yinglingCmd::SCMD1500& heroes,
                                     const Socket::yinglingCmd::SCMD1501& stats);
+    // The strength and skills of the hero's stats record of `stats`; false without one.
+    static bool takeStats(Hero& hero, const Socket::yinglingCmd::SCMD1501& stats);
 
     Fights(int32_t accountId, std::string name, const SkillTurns& turns) : mAccount(accountId), mName(std::move(name)), mTurns(turns) {}
 

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <functional>
 #include <httplib.h>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sqlite3.h>
@@ -168,6 +170,7 @@
 #include "net/Socket/minorFightCmd/CCMD2100.h"
 #include "net/Socket/minorFightCmd/CCMD2101.h"
 #include "net/Socket/minorFightCmd/SCMD20000.h"
+#include "net/Socket/minorFightCmd/SCMD20000Event.h"
 #include "net/Socket/minorFightCmd/SCMD20000Init.h"
 #include "net/Socket/minorFightCmd/SCMD20000Step.h"
 #include "net/Socket/minorFightCmd/SCMD2001.h"
@@ -176,6 +179,8 @@
 #include "net/Socket/minorFightCmd/SCMD2003.h"
 #include "net/Socket/minorFightCmd/SCMD2003AwardGet.h"
 #include "net/Socket/minorFightCmd/SCMD2100.h"
+#include "net/Socket/minorFightCmd/SCMD2100Action.h"
+#include "net/Socket/minorFightCmd/SCMD2100Hit.h"
 #include "net/Socket/minorFightCmd/SCMD2100Init.h"
 #include "net/Socket/minorFightCmd/SCMD2100SkillCD.h"
 #include "net/Socket/pvpCmd/SCMD1900.h"
@@ -919,6 +924,43 @@ TEST_F(GameServerTest, ARoleMadeHereHasNoIdOfAPlayerTheDataNames) {
         ASSERT_TRUE(made);
         EXPECT_EQ(named.count(made->b_userId->value), 0u) << made->b_userId->value;
     }
+}
+
+// The role form proposes a name drawn from the served name tables: a ready-made
+// name, or a first part with one closing part or a second and a third, of one
+// gender. None of them may be a name the sample has taken: a role's, which the
+// server refuses (the creation of a new role failed once in about fifty runs on
+// 奥+德+里克), or a player's of the world, which would stand twice in its rankings.
+TEST(GameDataTest, NoNameTheRoleFormProposesIsTakenInTheSample) {
+    const auto data = GameData::load(kData);
+    std::set<std::string> taken;
+    for (const auto& [account, entry] : data.accounts)
+        if (entry.role) taken.insert(entry.role->a_userName.value_or(""));
+    for (const auto& player : data.world.players()) taken.insert(player.name);
+    ASSERT_GT(taken.size(), 40u);
+
+    const std::string tables = kData + "/res/Assets/Config/LoadJIT/";
+    pugi::xml_document parts, whole;
+    ASSERT_TRUE(parts.load_file((tables + "randname.xml").c_str()));
+    ASSERT_TRUE(whole.load_file((tables + "radomname.xml").c_str()));
+    std::map<std::string, std::vector<std::string>> lists;  // "[a,b]" by type
+    for (pugi::xml_node row : parts.first_child().children()) {
+        std::string content = row.attribute("content").value();
+        content = content.substr(1, content.size() - 2);
+        std::stringstream in(content);
+        for (std::string part; std::getline(in, part, ',');) lists[row.attribute("type").value()].push_back(part);
+    }
+    std::set<std::string> proposed;
+    for (const std::string gender : {"Male", "Female"})
+        for (const auto& first : lists["_first" + gender]) {
+            for (const auto& closing : lists["_secondNoThird" + gender]) proposed.insert(first + closing);
+            for (const auto& second : lists["_second" + gender])
+                for (const auto& third : lists["_third" + gender]) proposed.insert(first + second + third);
+        }
+    for (pugi::xml_node row : whole.first_child().children())
+        for (const char* gender : {"male", "female"}) proposed.insert(row.attribute(gender).value());
+    ASSERT_GT(proposed.size(), 50u);
+    for (const auto& name : proposed) EXPECT_EQ(taken.count(name), 0u) << name;
 }
 
 TEST_F(GameServerTest, RoleCreationRoadAndReLogin) {
@@ -4496,7 +4538,7 @@ TEST_F(GameServerTest, TheCaveOfARoleOpensBlocksCarriesItemsAndRevives) {
 
 TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagAndThePurse) {
     namespace cave = Socket::caveCmd;
-    listen({5105, 5200, 5201, 5206, 5207, 2000, 2002, 1202});
+    listen({5105, 5200, 5201, 5206, 5207, 2000, 2002, 2100, 1202});
     ASSERT_TRUE(connect());
     ASSERT_TRUE(login("player100001", "local-token-100001"));
     auto act = [](int32_t block, int32_t level = 3) {
@@ -4535,6 +4577,41 @@ TEST_F(GameServerTest, ACaveMonsterIsFoughtInItsSceneAndKeysAndBoxesReachTheBagA
     auto run = lastOf<cave::SCMD5200>(5200);
     EXPECT_EQ(hitPoints(*run), (std::vector<int32_t>{720, 300, 0, 80, 60}));
     EXPECT_EQ(run->e_mon_num->value, 5);
+    auto entered = lastOf<Socket::minorFightCmd::SCMD2002>(2002);
+    ASSERT_TRUE(entered);
+    const std::pair<int32_t, int32_t> anger(entered->f_startAnger->value, entered->e_maxAnger->value);
+    EXPECT_EQ(anger, std::pair(3700, 50)) << "the fight starts at the run's anger, on its bar";
+    // The cave's five heroes fight it at the run's hit points (the fallen third too),
+    // not the role's two-hero team, and every blow is shown as a loss.
+    auto walk = lastOf<Socket::minorFightCmd::SCMD20000>(2000);
+    ASSERT_TRUE(walk);
+    std::vector<std::pair<int32_t, int32_t>> walkers;
+    for (const auto& hero : walk->a_attenders) walkers.emplace_back(hero->a_Id, hero->c_hp);
+    EXPECT_EQ(walkers, (std::vector<std::pair<int32_t, int32_t>>{{1, 1200}, {2, 700}, {3, 0}, {4, 400}, {5, 300}}));
+    int32_t battle = 0;
+    for (const auto& event : walk->c_events)
+        if (event && battle == 0 && event->b_type->value == Socket::minorFightCmd::SCMD20000Event::TYPE_BATTLE)
+            battle = static_cast<int32_t>(event->c_key);
+    ASSERT_NE(battle, 0) << "the fight's walk meets its monster";
+    EXPECT_EQ(walk->c_events.size(), 1u) << "nothing else lies on a cave fight's way";
+    auto request = std::make_shared<Socket::minorFightCmd::CCMD2100>();
+    request->a_type = Int8(1);
+    request->b_id = battle;
+    request->c_turn = Int16(0);
+    auto record = ask<Socket::minorFightCmd::SCMD2100>(2100, request, 2100);
+    ASSERT_TRUE(record);
+    std::vector<int32_t> fighters;
+    for (const auto& init : record->b_inits)
+        if (init && init->e_accountId == 100001) fighters.push_back(init->b_battleId);
+    EXPECT_EQ(fighters, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    size_t blows = 0;
+    for (const auto& action : record->c_actions)
+        for (const auto& hit : action->e_hits) {
+            ++blows;
+            EXPECT_LT(hit->b_damageHp, 0);
+            EXPECT_LT(hit->d_dmg, 0) << "a positive figure reads as a heal";
+        }
+    EXPECT_GT(blows, 0u);
     const size_t walks = countOf(2000);
     ASSERT_TRUE(ask(2002, Int16(160), 2002));
     EXPECT_EQ(countOf(2000), walks) << "one walk per fight";
