@@ -64,7 +64,8 @@ class NewFeatureInTheGame(unittest.TestCase):
                                    capture_output=True, text=True)
         cls.built = configure
         if configure.returncode == 0:
-            jobs = os.environ.get("VELMORA_JOBS", str(len(os.sched_getaffinity(0)) or 2))
+            jobs = subprocess.run([os.path.join(ROOT, "scripts", "jobs")], capture_output=True, text=True,
+                                  check=True).stdout.strip()
             cls.built = subprocess.run(["cmake", "--build", cls.build, "-j", jobs, "--target", *TARGETS],
                                        capture_output=True, text=True)
 

@@ -214,11 +214,13 @@ class RunCommand(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.here, "late.png")))
 
     def test_a_picture_that_cannot_be_written_is_an_error(self):
-        # The screens are written beside the frames: a folder in the place of the first one fails there.
-        os.makedirs(os.path.join(self.here, "taken", "01-update.png"))
+        # The screens are written beside the frames: a folder in the place of the first one fails there
+        # (the update screen's, or the game's when the update is over before a frame is drawn).
+        for first in ("01-update.png", "01-game.png"):
+            os.makedirs(os.path.join(self.here, "taken", first))
         for args in (("--frames", "3", "--screenshot", "missing/folder/x.png"),
                      ("--frames", "3", "--screens", "/proc/velmora-screens"),
-                     ("--frames", "60", "--screens", "taken")):
+                     ("--frames", "120", "--screens", "taken")):
             status, out = self.finish(self.start("--headless", *args))
             self.assertEqual(status, 1, out[-3000:])
             self.assertTrue("cannot write" in out or "cannot make" in out, out[-3000:])
