@@ -124,11 +124,12 @@ void HeadlessVisit::plan(const VisitStop& listed, DisplayObject& root) {
     mWay = tour::wayTo(listed, [](const VisitStop& stop) { return stop.reached(); });
 }
 
-bool HeadlessVisit::goBack(const VisitStop& listed) {
+bool HeadlessVisit::goBack() {
     const VisitStop* back = VisitStops::named("back");
     const VisitStop* stop = underWay();
-    // A stop taken from anywhere has no way to walk again; nor has back itself.
-    if (!back || mBacks >= MAX_BACKS || stop == back || (mWay.empty() && !tour::wayBefore(listed))) return false;
+    // Back itself has no way back; a stop taken from anywhere (the bottom bar's) may be
+    // under a window, which a player closes first.
+    if (!back || mBacks >= MAX_BACKS || stop == back) return false;
     ++mBacks;
     mWay.assign(1, back);
     mReplan = true;
@@ -224,7 +225,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             if (target && target->stage() && tour::covered(*target)) {
                 // Another window lies over the button: a player closes it first.
                 target = nullptr;
-                if (++mCovered >= COVERED_FRAMES && goBack(listed)) return;
+                if (++mCovered >= COVERED_FRAMES && goBack()) return;
             } else {
                 mCovered = 0;
             }
@@ -258,7 +259,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
     }
     if (mWait.spent(stop.maxFrames, awaiting, std::chrono::steady_clock::now())) {
         // A button that will not show where the run stands may show after a way back.
-        if (mStep == Step::Tap && goBack(listed)) return;
+        if (mStep == Step::Tap && goBack()) return;
         const std::string way = onTheWay ? "on its way, \"" + stop.name + "\": " : "";
         const std::string backs = mBacks > 0 ? " (after " + std::to_string(mBacks) + " ways back)" : "";
         std::fprintf(stderr, "velmora: visit \"%s\": %s%s%s\n", name.c_str(), way.c_str(),

@@ -117,7 +117,7 @@ private:
     void plan(const tour::VisitStop& listed, engine::display::DisplayObject& root);
     // The listed stop's button will not show where the run stands: back, then
     // planned again. False when no way back is left.
-    bool goBack(const tour::VisitStop& listed);
+    bool goBack();
     void swipeTabs(engine::core::Engine& engine, bool rightwards);
     // The stop's own tap landed: its action notes what it changes, its screen is waited for.
     void landed(const tour::VisitStop& stop);

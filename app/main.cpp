@@ -87,8 +87,10 @@ void printCrash(int signal) {
 // How long a counted headless run waits, between two frames, for web answers in flight.
 constexpr int kWebWaitMs = 10000;
 constexpr int kWebWaitStepMs = 20;
-// The real time a headless tour's clock waits for one game request's answer.
+// The real time a counted clock waits for the game server's answers, or a connection.
 constexpr int kGameWaitMs = 5000;
+// Rounds of work between two frames before the clock goes on anyway (work that keeps posting more).
+constexpr int kSettleRounds = 100000;
 
 const char* const kUsageAlerts =
     "Headless runs answer alerts as $VELMORA_ALERT_ANSWERS says: a comma list taken in the order\n"
@@ -98,6 +100,44 @@ const char* const kUsageAlerts =
     "out) and a lost connection ends the run with status 1. E.g. VELMORA_ALERT_ANSWERS=retry, or\n"
     "\"0,leave\" (retry the first alert, leave at the next). scripts/run gives retry unless set,\n"
     "except to a tour (--visit).\n";
+
+// Between two frames of a counted clock: runs what is due and waits, bounded,
+// until the work begun outside the main thread has delivered (background jobs:
+// file reads, decoding; web answers; a connection being made; the game server's
+// answers to all sent). Each delivery may begin more, so it goes round until a
+// round finds nothing, and the frame after comes at the same point of the
+// work on every run however loaded the machine is. Unbounded, a late answer would
+// hold the run; a late answer let through would look like a dead connection to
+// the socket's watchdog, or end a counted run before the screen it counts on.
+void settleOutsideWork() {
+    runtime::EventLoop& loop = runtime::EventLoop::instance();
+    auto& game = Socket::CustomSocket::getInstance().mainSocket();
+    const auto start = std::chrono::steady_clock::now();
+    // Bounded from the first frame they are owed: a server that stopped answering costs one wait, not one a frame.
+    static auto owedSince = std::chrono::steady_clock::time_point();
+    // A job that never delivers within this guard is a hang, not something to wait out.
+    bool jobsHang = false;
+    for (int round = 0; round < kSettleRounds; ++round) {
+        if (loop.runPending() > 0) continue;
+        if (loop.backgroundPending() > 0 && !jobsHang) {
+            jobsHang = !loop.waitForPost(10000);
+            continue;
+        }
+        if (runtime::URLLoader::transfersRunning() &&
+            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kWebWaitMs)) {
+            runtime::URLLoader::waitForNetwork(kWebWaitStepMs);
+            continue;
+        }
+        if (!game.connecting() && !game.answersOwed()) {
+            owedSince = {};
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (owedSince == std::chrono::steady_clock::time_point()) owedSince = now;
+        if (now - owedSince > std::chrono::milliseconds(kGameWaitMs)) return;
+        runtime::URLLoader::sleepUntilNetworkOrPost(kWebWaitStepMs);
+    }
+}
 
 // The usage names every tour stop, so it is written once the stops are registered.
 std::string usage() {
@@ -356,33 +396,12 @@ int main(int argc, char** argv) {
         auto backendHeadless = std::make_unique<runtime::HeadlessBackend>();
         if (options.frames > 0 || !options.visit.empty() || walk) {
             // A counted run or a tour: waiting between frames only moves the clock on, once
-            // every background job (file reads, decoding) has delivered, so the
-            // same frames come out on every run.
+            // all outside work begun has delivered, so the same frames come out on every run.
             headlessClock = std::make_unique<runtime::ScopedManualClock>();
             runtime::NativeApplication::instance().setWakeForTimers(false);
             runtime::ManualClock* clock = &**headlessClock;
             backendHeadless->setWaitHook([clock](double ms) {
-                runtime::EventLoop& loop = runtime::EventLoop::instance();
-                while (loop.backgroundPending() > 0 && loop.waitForPost(10000)) loop.runPending();
-                // Web answers are waited for too (bounded), else a loaded machine sees
-                // them frames later and a counted run ends before the screen it counts on.
-                for (int waited = 0; runtime::URLLoader::transfersRunning() && waited < kWebWaitMs;
-                     waited += kWebWaitStepMs) {
-                    runtime::URLLoader::waitForNetwork(kWebWaitStepMs);
-                    loop.runPending();
-                }
-                // So are the game server's (bounded a request): on this clock a late answer
-                // would otherwise look like a dead connection to the socket's watchdog.
-                static auto awaitedSince = std::chrono::steady_clock::time_point();
-                auto& game = Socket::CustomSocket::getInstance();
-                if (!game.isHungry()) awaitedSince = {};
-                while (game.isHungry()) {
-                    const auto now = std::chrono::steady_clock::now();
-                    if (awaitedSince == std::chrono::steady_clock::time_point()) awaitedSince = now;
-                    if (now - awaitedSince > std::chrono::milliseconds(kGameWaitMs)) break;
-                    runtime::URLLoader::sleepUntilNetworkOrPost(kWebWaitStepMs);
-                    loop.runPending();
-                }
+                settleOutsideWork();
                 clock->advance(ms);
             });
         }
@@ -447,6 +466,10 @@ int main(int argc, char** argv) {
         });
     };
     common::Seams::Seam<GameLoaderAsks>::provide(engineShell);
+    const bool touring = headless && (!options.visit.empty() || walk);
+    // A tour or walk replays its draws (the update screen's tip, a new role's name
+    // and starting hero among them), so its pictures agree from run to run.
+    if (touring) runtime::Random::seed(walk ? walk->seed : 0);
     std::shared_ptr<GameLoader> bootEntry = GameLoader::boot(*stage);
 
     // A picture that cannot be written ends the run with status 1.
@@ -479,10 +502,6 @@ int main(int argc, char** argv) {
     const bool realClock = headless && !headlessClock;
     tour::HeadlessTap::setRealClock(realClock);
     app::StillFrames mainStill;
-    const bool touring = headless && (!options.visit.empty() || walk);
-    // A tour or walk replays its draws (a new role's name and starting hero among
-    // them), so its pictures agree from run to run.
-    if (touring) runtime::Random::seed(walk ? walk->seed : 0);
     bool visitBegun = false;
     app.setAfterFrame([&](uint64_t frame) {
         lastFrame = frame;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <stdlib.h>
 #include <string>
 
@@ -15,8 +16,9 @@ namespace {
 // as a resource lies in the local store.
 struct Store {
     Store() {
-        char pattern[] = "/tmp/velmora-bench-XXXXXX";
-        root = ::mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+        root = pattern;
         File::setUserRoot(root);
         std::filesystem::create_directories(root + "/cache/qtrvlocalstore/Assets/Ui/skin/a/b");
         file = root + "/cache/qtrvlocalstore/Assets/Ui/skin/a/b/x.png";

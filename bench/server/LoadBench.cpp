@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
         if (to == std::string::npos) to = counts.size();
         const int clients = std::atoi(counts.substr(from, to - from).c_str());
         from = to + 1;
-        char folder[] = "/tmp/velmora-load-XXXXXX";
-        if (!::mkdtemp(folder)) return 1;
+        std::string folder = (std::filesystem::temp_directory_path() / "velmora-load-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) return 1;
         const Server server = launch(program, data, std::string(folder) + "/accounts.sqlite", options);
         if (server.port == 0) {
             std::fprintf(stderr, "the server %s did not start\n", program.c_str());

@@ -1,5 +1,7 @@
 #include "display/core/RenderSupport.h"
 
+#include <algorithm>
+
 #include "display/core/Engine.h"
 #include "display/display/BlendMode.h"
 #include "display/display/DisplayObject.h"
@@ -238,11 +240,21 @@ void RenderSupport::nextFrame() {
 void RenderSupport::trimQuadBatches() {
     size_t numUsedBatches = static_cast<size_t>(mCurrentQuadBatchID) + 1;
     size_t numTotalBatches = mQuadBatches.size();
+    // Only a pool mostly unused for a while: frames whose draws come and go (a
+    // reveal, a fade over a page) would otherwise make their batches again each time.
     if (numTotalBatches >= 16 && numTotalBatches > 2 * numUsedBatches) {
+        mUsedMaxBatches = std::max(mUsedMaxBatches, numUsedBatches);
+        if (++mSparseFrames < TRIM_AFTER_FRAMES) return;
+        numUsedBatches = mUsedMaxBatches;
+        mSparseFrames = 0;
+        mUsedMaxBatches = 0;
         while (mQuadBatches.size() > numUsedBatches) {
             mQuadBatches.back()->dispose();
             mQuadBatches.pop_back();
         }
+    } else {
+        mSparseFrames = 0;
+        mUsedMaxBatches = 0;
     }
 }
 

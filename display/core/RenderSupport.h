@@ -107,6 +107,9 @@ public:
     // Draws the batch under way when it uses `root` (a texture about to be disposed).
     void finishQuadBatchWith(const textures::ConcreteTexture& root);
     void nextFrame();
+    // Gives back the batches beyond the most a frame used, once a pool of 16 or more
+    // has been used to less than half for this many frames in a row.
+    static constexpr int TRIM_AFTER_FRAMES = 90;
     void trimQuadBatches();
 
     void raiseDrawCount(uint32_t value = 1) { mDrawCount += static_cast<int32_t>(value); }
@@ -156,6 +159,8 @@ private:
     std::vector<runtime::Rectangle> mClipRectStack;
     int32_t mClipRectStackSize = 0;
     std::vector<std::shared_ptr<display::QuadBatch>> mQuadBatches;
+    int mSparseFrames = 0;
+    size_t mUsedMaxBatches = 0;
     int32_t mCurrentQuadBatchID = 0;
     int64_t mFrameQuads = 0;  // batched in the frame so far
     bool mStreamVertices = false;

@@ -194,8 +194,8 @@ bool seen(const DisplayObject& object) {
     return true;
 }
 
-// The refusing button of a dialog a page lays over itself (the tower's
-// automatic run): back closes the dialog, and the page stays.
+// The refusing button of a dialog a page lays over itself: back closes the
+// dialog, and the page stays.
 DisplayObject* pageDialog(DisplayObject& page) {
     return HeadlessTap::find(
         &page, [](DisplayObject& o) { return refusingName(o.name()) && buttonName(o.name()) && tappable(o) && seen(o); });

@@ -61,6 +61,18 @@ void CustomSingleSocket::sendMessage(uint32_t id, const MessageBody& message) {
     MessageCodec::encodeFrame(static_cast<uint16_t>(id), message, mFrame);
     mSocket.writeBytes(mFrame.data(), mFrame.size());
     mSocket.flush();
+    if (id == CHECK)
+        ++mChecksSent, mSentSinceCheck = false;
+    else
+        mSentSinceCheck = true;
+}
+
+bool CustomSingleSocket::answersOwed() {
+    if (!connected()) return false;
+    if (mChecksAnswered < mChecksSent) return true;
+    if (!mSentSinceCheck) return false;
+    sendMessage(CHECK, Int8(0));
+    return true;
 }
 
 struct CustomSingleSocket::HandlerEntry : runtime::Registration {
@@ -128,6 +140,9 @@ const std::vector<const FieldInfo*>& CustomSingleSocket::getDescribeArr(const Me
 }
 
 void CustomSingleSocket::connectHandler(runtime::Event*) {
+    // Nothing of an earlier connection will be answered on this one.
+    mChecksSent = mChecksAnswered = 0;
+    mSentSinceCheck = false;
     netTrace("SOCKET " + std::to_string(socketSN) + "连接成功！[Event type=\"connect\"]");
     runtime::Event e(runtime::Event::CONNECT);
     dispatchEvent(e);
@@ -159,6 +174,7 @@ void CustomSingleSocket::socketDataHandler(runtime::Event* e) {
 }
 
 void CustomSingleSocket::onFrame(uint16_t id, uint16_t lengthField, const uint8_t* body, size_t size) {
+    if (id == CHECK && mChecksAnswered < mChecksSent) ++mChecksAnswered;
     if (!quietOnReceive(id)) {
         std::string line = "<--Receive: " + std::to_string(id) + "-->总长度:" + std::to_string(lengthField + 2) +
                            "|socketSN:" + std::to_string(socketSN);

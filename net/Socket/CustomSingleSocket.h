@@ -35,6 +35,8 @@ public:
     static constexpr int32_t HEADLENGTH = 4;
     static constexpr int32_t SEND_HEADLENGTH = 6;
     static constexpr int32_t ERROR_OUT_OF_STEP = 5;  // "socket_error" code
+    // The check message; the server answers it, in order after what came before it.
+    static constexpr uint32_t CHECK = 106;
     // Cap on the inflated size of a compressed body.
     static constexpr size_t MAX_INFLATED_BODY = 1u << 20;
 
@@ -61,6 +63,11 @@ public:
     // "socket_error" with code 4. Throws runtime::RangeError, writing nothing,
     // when the body would not fit a frame.
     void sendMessage(uint32_t id, const MessageBody& message = MessageBody());
+    // True while the server owes answers to what this connection sent: a run on a
+    // counted clock waits for them between two frames, so they land between the same
+    // frames however slow the server is. A request sent after the last check message
+    // is followed by one (sent here); once every check is answered, so is all before it.
+    bool answersOwed();
     // A handler added twice runs twice; removeCmdListener takes out every
     // registration of it, the token only its own.
     runtime::Subscription addCmdListener(int32_t id, const CmdHandler& handler);
@@ -122,6 +129,10 @@ private:
     bool mReachInUse = false;
     const CommandMap* _cmdMap = nullptr;
     int32_t _token = 0;
+    // Check messages sent and answered on this connection, and whether a request went after the last.
+    uint64_t mChecksSent = 0;
+    uint64_t mChecksAnswered = 0;
+    bool mSentSinceCheck = false;
 };
 
 }  // namespace Socket

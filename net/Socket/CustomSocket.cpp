@@ -137,7 +137,7 @@ void CustomSocket::close() {
 }
 
 void CustomSocket::setCheckMessage() {
-    mainSocket().sendMessage(106, Int8(0));
+    mainSocket().sendMessage(CustomSingleSocket::CHECK, Int8(0));
     cancelHungerTimeout();
     _hungerTimeID = runtime::setTimeout([this] { watchdog(); }, hungerTime * 6);
 }

@@ -1,6 +1,7 @@
 #include "platform/ios/LocalSKPlatform.h"
 
 #include "platform/runtime/lang/Convert.h"
+#include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/Settings.h"
 
 namespace ios {
@@ -50,9 +51,14 @@ void LocalSKPlatform::post(std::vector<std::string> names, const std::string& re
     }
     waitForDeliveries();  // earlier workers are done or about to be; keeps their order
     NotificationCenter* center = &mCenter;
-    mWorkers.emplace_back([center, names = std::move(names), result] {
+    // Outside work of the main loop until what the notifications posted there has run,
+    // as a file read is: a run on a counted clock waits for it between two frames.
+    runtime::EventLoop& loop = runtime::EventLoop::instance();
+    const uint64_t generation = loop.backgroundStarted();
+    mWorkers.emplace_back([center, names = std::move(names), result, &loop, generation] {
         for (const std::string& name : names)
             center->postNotification(name, runtime::Value::object({{RESULT_KEY, result}}));
+        loop.post([&loop, generation] { loop.backgroundFinished(generation); });
     });
 }
 

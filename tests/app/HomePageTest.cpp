@@ -317,6 +317,38 @@ TEST_F(HomePage, TapsOpenTheirFeaturesAndLockedOnesOpenNothing) {
     EXPECT_EQ(selectTypes, (std::vector<int32_t>{3}));
 }
 
+// A hidden small icon leaves no hole: the shown ones take the rows' places in
+// their order, with their marks, and an icon shown later takes its own place back.
+TEST_F(HomePage, ShownIconsFillTheRowsInOrderWithTheirMarks) {
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    auto at = [this](const char* name) {
+        auto* icon = page->child(name);
+        return icon ? runtime::Point(icon->x(), icon->y()) : runtime::Point(-1, -1);
+    };
+    // Shown: mail, activity points, achievements, rankings, guild battle and the call for help.
+    const runtime::Point first = at("_N_bitmapex_letter");
+    const double pitch = at("_N_bitmapex_hyd").x - first.x;
+    ASSERT_GE(pitch, page->child("_N_bitmapex_letter")->width());
+    EXPECT_EQ(at("mainpage_icon_achieve"), runtime::Point(first.x + 2 * pitch, first.y));
+    EXPECT_EQ(at("_N_bitmapex_rank"), runtime::Point(first.x + 3 * pitch, first.y));
+    EXPECT_EQ(at("_N_bitmapex_ghzc"), runtime::Point(first.x + 4 * pitch, first.y));
+    const runtime::Point mailMark = at("_N_cvs_new_mail").subtract(first);
+    EXPECT_EQ(at("_N_cvs_new_achieve").subtract(at("mainpage_icon_achieve")), mailMark);
+    // The shorter call-for-help button stands centred in its place.
+    auto* help = page->child("_N_btn_callhelp");
+    EXPECT_EQ(at("_N_btn_callhelp"),
+              runtime::Point(first.x + 5 * pitch,
+                             first.y + (page->child("_N_bitmapex_letter")->height() - help->height()) / 2));
+
+    queries[MainpageQuery::WelfareBoxAwards] = 1;
+    queries[MainpageQuery::InvestActivity] = 1;
+    page->judgeOpen();
+    EXPECT_EQ(at("_N_bitmap_invest"), runtime::Point(first.x + 2 * pitch, first.y));
+    EXPECT_EQ(at("mainpage_icon_achieve"), runtime::Point(first.x + 3 * pitch, first.y));
+    EXPECT_EQ(at("_N_bitmapex_box"), runtime::Point(first.x + 5 * pitch, first.y));
+    EXPECT_EQ(at("_N_bitmapex_ghzc"), runtime::Point(first.x + 6 * pitch, first.y));
+}
+
 TEST_F(HomePage, TheBlinkClockRunsOnFramesOnlyWhileShown) {
     queries[MainpageQuery::WelfareBoxAwards] = 1;
     ASSERT_NO_FATAL_FAILURE(openPage());

@@ -240,6 +240,20 @@ TEST_F(SkylarkANETest, ResultPostedByTheSdkOnAWorkerThreadArrivesOnTheMainThread
     EXPECT_EQ(bridge->getMid(), std::optional<std::string>("mid-5150"));
 }
 
+// A run on a counted clock waits for background work between two frames: the
+// worker's result is such work until it has reached the main thread.
+TEST_F(SkylarkANETest, AResultOnAWorkerThreadIsBackgroundWorkUntilItHasArrived) {
+    sdk->setDelivery(LocalSKPlatform::Delivery::Worker);
+    auto bridge = setUpBridge();
+    runtime::EventLoop& loop = runtime::EventLoop::instance();
+    const size_t before = loop.backgroundPending();
+    bridge->login();
+    EXPECT_EQ(loop.backgroundPending(), before + 1);
+    loop.runUntilIdle();
+    EXPECT_EQ(heard, (std::vector<Status>{{SkylarkANEEvent::LOGIN_RESULT, "login"}}));
+    EXPECT_EQ(loop.backgroundPending(), before);
+}
+
 TEST_F(SkylarkANETest, WithoutTheExtensionEveryAccessThrowsAndNothingIsKept) {
     native::resetSkylarkANE();
     for (int access = 0; access < 2; ++access) {

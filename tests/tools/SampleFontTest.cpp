@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,79 @@ TEST(SampleFontTest, EveryCollectedCharacterGetsAGlyphAndAnUndrawableOneStopsThe
         EXPECT_EQ(std::string(e.what()),
                   "the font Verdana has no glyph for \"\xE5\x93\x88\" (U+54C8), used in core/ColorTxt.h:28");
     }
+}
+
+// Ink narrower than the pen's advance, as a digit's is: a stroke two pixels wide
+// in the middle of its advance, and one left of the pen as an italic's hook.
+class NarrowInkFont : public runtime::FixedMetricsFontEngine {
+public:
+    void render(char32_t c, const runtime::TextFormat& f, double penX, double baseline,
+                const std::function<void(int32_t, int32_t, uint8_t)>& plot) override {
+        if (c == U' ') return;
+        const int32_t pen = static_cast<int32_t>(penX), from = c == U'j' ? -1 : 4;
+        for (int32_t y = static_cast<int32_t>(baseline - f.size * 0.6); y < baseline; ++y)
+            for (int32_t x = from; x < from + 2; ++x) plot(pen + x, y, 255);
+    }
+};
+
+// A glyph's box runs from the pen to its advance whatever its ink covers, so a
+// field of digits measures to where the next character starts: a coloured run
+// set after it neither touches nor overlaps it.
+TEST(SampleFontTest, AGlyphsBoxSpansItsAdvanceAndKeepsInkOutsideIt) {
+    NarrowInkFont fonts;
+    samplebundle::BitmapFontFiles files = samplebundle::drawBitmapFont("Probe", {}, fonts, "Verdana", 20);
+    runtime::XML descriptor(files.descriptor);
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(512, 512), &descriptor);
+    struct Case {
+        char32_t c;
+        double xOffset, width;
+    } cases[] = {{U'1', 0, 10}, {U'j', -1, 11}, {U' ', 0, 10}};
+    for (const Case& k : cases) {
+        const engine::text::BitmapChar* glyph = font.getChar(static_cast<int32_t>(k.c));
+        ASSERT_TRUE(glyph) << static_cast<int>(k.c);
+        EXPECT_EQ(glyph->xAdvance(), 10) << static_cast<int>(k.c);
+        EXPECT_EQ(glyph->xOffset(), k.xOffset) << static_cast<int>(k.c);
+        EXPECT_EQ(glyph->width(), k.width) << static_cast<int>(k.c);
+    }
+}
+
+// A CJK face: every wide character advances a whole em; an ideograph's ink fills
+// it, a punctuation mark's holds the left third.
+class WideFont : public runtime::FixedMetricsFontEngine {
+public:
+    double advance(char32_t c, const runtime::TextFormat& f) override { return c >= 0x3000 ? f.size : f.size * 0.5; }
+    void render(char32_t c, const runtime::TextFormat& f, double penX, double baseline,
+                const std::function<void(int32_t, int32_t, uint8_t)>& plot) override {
+        if (c < 0x3000) return FixedMetricsFontEngine::render(c, f, penX, baseline, plot);
+        const int32_t pen = static_cast<int32_t>(penX), to = c == U'\u503C' ? 19 : 7;
+        for (int32_t y = static_cast<int32_t>(baseline - f.size * 0.6); y < baseline; ++y)
+            for (int32_t x = 1; x < to; ++x) plot(pen + x, y, 255);
+    }
+};
+
+// The bitmap font wraps a line where a glyph's box passes the field's end, one
+// character back: a closing mark whose blank half alone passes it stays on its
+// line, where an ideograph goes to the next.
+TEST(SampleFontTest, WideClosingPunctuationHangsPastTheLinesEndRatherThanStandAlone) {
+    WideFont fonts;
+    NeededChars chars;
+    for (char32_t c : {U'\u503C', U'\uFF1F', U'\u3002', U'\u3001', U'\uFF0C'}) chars.emplace(c, "lang.tsv:1");
+    samplebundle::BitmapFontFiles files = samplebundle::drawBitmapFont("Probe", chars, fonts, "Verdana", 20);
+    runtime::XML descriptor(files.descriptor);
+    engine::text::BitmapFont font(std::make_shared<testdisplay::FakeTexture>(512, 512), &descriptor);
+    struct Case {
+        const char* text;
+        size_t lines;
+    } cases[] = {{"值值？", 1}, {"值值。", 1}, {"值值、", 1}, {"值值，", 1}, {"值值值", 2}};
+    for (const Case& k : cases) {
+        const auto& located = font.arrangeChars(50, 200, k.text, -1, "center", "top", false, false);
+        ASSERT_EQ(located.size(), 3u) << k.text;
+        std::set<double> rows;
+        for (const auto* l : located) rows.insert(l->y);
+        EXPECT_EQ(rows.size(), k.lines) << k.text;
+    }
+    // Its advance, which centres a line, stays the em.
+    EXPECT_EQ(font.getChar(0xFF1F)->xAdvance(), 20);
 }
 
 // The device font's metrics at 24 px: ascent and descent 29 px together, with a

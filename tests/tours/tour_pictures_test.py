@@ -417,29 +417,29 @@ MASKS = {
     ("growthpages", "transfer"): [SWIPED_TAB_BAR],
     ("growthpages", "transferred"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
-    ("dungeons", "result-offer"): [(190, 855, 130, 30)],
-    ("newrole", "result-offer"): [(190, 855, 130, 30)],
-    ("newplayer_newrole", "result-offer"): [(190, 855, 130, 30)],
-    ("guide", "result-offer"): [(190, 855, 130, 30)],
-    ("actions_claims_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("dungeons", "result-offer"): [(190, 864, 140, 30)],
+    ("newrole", "result-offer"): [(190, 864, 140, 30)],
+    ("newplayer_newrole", "result-offer"): [(190, 864, 140, 30)],
+    ("guide", "result-offer"): [(190, 864, 140, 30)],
+    ("actions_claims_newrole", "result-offer"): [(190, 864, 140, 30)],
     ("newplayer_newrole", "guide"): [(500, 280, 84, 80)],
     ("newplayer_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("newplayer_newrole", "tasknext"): [CALL_ENTRY_TIME],
     ("newplayer_newrole", "compose"): [SWIPED_TAB_BAR],
     **{("newplayer_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW]
        for stop in ("task", "taskreward", "back", "equiplocked")},
-    ("bosstrial", "result-offer"): [(190, 855, 130, 30)],
-    ("actions_challenges", "result-offer"): [(190, 855, 130, 30)],
-    ("actions_challenges_newrole", "result-offer"): [(190, 855, 130, 30)],
+    ("bosstrial", "result-offer"): [(190, 864, 140, 30)],
+    ("actions_challenges", "result-offer"): [(190, 864, 140, 30)],
+    ("actions_challenges_newrole", "result-offer"): [(190, 864, 140, 30)],
     ("actions_challenges", "arena"): [(24, 268, 592, 66)],
     ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
     ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
-    ("actions_towers", "result-offer"): [(190, 855, 130, 30)],
+    ("actions_towers", "result-offer"): [(190, 864, 140, 30)],
     ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
-    ("bossattack", "result-offer"): [(190, 855, 130, 30)],
+    ("bossattack", "result-offer"): [(190, 864, 140, 30)],
     ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
     ("worldboss", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     ("worldboss", "worldbossrank"): [(92, 666, 72, 28)],
@@ -537,11 +537,11 @@ MASKS = {
     # The automatic run's looping battle clip, and the floor and points it has
     # reached, which go on by the run's pace.
     ("tower", "autoin"): [(300, 460, 110, 100), (240, 570, 160, 65)],
-    # The cave fight's hero and the ring under it, whose clip runs by the run's
-    # pace, the two bars that grow by it (the monster's, the run's anger), and
-    # the healing figures rising over the monster and the hero.
-    ("cavefight", "cavefight"): [(80, 160, 80, 110), (14, 166, 20, 156), (84, 650, 24, 30), (40, 90, 90, 45),
-                                 (14, 800, 90, 50)],
+    # The cave fight's walker with the clips and ring around it, which run by the
+    # run's pace; the attacking hero's card on its way to the monster and back,
+    # with the figures rising over the cards; the hero row's bars the monster's
+    # blows lower; and the anger bar with its glow, which grow and pulse by the run's pace.
+    ("cavefight", "cavefight"): [(4, 110, 150, 210), (86, 190, 276, 690), (0, 790, 450, 85), (84, 652, 470, 28)],
     # The guild battle's countdown and its looping battle clip; the guild
     # boss's slot and cool-down countdowns.
     ("guildfights", "guildbattle"): [(30, 250, 580, 40), (410, 610, 110, 100)],
@@ -700,6 +700,7 @@ ORDERS = [
     ("village,villagebuild,back", None, "back refuses the building's form"),
     ("guide,guidedialog,back", NEW_ROLE_ACCOUNT, "back over the guide's dialog"),
     ("tower,autobegin,back,leizhu", None, "back closes the auto-challenge dialog, the tower page stays"),
+    ("tower,autobegin,gemcopy", None, "a tab under the auto-challenge dialog: the dialog is closed first"),
     ("tower,back,hzcopy", None, "a tab of a page left: walked there again, its tab picked"),
     ("leizhu", None, "a window behind a tab, from home"),
     ("yldbond", None, "a hall page two steps behind a tab"),
@@ -718,6 +719,8 @@ ORDERS = [
     ("gemcopy,back,gemstage,back", None, "the gem tower's tab from home"),
     ("chathelp,back,chathelp", None, "the chat's help tab from home"),
     ("tower,village", None, "the village from another page: home first"),
+    ("villagebuild", None, "the building's window from home, through the village"),
+    ("villagetool,home,villagetoolnone", None, "home over the village window, then its tool page again"),
 ]
 
 
@@ -788,8 +791,8 @@ class TourPictures(unittest.TestCase):
         # Each back key asked whether to leave, and the run's answer was to stay.
         self.assertEqual(run.log.count("[NativeAlert] answered 1"), GROUPS[group].count("backkey"), tail)
 
-    def walk(self, seed, new_role=False, anywhere=False):
-        steps = NEW_ROLE_WALK_STEPS if new_role else WALK_STEPS
+    def walk(self, seed, new_role=False, anywhere=False, steps=None):
+        steps = steps or (NEW_ROLE_WALK_STEPS if new_role else WALK_STEPS)
         run = visit("walk:%d:%d%s" % (seed, steps, ":any" if anywhere else ""),
                     account=NEW_ROLE_ACCOUNT if new_role else None)
         self.addCleanup(run.close)
@@ -1138,6 +1141,10 @@ class TourPictures(unittest.TestCase):
 
     def test_walk_any_newrole_1(self):
         self.walk(1, new_role=True, anywhere=True)
+
+    # The role this seed makes leads with a hero no recipe composes; its twelfth stop is the compose page.
+    def test_walk_any_newrole_933(self):
+        self.walk(933, new_role=True, anywhere=True, steps=12)
 
     def test_the_groups_reach_every_stop(self):
         help_text = subprocess.run([programs.ARGS.client, "--help"], capture_output=True, text=True).stdout

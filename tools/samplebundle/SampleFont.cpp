@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <unicode/uchar.h>
 #include <vector>
 
 #include "platform/runtime/lang/Utf8.h"
@@ -49,11 +50,26 @@ std::string hexOf(char32_t c) {
 
 struct Glyph {
     char32_t code;
-    int left = 0, top = 0, width = 0, height = 0;  // ink box, from the pen at the baseline
+    int left = 0, top = 0, width = 0, height = 0;  // box of ink and advance, from the pen at the baseline
     int advance = 0;
     std::vector<uint8_t> coverage = {};            // width x height
     int x = 0, y = 0;                              // place in the sheet
 };
+
+// Wide punctuation that may not start a line ("，", "。", "、", "？", "："): its
+// ink sits in the left of its advance.
+bool closesWide(char32_t c) {
+    const auto width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+    if (width != U_EA_WIDE && width != U_EA_FULLWIDTH) return false;
+    switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK)) {
+        case U_LB_CLOSE_PUNCTUATION:
+        case U_LB_CLOSE_PARENTHESIS:
+        case U_LB_EXCLAMATION:
+        case U_LB_INFIX_NUMERIC:
+        case U_LB_NONSTARTER: return true;
+        default: return false;
+    }
+}
 
 Glyph drawGlyph(char32_t c, runtime::FontEngine& fonts, const runtime::TextFormat& format) {
     struct Dot {
@@ -64,14 +80,22 @@ Glyph drawGlyph(char32_t c, runtime::FontEngine& fonts, const runtime::TextForma
     fonts.render(c, format, 0, 0, [&](int32_t x, int32_t y, uint8_t coverage) { dots.push_back({x, y, coverage}); });
     Glyph g{c};
     g.advance = static_cast<int>(std::lround(fonts.advance(c, format)));
-    if (dots.empty()) return g;
-    int32_t x0 = dots[0].x, x1 = x0, y0 = dots[0].y, y1 = y0;
+    // The box spans the pen's whole advance, not its ink alone: a field measured
+    // by its glyphs' boxes then ends where the next character starts, so a run of
+    // one colour set beside another keeps the font's own spacing. A blank keeps a
+    // one-row box of its advance. Wide closing punctuation ends its box at its
+    // ink: a line is cut where a box passes its end, one character at a time,
+    // so a box to the advance would send a "？" that ends a full line alone to
+    // the next; its blank half hangs past the end instead.
+    int32_t x0 = 0, x1 = closesWide(c) ? -1 : g.advance - 1;
+    int32_t y0 = dots.empty() ? 0 : dots[0].y, y1 = y0;
     for (const Dot& d : dots) {
         x0 = std::min(x0, d.x);
         x1 = std::max(x1, d.x);
         y0 = std::min(y0, d.y);
         y1 = std::max(y1, d.y);
     }
+    if (x1 < x0) return g;
     g.left = x0;
     g.top = y0;
     g.width = x1 - x0 + 1;

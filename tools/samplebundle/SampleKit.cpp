@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <jpeglib.h>
 #include <memory>
 #include <pugixml.hpp>
@@ -307,6 +308,24 @@ Bytes iconPicture(int side, uint32_t ground, int glyph) {
     return png(icon);
 }
 
+void logEnds(BitmapData& bitmap, int left, int top, int side) {
+    const double k = side / 26.0;
+    for (const auto& [lx, ly] : {std::pair{7.0, 18.0}, std::pair{19.0, 18.0}, std::pair{13.0, 8.0}})
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const double d = std::hypot((x + 0.5) / k - lx, (y + 0.5) / k - ly);
+                if (d > 6.5) continue;
+                const uint32_t c = d > 5 ? 0xFF5A3418 : (d > 2.5 && d < 3.5 ? 0xFFA87038 : 0xFFE0B070);
+                bitmap.setPixel32(left + x, top + y, c);
+            }
+}
+
+Bytes woodPicture(int side) {
+    BitmapData icon(side, side, true, 0x00000000);
+    logEnds(icon, side / 8, side / 8, side - side / 4);
+    return png(icon);
+}
+
 // A standing figure (head, shoulders, legs) on the 4 x 4 block grid, so a
 // compressed sheet keeps it as drawn; `lean` shifts the head for a step.
 void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean) {
@@ -341,44 +360,60 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     return text;
 }
 
-// A frame effect: a ring of light that widens over four frames, as a one-level
-// compressed sheet with its atlas (the home page's recharge glow and unlock burst).
-Files ringEffect(const std::string& base, uint32_t colour) {
-    constexpr int kFrames = 4, kSide = 64;
-    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
+namespace {
+
+// Four 64 x 64 frames side by side, each drawn by `draw(sheet, left, frame)`, with their atlas.
+constexpr int kClipFrames = 4, kClipSide = 64;
+Files fourFrameClip(const std::string& base, const std::function<void(BitmapData&, int, int)>& draw) {
+    BitmapData sheet(kClipSide * kClipFrames, kClipSide, true, 0x00000000);
     std::vector<Region> regions;
     const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kFrames; ++f) {
+    for (int f = 0; f < kClipFrames; ++f) {
         char frameName[64];
         std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
-        const double radius = 10 + f * 6;
-        // Blocks of 4 x 4 so the compressed picture stays as drawn.
-        for (int by = 0; by < kSide; by += 4)
-            for (int bx = 0; bx < kSide; bx += 4) {
-                const double d = std::hypot(bx + 2 - kSide / 2.0, by + 2 - kSide / 2.0);
-                const double edge = std::abs(d - radius);
-                if (edge > 6) continue;
-                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
-                sheet.fillRect(Rectangle(f * kSide + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
-            }
+        regions.push_back({frameName, Rectangle(f * kClipSide, 0, kClipSide, kClipSide)});
+        draw(sheet, f * kClipSide, f);
     }
     return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
 }
 
+}  // namespace
+
+// A ring of light that widens over four frames (the home page's recharge glow and unlock burst).
+Files ringEffect(const std::string& base, uint32_t colour) {
+    return fourFrameClip(base, [colour](BitmapData& sheet, int left, int f) {
+        const double radius = 10 + f * 6;
+        // Blocks of 4 x 4 so the compressed picture stays as drawn.
+        for (int by = 0; by < kClipSide; by += 4)
+            for (int bx = 0; bx < kClipSide; bx += 4) {
+                const double d = std::hypot(bx + 2 - kClipSide / 2.0, by + 2 - kClipSide / 2.0);
+                const double edge = std::abs(d - radius);
+                if (edge > 6) continue;
+                const uint32_t alpha = static_cast<uint32_t>(220 * (1 - edge / 6));
+                sheet.fillRect(Rectangle(left + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+            }
+    });
+}
+
+Files arrowEffect(const std::string& base, uint32_t colour, bool up) {
+    return fourFrameClip(base, [colour, up](BitmapData& sheet, int left, int f) {
+        // A head of 24 rows over a shaft, bobbing 4 pixels a frame along its way.
+        const int shift = (f % 2) * 4 * (up ? -1 : 1);
+        const uint32_t ink = 0xFF000000 | (colour & 0xFFFFFF);
+        for (int row = 0; row < 24; row += 4) {
+            const int half = 4 + row;
+            const int y = up ? 8 + row : 52 - row;
+            sheet.fillRect(Rectangle(left + 32 - half, y + shift, 2 * half, 4), ink);
+        }
+        sheet.fillRect(Rectangle(left + 24, (up ? 32 : 12) + shift, 16, 20), ink);
+    });
+}
+
 // A unit's clip: four frames of a figure stepping in place, with its atlas.
 Files unitClip(const std::string& base, uint32_t body) {
-    constexpr int kFrames = 4, kSide = 64;
-    BitmapData sheet(kSide * kFrames, kSide, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * kSide, 0, kSide, kSide)});
-        figure(sheet, f * kSide, 0, kSide, body, (f % 2) * 4);
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+    return fourFrameClip(base, [body](BitmapData& sheet, int left, int f) {
+        figure(sheet, left, 0, kClipSide, body, (f % 2) * 4);
+    });
 }
 
 }  // namespace samplebundle

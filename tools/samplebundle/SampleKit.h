@@ -52,6 +52,10 @@ constexpr int NO_GLYPH = -1;
 void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph);
 // A square picture with a frame and a plain mark, for icons the tables name.
 Bytes iconPicture(int side, uint32_t ground, int glyph);
+// Wood as the village's top bar shows it: three stacked log ends in a side x side box.
+void logEnds(BitmapData& bitmap, int left, int top, int side);
+// A reward cell's picture of wood: the log ends on a clear ground.
+Bytes woodPicture(int side);
 // A standing figure on the 4 x 4 block grid; `lean` shifts the head for a step.
 void figure(BitmapData& bitmap, int left, int top, int side, uint32_t body, int lean);
 
@@ -62,6 +66,8 @@ struct Region {
 Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions);
 // A ring of light that widens over four frames: base.atf and base.xml.
 Files ringEffect(const std::string& base, uint32_t colour);
+// An arrow pointing up or down that bobs over four frames: base.atf and base.xml.
+Files arrowEffect(const std::string& base, uint32_t colour, bool up);
 // A unit's clip: four frames of a figure stepping in place: base.atf and base.xml.
 Files unitClip(const std::string& base, uint32_t body);
 

@@ -207,6 +207,21 @@ void gradeRings(BitmapData& atlas, std::vector<Region>& regions) {
     }
 }
 
+// The top bar's coin of a currency ("icon_gold", "icon_crystal", "icon_diamond"):
+// a rhombus in the currency's colour, drawn alike on every atlas that holds it.
+uint32_t coinColour(const std::string& name) {
+    if (name == "icon_gold") return 0xFFF0C040;
+    if (name == "icon_crystal") return 0xFF50D0F0;
+    return 0xFFE060E0;
+}
+
+void coin(BitmapData& atlas, const Rectangle& r, uint32_t colour) {
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
+                atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y, colour);
+}
+
 Files uiAtlas() {
     std::vector<Region> regions = {{"btn_up", Rectangle(0, 0, 32, 16)},
                                          {"btn_down", Rectangle(0, 16, 32, 16)},
@@ -224,7 +239,7 @@ Files uiAtlas() {
                                          // Hit areas' clear skin, kept off the arrow: stretched, a
                                          // region's edge picks up its neighbour's colour.
                                          {"blank", Rectangle(98, 34, 12, 12)}};
-    BitmapData atlas(128, 362, true, 0x00000000);
+    BitmapData atlas(128, 394, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
@@ -282,18 +297,30 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
     atlas.fillRect(Rectangle(116, 64, 4, 4), 0xD0101018);
     atlas.fillRect(Rectangle(121, 63, 6, 6), 0xFF40E040);
-    verticalGradient(atlas, regions[0].rect, 0xFFF0C860, 0xFFB07820);
-    frame(atlas, regions[0].rect, 0xFF5A3A10);
-    verticalGradient(atlas, regions[1].rect, 0xFFB07820, 0xFF805010);
-    frame(atlas, regions[1].rect, 0xFF5A3A10);
+    // Buttons: dark lacquer in a gold rim, so the labels the screens give them (cream
+    // when usable, grey when not) read, and a disabled one dimmed as a whole still does.
+    const auto lacquer = [&](const Rectangle& r, uint32_t top, uint32_t bottom, uint32_t rim) {
+        verticalGradient(atlas, r, top, bottom);
+        frame(atlas, r, rim);
+        atlas.fillRect(Rectangle(r.x + 2, r.y + 1, r.width - 4, 1), mix(top, 0xFFFFFFFF, 0.3));
+    };
+    lacquer(regions[0].rect, 0xFF9A4424, 0xFF561C0E, 0xFFE0B050);
+    lacquer(regions[1].rect, 0xFF642A14, 0xFF3A1208, 0xFFB08838);
+    // The gold plates: a content tab (the chosen one lit) and a mail title's plate.
+    const Rectangle goldUp(0, 362, 32, 16), goldDown(0, 378, 32, 16);
+    regions.push_back({"gold_up", goldUp});
+    regions.push_back({"gold_down", goldDown});
+    verticalGradient(atlas, goldUp, 0xFFF0C860, 0xFFB07820);
+    frame(atlas, goldUp, 0xFF5A3A10);
+    verticalGradient(atlas, goldDown, 0xFFB07820, 0xFF805010);
+    frame(atlas, goldDown, 0xFF5A3A10);
     atlas.fillRect(regions[2].rect, 0xC0182038);
     frame(atlas, regions[2].rect, 0xFFC8A040);
     // Opaque: the alert's text must not mix with the window under it.
     atlas.fillRect(Rectangle(0, 112, 96, 96), 0xFF201830);
     frame(atlas, Rectangle(0, 112, 96, 96), 0xFFE0B050);
     frame(atlas, Rectangle(2, 114, 92, 92), 0xFF8A6020);
-    verticalGradient(atlas, Rectangle(96, 112, 32, 32), 0xFFF0C860, 0xFFB07820);
-    frame(atlas, Rectangle(96, 112, 32, 32), 0xFF5A3A10);
+    lacquer(Rectangle(96, 112, 32, 32), 0xFF9A4424, 0xFF561C0E, 0xFFE0B050);
     const uint32_t frames[] = {0xFFE8E8E8, 0xFF40D040, 0xFF40D0D0, 0xFFD040D0, 0xFFEB6100, 0xFFE03030};
     for (int i = 0; i < 6; ++i) {
         const Rectangle& r = regions[3 + i].rect;
@@ -323,21 +350,14 @@ Files uiAtlas() {
     }
     // Wood: three stacked log ends, read as wood where a number stands beside it uncaptioned.
     const Rectangle& wood = gains[2].second;
-    for (const auto& [lx, ly] : {std::pair{7.0, 18.0}, std::pair{19.0, 18.0}, std::pair{13.0, 8.0}})
-        for (int y = 0; y < 26; ++y)
-            for (int x = 0; x < 26; ++x) {
-                const double d = std::hypot(x + 0.5 - lx, y + 0.5 - ly);
-                if (d > 6.5) continue;
-                const uint32_t c = d > 5 ? 0xFF5A3418 : (d > 2.5 && d < 3.5 ? 0xFFA87038 : 0xFFE0B070);
-                atlas.setPixel32(static_cast<int>(wood.x) + x, static_cast<int>(wood.y) + y, c);
-            }
-    // The diamond of the main atlas, for reward amounts in windows built on this atlas.
-    const Rectangle diamond(100, 172, 24, 24);
-    regions.push_back({"icon_diamond", diamond});
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 24; ++x)
-            if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
-                atlas.setPixel32(static_cast<int>(diamond.x) + x, static_cast<int>(diamond.y) + y, 0xFFE060E0);
+    logEnds(atlas, static_cast<int>(wood.x), static_cast<int>(wood.y), 26);
+    // The top bar's coins of the main atlas, for reward amounts in windows built on this atlas.
+    for (const auto& [name, r] : {std::pair{"icon_diamond", Rectangle(100, 172, 24, 24)},
+                                  std::pair{"icon_gold", Rectangle(52, 336, 24, 24)},
+                                  std::pair{"icon_crystal", Rectangle(76, 336, 24, 24)}}) {
+        regions.push_back({name, r});
+        coin(atlas, r, coinColour(name));
+    }
     attributeIcons(atlas, regions);
     careerIcons(atlas, regions);
     gradeRings(atlas, regions);
@@ -701,7 +721,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
         badge(atlas, r, 0xFFE0B050, colours[i], i);
-        // Above the lock a locked feature's button shows in its lower corner.
+        // The name across the middle; a locked feature's lock stands below the button.
         captionBand(atlas, fonts, r, 0.4, names[i]);
     }
     const Rectangle lock(384, 0, 32, 32);
@@ -727,7 +747,9 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     atlas.fillRect(bubble, 0xFFF8F0D8);
     frame(atlas, bubble, 0xFF8A6020);
     regions.push_back({"bubble_ptr", pointer});
-    for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(pointer.x + row, pointer.y + row, 16 - 2 * row, 1), 0xFFF8F0D8);
+    // Pointing up from the bubble's top to the icon above it.
+    for (int row = 0; row < 8; ++row)
+        atlas.fillRect(Rectangle(pointer.x + row, pointer.y + 9 - row, 16 - 2 * row, 1), 0xFFF8F0D8);
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
@@ -844,15 +866,11 @@ void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions) {
     verticalGradient(atlas, add, 0xFF60D060, 0xFF208020);
     atlas.fillRect(Rectangle(add.x + 10, add.y + 5, 4, 14), 0xFFFFFFFF);
     atlas.fillRect(Rectangle(add.x + 5, add.y + 10, 14, 4), 0xFFFFFFFF);
-    const std::pair<const char*, uint32_t> coins[] = {
-        {"icon_gold", 0xFFF0C040}, {"icon_crystal", 0xFF50D0F0}, {"icon_diamond", 0xFFE060E0}};
+    const char* const coins[] = {"icon_gold", "icon_crystal", "icon_diamond"};
     for (int i = 0; i < 3; ++i) {
         const Rectangle r(296 + i * 24, 320, 24, 24);
-        regions.push_back({coins[i].first, r});
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 24; ++x)
-                if (std::abs(x - 11.5) + std::abs(y - 11.5) <= 11)
-                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y, coins[i].second);
+        regions.push_back({coins[i], r});
+        coin(atlas, r, coinColour(coins[i]));
     }
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
@@ -895,15 +913,16 @@ Files storyMovie() {
     return {{"Assets/startMovie/startmovie.xml", manifest}, {"Assets/startMovie/startmovie.png", png(sheet)}};
 }
 
-// The title strip over the content area's tabs.
+// The title strip over the content area's tabs. Every content type shows this one
+// band, so it carries no words: the chosen tab names the page.
 Bytes contentTitle() {
     BitmapData title(640, 56, true, 0x00000000);
     verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
     frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
-    // Every content area shares this band, so it carries the game's name.
-    runtime::FreeTypeFontEngine fonts;
-    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
-    drawCaption(title, fonts, "Verdana", "维尔莫拉", Rectangle(200, 6, 240, 44), 36, 0xFFF0C860, 0xFF100408);
+    // A gold rule across the band with a lozenge at its middle.
+    title.fillRect(Rectangle(60, 27, 520, 2), 0xFF8A6020);
+    for (int i = 0; i < 10; ++i) title.fillRect(Rectangle(320 - i, 18 + i, 2 * i + 1, 1), 0xFFE0B050);
+    for (int i = 0; i < 10; ++i) title.fillRect(Rectangle(320 - i, 38 - i, 2 * i + 1, 1), 0xFFE0B050);
     return png(title);
 }
 

@@ -2,8 +2,9 @@
 // cards) reaches the open result page, built from the sample bundle's layouts
 // on the recording engine; one iteration runs the frames from the result to
 // the end of the overlay's fade-out (0.6 s in, 0.8 s out, 30 frames a second).
-// Reports CPU time per frame, the frames, and the cells the list made (a page
-// of eight cards and the rows around it, not a hundred).
+// Reports CPU time per frame, the frames, the allocations a frame (all, and of
+// the frames after the two that take the result), and the cells the list made (a
+// page of eight cards and the rows around it, not a hundred).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,16 +67,23 @@ void BM_SummonReveal(benchmark::State& state) {
     };
 
     double frames = 0, frameSeconds = 0;
-    uint64_t allocations = 0;
+    uint64_t allocations = 0, steadyAllocations = 0;
+    double steadyFrames = 0;
     for (auto _ : state) {
         YLZhaoHuanManager::getInstance()->setZHResultCmd(draw);
         int n = 0;
         const uint64_t before = benchsupport::allocationCount();
         const auto start = std::chrono::steady_clock::now();
+        // The first two frames take the result and lay the page out; the rest reveal it.
+        uint64_t firstAllocs = 0;
         while (!revealed() && n < 300) {
+            const uint64_t frameBefore = benchsupport::allocationCount();
             frame();
+            if (n < 2) firstAllocs += benchsupport::allocationCount() - frameBefore;
             ++n;
         }
+        steadyAllocations += benchsupport::allocationCount() - before - firstAllocs;
+        steadyFrames += n > 2 ? n - 2 : 0;
         frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += benchsupport::allocationCount() - before;
         frames += n;
@@ -86,6 +94,7 @@ void BM_SummonReveal(benchmark::State& state) {
     state.counters["frames/reveal"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["ms/frame"] = frames > 0 ? frameSeconds * 1000 / frames : 0;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    state.counters["steady allocs/frame"] = steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
     state.counters["cards"] = static_cast<double>(page->cards().size());
     state.counters["cells"] = cells;
 

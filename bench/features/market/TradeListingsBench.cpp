@@ -2,8 +2,9 @@
 // building the listing dictionary, the client-side sort of the shown list in
 // each of the eight orders, and the buy page's rows while the list is scrolled
 // from top to bottom (built from the sample bundle's layouts on the recording
-// engine). Reports CPU time, allocations, and the rows made while scrolling,
-// which the list's reuse keeps to about a screenful.
+// engine), and back up. Reports CPU time, allocations of the way down and of the
+// way back ("steady"), and the rows made while scrolling, which the list's reuse
+// keeps to about a screenful.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -98,24 +99,31 @@ void BM_TradeBuyPageScrolledThrough2000Listings(benchmark::State& state) {
     TradeController::getInstance()->handler2600(marketReply());
     auto list = pages->buyView()->list();
     std::set<const engine::display::DisplayObject*> rows;
-    uint64_t allocations = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        list->spItemsContainer()->setY(0);
-        stage.frame();
-        const uint64_t before = benchsupport::allocationCount();
+    // One pass over the list, 40 points a frame, down or back up: its allocations.
+    auto scroll = [&](bool down, int& frames) {
         const double bottom = -static_cast<double>(list->contentHeight());
-        for (double y = 0; y > bottom; y -= 40) {
+        const uint64_t before = benchsupport::allocationCount();
+        for (double y = down ? 0 : bottom; down ? y > bottom : y < 0; y += down ? -40 : 40) {
             list->spItemsContainer()->setY(y);
             stage.frame();
             ++frames;
             for (const auto& item : list->onStageItems()) rows.insert(item.DisplayItem.get());
         }
-        allocations += benchsupport::allocationCount() - before;
+        return benchsupport::allocationCount() - before;
+    };
+    uint64_t allocations = 0, steady = 0;
+    int frames = 0, steadyFrames = 0;
+    for (auto _ : state) {
+        list->spItemsContainer()->setY(0);
+        stage.frame();
+        // Down, the rows are made and each shows every icon and frame once; back up is steady.
+        allocations += scroll(true, frames);
+        steady += scroll(false, steadyFrames);
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["rows made"] = static_cast<double>(rows.size());
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+    state.counters["steady allocs/frame"] = steadyFrames ? static_cast<double>(steady) / steadyFrames : 0;
     Module::Trade::controller::TradeCtrl::resetInstance();
     GameBase::Main::model::ViewPool::resetInstance();
     common::SingletonRegistry::endAll();

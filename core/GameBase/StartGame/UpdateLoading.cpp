@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <pugixml.hpp>
-#include <random>
+#include <algorithm>
 
 #include "core/Config/ConfigManager.h"
 #include "core/Config/LanguageConfig.h"
@@ -19,6 +19,7 @@
 #include "platform/runtime/events/InputEvents.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
+#include "platform/runtime/lang/Random.h"
 #include "platform/runtime/lang/Trace.h"
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/net/URLLoader.h"
@@ -443,8 +444,8 @@ void UpdateLoading::updateViewByTime() {
         }
     }
     if (_seedCount % 25 == 0 && !_talkArr.empty()) {
-        static std::mt19937 random{std::random_device{}()};
-        size_t index = std::uniform_int_distribution<size_t>(0, _talkArr.size() - 1)(random);
+        const size_t count = _talkArr.size();
+        const size_t index = std::min(count - 1, static_cast<size_t>(runtime::Random::next() * static_cast<double>(count)));
         setText(ui, "_txt_dc", _talkArr[index].get("talkContent").toString());
         setText(ui, "_txt_dn", "--" + _talkArr[index].get("name").toString());
     }

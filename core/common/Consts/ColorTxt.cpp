@@ -38,23 +38,60 @@ bool blankBeside(char32_t c) {
            (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
 }
 
-// How far a run's pen goes past its text bounds. Bounds may cover inked glyphs
-// only, so a run starting or ending with a space or a full-width colon ("cost ",
-// "贡献：", then "9/22") would otherwise touch its neighbour; the advance is
-// measured between two digits.
-double spaceBeyondBounds(engine::text::TextField& run, const std::string& text) {
-    const std::u32string chars = runtime::utf8ToCodePoints(text);
-    if (chars.empty() || (!blankBeside(chars.front()) && !blankBeside(chars.back()))) return 0;
-    auto probe = std::make_shared<engine::text::TextField>(kRunFieldWidth, kRunFieldHeight, "00", run.fontName(),
-                                                           run.fontSize(), run.color(), run.bold());
-    const double tight = probe->textBounds().width;
-    probe->setText("0" + text + "0");
-    const double advance = probe->textBounds().width - tight;
-    probe->dispose();
-    return std::max(0.0, advance - run.textBounds().width);
+// The character whose first byte is at `i`.
+char32_t codePointAt(const std::string& text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t c = extra ? (lead & (0x3F >> extra)) : lead;
+    for (int k = 1; k <= extra && i + k < text.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return c;
+}
+
+// Characters of a UTF-8 text, counted without decoding it.
+size_t charCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A plain text laid out as one run of the default style: no marks, not the player's
+// name (another font).
+bool plainRun(const std::string& text) {
+    if (text.empty() || text.find('#') != std::string::npos) return false;
+    return Config::AccountInfo::nickName.empty() || text != Config::AccountInfo::nickName;
 }
 
 }  // namespace
+
+// How far a run's pen goes past its text bounds. Bounds may cover inked glyphs
+// only, so a run starting or ending with a space or a full-width colon ("cost ",
+// "贡献：", then "9/22") would otherwise touch its neighbour; the advance is
+// measured between two digits, on a probe field kept for the next text.
+double ColorTxt::spaceBeyondBounds(engine::text::TextField& run, const std::string& text) {
+    if (text.empty()) return 0;
+    size_t last = text.size() - 1;
+    while (last > 0 && (text[last] & 0xC0) == 0x80) --last;
+    if (!blankBeside(codePointAt(text, 0)) && !blankBeside(codePointAt(text, last))) return 0;
+    if (!mProbe) {
+        mProbe = std::make_shared<engine::text::TextField>(kRunFieldWidth, kRunFieldHeight, "00", run.fontName(),
+                                                           run.fontSize(), run.color(), run.bold());
+    } else {
+        mProbe->setFontName(run.fontName());
+        mProbe->setFontSize(run.fontSize());
+        mProbe->setBold(run.bold());
+        mProbe->setText("00");
+    }
+    const double tight = mProbe->textBounds().width;
+    mProbeText.assign("0").append(text).append("0");
+    mProbe->setText(mProbeText);
+    const double advance = mProbe->textBounds().width - tight;
+    return std::max(0.0, advance - run.textBounds().width);
+}
+
+void ColorTxt::dispose() {
+    if (mProbe) mProbe->dispose();
+    mProbe.reset();
+    Sprite::dispose();
+}
 
 std::shared_ptr<ColorTxt> ColorTxt::create(engine::text::TextField* field, double gap) {
     if (field && !field->parent()) throw runtime::ArgumentError("ColorTxt: the text field to take over has no parent");
@@ -85,7 +122,24 @@ std::optional<ColorTxt::Mark> ColorTxt::Strfilter(const std::string& part) {
     return Mark{color, runtime::toInt32(size)};
 }
 
+bool ColorTxt::replacePlainRun(const std::string& text) {
+    if (mPlainChars == 0 || numChildren() != 1 || charCount(text) != mPlainChars || !plainRun(text)) return false;
+    auto* field = dynamic_cast<engine::text::TextField*>(getChildAt(0));
+    // A style or font changed since is laid out anew.
+    if (!field || mPlainFont != _fontName || mPlainSize != _oldSize || mPlainColor != _oldColor) return false;
+    size = _oldSize;
+    defColor = _oldColor;
+    // Measured at the width a new run starts with, as the layout does.
+    field->setWidth(kRunFieldWidth);
+    field->setText(text);
+    const runtime::Rectangle bounds = field->textBounds();
+    field->setWidth(bounds.width + 20);
+    _width = bounds.width + spaceBeyondBounds(*field, text);
+    return true;
+}
+
 void ColorTxt::setTxt(const std::string& text) {
+    if (replacePlainRun(text)) return;
     size = _oldSize;
     defColor = _oldColor;
     std::vector<std::string> parts = splitMarkup(text, '#');
@@ -107,6 +161,12 @@ void ColorTxt::setTxt(const std::string& text) {
         }
     }
     setTxtArr(runs);
+    if (plainRun(text) && numChildren() == 1 && _row == 1) {
+        mPlainChars = charCount(text);
+        mPlainFont = _fontName;
+        mPlainSize = _oldSize;
+        mPlainColor = _oldColor;
+    }
 }
 
 // How many characters fit on the rest of the line: a character counts when at
@@ -128,6 +188,7 @@ int32_t ColorTxt::fitCount(engine::text::TextField& probe, double x) const {
 }
 
 void ColorTxt::setTxtArr(const runtime::Array& runs) {
+    mPlainChars = 0;
     removeChildren(0, -1, false);
     _row = 1;
     _width = 0;

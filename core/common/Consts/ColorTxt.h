@@ -43,8 +43,11 @@ public:
     explicit ColorTxt(engine::text::TextField* field = nullptr, double gap = 3);
 
     std::string className() const override { return "ColorTxt"; }
+    void dispose() override;
 
-    // Parses the marks (after restoring the default style) and lays the runs out.
+    // Parses the marks (after restoring the default style) and lays the runs out. A
+    // text without marks of as many characters as the plain one shown takes its place
+    // in the field shown (a countdown's next second builds nothing).
     void setTxt(const std::string& text);
     // Lays runs out; a run that wraps keeps in its record the part that went on.
     void setTxtArr(const runtime::Array& runs);
@@ -67,6 +70,17 @@ public:
 
 private:
     int32_t fitCount(engine::text::TextField& probe, double x) const;
+    bool replacePlainRun(const std::string& text);
+    double spaceBeyondBounds(engine::text::TextField& run, const std::string& text);
+
+    // Characters of the plain text shown in one field, unwrapped; 0 for any other layout.
+    size_t mPlainChars = 0;
+    // The font and default style it was laid out in.
+    std::string mPlainFont;
+    int32_t mPlainSize = 0;
+    double mPlainColor = 0;
+    std::shared_ptr<engine::text::TextField> mProbe;
+    std::string mProbeText;
 };
 
 }  // namespace common::Consts

@@ -13,8 +13,8 @@ Files equipPictures() {
     Files files;
     for (const char* part : {"a", "b", "c", "d"})
         files[std::string("Assets/GoodsIcon/") + part + ".png"] = iconPicture(64, 0xFF303848, part[0] - 'a');
-    addFiles(files, ringEffect("Assets/Ui/item/effect/green", 0xFF40D060), "equip");
-    addFiles(files, ringEffect("Assets/Ui/item/effect/red", 0xFFD04040), "equip");
+    addFiles(files, arrowEffect("Assets/Ui/item/effect/green", 0xFF40D060, true), "equip");
+    addFiles(files, arrowEffect("Assets/Ui/item/effect/red", 0xFFD04040, false), "equip");
     return files;
 }
 

@@ -1,7 +1,7 @@
 // The fairy stops. "fairy": the home page's fairy button opens the fairy area
 // at its draw tab. "fairywear": the wear tab, come once the hero strip, the six
 // slots and the grid stand with their pictures; the grid's first fairy is
-// chosen on the way so that the panel shows it. "fairypreview": the wear page's
+// chosen on the way so that the panel shows it and the grid marks it. "fairypreview": the wear page's
 // preview button shows that fairy's levels. "fairyuplv": the level-up tab with
 // hero 1's first fairy to raise and the grid's fairies below quality 4 chosen as
 // food; its picture waits for the blink to hold the present level.
@@ -58,8 +58,8 @@ bool wearStands() {
         if (!item || !item->skin()) return false;
         if (!first && item->vo() && item->vo()->world_id > 0) first = item;
     }
-    // The panel shows the grid's first fairy.
-    if (first && page->ITEM_ID != first->vo()->world_id) page->showItemInfo(first->vo());
+    // The grid's first fairy is chosen as a tap chooses it, so the grid marks the fairy the panel shows.
+    if (first && page->ITEM_ID != first->vo()->world_id) page->clickCard(first->vo());
     return true;
 }
 

@@ -4,7 +4,8 @@
 // once it shows that hero with its experience figures. The area's tabs lead to
 // breakthrough (a hero picked there through its card) and job change; the
 // exchange button opens the exchange area with its advancement page. The
-// compose tab ("herocompose") picks a hero through its card; "composed" fuses
+// compose tab ("herocompose") picks a hero through its card (a role with no
+// hero that has a recipe finds the page empty); "composed" fuses
 // it and waits for the sequence to end with its tip, or, its level or
 // materials short, comes with the refusal. The transfer tab
 // ("transfer") picks the first hero above and the second below and ticks the
@@ -25,6 +26,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "display/core/Engine.h"
 #include "display/display/Stage.h"
+#include "features/hero/Module/YingLingNew/SelectHelper/model/YLFilterHelper.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/model/YLSelectManager.h"
 #include "features/hero/Module/YingLingNew/SelectHelper/view/YLSelectItem.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -141,6 +143,19 @@ bool tipUp() {
            ::common::uiComponents::Alert::openAlerts().empty();
 }
 
+// The role owns a hero the compose picker lists (one with a recipe); a new
+// role may have drawn one that only a recipe makes.
+bool composableHero() { return !SelectHelper::model::YLFilterHelper::getCp().empty(); }
+
+// The compose page stands with a hero and what it becomes, or, when the role
+// has no hero to compose, empty as such a role finds it.
+bool composeStands() {
+    auto* page = composePage();
+    if (!page) return false;
+    if (page->merId() != 0) return page->rightCard() && page->rightCard()->vo();
+    return !composableHero() && tour::settled();
+}
+
 // While the compose page has no hero: its card opens the picker, whose first hero is picked.
 void pickComposeHero(engine::core::Engine& engine) {
     static tour::HeadlessTap tap;
@@ -148,7 +163,7 @@ void pickComposeHero(engine::core::Engine& engine) {
     if (!stage) return;
     engine::display::DisplayObject* target = nullptr;
     if (auto* page = composePage()) {
-        if (page->merId() == 0 && page->leftCard()) target = page->leftCard()->headTab();
+        if (page->merId() == 0 && page->leftCard() && composableHero()) target = page->leftCard()->headTab();
     } else if (tour::pageShown(PopKey::YINGLING_SELECT)) {
         target = firstListedHero(*stage);
     }
@@ -307,11 +322,7 @@ void addTourStops() {
     VisitStops::add({.name = "herocompose",
                      .via = "levelup",
                      .button = [](DisplayObject& root) { return tour::tabButton(root, PopKey::YINGLING_CP); },
-                     .reached =
-                         [] {
-                             auto* page = composePage();
-                             return page && page->merId() != 0 && page->rightCard() && page->rightCard()->vo();
-                         },
+                     .reached = composeStands,
                      .whileWaiting = pickComposeHero,
                      .tab = true,
                      .maxFrames = 1800,

@@ -340,9 +340,9 @@ void addTourStops() {
                                     page->mercList() && page->mercList()->numChildren() > 0 && settled();
                          },
                      .accounts = tour::ANY_ROLE});
-    // From wherever the run is: its end comes by the clock alone. The run is the
-    // sample's (autoin).
+    // Its end comes by the clock alone, once the sample's run is under way (autoin).
     VisitStops::add({.name = "autoover",
+                     .via = "autoin",
                      .press = [](engine::core::Engine&) { return true; },
                      .reached =
                          [] {

@@ -183,7 +183,7 @@ Files villagePictures() {
     files["Assets/singleTexture/contentbg/25.png"] = png(tools);
 
     // The rewards shown by kind (wood, the fifth currency, the scores) and the tools.
-    files["Assets/GoodsIcon/42.png"] = iconPicture(64, 0xFF8A6030, 2);
+    files["Assets/GoodsIcon/42.png"] = woodPicture(64);
     files["Assets/GoodsIcon/52.png"] = iconPicture(64, 0xFF6080C0, 5);
     files["Assets/GoodsIcon/55.png"] = iconPicture(64, 0xFF9050A0, 4);
     const uint32_t saws[] = {0xFFA07040, 0xFF8890A0, 0xFF6A8AB0, 0xFF9A60C0,

@@ -166,6 +166,7 @@ void addActionStops() {
          .accounts = tour::ANY_ROLE});
     tour::VisitStops::add(
         {.name = "villageupgrade",
+         .via = "villagebuild",
          .button = [](DisplayObject&) -> DisplayObject* {
              auto window = controller::VillageCtrl::getInstance()->buildInfoView();
              auto building = shownBuilding();
@@ -195,6 +196,7 @@ void addActionStops() {
          .feature = FEATURE});
     // Its close button, whose name says no closing word the back stop knows.
     tour::VisitStops::add({.name = "villageclose",
+                           .via = "villagebuild",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->buildInfoView();
                                return infoShown() ? named(window->skin().get(), "_N_btn_no") : nullptr;
@@ -203,6 +205,7 @@ void addActionStops() {
                            .accounts = tour::ANY_ROLE,
                            .feature = FEATURE});
     tour::VisitStops::add({.name = "villagedemolish",
+                           .via = "villagebuild",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->buildInfoView();
                                return infoShown() ? named(window->skin().get(), "_N_btn_break") : nullptr;
@@ -235,6 +238,7 @@ void addActionStops() {
                            .accounts = tour::ANY_ROLE,
                            .feature = FEATURE});
     tour::VisitStops::add({.name = "villagenew",
+                           .via = "villageselect",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->selectBuildView();
                                auto* list = window ? window->list() : nullptr;
@@ -308,6 +312,7 @@ void addActionStops() {
          .accounts = tour::ANY_ROLE,
          .walk = tour::Walk::Stays});
     tour::VisitStops::add({.name = "villagetooluse",
+                           .via = "villagetool",
                            .button = [](DisplayObject&) -> DisplayObject* {
                                auto window = controller::VillageCtrl::getInstance()->mainView();
                                auto* page = window && window->index() == 2 ? window->toolView() : nullptr;

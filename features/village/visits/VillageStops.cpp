@@ -155,7 +155,8 @@ void addTourStops() {
                                    auto window = mainWindow();
                                    auto* combos = window ? window->comboView() : nullptr;
                                    auto* list = combos ? combos->bigList() : nullptr;
-                                   return window && window->index() == 3 && settled() && list && list->DataProvider() &&
+                                   return window && tour::windowShown(PopKey::VILLAGE_MAIN) && window->index() == 3 &&
+                                          settled() && list && list->DataProvider() &&
                                           list->onStageItems().size() == list->DataProvider()->data()->size();
                                },
                            .accounts = tour::ANY_ROLE});
@@ -168,7 +169,9 @@ void addTourStops() {
                                    auto window = mainWindow();
                                    auto* page = window ? window->dunView() : nullptr;
                                    auto* list = page ? page->list() : nullptr;
-                                   if (!window || window->index() != 1 || !settled() || !allRows(list)) return false;
+                                   if (!window || !tour::windowShown(PopKey::VILLAGE_MAIN) || window->index() != 1 ||
+                                       !settled() || !allRows(list))
+                                       return false;
                                    if (list->spItemsContainer()->y() >= 0) return false;
                                    for (const auto& row : list->onStageItems()) {
                                        auto* slot = dynamic_cast<view::VillageDunItem*>(row.DisplayItem.get());
@@ -194,11 +197,13 @@ void addTourStops() {
                                    auto* page = window ? window->toolView() : nullptr;
                                    auto* list = page ? page->list() : nullptr;
                                    const size_t tools = VillageMgr::getInstance()->getToolArr().size();
-                                   return window && window->index() == 2 && settled() && list && tools > 0 &&
+                                   return window && tour::windowShown(PopKey::VILLAGE_MAIN) && window->index() == 2 &&
+                                          settled() && list && tools > 0 &&
                                           list->cacheDatas().empty() && list->getCells().size() == tools;
                                },
                            .accounts = tour::ANY_ROLE});
     tour::VisitStops::add({.name = "villagebuild",
+                           .via = "village",
                            .press =
                                [](engine::core::Engine&) {
                                    // The town hall is tapped on the grid page: the building tab lit beneath.
@@ -220,6 +225,7 @@ void addTourStops() {
                            .accounts = tour::ANY_ROLE,
                            .feature = FEATURE});
     tour::VisitStops::add({.name = "villagedun",
+                           .via = "village",
                            .press =
                                [](engine::core::Engine&) {
                                    std::shared_ptr<Socket::villageCmd::SCMD5000Info> largest;
@@ -239,6 +245,7 @@ void addTourStops() {
                            .accounts = tour::ANY_ROLE,
                            .feature = FEATURE});
     tour::VisitStops::add({.name = "villageaward",
+                           .via = "village",
                            .press =
                                [](engine::core::Engine&) {
                                    for (const auto& mine : VillageMgr::getInstance()->getDunInfo())

@@ -924,6 +924,12 @@ void Context3D::finishFrame() {
     mLink->pendingFrame = ++mFrameSerial;
 }
 
+void Context3D::redrawnWhole() {
+    mLastRedrawn = {0, 0, mBackBufferWidth, mBackBufferHeight};
+    mLastRedrawnParts[0] = mLastRedrawn;
+    mLastRedrawnCount = 1;
+}
+
 void Context3D::finishKeptFrame() {
     if (deferring()) {
         mLink->pendingFrame = 0;
@@ -941,11 +947,12 @@ void Context3D::finishKeptFrame() {
             ++mCounts.unchanged;
             mCounts.drawsSaved += draws;
             mLastRedrawn = {};
+            mLastRedrawnCount = 0;
         } else if (region.count == 1 && bounds.x0 == 0 && bounds.y0 == 0 && bounds.x1 == all.x1 &&
                    bounds.y1 == all.y1) {
             ++mCounts.whole;
             replay(nullptr);
-            mLastRedrawn = {0, 0, all.x1, all.y1};
+            redrawnWhole();
         } else {
             ++mCounts.partial;
             const uint64_t before = mCounts.drawsMade;
@@ -953,6 +960,11 @@ void Context3D::finishKeptFrame() {
             const uint64_t made = mCounts.drawsMade - before;
             if (made < draws) mCounts.drawsSaved += draws - made;
             mLastRedrawn = {bounds.x0, bounds.y0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0};
+            mLastRedrawnCount = region.count;
+            for (int i = 0; i < region.count; ++i) {
+                const Box& b = region.boxes[i];
+                mLastRedrawnParts[i] = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            }
         }
         mLastFrameKnown = selfContained;
         std::swap(mFrame, mLastFrame);
@@ -960,7 +972,7 @@ void Context3D::finishKeptFrame() {
     } else {
         // Drawn at once from a change part-way through the frame.
         ++mCounts.whole;
-        mLastRedrawn = {0, 0, mBackBufferWidth, mBackBufferHeight};
+        redrawnWhole();
         mFrame.clear();
         mLastFrame.clear();
         mLastFrameKnown = false;

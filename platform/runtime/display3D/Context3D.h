@@ -187,6 +187,10 @@ public:
     // What the last present() drew again while keeping frames (pixels of the back
     // buffer, rows top first): the whole back buffer, a part, or nothing (width 0).
     ScissorBox lastRedrawn() const { return mLastRedrawn; }
+    // The parts it bounds, which together cover what was drawn again.
+    static constexpr int MAX_REDRAWN_PARTS = 8;
+    int lastRedrawnParts() const { return mLastRedrawnCount; }
+    ScissorBox lastRedrawnPart(int i) const { return mLastRedrawnParts.at(i); }
 
     // Calls a back end may observe (the recording context logs them).
     enum class Call {
@@ -241,7 +245,7 @@ private:
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
     // Up to this many regions are drawn again; more are merged.
-    static constexpr int MAX_REGIONS = 8;
+    static constexpr int MAX_REGIONS = MAX_REDRAWN_PARTS;
     struct Region {
         std::array<Box, MAX_REGIONS> boxes;
         int count = 0;
@@ -291,6 +295,7 @@ private:
     void replay(const Box* region);
     void finishFrame();
     void finishKeptFrame();
+    void redrawnWhole();
     void forgetFrames();
 
     void checkLive() const;
@@ -331,6 +336,8 @@ private:
     uint64_t mFrameSerial = 0;
     FrameCounts mCounts;
     ScissorBox mLastRedrawn;
+    std::array<ScissorBox, MAX_REGIONS> mLastRedrawnParts;
+    int mLastRedrawnCount = 0;
     const ScissorBox* mClearRegion = nullptr;
 };
 

@@ -55,7 +55,10 @@ std::string exeDir() {
 
 std::string home() {
     const char* h = std::getenv("HOME");
-    return (h && *h) ? h : "/tmp";
+    if (h && *h) return h;
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    return ec ? std::string(".") : temp.string();
 }
 
 std::string xdg(const char* var, const char* fallback) {

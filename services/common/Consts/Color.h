@@ -1,6 +1,7 @@
 #pragma once
 // Grade colours and the style-sheet names of grade frames, tabs, stars and marks
 // that nearly every view shows.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     static uint32_t StarColor(int32_t grade);
     static std::string StarColorStr(int32_t grade);
     static std::string StarHeadTab(int32_t grade);
+    // How many head frames StarHeadTab names, over every grade.
+    static constexpr size_t HEAD_TABS = 8;
     static std::string StarRankTab(int32_t grade);
     static std::string StarFightTab(int32_t grade);
     static std::string StarTab(int32_t grade);

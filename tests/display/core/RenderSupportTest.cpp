@@ -170,33 +170,46 @@ TEST_F(RenderSupportTest, BatchesBreakOnTextureAndEmptyFlushesCountNothing) {
     EXPECT_EQ(recording().draws()[1].numTriangles, 2);
 }
 
-TEST_F(RenderSupportTest, BatchPoolIsTrimmedOnlyWhenLargeAndMostlyUnused) {
+// A pool of 16 or more batches that frames have used to less than half for a while
+// is trimmed to the most they used; frames whose draws come and go keep it.
+TEST_F(RenderSupportTest, BatchPoolIsTrimmedOnlyWhenLargeAndMostlyUnusedForAWhile) {
     auto texture = Texture::fromColor(4, 4, 0xFFFFFFFF, false, 1);
-    const std::tuple<int, int, size_t> cases[] = {{20, 3, 3}, {15, 1, 15}, {16, 8, 16}, {16, 7, 7}};
-    for (auto [pooled, used, expected] : cases) {
+    Quad quad(1, 1);
+    Image image(texture);
+    // One frame of `batches` batches: untextured and textured quads alternate.
+    auto frame = [&](RenderSupport& s, int batches) {
+        for (int i = 0; i < batches - 1; ++i) {
+            if (i % 2)
+                quad.render(s, 1.0);
+            else
+                image.render(s, 1.0);
+        }
+        s.finishQuadBatch();
+        s.nextFrame();
+    };
+    constexpr int kWhile = RenderSupport::TRIM_AFTER_FRAMES;
+    struct Case {
+        int pooled;
+        std::vector<int> used;  // the batches of each later frame
+        size_t expected;
+    };
+    const Case cases[] = {
+        {20, std::vector<int>(kWhile, 3), 3},
+        {20, std::vector<int>(kWhile - 1, 3), 20},
+        {15, std::vector<int>(kWhile, 1), 15},
+        {16, std::vector<int>(kWhile, 8), 16},
+        {16, std::vector<int>(kWhile, 7), 7},
+        {20, [] { std::vector<int> v(kWhile, 2); v[kWhile / 2] = 5; return v; }(), 5},  // the most a frame used
+        {20, [] { std::vector<int> v(kWhile, 2); v[kWhile / 2] = 20; return v; }(), 20},  // a full frame: anew
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pooled) + " pooled, " + std::to_string(c.used.size()) + " frames");
         RenderSupport s;
         s.setOrthographicProjection(0, 0, 320, 480);
-        // Every quad in its own colour mode pair: untextured and textured alternate.
-        Quad quad(1, 1);
-        Image image(texture);
-        for (int i = 0; i < pooled - 1; ++i) {
-            if (i % 2)
-                quad.render(s, 1.0);
-            else
-                image.render(s, 1.0);
-        }
-        s.finishQuadBatch();
-        ASSERT_EQ(s.numQuadBatches(), static_cast<size_t>(pooled));
-        s.nextFrame();
-        for (int i = 0; i < used - 1; ++i) {
-            if (i % 2)
-                quad.render(s, 1.0);
-            else
-                image.render(s, 1.0);
-        }
-        s.finishQuadBatch();
-        s.nextFrame();
-        EXPECT_EQ(s.numQuadBatches(), expected) << pooled << " pooled, " << used << " used";
+        frame(s, c.pooled);
+        ASSERT_EQ(s.numQuadBatches(), static_cast<size_t>(c.pooled));
+        for (int used : c.used) frame(s, used);
+        EXPECT_EQ(s.numQuadBatches(), c.expected);
         s.dispose();
     }
 }

@@ -64,7 +64,7 @@ const char* const kCss = R"(<css>
     <style name="Canvas62" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_trail" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas102" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_anger" skin="Canvas29" rect="0,0,0,0"/>
-    <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_circle" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas79" skin="Canvas29" rect="0,0,0,0"/>
   </component>
 </css>)";
 

@@ -46,6 +46,7 @@
 #include "tests/support/ServerSession.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace codex_pages {
 
@@ -222,7 +223,19 @@ TEST_F(CodexPages, BondPageOrdersAndFiltersAndCountsOverAll) {
     auto page = std::make_shared<Tujian3View>();
     stage().addChild(page);
     ASSERT_TRUE(built(*page));
+    // Only the chosen kind's button shows it is chosen.
+    auto chosen = [&] {
+        std::vector<int32_t> kinds;
+        for (int32_t kind = 1; kind <= 5; ++kind)
+            if (auto* button = dynamic_cast<::common::uiComponents::Scale9Button*>(
+                    tour::HeadlessTap::findNamed(page.get(), "_N_btn_choose_" + std::to_string(kind)));
+                button && button->selected())
+                kinds.push_back(kind);
+        return kinds;
+    };
+    EXPECT_EQ(chosen(), std::vector<int32_t>{1});
     page->setType(3);
+    EXPECT_EQ(chosen(), std::vector<int32_t>{3});
     const auto all = YLStartManager::getInstance()->get_combo_info();
     size_t owned = 0;
     for (const auto& e : all) owned += (e.own == 2 || e.own == 3) ? 1 : 0;
@@ -236,6 +249,7 @@ TEST_F(CodexPages, BondPageOrdersAndFiltersAndCountsOverAll) {
     page->setType(9);
     EXPECT_EQ(label->text(), "加攻击") << "an unknown kind keeps the label";
     EXPECT_TRUE(page->shown().empty());
+    EXPECT_TRUE(chosen().empty());
 }
 
 TEST_F(CodexPages, BondRowTextsAndHeads) {

@@ -214,6 +214,13 @@ TEST_F(EquipCompose, AnOptionSetsItsCaptionAndThePanelClosesWithThatTouch) {
     EXPECT_EQ(page->kindFilter(), 4);
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"PlaySoundEffect Mouse_Click"}));
     EXPECT_FALSE(page->panel1()->visible());
+    // Opened again, the panel marks the option its selector reads, and only that one.
+    page->_N_btn_1TouchHandler();
+    auto* all = dynamic_cast<common::uiComponents::Scale9Button*>(
+        static_cast<engine::display::DisplayObjectContainer*>(page->panel1())->getChildByName("_btn0"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(option->selected());
+    EXPECT_FALSE(all->selected());
 }
 
 TEST_F(EquipCompose, TheControllerPoolsThePageAndListensWhileItIsInUse) {

@@ -186,7 +186,19 @@ TEST_F(GuildMembers, TheApplicationModeAcceptsAndRejectsEveryApplicantInListOrde
     joinAs(5);
     auto page = openPage();
     ASSERT_TRUE(page);
+    // The mode's button shows it is the one chosen.
+    auto chosen = [&] {
+        Strings names;
+        for (const char* name : {"_N_btn_ghcy", "_N_btn_sqsh"})
+            if (auto* button = dynamic_cast<::common::uiComponents::Scale9Button*>(
+                    tour::HeadlessTap::findNamed(page->skin().get(), name));
+                button && button->selected())
+                names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(chosen(), Strings{"_N_btn_ghcy"});
     page->sqshHandler();
+    EXPECT_EQ(chosen(), Strings{"_N_btn_sqsh"});
     frames();
     page->btnAgreeAllTouchHandler();
     EXPECT_TRUE(frames().empty());

@@ -56,6 +56,9 @@ TEST_F(ItemTables, DefinitionsAreDerivedOnceFromTheirRows) {
     plain.item_icon = 1203;
     plain.role_icon = -4;
     EXPECT_EQ(plain.IconPath(), "Assets/GoodsIcon/1203.png");
+    std::string kept = store().get_cfg(HERO_CARD)->IconPath();
+    plain.iconPathInto(kept);
+    EXPECT_EQ(kept, "Assets/GoodsIcon/1203.png") << "a row's kept path written over";
     plain.describe = "x\ny\\n";
     EXPECT_EQ(plain.desc(), "x\ny\n");
 

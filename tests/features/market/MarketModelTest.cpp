@@ -148,6 +148,9 @@ TEST_F(MarketModel, ListingTimesReadTheDeviceClockToTheMinuteOrDay) {
     for (const auto& c : cases) {
         deviceNow(c.deviceNow);
         EXPECT_EQ(TradeManager::getTime(c.end), c.text) << c.end - c.deviceNow;
+        std::string kept = "a longer text a row showed before";
+        TradeManager::writeTime(kept, c.end);
+        EXPECT_EQ(kept, c.text) << "written over a kept text";
     }
     for (auto [n, text] : std::vector<std::pair<int64_t, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}, {123, "123"}})
         EXPECT_EQ(TradeManager::timeNumToStr(n), text);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -26,6 +27,7 @@
 #include "features/market/Module/Trade/view/TradeList.h"
 #include "features/market/Module/Trade/view/TradeTabItem.h"
 #include "features/market/Module/Trade/view/TradeTabList.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 #include "features/market/Module/Trade/view/buy/TradeBuyView.h"
 #include "features/market/Module/Trade/view/sell/TradeSelectView.h"
@@ -356,6 +358,49 @@ TEST_F(MarketPages, TheDetailPopUpShowsTheOpenedListingsItemOnlyAndBuysOrWithdra
     EXPECT_EQ(frames(), std::vector<std::string>{"2602:0 0 0 5"});
     first->dispose();
     second->dispose();
+}
+
+TEST_F(MarketPages, ARowTakingBackAListingItShowedShowsItsKeptIconWithoutALoad) {
+    deviceNow(1'000'000);
+    const std::vector<uint8_t> png = runtime::ImageCodec::encodePng(runtime::BitmapData(8, 8, true, 0xFF336699));
+    for (int32_t item : {HELM, SHIELD, SWORD, RING})
+        bundle.write("Assets/GoodsIcon/" + std::to_string(item) + ".png", std::string(png.begin(), png.end()));
+    auto row = std::make_shared<trade::TradeItem>(std::make_shared<Module::Trade::Record::TradeInfo>());
+    *row->info() = {9, 7, 990, HELM, 1, 44, 1'000'000 + 3900};
+    ASSERT_TRUE(built(row));
+    auto* icon = dynamic_cast<common::uiComponents::BitmapEx*>(named(row.get(), "_L_icon_zbicon"));
+    ASSERT_TRUE(icon);
+    auto iconShown = [&] { return icon->image() ? icon->texture() : nullptr; };
+    // The clock moving until the picture loads have come in.
+    auto framesUntil = [&](const std::function<bool()>& done) {
+        return until([&] {
+            later(34);
+            return done();
+        });
+    };
+    ASSERT_TRUE(framesUntil([&] { return iconShown() != nullptr; }));
+    const auto helmIcon = iconShown();
+
+    // Other listings of other items, qualities and times, as a scrolled row takes them.
+    const std::vector<Module::Trade::Record::TradeInfo> others = {{5, 8, 550, SHIELD, 1, 60, 1'000'000 + 90'000},
+                                                                   {6, 8, 551, SWORD, 1, 70, 1'000'000 + 120},
+                                                                   {7, 8, 552, RING, 1, 80, 1'000'000 + 7'200}};
+    for (const auto& other : others) {
+        const auto before = iconShown();
+        *row->info() = other;
+        row->setInfo(row->info());
+        ASSERT_TRUE(framesUntil([&] { return iconShown() && iconShown() != before; })) << other.cfg_id;
+    }
+
+    const std::string helmPath = "Assets/GoodsIcon/" + std::to_string(HELM) + ".png";
+    const int32_t held = store().getRerenceCount(helmPath);
+    EXPECT_GE(held, 1) << "kept while the row shows other icons";
+    *row->info() = {9, 7, 990, HELM, 1, 44, 1'000'000 + 3900};
+    row->setInfo(row->info());
+    EXPECT_EQ(iconShown(), helmIcon) << "shown at once";
+    EXPECT_EQ(store().getRerenceCount(helmPath), held) << "not loaded again";
+    EXPECT_EQ(textOf(row.get(), "_L_label_timer"), "01T26405T266");
+    row->dispose();
 }
 
 TEST_F(MarketPages, SellingPicksAnItemTypesAPriceOverItsMinimumAndKeepsToFiveListings) {

@@ -8,6 +8,8 @@
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "display/display/Sprite.h"
 #include "features/rewards/Module/levelReward/controller/LevelRewardController.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
@@ -17,6 +19,7 @@
 #include "tests/features/rewards/support/RewardsEnv.h"
 #include "tests/support/DisplayFind.h"
 #include "tests/support/LoopWait.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace rewardstest {
 namespace {
@@ -77,6 +80,29 @@ TEST_F(LevelRewards, TheNoticeOpensThePopUpOnlyAtARewardedLevel) {
     EXPECT_TRUE(view->isPop());
     EXPECT_EQ(textOf(view->skin().get(), "_N_label_title"), "level 30");
     EXPECT_EQ(textOf(view->skin().get(), "_N_label_num"), "300");
+}
+
+// A toast shown before the pop-up opens stays readable over it.
+class ToastTip : public engine::display::Sprite {
+public:
+    static constexpr const char* NAME = "ToastTip";
+    void setData(const runtime::Value&) {}
+};
+
+TEST_F(LevelRewards, ThePopUpOpensBeneathAToastShown) {
+    auto ctrl = LevelRewardController::getInstance();
+    common::uiComponents::manager::TipsManager::regist<ToastTip>();
+    common::uiComponents::manager::TipsManager::show(ToastTip::NAME, runtime::Value("已领取"));
+    const auto& toast = common::uiComponents::manager::TipsManager::instance().currTip();
+    ASSERT_NE(toast, nullptr);
+    Config::AccountInfo::level = 20;
+    ASSERT_TRUE(notice(4900));
+    auto view = ctrl->levelRewardView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return view->isPop(); }));
+    auto& layer = *GameBase::LayerMgr::LayerMgr::TipsLayer;
+    EXPECT_LT(layer.getChildIndex(view->skin().get()), layer.getChildIndex(toast.get()));
+    common::uiComponents::manager::TipsManager::hide();
 }
 
 TEST_F(LevelRewards, TheButtonSummonsOnlyWithAFullLuckMeter) {

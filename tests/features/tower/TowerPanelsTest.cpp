@@ -1,21 +1,27 @@
 // The automatic run's panels on the emblem tower page, on the server clock
 // stepped by hand: the begin panel's price and start, the running panel's
 // floor and points as floors begin and end, the switch to the finished panel
-// on the next tenth frame, and closing either panel, which takes the award.
+// on the next tenth frame, closing either panel, which takes the award, and
+// the dialog's dimming over the whole stage, not only over its clipped page.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "display/display/Quad.h"
 #include "display/events/Event.h"
+#include "display/events/Tap.h"
 #include "display/text/TextField.h"
 #include "features/tower/Module/gemcopy/view/GemCopyAutoPanels.h"
 #include "features/tower/Module/huizhangcopy/controller/HZCopyCtrl.h"
 #include "features/tower/Module/huizhangcopy/model/HZCopyMgr.h"
 #include "features/tower/Module/huizhangcopy/view/HZCopyView.h"
+#include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
 #include "net/Socket/gemcopyCmd/SCMD2015Info.h"
+#include "platform/runtime/geom/Point.h"
+#include "platform/runtime/lang/Subscription.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "tests/features/tower/support/TowerEnv.h"
@@ -145,6 +151,55 @@ TEST_F(TowerPanels, ClosingTheRunningPanelTakesTheAwardAndOneClipPlays) {
     EXPECT_FALSE(page->inPanel().isPlaying()) << "the clip stops when the page is pooled";
     pushRun({});
     EXPECT_EQ(shown(), "none") << "a pooled page no longer listens";
+}
+
+TEST_F(TowerPanels, TheDialogDimsTheWholeStageAndFollowsItsPage) {
+    // The page where the content area puts it, under the area's head and clipped
+    // to it, with a stand-in for the head's return button and one for the main
+    // window's bottom bar, both beneath the tips layer.
+    using GameBase::Main::view::MainContent;
+    auto& area = MainContent::getInstance();
+    if (page->parent() != &area) area.addChild(page);
+    stage().addChildAt(std::static_pointer_cast<engine::display::DisplayObject>(area.shared_from_this()), 0);
+    int taps = 0;
+    runtime::Subscriptions subs;
+    auto back = std::make_shared<engine::display::Quad>(50, 50);
+    back->setX(560);
+    area.addChild(back);
+    auto bar = std::make_shared<engine::display::Quad>(640, 80);
+    bar->setY(880);
+    stage().addChildAt(bar, 1);
+    for (engine::display::Quad* behind : {back.get(), bar.get()})
+        subs += engine::events::onTap(*behind, [&taps] { ++taps; });
+    const auto tapBehind = [this] {
+        tapAt(585, 25);
+        tapAt(320, 920);
+    };
+    tapBehind();
+    ASSERT_EQ(taps, 2) << "both stand-ins take taps while no dialog shows";
+
+    page->showAuto();
+    ASSERT_EQ(shown(), "begin");
+    taps = 0;
+    tapBehind();
+    EXPECT_EQ(taps, 0) << "the return button and the bar lie under the dialog's dimming";
+    EXPECT_EQ(page->beginPanel().localToGlobal(runtime::Point(0, 0)),
+              page->skin()->localToGlobal(runtime::Point(HZCopyView::PANEL_X, HZCopyView::PANEL_Y)))
+        << "the panel stands where the page places it";
+
+    // Off the stage with its page (a window over the main one, another page), back with it.
+    area.removeChild(page.get());
+    tapBehind();
+    EXPECT_EQ(taps, 2) << "no dialog is left over what shows instead of the page";
+    area.addChild(page);
+    EXPECT_EQ(shown(), "begin");
+    tapBehind();
+    EXPECT_EQ(taps, 2) << "the page's dialog is back with it";
+
+    tap(testsupport::namedIn(page->beginPanel().skin().get(), "_N_btn_no"));
+    tapBehind();
+    EXPECT_EQ(taps, 4) << "closed, the dialog leaves nothing in the way";
+    bar->removeFromParent();
 }
 
 }  // namespace

@@ -362,6 +362,57 @@ TEST_F(Connection, AnyReplyBefore1000msEndsTheWaitAndEmptiesTheResendList) {
     EXPECT_EQ(count(CustomSocket::DATA_HUNGRY), 0u);
 }
 
+// A run on a counted clock waits between two frames until the server has answered
+// all sent: the check message follows the last request, and only its answer, not
+// the first byte of any reply, ends the wait.
+TEST_F(Connection, AnswersAreOwedUntilTheCheckAfterTheLastRequestIsAnswered) {
+    connect();
+    CustomSingleSocket& main = socket->mainSocket();
+    EXPECT_FALSE(main.answersOwed());  // nothing sent, nothing owed
+    socket->sendMessage(9006, flagMessage(1, 0));
+    EXPECT_TRUE(main.answersOwed());
+    EXPECT_TRUE(main.answersOwed());  // one check is enough
+    awaitPeer(2);
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9006, CustomSingleSocket::CHECK}));
+
+    peer.send(9004, std::string("an answer"));
+    ASSERT_TRUE(runLoopUntil([&] { return !socket->isHungry(); }));
+    EXPECT_TRUE(main.answersOwed());
+    peer.send(CustomSingleSocket::CHECK);
+    ASSERT_TRUE(runLoopUntil([&] { return !main.answersOwed(); }));
+
+    // A request after a check in flight needs a check of its own; the connection's
+    // own check counts as one, and all are answered in order.
+    socket->sendMessage(9006, flagMessage(2, 0));
+    EXPECT_TRUE(main.answersOwed());
+    socket->sendMessage(9006, flagMessage(3, 0));
+    socket->setCheckMessage();
+    EXPECT_TRUE(main.answersOwed());
+    awaitPeer(6);
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9006, 106, 9006, 106, 9006, 106}));
+    peer.send(CustomSingleSocket::CHECK);
+    ASSERT_TRUE(runLoopUntil([&] { return !socket->isHungry(); }));
+    EXPECT_TRUE(main.answersOwed());
+    peer.send(CustomSingleSocket::CHECK);
+    ASSERT_TRUE(runLoopUntil([&] { return !main.answersOwed(); }));
+    EXPECT_EQ(peer.received().size(), 6u);
+
+    // Nothing is owed on a closed connection; a new one counts its checks afresh
+    // (the request resent on it is owed there).
+    socket->sendMessage(9006, flagMessage(4, 0));
+    EXPECT_TRUE(main.answersOwed());
+    socket->close();
+    EXPECT_FALSE(main.answersOwed());
+    peer.clearReceived();
+    socket->start("127.0.0.1", peer.port());
+    ASSERT_TRUE(runLoopUntil([&] { return count("connect") == 2; }));
+    EXPECT_TRUE(main.answersOwed());
+    awaitPeer(2);
+    EXPECT_EQ(peer.receivedIds(), (std::vector<uint16_t>{9006, 106}));
+    peer.send(CustomSingleSocket::CHECK);
+    ASSERT_TRUE(runLoopUntil([&] { return !main.answersOwed(); }));
+}
+
 TEST_F(Connection, TheWatchdogClosesASilentConnectionAndStartsTheMonitor) {
     connect();
     socket->sendMessage(9006, flagMessage(1, 0));

@@ -62,8 +62,14 @@ Canvas::Cut& Canvas::cutOf(const Style& style) {
             return cut;
     // Without a UI atlas the look-up below reports it; a missing texture is looked up (and reported) each time.
     auto texture = manager::TextureManager::instance().getUiTexture(style.skin);
-    Cut& cut = mCuts[mNextCut];
-    mNextCut = (mNextCut + 1) % mCuts.size();
+    Cut* slot = nullptr;
+    if (mCuts.size() < mKeptCuts) {
+        slot = &mCuts.emplace_back();
+    } else {
+        slot = &mCuts[mNextCut];
+        mNextCut = (mNextCut + 1) % mCuts.size();
+    }
+    Cut& cut = *slot;
     cut = {style.skin, style.rect, atlas, texture,
            hasGrid(style.rect) ? std::make_shared<Scale9Textures>(texture, style.rect) : nullptr};
     return cut;
@@ -103,7 +109,7 @@ void Canvas::dispose() {
         _backGroundImage.reset();
     }
     _currentStyle = {};
-    mCuts = {};
+    mCuts.clear();
     DisplayObjectContainer::dispose();
 }
 

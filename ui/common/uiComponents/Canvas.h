@@ -2,9 +2,9 @@
 // A container whose bottom child is a background cut from a style of the style
 // sheet: a nine-slice image when the style has a grid, a plain image otherwise.
 // Features put their own children on top.
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/display/DisplayObjectContainer.h"
 #include "platform/runtime/geom/Rectangle.h"
@@ -38,6 +38,9 @@ public:
     virtual void setStyle(const std::string& name);
     virtual void drawBackground();
     const Style& currentStyle() const { return _currentStyle; }
+    // How many styles' cut pieces the canvas keeps (2 unless raised): a list row
+    // going through the quality frames keeps one cut of each.
+    void keepCuts(size_t styles) { mKeptCuts = styles < 1 ? 1 : styles; }
 
     // Size the background only; the other children keep their size.
     void setWidth(double value) override;
@@ -67,7 +70,8 @@ private:
         std::shared_ptr<Scale9Textures> textures;
     };
     Cut& cutOf(const Style& style);
-    std::array<Cut, 2> mCuts;
+    std::vector<Cut> mCuts;
+    size_t mKeptCuts = 2;
     size_t mNextCut = 0;
 };
 

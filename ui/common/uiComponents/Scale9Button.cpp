@@ -57,7 +57,9 @@ void Scale9Button::destory() {
 
 bool Scale9Button::showLook(Look look) {
     if (!mBackground) return false;
-    mBackground->setTextures(look == Look::UP ? mUpState : mDownState);
+    // A chosen button keeps its chosen look through resets (size, enabling).
+    const auto& up = mIsSelected ? mSelectedState : mUpState;
+    mBackground->setTextures(look == Look::UP ? up : mDownState);
     return true;
 }
 
@@ -66,7 +68,7 @@ engine::display::DisplayObject* Scale9Button::backgroundObject() const { return 
 void Scale9Button::setUpState(std::shared_ptr<Scale9Textures> value) {
     if (mUpState == value) return;
     mUpState = std::move(value);
-    if (!mIsDown && mBackground) mBackground->setTextures(mUpState);
+    if (!mIsDown && !mIsSelected && mBackground) mBackground->setTextures(mUpState);
 }
 
 void Scale9Button::setDownState(std::shared_ptr<Scale9Textures> value) {

@@ -1,5 +1,6 @@
 #include "features/market/Module/Trade/TradeManager.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -40,16 +41,38 @@ double TradeManager::deviceNowMs() { return Module::Welfare::module::DeviceClock
 std::string TradeManager::timeNumToStr(int64_t n) { return (n > 9 ? "" : "0") + std::to_string(n); }
 
 std::string TradeManager::getTime(int64_t endTime) {
+    std::string text;
+    writeTime(text, endTime);
+    return text;
+}
+
+void TradeManager::writeTime(std::string& out, int64_t endTime) {
     const double now = deviceNowMs();
     const double end = static_cast<double>(endTime) * 1000.0;
-    if (end < now) return LanguageConfig::Get(TEXT_ENDED);
+    out.clear();
+    if (end < now) {
+        out.append(LanguageConfig::Get(TEXT_ENDED));
+        return;
+    }
     // Whole seconds left: the text never shows seconds.
     const auto left = static_cast<int64_t>(std::floor(end - now)) / 1000;
     const int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
-    if (days > 0) return std::to_string(days) + LanguageConfig::Get(TEXT_DAYS);
-    std::string text;
-    if (hours > 0) text = timeNumToStr(hours) + LanguageConfig::Get(TEXT_HOURS);
-    return text + timeNumToStr(minutes) + LanguageConfig::Get(TEXT_MINUTES);
+    char number[24];
+    auto append = [&](int64_t n, bool padded) {
+        if (padded && n <= 9) out.push_back('0');
+        out.append(number, std::to_chars(number, number + sizeof number, n).ptr);
+    };
+    if (days > 0) {
+        append(days, false);
+        out.append(LanguageConfig::Get(TEXT_DAYS));
+        return;
+    }
+    if (hours > 0) {
+        append(hours, true);
+        out.append(LanguageConfig::Get(TEXT_HOURS));
+    }
+    append(minutes, true);
+    out.append(LanguageConfig::Get(TEXT_MINUTES));
 }
 
 std::optional<int32_t> TradeManager::typedPrice(std::string_view text) {

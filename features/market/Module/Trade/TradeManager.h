@@ -67,6 +67,8 @@ public:
     // The remaining-time text of a listing ending at `endTime` (seconds), by
     // the device clock: days above one day, else hours and minutes.
     static std::string getTime(int64_t endTime);
+    // getTime written into `out`, whose buffer a list row keeps.
+    static void writeTime(std::string& out, int64_t endTime);
     static std::string timeNumToStr(int64_t n);
     // The device clock, milliseconds since 1970-01-01 UTC.
     static double deviceNowMs();

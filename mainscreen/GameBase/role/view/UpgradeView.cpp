@@ -10,6 +10,7 @@
 #include "mainscreen/GameBase/role/RoleGuideAsks.h"
 #include "platform/runtime/lang/Convert.h"
 #include "platform/runtime/lang/Error.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace GameBase::role::view {
 
@@ -58,8 +59,8 @@ void UpgradeView::setData(const LevelUp& record) {
 bool UpgradeView::shown() const { return LayerMgr::TipsLayer && parent() == LayerMgr::TipsLayer.get(); }
 
 void UpgradeView::show() {
-    if (LayerMgr::TipsLayer)
-        LayerMgr::TipsLayer->addChild(std::static_pointer_cast<engine::display::DisplayObject>(shared_from_this()));
+    common::uiComponents::manager::TipsManager::addUnderTip(
+        std::static_pointer_cast<engine::display::DisplayObject>(shared_from_this()));
     PlayEffectOn(_view.get());
     common::Seams::Seam<RoleGuideAsks>::ask().setGuideInteractive(false);
 }

@@ -60,6 +60,29 @@ constexpr const char* VILLAGE_NAME = "勇者村与地下城";
 constexpr int32_t SHOW_TITLES = 324;
 constexpr int32_t SHOW_WELFARE_BOX = 53;
 constexpr int32_t MAIL_CONTENT = 26;
+// The small icons of the two rows in their order, and what moves with each.
+struct RowEntry {
+    const char* icon;
+    std::vector<const char*> followers;
+};
+const RowEntry ROW_ICONS[] = {
+    {"_N_bitmapex_letter", {"_N_cvs_new_mail"}},
+    {"_N_bitmapex_hyd", {"_N_cvs_new_hyd"}},
+    {"_N_bitmap_invest", {"_N_cvs_new_invest"}},
+    {"mainpage_icon_achieve", {"_N_cvs_new_achieve"}},
+    {"_N_bitmapex_rank", {}},
+    {"_N_bitmapex_title", {}},
+    {"_N_bitmapex_smshop", {}},
+    {"_N_bitmapex_box", {}},
+    {"_N_bitmapex_sc", {}},
+    {"_N_bitmapex_lc", {}},
+    {"_N_bitmapex_boss", {}},
+    {"_N_bitmapex_sjboss", {}},
+    {"_N_bitmapex_ghboss", {}},
+    {"_N_bitmapex_ghzc", {}},
+    {"_N_bitmap_hdicon", {"_N_bitmap_frame_small1", "_N_label_small", "_N_bitmap_frame_small2"}},
+    {"_N_btn_callhelp", {}},
+};
 
 void openContent(int32_t type, const Value& tab = Value::null()) {
     GameDispatcher::sendNotify(PopKey::contentEvent(type), tab);
@@ -204,6 +227,7 @@ void MainpageView::onInitView() {
     _ear_l_effect->setTouchable(false);
     addChildAt(_ear_l_effect, 0);
     _ear_l_effect->setVisible(false);
+    gatherIcons();
 
     _hdIcon = find<common::uiComponents::BitmapEx>("_N_bitmap_hdicon");
     _hdTxt = t("_N_label_small");
@@ -279,6 +303,7 @@ void MainpageView::setNewTip(const std::string& type, bool show) {
 void MainpageView::setTitleBoxVisble() {
     mTitleBoxWanted = true;
     setShown(_titleBox, true);
+    packIcons();
 }
 
 void MainpageView::updateBtns(runtime::Event*) {
@@ -364,14 +389,50 @@ void MainpageView::judgeOpen(runtime::Event*) {
     setShown(_hasnewChengjiuReward, MainpageMrg::ask(MainpageQuery::AchievementsCanGet) > 0);
     setShown(_investPlanBox, MainpageMrg::ask(MainpageQuery::InvestActivity) != 0 ||
                                  MainpageMrg::ask(MainpageQuery::InvestHasPlan) != 0);
+    packIcons();
+}
+
+void MainpageView::gatherIcons() {
+    mRowIcons.clear();
+    mRowPlaces.clear();
+    double side = 0;
+    for (const RowEntry& entry : ROW_ICONS) {
+        engine::display::DisplayObject* icon = getChildDeeply(entry.icon);
+        if (!icon) continue;
+        if (side == 0) side = icon->height();
+        RowIcon row{icon, std::max(0.0, (side - icon->height()) / 2), {}};
+        for (const char* name : entry.followers)
+            if (auto* follower = getChildDeeply(name))
+                row.followers.push_back({follower, follower->x() - icon->x(), follower->y() - icon->y()});
+        if (_ear_l_effect && icon == _rChargeBox) row.followers.push_back({_ear_l_effect.get(), GLOW_DX, GLOW_DY});
+        mRowPlaces.emplace_back(icon->x(), icon->y() - row.inset);
+        mRowIcons.push_back(std::move(row));
+    }
+}
+
+void MainpageView::packIcons() {
+    size_t place = 0;
+    for (const RowIcon& row : mRowIcons) {
+        if (!row.icon->visible()) continue;
+        const runtime::Point& at = mRowPlaces[place++];
+        row.icon->setX(at.x);
+        row.icon->setY(at.y + row.inset);
+        for (const Follower& f : row.followers) {
+            f.object->setX(at.x + f.dx);
+            f.object->setY(at.y + row.inset + f.dy);
+        }
+    }
 }
 
 void MainpageView::setShowHDIcon(int32_t type) {
     _hdShowType = type;
+    // The activity switches every few seconds; the rows change only when the icon comes or goes.
+    const bool wasShown = _hdIcon && _hdIcon->visible();
     for (engine::display::DisplayObject* part :
          {static_cast<engine::display::DisplayObject*>(_hdIcon), static_cast<engine::display::DisplayObject*>(_hdTxt),
           static_cast<engine::display::DisplayObject*>(_hdTxtTab), static_cast<engine::display::DisplayObject*>(_hdJT)})
         setShown(part, type != 0);
+    if (!_hdIcon || wasShown != (type != 0)) packIcons();
     if (_hdIndex >= static_cast<int32_t>(_mainPageHDs.size())) _hdIndex = 0;
     const controller::MainpageHD* hd =
         _hdIndex < static_cast<int32_t>(_mainPageHDs.size()) ? &_mainPageHDs[static_cast<size_t>(_hdIndex)] : nullptr;
@@ -496,6 +557,7 @@ void MainpageView::openTitleView() {
     GameDispatcher::sendNotify(PopKey::showEvent(SHOW_TITLES));
     mTitleBoxWanted = false;
     setShown(_titleBox, false);
+    packIcons();
 }
 
 void MainpageView::openSmShopView() { openContent(54); }

@@ -11,6 +11,7 @@
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/Module/mainpage/controller/MainpageTypes.h"
+#include "platform/runtime/geom/Point.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
 
@@ -95,6 +96,9 @@ public:
     void judeShowMore();
     void startBlick(engine::events::Event* event = nullptr);
     void stopBlick();
+    // Sets the shown small icons in the rows' places, in the layout's order, so a
+    // hidden icon leaves no hole; its marks, glow and bubble move with it.
+    void packIcons();
 
     // What the tests and the benchmark read.
     const std::vector<runtime::Value>& buttons() const { return _arr; }
@@ -174,6 +178,21 @@ private:
     int32_t _blick_counter = 0;
     bool _show_flag = false;
     bool _showMoreBlick = false;
+
+    // The small icons' rows: each icon with what moves with it, and the places
+    // the layout gives them, in order.
+    struct Follower {
+        engine::display::DisplayObject* object;
+        double dx, dy;
+    };
+    struct RowIcon {
+        engine::display::DisplayObject* icon;
+        double inset;  // how far a shorter icon sits below its place's top
+        std::vector<Follower> followers;
+    };
+    void gatherIcons();
+    std::vector<RowIcon> mRowIcons;
+    std::vector<runtime::Point> mRowPlaces;
 
     // A level-up while the page shows: its buttons' locks follow once the new
     // level is stored ("userDataUpdate" after "Event_Role_Upgrade").

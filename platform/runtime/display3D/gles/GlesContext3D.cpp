@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/runtime/display3D/Context3DConstants.h"
@@ -242,14 +243,52 @@ void GlesContext3D::backendPresent() {
         x = static_cast<int>(owner->x());
         y = static_cast<int>(owner->y());
     }
+    const int w = backBufferWidth(), h = backBufferHeight();
+    // What a kept frame drew again is all that differs from the window's picture: a
+    // frame drawn again nowhere is not shown again, so an idle window costs the
+    // rasteriser and the display server no whole window a frame.
+    const Placement placement{windowWidth, windowHeight, x, y, w, h};
+    const bool exposed = mDevice->takeExposed();
+    const bool kept = retainsFrames() && mShownCount > 0 && placement == mShownPlacement && !exposed;
+    const ScissorBox redrawn = lastRedrawn();
+    if (kept && redrawn.width == 0) return;
+    mShownPlacement = placement;
+    ++mShownCount;
+    const bool bars = x > 0 || y > 0 || x + w < windowWidth || y + h < windowHeight;
+    if (mDevice->showsPixels()) {
+        // Each part drawn again, read back and shown alone; else the whole stage.
+        if (!kept && bars) mDevice->clearPixels();
+        std::array<gles::Device::PixelRect, MAX_REDRAWN_PARTS> shown;
+        int count = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, mBackFramebuffer);
+        for (int i = 0, parts = kept ? lastRedrawnParts() : 1; i < parts; ++i) {
+            const ScissorBox part = kept ? lastRedrawnPart(i) : ScissorBox{0, 0, w, h};
+            const int x0 = std::max(x + part.x, 0), y0 = std::max(y + part.y, 0);
+            const int x1 = std::min(x + part.x + part.width, windowWidth);
+            const int y1 = std::min(y + part.y + part.height, windowHeight);
+            if (x1 <= x0 || y1 <= y0) continue;
+            std::vector<uint8_t>& rgba = mDevice->scratch();
+            rgba.resize(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
+            // Row 0 of the back buffer is the top, as in the window's pixels.
+            glReadPixels(x0 - x, y0 - y, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            mDevice->putPixels(rgba.data(), x0, y0, x1 - x0, y1 - y0);
+            shown[count++] = {x0, y0, x1 - x0, y1 - y0};
+        }
+        if (!kept) shown[0] = {0, 0, windowWidth, windowHeight}, count = 1;
+        mDevice->showPixels(shown.data(), count);
+        ++mPixelFramesShown;
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the bars beside a stage that does not fill the window are not copied over.
+    if (bars) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mBackFramebuffer);
     // Row 0 of the back buffer is the top; the window's row 0 is its bottom.
-    int w = backBufferWidth(), h = backBufferHeight();
     glBlitFramebuffer(0, 0, w, h, x, windowHeight - y, x + w, windowHeight - y - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, mBackFramebuffer);
     mDevice->swap();

@@ -1,7 +1,7 @@
 #pragma once
 // Context3D on OpenGL ES 3.0. The back buffer is an offscreen framebuffer; present()
-// copies it into the window (window contexts) or only completes the frame
-// (headless). Programs are translated to GLSL ES 3.00 on upload.
+// shows what changed of it in the window (window contexts) or only completes the
+// frame (headless). Programs are translated to GLSL ES 3.00 on upload.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +32,11 @@ public:
 
     // Frames completed by present().
     uint64_t presentCount() const { return mPresentCount; }
+    // Frames put into the window: an unchanged kept frame is not put there again
+    // unless the window was uncovered, moved or resized meanwhile.
+    uint64_t shownCount() const { return mShownCount; }
+    // Of those, the frames shown through the window's own pixels, a changed part alone.
+    uint64_t pixelFramesShown() const { return mPixelFramesShown; }
 
 protected:
     std::string backendDriverInfo() const override { return mDriverInfo; }
@@ -61,6 +66,13 @@ private:
     uint32_t mBackColor = 0;
     uint32_t mBackDepth = 0;
     uint64_t mPresentCount = 0;
+    struct Placement {
+        int windowWidth = 0, windowHeight = 0, x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement mShownPlacement;
+    uint64_t mShownCount = 0;
+    uint64_t mPixelFramesShown = 0;
 };
 
 }  // namespace runtime

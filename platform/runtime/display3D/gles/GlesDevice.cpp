@@ -4,8 +4,11 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
+#include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/lang/Error.h"
 
 namespace runtime::gles {
@@ -121,10 +124,77 @@ private:
     EGLSurface mSurface = EGL_NO_SURFACE;
 };
 
+// Notes that a window lost what it showed (uncovered, shown again).
+class ExposureWatch {
+public:
+    explicit ExposureWatch(SDL_Window* window) : mWindowId(SDL_GetWindowID(window)) {
+        SDL_AddEventWatch(&ExposureWatch::watch, this);
+    }
+    ~ExposureWatch() { SDL_DelEventWatch(&ExposureWatch::watch, this); }
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+    bool take() { return mExposed.exchange(false); }
+
+private:
+    // Called as SDL queues an event, on the thread that pumps them.
+    static int SDLCALL watch(void* self, SDL_Event* e) {
+        auto* w = static_cast<ExposureWatch*>(self);
+        if (e->type == SDL_WINDOWEVENT && e->window.windowID == w->mWindowId &&
+            (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SHOWN ||
+             e->window.event == SDL_WINDOWEVENT_RESTORED))
+            w->mExposed = true;
+        return 0;
+    }
+
+    uint32_t mWindowId;
+    std::atomic<bool> mExposed{true};
+};
+
+// Draws headless and shows the frames in the window's own pixels (on X11 a shared
+// image): a part is read back and put there alone, where a GL swap copies the
+// whole window to the display server every frame.
+class PixelWindowDevice : public HeadlessDevice {
+public:
+    explicit PixelWindowDevice(SDL_Window* window) : mWindow(window), mExposure(window) {}
+    ~PixelWindowDevice() override { destroy(); }
+    // The window's pixels as they stand (a resized window gets new ones), or null.
+    static SDL_Surface* pixelsOf(SDL_Window* window) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
+    }
+    bool isWindow() const override { return true; }
+    bool showsPixels() const override { return true; }
+    void drawableSize(int& width, int& height) const override {
+        SDL_Surface* surface = pixelsOf(mWindow);
+        width = surface ? surface->w : 0;
+        height = surface ? surface->h : 0;
+    }
+    bool takeExposed() override { return mExposure.take(); }
+    void putPixels(const uint8_t* rgba, int x, int y, int width, int height) override {
+        SDL_Surface* surface = pixelsOf(mWindow);
+        if (!surface || x < 0 || y < 0 || x + width > surface->w || y + height > surface->h) return;
+        auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, surface->format->format, to,
+                          surface->pitch);
+    }
+    void clearPixels() override {
+        if (SDL_Surface* surface = pixelsOf(mWindow)) SDL_FillRect(surface, nullptr, 0);
+    }
+    void showPixels(const PixelRect* rects, int count) override {
+        SDL_Rect shown[Context3D::MAX_REDRAWN_PARTS];
+        count = std::min(count, Context3D::MAX_REDRAWN_PARTS);
+        for (int i = 0; i < count; ++i) shown[i] = {rects[i].x, rects[i].y, rects[i].width, rects[i].height};
+        if (count > 0) SDL_UpdateWindowSurfaceRects(mWindow, shown, count);
+    }
+
+private:
+    SDL_Window* mWindow;
+    ExposureWatch mExposure;
+};
+
 class WindowDevice : public Device {
 public:
-    explicit WindowDevice(SDL_Window* window) : mWindow(window) {
-        if (!window) throw Error("No window to draw in");
+    explicit WindowDevice(SDL_Window* window) : mWindow(window), mExposure(window) {
         mContext = SDL_GL_CreateContext(window);
         if (!mContext) throw Error(std::string("SDL: cannot create an OpenGL ES 3 context: ") + SDL_GetError());
         SDL_GL_SetSwapInterval(1);
@@ -133,6 +203,7 @@ public:
     bool isWindow() const override { return true; }
     void swap() override { SDL_GL_SwapWindow(mWindow); }
     void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(mWindow, &width, &height); }
+    bool takeExposed() override { return mExposure.take(); }
 
 protected:
     void doMakeCurrent() override {
@@ -148,6 +219,7 @@ protected:
 
 private:
     SDL_Window* mWindow;
+    ExposureWatch mExposure;
     SDL_GLContext mContext = nullptr;
 };
 
@@ -184,6 +256,18 @@ std::shared_ptr<Device> createHeadlessDevice() {
 }
 
 std::shared_ptr<Device> createWindowDevice(SDL_Window* window) {
+    if (!window) throw Error("No window to draw in");
+    // SDL would otherwise show the window's pixels through a GL texture of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (PixelWindowDevice::pixelsOf(window)) {
+        try {
+            auto device = std::make_shared<PixelWindowDevice>(window);
+            device->makeCurrent();
+            return device;
+        } catch (const Error&) {
+            // No headless context here: the window's own GL surface draws.
+        }
+    }
     auto device = std::make_shared<WindowDevice>(window);
     Device::forgetCurrentContext();
     device->makeCurrent();

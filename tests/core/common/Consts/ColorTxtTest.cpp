@@ -265,3 +265,58 @@ TEST_F(ColorTxtTest, FullWidthPunctuationKeepsItsBlankAtTheEndsOfARun) {
     }
     TextField::unregisterBitmapFont("Wide", false);
 }
+
+// A countdown's next second: a plain text as long as the one shown goes into the
+// field shown, laid out as a new one would be; any other text is laid out anew.
+TEST_F(ColorTxtTest, APlainTextAsLongAsTheOneShownTakesItsFieldAndItsLayout) {
+    struct Case {
+        const char* before;
+        const char* after;
+        double maxWidth;
+        bool sameField;
+    };
+    const Case cases[] = {
+        {"1天02时03分04秒", "1天02时03分05秒", 1000, true},
+        {"1 01 59 49 ", "1 01 59 48 ", 1000, true},  // blanks at the end: measured beyond the bounds
+        {"：09", "：10", 1000, true},
+        {"12:00", "9:00", 1000, false},                   // shorter
+        {"ab", "2#", 1000, false},                        // a mark
+        {"cd", "48xff0000#ab", 1000, false},              // a style
+        {"abcdef", "ghijkl", 40, false},                  // wraps
+        {"Mira", "Mina", 1000, false},                    // the player's own name: another font
+        {"Mina", "Mira", 1000, false},
+    };
+    Config::AccountInfo::nickName = "Mira";
+    for (const char* font : {"Verdana", engine::text::BitmapFont::MINI}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(font) + ": " + c.before + " -> " + c.after);
+            ColorTxt txt, fresh;
+            for (ColorTxt* t : {&txt, &fresh}) t->_maxWidth = c.maxWidth, t->setFontName(font);
+            txt.setTxt(c.before);
+            txt.getChildAt(0)->setName("shown");
+            txt.setTxt(c.after);
+            fresh.setTxt(c.after);
+            EXPECT_EQ(txt.getChildAt(0)->name() == "shown", c.sameField);
+            EXPECT_EQ(pieces(txt), pieces(fresh));
+            EXPECT_EQ(txt._width, fresh._width);
+            EXPECT_EQ(txt._row, fresh._row);
+            for (int32_t i = 0; i < fresh.numChildren(); ++i) {
+                EXPECT_EQ(field(txt, i).width(), field(fresh, i).width());
+                EXPECT_EQ(field(txt, i).fontName(), field(fresh, i).fontName());
+            }
+        }
+    }
+    // Runs set directly, or a font or default style changed, are laid out anew by the next text.
+    ColorTxt txt;
+    txt.setTxt("ab");
+    txt.setTxtArr(plainRuns({"c", "d"}));
+    txt.setTxt("ef");
+    EXPECT_EQ(pieces(txt), (std::vector<Piece>{{"ef", kWhite, 18}}));
+    txt.setFontName("Other");
+    txt.setTxt("gh");
+    EXPECT_EQ(field(txt, 0).fontName(), "Other");
+    txt._oldSize = 24;
+    txt._oldColor = 0xff0000;
+    txt.setTxt("ij");
+    EXPECT_EQ(pieces(txt), (std::vector<Piece>{{"ij", 0xff0000, 24}}));
+}

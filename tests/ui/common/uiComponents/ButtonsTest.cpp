@@ -185,6 +185,12 @@ TEST_F(ButtonsTest, Scale9ButtonSelectedLookTriggersWithoutPressing) {
     touch(TouchPhase::ENDED, 110, 110);
     EXPECT_EQ(triggered, 2);
     EXPECT_EQ(sounds, std::vector<int>{30});
+    // Resizing, enabling and a new up skin keep the chosen look.
+    button->setWidth(150);
+    button->setEnabled(false);
+    button->setEnabled(true);
+    button->setUpState(skin("Button_upSkin"));
+    EXPECT_EQ(button->background()->textures(), selectedSkin);
     button->setSelected(false);
     EXPECT_EQ(button->background()->textures(), button->upState());
 }

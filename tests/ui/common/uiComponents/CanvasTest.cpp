@@ -91,6 +91,25 @@ TEST_F(CanvasTest, AStyleDrawnAgainReusesItsCutWhileTheUiAtlasStays) {
     EXPECT_EQ(sliced->textures()->texture()->root(), reloaded->texture()->root());
 }
 
+TEST_F(CanvasTest, ACanvasKeepingMoreCutsCutsEachOfThatManyStylesOnce) {
+    // Three styles in turn, then the first again: two kept cuts have let it go, three have not.
+    for (const size_t kept : {2u, 3u}) {
+        Canvas canvas;
+        if (kept != 2) canvas.keepCuts(kept);
+        auto cutShown = [&] {
+            auto sliced = std::dynamic_pointer_cast<Scale9Image>(canvas.background());
+            return sliced ? sliced->textures().get() : nullptr;
+        };
+        canvas.setStyle("PanelNo");
+        const auto* panelCut = cutShown();
+        ASSERT_NE(panelCut, nullptr);
+        canvas.setStyle("CanvasNo");
+        canvas.setStyle("CanvasEmpty");
+        canvas.setStyle("PanelNo");
+        EXPECT_EQ(cutShown() == panelCut, kept == 3) << kept << " kept";
+    }
+}
+
 TEST_F(CanvasTest, AStyleTheSheetLacksIsOneWarningPerName) {
     testsupport::LoggedLines log;
     auto view = std::make_shared<engine::display::Sprite>();

@@ -351,6 +351,20 @@ void BaseView::clearTxt(std::initializer_list<engine::text::TextField*> fields) 
         if (field) field->setText("");
 }
 
+void BaseView::showChosen(const std::vector<std::string>& group, std::string_view chosen,
+                          const DisplayObjectContainer* container) {
+    for (const std::string& name : group)
+        if (auto* button = dynamic_cast<common::uiComponents::Scale9Button*>(getChildDeeply(name, container)))
+            button->setSelected(name == chosen);
+}
+
+void BaseView::showChosenOption(DisplayObjectContainer* options, const std::string& caption) {
+    if (!options) return;
+    for (int32_t i = 0; i < options->numChildren(); ++i)
+        if (auto* option = dynamic_cast<common::uiComponents::Scale9Button*>(options->getChildAt(i)))
+            option->setSelected(option->text() == caption);
+}
+
 void BaseView::replaceElement(const std::shared_ptr<DisplayObject>& element, DisplayObject* old) {
     if (!element || !old) return;
     common::uiComponents::utils::takePosition(*element, *old);

@@ -212,6 +212,12 @@ protected:
     // Names are looked up in the view (missing ones skipped); display objects
     // also get alpha 1.
     void setVisible(const std::vector<VisibleItem>& items, bool visible);
+    // Gives the button of `group` named `chosen` its chosen look and the others their
+    // plain one; buttons whose style has no chosen look keep theirs.
+    void showChosen(const std::vector<std::string>& group, std::string_view chosen,
+                    const DisplayObjectContainer* container = nullptr);
+    // The same for a drop-down's options: the one whose caption reads `caption` is chosen.
+    static void showChosenOption(DisplayObjectContainer* options, const std::string& caption);
     // Puts `element` in the place and at the index of `old` (which is removed, not disposed).
     void replaceElement(const std::shared_ptr<DisplayObject>& element, DisplayObject* old);
 

@@ -230,6 +230,8 @@ runtime::Point LMList::GetExpandAreaV() const {
 
 void LMList::retire(DisplayObjectPtr renderer) {
     unfillCell(renderer);
+    // The pool takes its whole room at once, so scrolling never grows it again.
+    if (RendersPool_.capacity() < RENDERS_POOL_MAX) RendersPool_.reserve(RENDERS_POOL_MAX);
     if (RendersPool_.size() < RENDERS_POOL_MAX)
         RendersPool_.push_back(std::move(renderer));
     else

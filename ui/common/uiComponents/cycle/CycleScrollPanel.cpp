@@ -85,8 +85,14 @@ void CycleScrollPanel::scrollPositionChangeHandler(engine::events::Event*) {
 }
 
 void CycleScrollPanel::judgeFocus() {
-    for (const auto& cell : {_cell1, _cell2})
-        if (cell && cell->dataActive() && (cell->y() < 0 || cell->y() >= _h)) moveNext();
+    // Where the glide under way leaves a page: a second call before it ends would
+    // otherwise restart the turn and carry the active page a third past its place.
+    const double pending = _scrollHelp ? _scrollHelp->toOffset() : 0;
+    for (const auto& cell : {_cell1, _cell2}) {
+        if (!cell || !cell->dataActive()) continue;
+        const double landing = cell->y() + pending;
+        if (landing < 0 || landing >= _h) moveNext();
+    }
 }
 
 void CycleScrollPanel::cellInitCompleted(engine::events::Event* event) {

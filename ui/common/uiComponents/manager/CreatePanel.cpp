@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -141,6 +142,7 @@ DisplayPtr makeButton(const pugi::xml_node& node) {
     }
     auto button = std::make_shared<Scale9Button>(sliced(textures.getUiTexture(look->upSkin), look->rect), "", nullptr);
     button->setDownState(sliced(textures.getUiTexture(look->downSkin), look->rect));
+    if (look->selectedUpSkin) button->setSelectedState(sliced(textures.getUiTexture(*look->selectedUpSkin), look->rect));
     setButtonText(*button, node);
     button->setWidth(attrNearest(node, "width"));
     button->setHeight(attrNearest(node, "height"));
@@ -197,8 +199,51 @@ std::string alignOf(const std::string& value, std::initializer_list<const char*>
     return *allowed.begin();
 }
 
+// A value label whose captions ("captions": sibling names, space-separated) show
+// only while it holds a value, so an empty page prints no caption without its value.
+class CaptionedLabel : public Consts::TextFieldC {
+public:
+    using Consts::TextFieldC::TextFieldC;
+
+    std::vector<std::string> captionNames;
+
+    void setText(const std::string& value) override {
+        Consts::TextFieldC::setText(value);
+        showCaptions();
+    }
+
+    void takeCaptions(const std::map<std::string, DisplayPtr>& siblings) {
+        for (const auto& name : captionNames) {
+            auto found = siblings.find(name);
+            if (found == siblings.end())
+                runtime::trace("CreatePanel: label \"" + this->name() + "\" names a missing caption \"" + name + "\"");
+            else
+                mCaptions.push_back(found->second);
+        }
+        showCaptions();
+    }
+
+private:
+    std::vector<std::weak_ptr<DisplayObject>> mCaptions;
+
+    void showCaptions() {
+        for (const auto& caption : mCaptions)
+            if (auto shown = caption.lock()) shown->setVisible(!text().empty());
+    }
+};
+
 DisplayPtr makeLabel(const pugi::xml_node& node) {
-    auto label = std::make_shared<Consts::TextFieldC>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
+    std::vector<std::string> captionNames;
+    std::istringstream names(attrText(node, "captions"));
+    for (std::string name; names >> name;) captionNames.push_back(name);
+    std::shared_ptr<Consts::TextFieldC> label;
+    if (captionNames.empty()) {
+        label = std::make_shared<Consts::TextFieldC>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
+    } else {
+        auto captioned = std::make_shared<CaptionedLabel>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
+        captioned->captionNames = std::move(captionNames);
+        label = captioned;
+    }
     std::string font = attrText(node, "font");
     std::string fontName = CreatePanel::BITMAP_FONT;
     if (font.find("Custom_") != std::string::npos) {
@@ -408,6 +453,7 @@ std::shared_ptr<Sprite> CreatePanel::buildView(const pugi::xml_node& view, int d
         result->setY(attrNumber(view, "y"));
     }
     std::vector<pugi::xml_node> nodes;
+    std::map<std::string, DisplayPtr> siblings;
     for (pugi::xml_node node : view.children())
         if (node.type() == pugi::node_element) nodes.push_back(node);
 
@@ -422,8 +468,12 @@ std::shared_ptr<Sprite> CreatePanel::buildView(const pugi::xml_node& view, int d
             runtime::trace("CreatePanel: skipped a node of unknown kind \"" + kind + "\" (" + attrText(node, "name") + ")");
             continue;
         }
-        result->addChild(factory->second(node));
+        DisplayPtr built = factory->second(node);
+        if (!built->name().empty()) siblings.emplace(built->name(), built);
+        result->addChild(built);
     }
+    for (const auto& [name, child] : siblings)
+        if (auto captioned = std::dynamic_pointer_cast<CaptionedLabel>(child)) captioned->takeCaptions(siblings);
     for (const pugi::xml_node& node : nodes) {
         std::string name = attrText(node, "name");
         DisplayObject* child = result->getChildByName(name);

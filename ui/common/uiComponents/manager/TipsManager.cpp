@@ -1,5 +1,6 @@
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -158,6 +159,18 @@ void TipsManager::tip(const std::string& key, const runtime::Value& data, bool l
     mCurrTip = made;
     mShowing = Showing{key, data, lock, px, py};
     common::Events::GameDispatcher::sendNotify(WELFARE_AWARD_SHOW, runtime::Value(true));
+}
+
+void TipsManager::addUnderTip(const std::shared_ptr<engine::display::DisplayObject>& window) {
+    auto& layer = LayerMgr::TipsLayer;
+    if (!layer || !window) return;
+    if (window->parent() == layer.get()) layer->removeChild(window.get());
+    const auto& self = instance();
+    int32_t under = layer->numChildren();
+    for (engine::display::DisplayObject* above : {static_cast<engine::display::DisplayObject*>(self.mMask.get()),
+                                                  self.mCurrTip.get()})
+        if (above && above->parent() == layer.get()) under = std::min(under, layer->getChildIndex(above));
+    layer->addChildAt(window, under);
 }
 
 void TipsManager::onTouchHandle(engine::events::TouchEvent* event) {

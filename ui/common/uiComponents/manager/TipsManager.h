@@ -79,6 +79,10 @@ public:
     const std::shared_ptr<engine::display::DisplayObject>& currTip() const { return mCurrTip; }
     const std::shared_ptr<engine::display::Image>& mask() const { return mMask; }
 
+    // Puts a window that opens on the tips layer beneath the tip shown and its
+    // mask, so a toast stays readable over what opened after it; on top without one.
+    static void addUnderTip(const std::shared_ptr<engine::display::DisplayObject>& window);
+
     // Closes the tip without notification and forgets every class (tests, restarts).
     static void clear();
 

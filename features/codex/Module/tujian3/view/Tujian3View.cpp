@@ -92,6 +92,9 @@ void Tujian3View::setType(int32_t t) {
 
 void Tujian3View::updateInfo() {
     if (_selectDes && _type >= 1 && _type <= KINDS) _selectDes->setText(kindLabel(_type));
+    std::vector<std::string> buttons;
+    for (int32_t kind = 1; kind <= KINDS; ++kind) buttons.push_back(CHOOSE_PREFIX + std::to_string(kind));
+    showChosen(buttons, CHOOSE_PREFIX + std::to_string(_type));
 }
 
 void Tujian3View::updateList() {

@@ -3,35 +3,24 @@
 // 106 by 99, three rows visible, scrolling vertically, paged by twelve; each
 // cell takes the list's `mode`.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "ui/common/uiComponents/SimpleList.h"
-
-namespace Module::Item::Record {
-class ItemBase;
-}
+#include "features/item/Module/Item/view/ItemGridList.h"
 
 namespace Module::emblem::wear {
 
-class EmblemList : public ::common::uiComponents::SimpleList {
+class EmblemList : public Module::Item::view::ItemGridList {
 public:
     static constexpr int32_t COLUMNS = 3;
     static constexpr int32_t ROWS = 3;
     static constexpr int32_t CELL_WIDTH = 106;
     static constexpr int32_t CELL_HEIGHT = 99;
-    static constexpr int32_t PAGE = 12;
 
     // Build it with SimpleScroller::create<EmblemList>(placeholder).
-    explicit EmblemList(engine::display::DisplayObject* container = nullptr);
+    explicit EmblemList(engine::display::DisplayObject* container = nullptr)
+        : ItemGridList(container, {COLUMNS, ROWS, CELL_WIDTH, CELL_HEIGHT, 0}) {}
     std::string className() const override { return "EmblemList"; }
 
-    using Item = std::shared_ptr<Module::Item::Record::ItemBase>;
-    // The list's rows: item records boxed into values, and back (null for another value).
-    static runtime::Value row(const Item& item);
-    static Item itemOf(const runtime::Value& row);
-
-    void initGirdArgs() override;
     DisplayObjectPtr fillCell(const runtime::Value& item) override;
     void updateCell(const DisplayObjectPtr& cell, const runtime::Value& data) override;
 

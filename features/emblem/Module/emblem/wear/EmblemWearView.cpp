@@ -1,11 +1,9 @@
 #include "features/emblem/Module/emblem/wear/EmblemWearView.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "core/StageManager/StageProxy.h"
 #include "core/common/Display/EffectMovie.h"
 #include "display/display/Shown.h"
 #include "display/display/Sprite.h"
-#include "display/display/Stage.h"
 #include "display/events/Tap.h"
 #include "display/events/TouchEvent.h"
 #include "display/events/TouchPhase.h"
@@ -83,7 +81,9 @@ int32_t EmblemWearView::sort_equip(const Item& a, const Item& b) {
 }
 
 EmblemWearView::EmblemWearView()
-    : _itemController(Module::Item::Main::ItemController::getInstance()) {
+    : _itemController(Module::Item::Main::ItemController::getInstance()),
+      mTabCloser([this] { setShown(_btnTab, false); }),
+      mSellCloser([this] { setShown(_sell, false); }) {
     setKey(PopKey::UI_EMBLEM);
     _canSplit = true;
     hasReturnBtn = true;
@@ -221,16 +221,7 @@ void EmblemWearView::updateList() {
     if (!layoutBuilt() || !_list) return;
     auto emblems = _itemManager->get_emblem();
     runtime::sortByComparator(emblems, &EmblemWearView::sort_equip);
-    auto items = std::make_shared<runtime::Array>();
-    items->reserve(emblems.size());
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> rows;
-    for (const auto& emblem : emblems) {
-        auto kept = mRows.find(emblem.get());
-        const auto& row = rows[emblem.get()] = kept != mRows.end() ? kept->second : EmblemList::row(emblem);
-        items->push_back(row);
-    }
-    mRows.swap(rows);
-    _list->data()->update(runtime::Value(items));
+    _list->show(emblems);
     _list->setIsShowScrollBar(true);
 }
 
@@ -327,22 +318,10 @@ void EmblemWearView::setButton(::common::uiComponents::Scale9Button* button, boo
     button->setFontColor(on ? LABEL_ON : LABEL_OFF);
 }
 
-void EmblemWearView::listenTabCloser() {
-    _touchTimes = 0;
-    if (mTabCloser.active()) return;
-    if (auto* stage = StageManager::StageProxy::GStage())
-        mTabCloser = stage->addEventListener(engine::events::TouchEvent::TOUCH,
-                                             engine::events::EventListener([this](engine::events::Event* e) {
-                                                 onCloseHandler(dynamic_cast<engine::events::TouchEvent*>(e));
-                                             }));
-}
+void EmblemWearView::markChosen(int32_t worldId) { EmblemMgr::getInstance()->select_dic[mode] = worldId; }
 
 void EmblemWearView::clickCard(const Item& item) {
-    if (item) {
-        EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
-        updateList();
-        updateEquip();
-    }
+    choose(item);
     if (!item || item->world_id < 1 || !_list) return;
     DisplayObject* cell = cellShowing<EmblemItem>(*_list, item->world_id);
     if (_btnTab && cell) {
@@ -358,7 +337,7 @@ void EmblemWearView::clickCard(const Item& item) {
     if (MER_ID == 0) setShown(_btnTab, false);
     setButton(_btn1, MER_ID != 0);
     setButton(_btn2, true);
-    listenTabCloser();
+    mTabCloser.restart();
     showItemInfo(item);
     if (item->state == 1) _itemController->set_tip(item->world_id);
 }
@@ -367,9 +346,7 @@ void EmblemWearView::touchEquip(int32_t slot) {
     if (slot < 1 || slot > 3 || !_equipArr[slot]) return;
     const auto& item = _equipArr[slot]->vo();
     if (!item) return;
-    EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
-    updateList();
-    updateEquip();
+    choose(item);
     if (_btnTab) {
         _btnTab->setX(_equipArr[slot]->x() + TAB_OFFSET);
         _btnTab->setY(_equipArr[slot]->y() + TAB_SLOT_Y);
@@ -378,27 +355,11 @@ void EmblemWearView::touchEquip(int32_t slot) {
     if (_btn1) _btn1->setText(text(TEXT_TAKE_OFF));
     setButton(_btn1, true);
     setButton(_btn2, false);
-    listenTabCloser();
+    mTabCloser.restart();
     showItemInfo(item);
 }
 
-void EmblemWearView::onCloseHandler(engine::events::TouchEvent* event) {
-    auto* stage = StageManager::StageProxy::GStage();
-    if (!event || !stage || !event->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
-    if (++_touchTimes <= 1) return;
-    mTabCloser.cancel();
-    setShown(_btnTab, false);
-}
-
-void EmblemWearView::onTouchBtn1() {
-    if (!layoutBuilt() || ITEM_ID < 1 || MER_ID <= 0) return;
-    auto item = _itemManager->get_item_by_id(ITEM_ID);
-    if (!item) return;
-    if (item->role_id < 1)
-        _itemController->put_on(MER_ID, ITEM_ID);
-    else
-        _itemController->take_off(MER_ID, ITEM_ID);
-}
+void EmblemWearView::onTouchBtn1() { wearOrTakeOff(); }
 
 void EmblemWearView::onTouchBtn2() {
     if (!layoutBuilt() || ITEM_ID < 1) return;
@@ -421,21 +382,7 @@ void EmblemWearView::dosell(::common::uiComponents::CloseEvent* event) {
 void EmblemWearView::openSellPanel() {
     if (!_sell) return;
     _sell->setVisible(true);
-    if (mSellCloser.active()) return;
-    if (auto* stage = StageManager::StageProxy::GStage())
-        mSellCloser = stage->addEventListener(engine::events::TouchEvent::TOUCH,
-                                              engine::events::EventListener([this](engine::events::Event* e) {
-                                                  onCloseHandler1(dynamic_cast<engine::events::TouchEvent*>(e));
-                                              }));
-}
-
-void EmblemWearView::onCloseHandler1(engine::events::TouchEvent* event) {
-    auto* stage = StageManager::StageProxy::GStage();
-    if (!event || !stage || !event->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
-    if (++_touchTimes1 <= 1) return;
-    mSellCloser.cancel();
-    _touchTimes1 = 0;
-    setShown(_sell, false);
+    mSellCloser.watch();
 }
 
 void EmblemWearView::onekeySell(int32_t quality) {
@@ -485,8 +432,7 @@ void EmblemWearView::OnGetFromPool() {
 void EmblemWearView::OnPutIntoPool() {
     removeEvent();
     // The quality panel does not outlive the page's showing, nor its closer.
-    mSellCloser.cancel();
-    _touchTimes1 = 0;
+    mSellCloser.cancel(true);
     setShown(_sell, false);
     ContentView::OnPutIntoPool();
 }
@@ -497,13 +443,10 @@ void EmblemWearView::onDeactive() {
 }
 
 void EmblemWearView::dispose() {
-    removeEvent();
-    mTouches.clear();
     mTabCloser.cancel();
     mSellCloser.cancel();
     OnCircleEffEnd();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
+    disposeSlots(_equipArr);
     ContentView::dispose();
 }
 

@@ -7,12 +7,12 @@
 // Every request goes through the item controller.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "features/item/Module/Item/view/CompareArrow.h"
+#include "features/item/Module/Item/view/NextTouchCloser.h"
 #include "features/item/Module/Item/view/WearPage.h"
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
@@ -109,11 +109,9 @@ public:
 protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return MERC_SELECT_EMBLEM_WEAR; }
+    void markChosen(int32_t worldId) override;
 
 private:
-    void listenTabCloser();
-    void onCloseHandler(engine::events::TouchEvent* event);
-    void onCloseHandler1(engine::events::TouchEvent* event);
     void setButton(::common::uiComponents::Scale9Button* button, bool on);
 
     std::shared_ptr<Module::Item::Main::ItemController> _itemController;
@@ -121,13 +119,8 @@ private:
     std::array<std::shared_ptr<EmblemItem>, 4> _equipArr{};
     std::shared_ptr<EmblemList> _list;
     std::shared_ptr<EmblemMerList> _merList;
-    // The grid's row of each record, kept while the record is listed: the same row
-    // for the same record lets a refresh re-fill the cells instead of making new ones.
-    std::map<const Module::Item::Record::ItemBase*, runtime::Value> mRows;
     std::vector<int32_t> _sellIds;
     int32_t _quality = 0;
-    int32_t _touchTimes = 0;
-    int32_t _touchTimes1 = 0;
     Module::Item::view::CompareArrow mArrow;
     engine::text::TextField *_name = nullptr, *_atk = nullptr, *_def = nullptr, *_hp = nullptr;
     engine::text::TextField *_itemName = nullptr, *_gold = nullptr, *_value = nullptr;
@@ -136,8 +129,9 @@ private:
     engine::display::DisplayObject* _btnTab = nullptr;
     ::common::uiComponents::Scale9Button *_btn1 = nullptr, *_btn2 = nullptr;
     engine::display::DisplayObject* _sell = nullptr;
-    runtime::Subscription mTabCloser;
-    runtime::Subscription mSellCloser;
+    // The action tab, and the panel of qualities to sell, close at the next touch.
+    Module::Item::view::NextTouchCloser mTabCloser;
+    Module::Item::view::NextTouchCloser mSellCloser;
 };
 
 }  // namespace Module::emblem::wear

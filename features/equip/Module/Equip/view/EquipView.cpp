@@ -543,15 +543,7 @@ void EquipView::clickMer(const Merc& merc) {
 
 // ---------------------------------------------------------------- actions
 
-void EquipView::onTouchBtn1() {
-    if (!layoutBuilt() || ITEM_ID < 1 || MER_ID <= 0) return;
-    auto item = ItemManager::getInstance()->get_item_by_id(ITEM_ID);
-    if (!item) return;
-    if (item->role_id < 1)
-        ItemController::getInstance()->put_on(MER_ID, ITEM_ID);
-    else
-        ItemController::getInstance()->take_off(MER_ID, ITEM_ID);
-}
+void EquipView::onTouchBtn1() { wearOrTakeOff(); }
 
 void EquipView::onTouchBtn2() {
     if (!layoutBuilt() || ITEM_ID < 1) return;

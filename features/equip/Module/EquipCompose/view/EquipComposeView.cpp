@@ -84,6 +84,8 @@ void EquipComposeView::onInitView() {
 void EquipComposeView::openPanel(DisplayObject* panel) {
     auto* stage = StageManager::StageProxy::GStage();
     if (!panel) return;
+    if (auto* selector = panel == _select1 ? _btn1 : _btn2)
+        showChosenOption(dynamic_cast<engine::display::DisplayObjectContainer*>(panel), selector->text());
     panel->setVisible(true);
     mStageTouch.cancel();
     if (!stage) return;

@@ -108,6 +108,7 @@ void RaidersEquipView::dataBuilder() {
 
 void RaidersEquipView::openPanel(DisplayObject* panel) {
     if (!panel) return;
+    if (auto* selector = panel == _select1 ? _btn1 : _btn2) showChosenOption(container(panel), selector->text());
     panel->setVisible(true);
     mStageTouch.cancel();
     if (auto* stage = StageManager::StageProxy::GStage())

@@ -146,6 +146,7 @@ void GuildRank::sqshHandler() {
 
 void GuildRank::showRankOrApply() {
     const bool members = _type == MEMBERS;
+    showChosen({"_N_btn_ghcy", "_N_btn_sqsh"}, members ? "_N_btn_ghcy" : "_N_btn_sqsh");
     if (_itemList) _itemList->setVisible(!members);
     if (_guildRankList2) _guildRankList2->setVisible(members);
     if (members) {

@@ -46,6 +46,7 @@ void GuildShopView::updateInfo() {
 
 void GuildShopView::updateShopList() {
     if (!_shopList) return;
+    showChosen({"_N_btn_sckc", "_N_btn_xszp"}, _selectType == 1 ? "_N_btn_sckc" : "_N_btn_xszp");
     auto goods = std::make_shared<runtime::Array>();
     for (const auto& record : GuildManager::getInstance()->getShopListByType(_selectType))
         goods->push_back(runtime::Value(record));

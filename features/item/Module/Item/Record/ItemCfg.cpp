@@ -1,5 +1,6 @@
 #include "features/item/Module/Item/Record/ItemCfg.h"
 
+#include <charconv>
 #include <utility>
 
 #include "features/item/Module/Item/Record/ItemOriCfg.h"
@@ -7,8 +8,17 @@
 namespace Module::Item::Record {
 
 std::string ItemCfg::IconPath() const {
-    if (role_icon > 0) return "Assets/ModelPic/Player/Head/" + std::to_string(role_icon) + ".png";
-    return "Assets/GoodsIcon/" + std::to_string(item_icon) + ".png";
+    std::string path;
+    iconPathInto(path);
+    return path;
+}
+
+void ItemCfg::iconPathInto(std::string& out) const {
+    char number[16];
+    const int32_t icon = role_icon > 0 ? role_icon : item_icon;
+    const auto end = std::to_chars(number, number + sizeof number, icon).ptr;
+    out.assign(role_icon > 0 ? "Assets/ModelPic/Player/Head/" : "Assets/GoodsIcon/");
+    out.append(number, end).append(".png");
 }
 
 std::string ItemCfg::desc() const {

@@ -42,6 +42,8 @@ public:
 
     // The hero head picture when the item stands for a hero, else the goods icon.
     std::string IconPath() const;
+    // IconPath written into `out`, whose buffer a list row keeps.
+    void iconPathInto(std::string& out) const;
     // The description with its written "\n" pairs made line breaks.
     std::string desc() const;
 

@@ -37,6 +37,21 @@ protected:
         }
         return nullptr;
     }
+    // Marks `item` chosen on this page's screen, then redraws the grid and the slots.
+    void choose(const Item& item);
+    // Where the page keeps its chosen item (the emblem store's mark per screen).
+    virtual void markChosen(int32_t /*worldId*/) {}
+    // Wears the shown item on the shown hero, or takes it off the hero wearing it;
+    // false when there is no such item or hero.
+    bool wearOrTakeOff();
+    // Stops listening and touching and disposes the slot cells; the page's dispose goes on.
+    template <class Cells>
+    void disposeSlots(Cells& cells) {
+        removeEvent();
+        mTouches.clear();
+        for (auto& cell : cells)
+            if (cell) cell->dispose();
+    }
     // Listens to the bag and the heroes, unless it listens already.
     virtual void addEvent();
     void removeEvent() { mBus.clear(); }

@@ -31,6 +31,7 @@ constexpr const char* ROW_PRICE = "_L_label_price";
 TradeItem::TradeItem(Info info) : _info(std::move(info)) {
     _atlasName = ATLAS;
     setUiRPath(LAYOUT);
+    keepFills(KEPT_ICONS);
 }
 
 TradeItem::~TradeItem() = default;
@@ -38,13 +39,15 @@ TradeItem::~TradeItem() = default;
 void TradeItem::onInitView() {
     mTouch += addEventListener(engine::events::TouchEvent::TOUCH,
                                engine::events::EventListener([this](engine::events::Event* e) { onTouchHandler(e); }));
+    if (auto* frame = c(ROW_FRAME)) frame->keepCuts(Color::HEAD_TABS);
     setInfo(_info);
 }
 
-std::string TradeItem::timeText(const Record::TradeInfo& info) {
+void TradeItem::writeTimeText(std::string& out, const Record::TradeInfo& info) {
     if (static_cast<double>(info.end_time) * 1000.0 < TradeManager::deviceNowMs())
-        return Config::LanguageConfig::Get(TEXT_EXPIRED);
-    return TradeManager::getTime(info.end_time);
+        out = Config::LanguageConfig::Get(TEXT_EXPIRED);
+    else
+        TradeManager::writeTime(out, info.end_time);
 }
 
 void TradeItem::setInfo(Info info) {
@@ -55,13 +58,20 @@ void TradeItem::setInfo(Info info) {
     _account_id = _info->account_id;
     // A listing whose item has no definition shows its id for a name.
     auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(_info->cfg_id);
-    setText(ROW_NAME, cfg ? cfg->name : "#" + std::to_string(_info->cfg_id));
+    if (cfg)
+        setText(ROW_NAME, cfg->name);
+    else
+        setText(ROW_NAME, "#" + std::to_string(_info->cfg_id));
     if (auto* name = t(ROW_NAME)) name->setColor(Color::StarColor(cfg ? cfg->quality : 1));
     setText(ROW_LEVEL, std::to_string(cfg ? cfg->level : 0));
     if (auto* frame = c(ROW_FRAME)) frame->setStyle(Color::StarHeadTab(cfg ? cfg->quality : 1));
-    setText(ROW_TIME, timeText(*_info));
+    writeTimeText(_timeText, *_info);
+    setText(ROW_TIME, _timeText);
     setText(ROW_PRICE, std::to_string(_info->price));
-    if (cfg) loadSingleAndFill(ROW_ICON, cfg->IconPath());
+    if (cfg) {
+        cfg->iconPathInto(_iconPath);
+        loadSingleAndFill(ROW_ICON, _iconPath);
+    }
 }
 
 void TradeItem::onTouchHandler(engine::events::Event* event) {

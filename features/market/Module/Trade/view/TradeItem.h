@@ -29,7 +29,10 @@ public:
 
     void setInfo(Info info);
     // The row's remaining-time text for a listing.
-    static std::string timeText(const Record::TradeInfo& info);
+    static void writeTimeText(std::string& out, const Record::TradeInfo& info);
+    // How many icons a row keeps shown once: a row scrolled onto another
+    // listing of one of these shows it again without loading it.
+    static constexpr size_t KEPT_ICONS = 12;
     // Opens the row's listing, as a tap that dragged nothing does.
     void open();
     const Info& info() const { return _info; }
@@ -41,6 +44,8 @@ private:
     void onTouchHandler(engine::events::Event* event);
 
     Info _info;
+    // The texts written each time the row takes a listing, buffers kept.
+    std::string _timeText, _iconPath;
     int32_t _trade_id = 0, _account_id = 0, _world_id = 0;
     runtime::Subscriptions mTouch;
 };

@@ -32,7 +32,12 @@ void DiamondCountdown::tick() {
     if (key == mShown) return;
     mShown = key;
     ++mFormed;
-    mText = left > 0 ? GameBase::TimeMgr::TimeUtil::getTimeStr(mEnd, FORM, 0) : Config::LanguageConfig::Get(TEXT_ENDED);
+    // Written into the text kept, so a text as long as the last one needs no new storage.
+    mText.clear();
+    if (left > 0)
+        GameBase::TimeMgr::TimeUtil::appendTimeStr(mText, mEnd, FORM, 0);
+    else
+        mText = Config::LanguageConfig::Get(TEXT_ENDED);
     if (mShow) mShow(mText);
 }
 

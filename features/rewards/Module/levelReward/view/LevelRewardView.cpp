@@ -13,6 +13,7 @@
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
 #include "features/rewards/Module/levelReward/model/LevelRewardManager.h"
 #include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::levelReward::view {
 
@@ -48,7 +49,7 @@ void LevelRewardView::setIsPop(bool value) {
     if (!_skin) return;
     auto& layer = LayerMgr::TipsLayer;
     if (value) {
-        if (layer) layer->addChild(_skin);
+        if (layer) common::uiComponents::manager::TipsManager::addUnderTip(_skin);
         setLevelRewardInfo();
     } else if (layer && _skin->parent() == layer.get()) {
         layer->removeChild(_skin.get());

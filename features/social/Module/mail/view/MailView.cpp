@@ -10,21 +10,12 @@
 #include "features/social/Module/mail/view/component/MailList.h"
 #include "platform/runtime/lang/Trace.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
-#include "ui/common/uiComponents/Scale9Button.h"
 
 namespace Module::mail::view {
 
 using control::MailSocketCtrl;
 using model::MailType;
 using model::vo::MailTitleInfo;
-
-namespace {
-
-void setSelected(engine::display::DisplayObject* object, bool value) {
-    if (auto* button = dynamic_cast<::common::uiComponents::Scale9Button*>(object)) button->setSelected(value);
-}
-
-}  // namespace
 
 MailView::MailView() {
     setKey(KEY);
@@ -94,8 +85,7 @@ void MailView::onMailSelectedHandler(const runtime::Value& record) {
 
 void MailView::select(const char* on, const char* off, int32_t type) {
     mSelectedFilter = on;
-    setSelected(getChildDeeply(on), true);
-    setSelected(getChildDeeply(off), false);
+    showChosen({on, off}, on);
     MailSocketCtrl::getInstance()->requestMailist(type);
 }
 

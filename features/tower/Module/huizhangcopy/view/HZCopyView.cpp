@@ -5,10 +5,12 @@
 #include "core/Config/AccountInfo.h"
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/display/Image.h"
+#include "display/display/Sprite.h"
 #include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
@@ -26,11 +28,13 @@
 #include "features/tower/Module/huizhangcopy/vo/HZLeiZhuVo.h"
 #include "net/Socket/gemcopyCmd/SCMD2015.h"
 #include "net/Socket/hzcopyCmd/SCMD2804.h"
+#include "platform/runtime/geom/Point.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/XMLEventDefine.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
 #include "ui/common/uiComponents/LMList/LMScroller.h"
 #include "ui/common/uiComponents/cycle/CycleScrollPanel.h"
+#include "ui/common/uiComponents/manager/TipsManager.h"
 
 namespace Module::huizhangcopy::view {
 
@@ -44,7 +48,8 @@ using model::HZCopyMgr;
 HZCopyView::HZCopyView()
     : _beforeView(std::make_shared<gemcopy::view::GemCopyAutoBegin>()),
       _inView(std::make_shared<gemcopy::view::GemCopyAutoIn>()),
-      _overView(std::make_shared<gemcopy::view::GemCopyAutoOver>()) {
+      _overView(std::make_shared<gemcopy::view::GemCopyAutoOver>()),
+      _dialog(std::make_shared<engine::display::Sprite>()) {
     setKey(PopKey::HZ_COPY);
     setBtnStyle(0);
     hasReturnBtn = true;
@@ -54,6 +59,10 @@ HZCopyView::HZCopyView()
     // The floor icons come with the atlas; without it the page still works, with them missing.
     loadTextureAltas({ATLAS_IMAGE, ATLAS_XML}, mLoad.bind([this] { refreshCells(); }));
     showType(HIDE_AUTO);
+    mStage += addEventListener(engine::events::Event::ADDED_TO_STAGE,
+                               engine::events::EventListener([this] { layDialog(true); }));
+    mStage += addEventListener(engine::events::Event::REMOVED_FROM_STAGE,
+                               engine::events::EventListener([this] { layDialog(false); }));
 }
 
 HZCopyView::~HZCopyView() = default;
@@ -83,7 +92,7 @@ void HZCopyView::onInitView() {
           std::static_pointer_cast<GameBase::WindowMgr::view::ModuleBaseView>(_overView)}) {
         panel->setX(PANEL_X);
         panel->setY(PANEL_Y);
-        skin()->addChild(panel);
+        _dialog->addChild(panel);
     }
     showType(HIDE_AUTO);
     updateView();
@@ -100,7 +109,31 @@ void HZCopyView::drawBg() {
     auto* stage = StageManager::StageProxy::GStage();
     _img = GameBase::AssetsMgr::ColorImageMgr::getColorImage(stage ? stage->stageWidth() : 640,
                                                              stage ? stage->stageHeight() : 960, DIM_COLOR);
-    if (_img) skin()->addChild(_img);
+    if (_img) _dialog->addChild(_img);
+}
+
+void HZCopyView::layDialog(bool pageOnStage) {
+    const auto& layer = GameBase::LayerMgr::LayerMgr::TipsLayer;
+    const bool shows = _beforeView->visible() || _inView->visible() || _overView->visible();
+    if (!layer || !pageOnStage || !shows) {
+        if (_dialog->parent()) _dialog->removeFromParent();
+        return;
+    }
+    // Under a tip already shown, which stays on top.
+    if (_dialog->parent() != layer.get()) ::common::uiComponents::manager::TipsManager::addUnderTip(_dialog);
+    placeDialog();
+}
+
+void HZCopyView::placeDialog() {
+    auto* layer = _dialog->parent();
+    if (!layer || !skin()) return;
+    const runtime::Point page = layer->globalToLocal(skin()->localToGlobal(runtime::Point(0, 0)));
+    _dialog->setX(page.x);
+    _dialog->setY(page.y);
+    if (!_img) return;
+    const runtime::Point stageOrigin = _dialog->globalToLocal(runtime::Point(0, 0));
+    _img->setX(stageOrigin.x);
+    _img->setY(stageOrigin.y);
 }
 
 void HZCopyView::addEvent() {
@@ -131,6 +164,8 @@ void HZCopyView::OnPutIntoPool() {
 
 void HZCopyView::dispose() {
     removeEvent();
+    mStage.clear();
+    layDialog(false);
     mLoad.clear();
     _inView->OnCircleEffEnd();
     if (_cyclePanel) _cyclePanel->removeEvent();
@@ -138,6 +173,8 @@ void HZCopyView::dispose() {
         _leiZhuRewardView->dispose();
         _leiZhuRewardView.reset();
     }
+    // Outside the skin: the panels and the dimming go with the page.
+    _dialog->dispose();
     ContentView::dispose();
 }
 
@@ -226,7 +263,11 @@ void HZCopyView::showType(int32_t type) {
     _beforeView->setVisible(false);
     _inView->setVisible(false);
     _overView->setVisible(false);
-    if (type != SHOW_AUTO) return;
+    if (type == SHOW_AUTO) showPanel();
+    layDialog(stage() != nullptr);
+}
+
+void HZCopyView::showPanel() {
     if (_img) _img->setVisible(true);
     auto gem = gemcopy::model::GemCopyMgr::getInstance();
     if (!gem->AutoMode()) {
@@ -247,6 +288,8 @@ void HZCopyView::showType(int32_t type) {
 }
 
 void HZCopyView::updateTime() {
+    // The page is placed under the content area's head once added: the panels follow it.
+    placeDialog();
     if (++count % REFRESH_FRAMES != 0) return;
     if (_inView->visible()) {
         _inView->updateInfo();

@@ -4,7 +4,10 @@
 // the reset price or the free reset, the floor's lord seat from the sixth
 // floor of a big level on, the seat rewards window, and the automatic run's
 // panels, of which it shows at most one (begin, running or finished, by the
-// run's state) over a dimming layer.
+// run's state) over a dimming layer. The panels and their dimming lie on the
+// tips layer while one shows and the page is on the stage: inside the page
+// they would be clipped with it under the content area's head, leaving the
+// return button, the tabs and the main window's bars open to taps.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +18,8 @@
 
 namespace engine::display {
 class Image;
-}
+class Sprite;
+}  // namespace engine::display
 namespace common::uiComponents::cycle {
 class CycleScrollPanel;
 }
@@ -90,6 +94,12 @@ private:
     void removeEvent();
     void drawBg();
     void refreshCells();
+    // The panel the run's state calls for, over the dimming.
+    void showPanel();
+    // On the tips layer while a panel shows and the page is on the stage, else off it.
+    void layDialog(bool pageOnStage);
+    // The panels at their place on the page, the dimming over the whole stage.
+    void placeDialog();
 
     std::shared_ptr<::common::uiComponents::cycle::CycleScrollPanel> _cyclePanel;
     std::shared_ptr<gemcopy::view::GemCopyAutoBegin> _beforeView;
@@ -97,9 +107,12 @@ private:
     std::shared_ptr<gemcopy::view::GemCopyAutoOver> _overView;
     std::shared_ptr<LeiZhuRewardView> _leiZhuRewardView;
     std::shared_ptr<engine::display::Image> _img;
+    // Holds `_img` and the three panels.
+    std::shared_ptr<engine::display::Sprite> _dialog;
     int32_t count = 0;
     runtime::Subscriptions mEvents;
     runtime::Subscriptions mLoad;
+    runtime::Subscriptions mStage;
 };
 
 }  // namespace Module::huizhangcopy::view

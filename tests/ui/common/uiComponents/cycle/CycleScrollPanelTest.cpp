@@ -92,6 +92,18 @@ TEST_F(CycleScrollPanelTest, ActivePageComesDownFromAbove) {
     EXPECT_EQ(panel->scrollHelp()->toOffset(), 0);
 }
 
+// A page's data arriving while the active page still glides in asks again: the
+// glide keeps its goal instead of turning a further page from where it is.
+TEST_F(CycleScrollPanelTest, AskingAgainDuringTheGlideKeepsItsGoal) {
+    page(1).built(true);
+    page(0).built(false);
+    engine().advanceTime(0.033);
+    EXPECT_EQ(places(), std::make_pair(100.0, -200.0));
+    panel->judgeFocus();
+    settle();
+    EXPECT_EQ(places(), std::make_pair(300.0, 0.0));
+}
+
 TEST_F(CycleScrollPanelTest, LockedPanelMovesOnlyByItself) {
     panel->setIsLockTouchMove(true);
     touch("began", 100, 100);

@@ -24,6 +24,7 @@
 #include "ui/common/uiComponents/Panel.h"
 #include "display/display/Image.h"
 #include "ui/common/uiComponents/Scale9Button.h"
+#include "ui/common/uiComponents/Scale9Image.h"
 #include "ui/common/uiComponents/TabBar.h"
 #include "ui/common/uiComponents/manager/CreatePanel.h"
 
@@ -279,6 +280,21 @@ TEST_F(CreatePanelTest, NestingDepthIsBounded) {
     EXPECT_THROW(buildText(deep), runtime::RangeError);
 }
 
+TEST_F(CreatePanelTest, AButtonOfATabStyleCanShowItsChosenLook) {
+    auto view = buildText(
+        R"(<view><component type="Sprite" name="v"><component type="Button" name="tab" styleName="TabBarNo" )"
+        R"(x="0" y="0" width="120" height="40" text="x"/><component type="Button" name="plain" styleName="Button9" )"
+        R"(x="0" y="50" width="120" height="40" text="y"/></component></view>)");
+    auto* tab = dynamic_cast<Scale9Button*>(view->getChildByName("tab"));
+    auto* plain = dynamic_cast<Scale9Button*>(view->getChildByName("plain"));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(tab->selectedState(), nullptr);
+    tab->setSelected(true);
+    EXPECT_EQ(tab->background()->textures(), tab->selectedState());
+    EXPECT_EQ(plain->selectedState(), nullptr);
+}
+
 TEST_F(CreatePanelTest, GetBtnStylesAButton) {
     auto button = CreatePanel::getBtn("TabBarNo");
     EXPECT_NE(button->selectedState(), nullptr);
@@ -286,4 +302,33 @@ TEST_F(CreatePanelTest, GetBtnStylesAButton) {
     EXPECT_EQ(button->scaleWhenDown(), 0.9);
     EXPECT_EQ(CreatePanel::getBtn("Button9", button), button);
     EXPECT_THROW(CreatePanel::getBtn("Nope"), runtime::ArgumentError);
+}
+
+// A value label's captions show only while it holds a value; a caption name the
+// view lacks is said once, and captions are looked up among the label's siblings.
+TEST_F(CreatePanelTest, CaptionsShowOnlyWithTheirValue) {
+    auto view = buildText(R"(<r><component>
+        <component type="Label" name="cap" text="售价：" visible="true" index="0"/>
+        <component type="Label" name="unit" text="金币" visible="true" index="1"/>
+        <component type="Label" name="price" captions="cap  unit" text="" visible="true" index="2"/>
+        <component type="Label" name="atk" captions="gone" text="12" visible="true" index="3"/>
+        <component type="Sprite" name="inner">
+            <component type="Label" name="cap2" text="攻击" visible="true" index="0"/>
+        </component>
+        <component type="Label" name="def" captions="cap2" text="" visible="true" index="4"/>
+    </component></r>)");
+    auto* price = dynamic_cast<engine::text::TextField*>(view->getChildByName("price"));
+    ASSERT_NE(price, nullptr);
+    DisplayObject* cap = view->getChildByName("cap");
+    DisplayObject* unit = view->getChildByName("unit");
+    EXPECT_FALSE(cap->visible());
+    EXPECT_FALSE(unit->visible());
+    price->setText("40");
+    EXPECT_TRUE(cap->visible());
+    EXPECT_TRUE(unit->visible());
+    price->setText("");
+    EXPECT_FALSE(cap->visible());
+    EXPECT_TRUE(view->getChildByName("atk")->visible());
+    EXPECT_EQ(traces, (std::vector<std::string>{"CreatePanel: label \"atk\" names a missing caption \"gone\"",
+                                                "CreatePanel: label \"def\" names a missing caption \"cap2\""}));
 }

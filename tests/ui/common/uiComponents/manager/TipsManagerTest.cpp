@@ -222,3 +222,33 @@ TEST_F(TipsManagerTest, AnAnswerOwedOnClosingRunsAfterTheNewTipIsUp) {
     EXPECT_EQ(current()->data.toString(), "from the answer");
     EXPECT_EQ(LayerMgr::TipsLayer->numChildren(), 2);  // one mask, one tip
 }
+
+TEST_F(TipsManagerTest, AWindowOpenedOnTheTipsLayerGoesBeneathTheTipAndItsMask) {
+    struct Case {
+        const char* what;
+        bool tip;
+        bool modal;
+    };
+    for (const auto& c : std::vector<Case>{{"a modal tip", true, true}, {"a tip alone", true, false}, {"no tip", false, false}}) {
+        SCOPED_TRACE(c.what);
+        TipsManager::hide();
+        auto& layer = *LayerMgr::TipsLayer;
+        auto before = std::make_shared<engine::display::Sprite>();
+        layer.addChild(before);
+        if (c.tip) TipsManager::show("BoxTip", runtime::Value("toast"), c.modal);
+        auto window = std::make_shared<engine::display::Sprite>();
+        TipsManager::addUnderTip(window);
+        // Opened again while it stands: it stays beneath.
+        TipsManager::addUnderTip(window);
+        ASSERT_EQ(window->parent(), &layer);
+        EXPECT_GT(layer.getChildIndex(window.get()), layer.getChildIndex(before.get()));
+        if (c.tip) {
+            EXPECT_LT(layer.getChildIndex(window.get()), layer.getChildIndex(current()));
+            if (c.modal) EXPECT_LT(layer.getChildIndex(window.get()), layer.getChildIndex(TipsManager::instance().mask().get()));
+        } else {
+            EXPECT_EQ(layer.getChildIndex(window.get()), layer.numChildren() - 1);
+        }
+        layer.removeChild(window.get());
+        layer.removeChild(before.get());
+    }
+}

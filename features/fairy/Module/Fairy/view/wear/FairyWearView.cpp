@@ -1,13 +1,9 @@
 #include "features/fairy/Module/Fairy/view/wear/FairyWearView.h"
 
 #include "core/Config/LanguageConfig.h"
-#include "core/StageManager/StageProxy.h"
 #include "display/display/Shown.h"
 #include "display/display/Sprite.h"
-#include "display/display/Stage.h"
 #include "display/events/Tap.h"
-#include "display/events/TouchEvent.h"
-#include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
 #include "features/emblem/Module/emblem/EmblemInstance.h"
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
@@ -64,7 +60,8 @@ std::shared_ptr<DisplayObject> shared(DisplayObject* object) {
 FairyWearView::FairyWearView()
     : mode(emblem::EmblemInstance::EMBLEM_ITEM_FAIRY_WEAR),
       YLSelectMode(YLSelectInstance::MERC_SELECT_FAIRY_WEAR),
-      _itemController(Module::Item::Main::ItemController::getInstance()) {
+      _itemController(Module::Item::Main::ItemController::getInstance()),
+      mCloser([this] { hideButton(); }) {
     setKey(GameBase::WindowMgr::model::PopKey::UI_FAIRY_WEAR);
     hasReturnBtn = true;
     isShowContentBg = true;
@@ -74,7 +71,7 @@ FairyWearView::FairyWearView()
 
 FairyWearView::~FairyWearView() {
     removeEvent();
-    mTouchWatch.cancel();
+    mCloser.cancel();
 }
 
 void FairyWearView::onInitView() {
@@ -191,19 +188,16 @@ void FairyWearView::showButton(double x, double y, const char* caption, bool on)
 
 void FairyWearView::hideButton() { setShown(_btn1, false); }
 
+void FairyWearView::markChosen(int32_t worldId) { emblem::Manager::EmblemMgr::getInstance()->select_dic[mode] = worldId; }
+
 void FairyWearView::clickCard(const Item& item) {
     if (!layoutBuilt()) return;
-    if (item) {
-        emblem::Manager::EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
-        updateList();
-        updateEquip();
-    }
+    choose(item);
     if (!item || item->world_id < 1 || !_list) return;
     DisplayObject* cell = cellShowing<FairyItem>(*_list, item->world_id);
     if (cell)
         showButton(_list->x() + cell->x() + BUTTON_DX, _list->y() + cell->y() + BUTTON_DY, CAPTION_WEAR, MER_ID != 0);
-    _touchTimes = 0;
-    watchTouches();
+    mCloser.restart();
     showItemInfo(item);
     if (item->state == 1) _itemController->set_tip(item->world_id);
 }
@@ -212,24 +206,14 @@ void FairyWearView::touchEquip(int32_t n) {
     auto* cell = slot(n);
     if (!cell || !cell->vo()) return;
     const Item item = cell->vo();
-    emblem::Manager::EmblemMgr::getInstance()->select_dic[mode] = item->world_id;
-    updateList();
-    updateEquip();
+    choose(item);
     showButton(cell->x() + BUTTON_DX, cell->y() + BUTTON_DY, CAPTION_TAKE_OFF, true);
-    _touchTimes = 0;
-    watchTouches();
+    mCloser.restart();
     showItemInfo(item);
 }
 
 void FairyWearView::onTouchBtn1() {
-    if (ITEM_ID <= 0 || MER_ID <= 0) return;
-    auto item = _itemManager->get_item_by_id(ITEM_ID);
-    if (!item) return;
-    if (item->role_id < 1)
-        _itemController->put_on(MER_ID, ITEM_ID);
-    else
-        _itemController->take_off(MER_ID, ITEM_ID);
-    hideButton();
+    if (wearOrTakeOff()) hideButton();
 }
 
 void FairyWearView::touchPic() { controller::FairyCtrl::getInstance()->showPreview(_showItem); }
@@ -241,36 +225,18 @@ void FairyWearView::clickMer(const Merc& merc) {
     updateAll();
 }
 
-void FairyWearView::watchTouches() {
-    if (mTouchWatch.active()) return;
-    if (auto* stage = StageManager::StageProxy::GStage())
-        mTouchWatch = stage->addEventListener(engine::events::TouchEvent::TOUCH,
-                                              engine::events::EventListener([this](engine::events::Event* e) {
-                                                  onCloseHandler(dynamic_cast<engine::events::TouchEvent*>(e));
-                                              }));
-}
-
-// The touch that showed the button bubbles on to the stage and counts as the first.
-void FairyWearView::onCloseHandler(engine::events::TouchEvent* event) {
-    auto* stage = StageManager::StageProxy::GStage();
-    if (!event || !stage || !_btn1 || !event->getTouch(stage, engine::events::TouchPhase::ENDED)) return;
-    if (++_touchTimes <= 1) return;
-    mTouchWatch.cancel();
-    hideButton();
-}
-
 FairyItem* FairyWearView::slot(int32_t n) const { return n >= 1 && n <= SLOTS ? _equipArr[n].get() : nullptr; }
 
 void FairyWearView::OnGetFromPool() {
     addEvent();
-    watchTouches();
+    mCloser.watch();
     ContentView::OnGetFromPool();
 }
 
 void FairyWearView::OnPutIntoPool() {
     removeEvent();
     ContentView::OnPutIntoPool();
-    mTouchWatch.cancel();
+    mCloser.cancel();
 }
 
 // Back from the preview without leaving the pool: shown anew.
@@ -280,11 +246,8 @@ void FairyWearView::onActive() {
 }
 
 void FairyWearView::dispose() {
-    removeEvent();
-    mTouches.clear();
-    mTouchWatch.cancel();
-    for (auto& cell : _equipArr)
-        if (cell) cell->dispose();
+    mCloser.cancel();
+    disposeSlots(_equipArr);
     ContentView::dispose();
 }
 

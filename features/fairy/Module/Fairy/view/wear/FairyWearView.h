@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "features/item/Module/Item/view/NextTouchCloser.h"
 #include "features/item/Module/Item/view/WearPage.h"
-#include "platform/runtime/lang/Subscription.h"
 
 namespace common::uiComponents {
 class Scale9Button;
-}
-namespace engine::events {
-class TouchEvent;
 }
 namespace engine::text {
 class TextField;
@@ -64,7 +61,6 @@ public:
     void touchEquip(int32_t slot);
     void onTouchBtn1();
     void touchPic();
-    void onCloseHandler(engine::events::TouchEvent* event);
 
     void OnGetFromPool() override;
     void OnPutIntoPool() override;
@@ -80,14 +76,14 @@ public:
     FairyMercList* merList() const { return _merList.get(); }
     ::common::uiComponents::Scale9Button* actionButton() const { return _btn1; }
     const Item& shownItem() const { return _showItem; }
-    bool watchingTouches() const { return mTouchWatch.active(); }
+    bool watchingTouches() const { return mCloser.active(); }
 
 protected:
     void onInitView() override;
     int32_t selectPurpose() const override { return YLSelectMode; }
+    void markChosen(int32_t worldId) override;
 
 private:
-    void watchTouches();
     void showButton(double x, double y, const char* caption, bool on);
     void hideButton();
 
@@ -98,9 +94,9 @@ private:
     engine::text::TextField* _des = nullptr;
     ::common::uiComponents::Scale9Button* _btn1 = nullptr;
     std::array<std::shared_ptr<FairyItem>, SLOTS + 1> _equipArr{};
-    int32_t _touchTimes = 0;
     Item _showItem;
-    runtime::Subscription mTouchWatch;
+    // The action button closes at the next touch.
+    Module::Item::view::NextTouchCloser mCloser;
 };
 
 }  // namespace Module::Fairy::view::wear
