@@ -460,8 +460,8 @@ MASKS = {
     ("actions_world", "villagebuild"): VILLAGE_TIMES,
     ("actions_world", "villageclose"): VILLAGE_TIMES,
     ("actions_world", "villageselect"): VILLAGE_TIMES,
-    # The new storehouse's construction bar.
-    ("actions_world", "villagenew"): VILLAGE_TIMES + [(280, 200, 120, 40)],
+    # The new storehouse's construction time and bar; the time is centred, so it widens to the left.
+    ("actions_world", "villagenew"): VILLAGE_TIMES + [(236, 200, 164, 44)],
     ("actions_world", "villagetool"): VILLAGE_TIMES,
     ("actions_world", "villagetoolheld"): VILLAGE_TIMES,
     ("actions_world", "villagetooluse"): VILLAGE_TIMES,
