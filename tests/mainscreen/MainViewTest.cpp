@@ -19,6 +19,7 @@
 #include "display/events/Event.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
+#include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
@@ -52,6 +53,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleLoadQueue.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/manager/CssManager.h"
 
@@ -208,7 +210,8 @@ protected:
         bundle.write("Assets/Ui/main/main.png", pngOf(8, 8));
         bundle.write(
             "Assets/Ui/main/main.xml",
-            R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+            R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/>)"
+            R"(<SubTexture name="bar_on" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
         bundle.write("Assets/Ui/main/mainView.ui", compressed(layoutXml()));
         bundle.write(MainView::MAIN_BG, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/sys.xml", R"(<data><item id="7" value="150"/></data>)");
@@ -245,6 +248,8 @@ protected:
         })) << testing::PrintToString(traces);
     }
     void TearDown() override {
+        GameBase::Main::controller::MainContentCtrl::resetInstance();
+        Seam<GameBase::Main::controller::MainContentCtrlAsks>::withdraw();
         center.dispose();
         Seam<GameBase::Main::controller::MainViewEventCenterAsks>::withdraw();
         withdrawAll<MAIN_VIEW_ASKS>();
@@ -603,4 +608,43 @@ TEST_F(MainWindow, AContentTypeGoesToTheContentArea) {
     view->setContentType(5, 46);
     view->setContentType(1, -1);
     EXPECT_EQ(shown, (std::vector<std::string>{"5:46", "1:-1"}));
+}
+
+TEST_F(MainWindow, TheBottomButtonOfTheShownContentIsLitAndNoOther) {
+    // The content area itself, with its open and back events reaching the window as in the game.
+    neighbours->shown = [](MainContent& content, int32_t type, int32_t key) { content.setType(type, key); };
+    Seam<GameBase::Main::controller::MainContentCtrlAsks>::provide(std::make_shared<testsupport::ContentRequestsTo>(
+        [this](int32_t type, int32_t key) { view->setContentType(type, key); }));
+    GameBase::Main::controller::MainContentCtrl::getInstance();
+    auto bar = [this] {
+        std::string lit;
+        for (int n = 1; n <= 6; ++n) {
+            auto* button = dynamic_cast<common::uiComponents::BitmapEx*>(find("_B_m_btn_" + std::to_string(n)));
+            lit += !button ? '?' : button->textureName() == "bar_on" ? '*' : button->textureName() == "bar" ? '-' : '!';
+        }
+        return lit;
+    };
+    EXPECT_EQ(bar(), "------");  // nothing shown yet
+    common::Events::GameDispatcher::sendNotify("evt_show_content_1", Value(35));
+    EXPECT_EQ(bar(), "*-----");
+    EXPECT_EQ(view->litBottomButton(), 1);
+    tap(140, 920);  // the dungeons' button
+    EXPECT_EQ(bar(), "-*----");
+    // A content of its own (the equipment, opened from the home page) lights no button.
+    common::Events::GameDispatcher::sendNotify("evt_show_content_8", Value(36));
+    EXPECT_EQ(bar(), "------");
+    EXPECT_EQ(view->litBottomButton(), -1);
+    tap(310, 160);  // the diamonds' add button: the recharge page of the summoning content
+    EXPECT_EQ(bar(), "----*-");
+    // Going back walks the history: the equipment, the dungeons, then home.
+    MainContent::getInstance().turnBack();
+    EXPECT_EQ(bar(), "------");
+    MainContent::getInstance().turnBack();
+    EXPECT_EQ(bar(), "-*----");
+    MainContent::getInstance().turnBack();
+    EXPECT_EQ(bar(), "*-----");
+    EXPECT_EQ(view->litBottomButton(), 1);
+    // A type without a row opens nothing and keeps the bar as it is.
+    view->setContentType(20, -1);
+    EXPECT_EQ(bar(), "*-----");
 }

@@ -857,6 +857,12 @@ void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions) {
     verticalGradient(atlas, button, 0xFF5A3A78, 0xFF24143A);
     frame(atlas, button, 0xFFE0B050);
     frame(atlas, Rectangle(button.x + 3, button.y + 3, 58, 58), 0xFF8A6020);
+    // The bottom button of the content shown: gold, as a chosen tab.
+    const Rectangle lit(416, 512, 64, 64);
+    regions.push_back({"btn_on", lit});
+    verticalGradient(atlas, lit, 0xFFC89038, 0xFF5A3410);
+    frame(atlas, lit, 0xFFFFF0C0);
+    frame(atlas, Rectangle(lit.x + 3, lit.y + 3, 58, 58), 0xFF5A3A10);
     verticalGradient(atlas, plate, 0xFFF0C860, 0xFF9A6818);
     frame(atlas, plate, 0xFF5A3A10);
     blockText(atlas, "VIP", static_cast<int>(plate.x) + 6, static_cast<int>(plate.y) + 5, 3, 0xFF5A1020, 0xFFB08030);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Config/LanguageConfig.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/Log/controller/SLOG.h"
 #include "core/common/Consts/ColorTxt.h"
@@ -24,6 +25,7 @@
 #include "services/common/Consts/Global.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 #include "ui/common/uiComponents/utils/FilterUtils.h"
 
@@ -120,6 +122,19 @@ void MainView::onInitView() {
 
     for (const char* pattern : {"_N_cvs_new_mainbt", COUNT_LABEL, COUNT_BG}) hideLike(pattern);
     setVipNew(false);
+
+    _bottomButtons.clear();
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    for (DisplayObject* child : getDisplayObjectLike(BOTTOM_BUTTON, this)) {
+        auto* button = dynamic_cast<common::uiComponents::BitmapEx*>(child);
+        const int32_t n = numberAfter(child->name(), BOTTOM_BUTTON);
+        if (!button || n < 0 || button->textureName().empty()) continue;
+        std::string lit = button->textureName() + LIT_SUFFIX;
+        // Without a lit picture the bar shows no choice rather than an empty button.
+        if (!store->getTextureFromAtlas(ATLAS_NAME, lit)) lit.clear();
+        _bottomButtons.push_back({n, button->textureName(), std::move(lit)});
+    }
+    lightBottomButton(_contentContainer->type());
 }
 
 // ---- content area ----
@@ -136,6 +151,20 @@ MainContent& MainView::createContentPop() {
 void MainView::setContentType(int32_t type, int32_t key) {
     MainContent& content = createContentPop();
     common::Seams::Seam<MainViewContentAsks>::ask().setType(content, type, key);
+    // The area may refuse the request (locked, no such type): the bar follows what it shows.
+    lightBottomButton(content.type());
+}
+
+void MainView::lightBottomButton(int32_t type) {
+    _litButton = -1;
+    for (const BottomButton& entry : _bottomButtons) {
+        const bool lit = entry.number == type;
+        if (lit) _litButton = type;
+        auto* button = find<common::uiComponents::BitmapEx>(BOTTOM_BUTTON + std::to_string(entry.number));
+        if (!button) continue;
+        const std::string& picture = lit && !entry.lit.empty() ? entry.lit : entry.up;
+        if (button->textureName() != picture) button->autoSearchTexture(picture, ATLAS_NAME);
+    }
 }
 
 void MainView::updateMainTabMsgNum(int32_t type, int32_t index) {

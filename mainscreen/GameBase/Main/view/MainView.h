@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
 #include "platform/runtime/lang/Value.h"
@@ -30,6 +31,8 @@ class MainView : public WindowMgr::view::PopContainer {
 public:
     static constexpr const char* ATLAS_PNG = "main/main.png";
     static constexpr const char* ATLAS_XML = "main/main.xml";
+    // The atlas the layout's pictures come from.
+    static constexpr const char* ATLAS_NAME = "main";
     static constexpr const char* LAYOUT = "main/mainView.ui";
     static constexpr const char* MAIN_BG = "Assets/singleTexture/jpg/mainBg.jpg";
     static constexpr const char* TITLE_MY_CHANGE = "TITLE_MY_CHANGE";
@@ -72,6 +75,8 @@ public:
     static constexpr const char* NEW_BADGE = "_N_cvs_new_mainbt_";
     static constexpr const char* COUNT_BG = "_N_canvas_circle_bg";
     static constexpr const char* COUNT_LABEL = "_N_label_circle_num";
+    // A lit bottom button shows its own picture's name followed by this, when the atlas has it.
+    static constexpr const char* LIT_SUFFIX = "_on";
 
     // Starts loading the atlas; the layout follows it.
     MainView();
@@ -79,8 +84,13 @@ public:
 
     void dispose() override;
 
-    // Shows content `type` (page `key`, or its default when below 1) in the content area.
+    // Shows content `type` (page `key`, or its default when below 1) in the content area,
+    // then lights the bottom button of the type the area shows.
     virtual void setContentType(int32_t type, int32_t key);
+    // Lights bottom button `type` and no other (none lit when no button has that number).
+    virtual void lightBottomButton(int32_t type);
+    // The number of the lit bottom button; -1 when none is lit.
+    int32_t litBottomButton() const { return _litButton; }
     // The content area, added to the window on the first call.
     virtual MainContent& createContentPop();
     // Badge of bottom button `type`: a Boolean toggles the "new" mark, a number
@@ -137,6 +147,13 @@ private:
     void setDigitStyle(const char* name, int32_t digit);
     void setShown(const char* name, bool shown);
 
+    struct BottomButton {
+        int32_t number;
+        std::string up;   // the layout's picture
+        std::string lit;  // empty when the atlas has no lit picture
+    };
+    std::vector<BottomButton> _bottomButtons;
+    int32_t _litButton = -1;
     // Held: the content area may be dropped as a singleton while the window still shows it.
     std::shared_ptr<MainContent> _contentContainer;
     std::shared_ptr<engine::display::Image> _mainBg;
