@@ -25,6 +25,7 @@
 #include "display/textures/Texture.h"
 #include "display/textures/TextureAtlas.h"
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
+#include "core/common/Display/EffectMovie.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
@@ -370,6 +371,24 @@ TEST_F(HomePage, TheBlinkClockRunsOnFramesOnlyWhileShown) {
     frames(5);
     EXPECT_EQ(page->blickCounter(), stopped);
     EXPECT_FALSE(page->blinking());
+}
+
+// The recharge icon's glow reaches above it; in the first row it must stay inside
+// the page's clip, which ends just under the status bar.
+TEST_F(HomePage, TheRechargeGlowStaysInsideThePage) {
+    queries[MainpageQuery::DiamondActivity] = 1;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    frames(2);
+    auto* icon = page->child("_N_bitmapex_lc");
+    const auto& glow = page->rechargeGlow();
+    ASSERT_TRUE(icon && icon->visible() && glow && glow->visible());
+    const runtime::Rectangle* clip = page->clipRect();
+    ASSERT_NE(clip, nullptr);
+    const double firstRow = page->child("_N_bitmapex_letter")->y();
+    EXPECT_EQ(icon->y(), firstRow);
+    const runtime::Rectangle bounds = glow->getBounds(page.get());
+    EXPECT_GT(bounds.height, 0);
+    EXPECT_GE(bounds.y, clip->y) << "glow top " << bounds.y << ", clip top " << clip->y;
 }
 
 TEST_F(HomePage, PictureOfThePage) {

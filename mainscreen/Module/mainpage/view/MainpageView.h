@@ -111,6 +111,7 @@ public:
     int32_t hdShowType() const { return _hdShowType; }
     int32_t hdIndex() const { return _hdIndex; }
     bool blinking() const { return mBlick.active(); }
+    const std::shared_ptr<common::Display::EffectMovie>& rechargeGlow() const { return _ear_l_effect; }
     engine::display::DisplayObject* child(const std::string& name) const { return getChildDeeply(name); }
 
     // The twelve button records, in table order.
