@@ -241,6 +241,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
             const runtime::Rectangle place =
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
             if (!mStill.count(StillFrames::busy(), place, PICTURE_FRAMES)) break;
+            if (!stop.pictureDuringBattle && !tour::pictureNow()) break;
             mStep = Step::Tap;
             mFrames = 0;
             mCovered = 0;

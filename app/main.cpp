@@ -550,7 +550,7 @@ int main(int argc, char** argv) {
                                                runtime::Rectangle(),
                                                realClock ? tour::HeadlessTap::STILL_FRAMES
                                                          : app::HeadlessVisit::PICTURE_FRAMES);
-            if (stood) {
+            if (stood && tour::pictureNow()) {
                 mainShown = true;
                 shoot("main");
             } else if (mainWait.spent(kMainScreenFrames, Socket::CustomSocket::getInstance().isHungry(),

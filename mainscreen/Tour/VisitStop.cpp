@@ -15,6 +15,7 @@
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
 #include "mainscreen/Module/mainpage/view/MainBtnList.h"
+#include "mainscreen/Module/mainpage/view/MainpageView.h"
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "mainscreen/Tour/VisitStops.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
@@ -110,6 +111,15 @@ bool pageShown(int32_t page) {
     if (!MainContent::exists() || MainContent::lock()) return false;
     auto* current = MainContent::getInstance().current();
     return current && current->key() == page && current->stage();
+}
+
+bool pictureNow() {
+    using Module::mainpage::view::MainpageView;
+    if (!MainContent::exists()) return true;
+    auto* page = dynamic_cast<MainpageView*>(MainContent::getInstance().current());
+    if (!page || !page->stage() || !page->blinking()) return true;
+    // The frame just drawn was the pulse's height (the clock counts on after drawing).
+    return page->blickCounter() == MainpageView::B_RANK / 2 + 1;
 }
 
 bool settled() {

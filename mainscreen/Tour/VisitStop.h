@@ -111,6 +111,11 @@ engine::display::DisplayObject* homeButtonInView(engine::display::DisplayObject&
 engine::display::DisplayObject* tabButton(engine::display::DisplayObject& root, int32_t page);
 // The content area shows `page` and no page is moving.
 bool pageShown(int32_t page);
+// The screen may be pictured on this frame. The home page, while shown, pulses
+// some of its icons (the mystery shop, the reward box, the recharge icon and its
+// glow): its pictures wait for the frame that draws them at full strength, so
+// every picture of it shows them alike, whatever the pulse's phase on arrival.
+bool pictureNow();
 // The window registered under `key` is open, on the stage, and no window effect runs.
 bool windowShown(int32_t key);
 // No module layout is loading and no load batch waits: what a stop shows is built.

@@ -27,6 +27,7 @@
 #include "mainscreen/GameBase/Main/model/ViewPool.h"
 #include "core/common/Display/EffectMovie.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
+#include "mainscreen/Tour/VisitStop.h"
 #include "mainscreen/Module/mainpage/controller/MainpageCtrl.h"
 #include "mainscreen/Module/mainpage/controller/MainpageMrg.h"
 #include "mainscreen/Module/mainpage/view/MainBtn.h"
@@ -389,6 +390,29 @@ TEST_F(HomePage, TheRechargeGlowStaysInsideThePage) {
     const runtime::Rectangle bounds = glow->getBounds(page.get());
     EXPECT_GT(bounds.height, 0);
     EXPECT_GE(bounds.y, clip->y) << "glow top " << bounds.y << ", clip top " << clip->y;
+}
+
+// Some icons pulse while the page is shown; a tour pictures the page only on the
+// frame they stand at full strength, once a cycle, whatever the phase it came at.
+TEST_F(HomePage, ToursPictureThePageWhileItsPulsingIconsStandFull) {
+    queries[MainpageQuery::WelfareBoxAwards] = 1;
+    queries[MainpageQuery::SmShopGoods] = 1;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    auto* box = page->child("_N_bitmapex_box");
+    auto* shop = page->child("_N_bitmapex_smshop");
+    ASSERT_TRUE(box->visible() && shop->visible());
+    int pictures = 0;
+    for (int i = 0; i < 2 * MainpageView::B_RANK; ++i) {
+        frames(1);
+        if (!tour::pictureNow()) continue;
+        ++pictures;
+        EXPECT_EQ(box->alpha(), 1.0) << "frame " << i;
+        EXPECT_EQ(shop->alpha(), 1.0) << "frame " << i;
+    }
+    EXPECT_EQ(pictures, 2);
+    // Not shown: nothing pulses, nothing to wait for.
+    page->onDeactive();
+    EXPECT_TRUE(tour::pictureNow());
 }
 
 TEST_F(HomePage, PictureOfThePage) {
