@@ -208,10 +208,9 @@ protected:
         auto& css = common::uiComponents::manager::CssManager::instance();
         css.initCss(runtime::XML::parse(kCss));
         bundle.write("Assets/Ui/main/main.png", pngOf(8, 8));
-        bundle.write(
-            "Assets/Ui/main/main.xml",
-            R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/>)"
-            R"(<SubTexture name="bar_on" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+        bundle.write("Assets/Ui/main/main.xml",
+                     R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/>)"
+                     R"(<SubTexture name="bar_on" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
         bundle.write("Assets/Ui/main/mainView.ui", compressed(layoutXml()));
         bundle.write(MainView::MAIN_BG, pngOf(64, 96));
         bundle.write("Assets/Config/LoadJIT/sys.xml", R"(<data><item id="7" value="150"/></data>)");
