@@ -438,6 +438,29 @@ TEST_F(Playback, BattlesInARowWithTheSceneMoviesEachComplete) {
     for (const char* movie : {"fog", "win0"}) EXPECT_EQ(store().getRerenceCount(common + folder + movie + ".atf"), 0);
 }
 
+// No record names where a skill's effect plays: it plays where the role stands, as
+// the fog does, and not at the map's corner.
+TEST_F(Playback, ASkillEffectPlaysAtTheRole) {
+    auto role = std::make_shared<GameBase::MinorFight::view::unit::MSUnit>();
+    scene->addUnit(0, MinorScene::ROLE, role, runtime::Point(3, 3));
+    role->setX(120);
+    role->setY(80);
+    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
+    battle().setBattleProcess(record(8, {unit(31, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}}}}));
+    dispatcher()->simpleDispatch(StepEvent::BATTLE);
+    for (int i = 0; i < 600 && centre->actionCount() == 0; ++i) tick();
+    ASSERT_EQ(centre->actionCount(), 1);
+    const auto& effects = *scene->effectLayer();
+    ASSERT_EQ(effects.numChildren(), 2);  // the fog and the action's skill effect
+    for (int i = 0; i < effects.numChildren(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(effects.getChildAt(i)->x(), 120);
+        EXPECT_EQ(effects.getChildAt(i)->y(), 80);
+    }
+    run(5000);
+    EXPECT_EQ(stepCompletes.size(), 1u);
+}
+
 TEST_F(Playback, EmptyingTheSceneEndsTheRunWithoutCompletingIt) {
     startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
     battle().setBattleProcess(record(9, {unit(31, kWolf, 500)},

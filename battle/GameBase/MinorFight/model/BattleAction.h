@@ -1,6 +1,7 @@
 #pragma once
 // One timed action of a battle: a unit's attack or skill with its hits and buffs.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/BuffInfo.h"
@@ -12,7 +13,8 @@ namespace GameBase::MinorFight::model {
 class BattleAction {
 public:
     int32_t timestamp = 0;
-    runtime::Point setTo;
+    // No record fills it: without a point the skill effect plays where the role stands.
+    std::optional<runtime::Point> setTo;
     int32_t shotId = 0;
     bool isReversion = false;
     int32_t skillId = 0;
