@@ -260,6 +260,27 @@ void blockText(BitmapData& bitmap, const std::string& text, int left, int top, i
     }
 }
 
+void outlinedBlockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+                       uint32_t outline) {
+    for (int pass = 0; pass < 2; ++pass) {
+        int x0 = left + cell;
+        for (char c : text) {
+            auto found = blockLetters().find(c);
+            if (found != blockLetters().end())
+                for (int row = 0; row < 7; ++row)
+                    for (int col = 0; col < 5; ++col) {
+                        if (found->second[row][col] != 'X') continue;
+                        const int x = x0 + col * cell, y = top + cell + row * cell;
+                        if (pass == 0)
+                            bitmap.fillRect(Rectangle(x - cell, y - cell, 3 * cell, 3 * cell), outline);
+                        else
+                            bitmap.fillRect(Rectangle(x, y, cell, cell), mix(color, 0xFFFFFFFF, row < 3 ? 0.25 : 0.0));
+                    }
+            x0 += 6 * cell;
+        }
+    }
+}
+
 // A round badge with a pictogram of plain shapes, for the "main" atlas.
 void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph) {
     const double cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = r.width / 2 - 2;
@@ -306,6 +327,46 @@ Bytes iconPicture(int side, uint32_t ground, int glyph) {
         default: icon.fillRect(Rectangle(m + m / 2, m + m / 2, side - 3 * m, side - 3 * m), 0xFFFFF4D8); break;
     }
     return png(icon);
+}
+
+Bytes monsterHeadPicture(int side, uint32_t fur, int kind) {
+    BitmapData head(side, side, true, 0x00000000);
+    verticalGradient(head, Rectangle(0, 0, side, side), 0xFF2A2430, 0xFF120E16);
+    // Shapes on a 100 x 100 grid, scaled to the picture.
+    const double k = side / 100.0;
+    const uint32_t dark = mix(fur, 0xFF000000, 0.45), light = mix(fur, 0xFFFFFFFF, 0.35);
+    const bool pointed = kind % 2 == 0;
+    const uint32_t eye = kind % 3 == 0 ? 0xFFFFD040 : (kind % 3 == 1 ? 0xFFFF5030 : 0xFF60F0E0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double u = (x + 0.5) / k, v = (y + 0.5) / k;
+            uint32_t c = 0;
+            // Ears: triangles (pointed) or rounded lobes above the skull.
+            for (const double ex : {28.0, 72.0}) {
+                const double dx = std::abs(u - ex);
+                if (pointed ? (v > 10 && v < 42 && dx < (v - 10) * 0.45) : std::hypot(u - ex, v - 28) < 13)
+                    c = dx < (pointed ? (v - 10) * 0.2 : 6.0) ? light : fur;
+            }
+            // Skull and cheeks, then the snout below the eyes.
+            const double skull = std::hypot((u - 50) / 34, (v - 52) / 30);
+            if (skull < 1) c = skull > 0.9 ? dark : mix(fur, light, (1 - skull) * 0.4);
+            const double snout = std::hypot((u - 50) / 17, (v - 70) / 14);
+            if (snout < 1) c = snout > 0.85 ? dark : light;
+            if (std::hypot((u - 50) / 6, (v - 62) / 4) < 1) c = 0xFF181018;  // nose
+            // Eyes with slit pupils, brows above them.
+            for (const double ex : {35.0, 65.0}) {
+                const double e = std::hypot((u - ex) / 8, (v - 47) / 5);
+                if (e < 1) c = std::abs(u - ex) < 1.6 ? 0xFF100808 : eye;
+                if (v > 38 && v < 41.5 && std::abs(u - ex) < 10) c = dark;
+            }
+            // Fangs under the snout.
+            for (const double fx : {42.0, 58.0})
+                if (v > 80 && v < 92 && std::abs(u - fx) < (92 - v) * 0.3) c = 0xFFF8F0E0;
+            if (c) head.setPixel32(x, y, c);
+        }
+    frame(head, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(head, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+    return png(head);
 }
 
 void logEnds(BitmapData& bitmap, int left, int top, int side) {

@@ -47,11 +47,18 @@ void frame(BitmapData& bitmap, const Rectangle& r, uint32_t color);
 // Blocky capitals and digits: 5 x 7 cells of `cell` pixels with a shade.
 void blockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
                uint32_t shade);
+// The same letters ringed all round by `outline` (one cell wide), which keeps them
+// legible over any picture; the ring starts at (left, top).
+void outlinedBlockText(BitmapData& bitmap, const std::string& text, int left, int top, int cell, uint32_t color,
+                       uint32_t outline);
 // A round badge with a pictogram of plain shapes (glyph 0-5), or none (NO_GLYPH) where a caption stands on it.
 constexpr int NO_GLYPH = -1;
 void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph);
 // A square picture with a frame and a plain mark, for icons the tables name.
 Bytes iconPicture(int side, uint32_t ground, int glyph);
+// A monster's head picture: a beast's face (ears, eyes, snout and fangs) in its fur
+// colour on a dark ground, framed; `kind` varies the ears and the eyes.
+Bytes monsterHeadPicture(int side, uint32_t fur, int kind);
 // Wood as the village's top bar shows it: three stacked log ends in a side x side box.
 void logEnds(BitmapData& bitmap, int left, int top, int side);
 // A reward cell's picture of wood: the log ends on a clear ground.

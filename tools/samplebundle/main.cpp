@@ -1089,27 +1089,33 @@ Files battleAssets(const fs::path& source) {
     frame(atlas, regions[17].rect, 0xFFFFE070);
     frame(atlas, Rectangle(69, 109, 14, 14), 0xFFFFF0A0);
     frame(atlas, Rectangle(70, 110, 12, 12), 0xC0E09020);
-    // Damage digits and the minus sign, 12 x 18 each, drawn in block letters.
+    // Damage digits and the minus sign, 16 x 20 each, drawn in block letters ringed in
+    // dark red, so a number stays legible over the portrait it rises from.
     const char* digits = "0123456789";
     for (int d = 0; d <= 10; ++d) {
         const Rectangle cell((d % 8) * 16, 176 + (d / 8) * 20, 16, 20);
         const std::string glyph = d < 10 ? std::string(1, digits[d]) : "-";
         regions.push_back({"fight_icon_" + glyph, cell});
-        if (d < 10)
-            blockText(atlas, glyph, static_cast<int>(cell.x), static_cast<int>(cell.y), 2, 0xFFFFF0A0, 0xFF802010);
-        else
-            atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFFFF0A0);
+        if (d < 10) {
+            outlinedBlockText(atlas, glyph, static_cast<int>(cell.x) + 1, static_cast<int>(cell.y) + 1, 2, 0xFFFFF0A0,
+                              0xFF601008);
+        } else {
+            atlas.fillRect(Rectangle(cell.x + 1, cell.y + 7, 14, 7), 0xFF601008);
+            atlas.fillRect(Rectangle(cell.x + 3, cell.y + 9, 10, 3), 0xFFFFF0A0);
+        }
     }
-    // Healing digits and the plus sign, green, in the two rows below.
+    // Healing digits and the plus sign, green ringed in dark green, in the two rows below.
     for (int d = 0; d <= 10; ++d) {
         const Rectangle cell((d % 8) * 16, 216 + (d / 8) * 20, 16, 20);
         regions.push_back({d < 10 ? "fight_icon_" + std::string(1, digits[d]) + "g" : "fight_icon_+", cell});
         if (d < 10) {
-            blockText(atlas, std::string(1, digits[d]), static_cast<int>(cell.x), static_cast<int>(cell.y), 2,
-                      0xFFA0F080, 0xFF105010);
+            outlinedBlockText(atlas, std::string(1, digits[d]), static_cast<int>(cell.x) + 1,
+                              static_cast<int>(cell.y) + 1, 2, 0xFFA0F080, 0xFF105010);
         } else {
-            atlas.fillRect(Rectangle(cell.x + 2, cell.y + 8, 10, 3), 0xFFA0F080);
-            atlas.fillRect(Rectangle(cell.x + 5, cell.y + 5, 3, 10), 0xFFA0F080);
+            atlas.fillRect(Rectangle(cell.x + 1, cell.y + 7, 14, 7), 0xFF105010);
+            atlas.fillRect(Rectangle(cell.x + 4, cell.y + 3, 7, 15), 0xFF105010);
+            atlas.fillRect(Rectangle(cell.x + 3, cell.y + 9, 10, 3), 0xFFA0F080);
+            atlas.fillRect(Rectangle(cell.x + 6, cell.y + 5, 3, 11), 0xFFA0F080);
         }
     }
     // The result pop-up's titles, won and lost, the size of their place in its layout.
@@ -1212,18 +1218,29 @@ Files battleAssets(const fs::path& source) {
     files[icons + "2.png"] = iconPicture(40, 0xFFB07830, 2);
     files[icons + "5.png"] = iconPicture(40, 0xFF607050, 0);
     files[icons + "6.png"] = iconPicture(40, 0xFF806040, 3);
-    files[icons + "door.png"] = iconPicture(48, 0xFF505868, 2);
+    // The door on a dungeon's start cell: planks under a stone arch, clear around it.
+    BitmapData door(48, 48, true, 0x00000000);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const double arch = y < 20 ? std::hypot(x + 0.5 - 24, y + 0.5 - 20) : std::abs(x + 0.5 - 24);
+            if (arch > 20 || y > 45) continue;
+            const bool plankGap = arch < 15 && (x - 9) % 8 == 0;
+            door.setPixel32(x, y, arch > 15 ? mix(0xFF8A8A90, 0xFF505058, (x + y) % 5 / 5.0)
+                                            : (plankGap ? 0xFF3A2410 : mix(0xFF9A6A38, 0xFF6A4420, y / 48.0)));
+        }
+    door.fillRect(Rectangle(30, 28, 4, 4), 0xFFE0C060);
+    files[icons + "door.png"] = png(door);
     files[icons + "wp.png"] = iconPicture(32, 0xFFC0A030, 0);
     files["Assets/GoodsIcon/else/skill_name_bg.png"] = iconPicture(64, 0xFF302848, 1);
     files["Assets/GoodsIcon/else/yl_skill_name_bg.png"] = iconPicture(64, 0xFF483028, 1);
 
-    // Hero figures by picture number (the hero table's resId), monster heads by headId.
+    // Hero figures by picture number (the hero table's resId), monster faces by headId.
     for (int id = 1; id <= 8; ++id) {
         BitmapData fighter(128, 128, true, 0x00000000);
         figure(fighter, 0, 0, 128, bodies(id), 0);
         files["Assets/ModelPic/Player/Fight/" + std::to_string(id) + ".png"] = png(fighter);
         files["Assets/ModelPic/Player/Whole/" + std::to_string(id) + ".png"] = png(fighter);
-        files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = iconPicture(88, bodies(id), id);
+        files["Assets/ModelPic/Monster/Head/" + std::to_string(id) + ".png"] = monsterHeadPicture(88, bodies(id), id);
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
