@@ -537,8 +537,8 @@ MASKS = {
     # The automatic run's looping battle clip, and the floor and points it has
     # reached, which go on by the run's pace.
     ("tower", "autoin"): [(300, 460, 110, 100), (240, 570, 160, 65)],
-    # The cave fight's walker with the clips and ring around it, which run by the
-    # run's pace; the attacking hero's card on its way to the monster and back,
+    # The cave fight's rings at the role's cell (the fight's fog and each skill's
+    # effect), which run by the run's pace; the attacking hero's card on its way to the monster and back,
     # with the figures rising over the cards; the hero row's bars the monster's
     # blows lower; and the anger bar with its glow, which grow and pulse by the run's pace.
     ("cavefight", "cavefight"): [(4, 110, 150, 210), (86, 190, 276, 690), (0, 790, 450, 85), (84, 652, 470, 28)],
