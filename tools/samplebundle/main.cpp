@@ -1225,8 +1225,9 @@ Files battleAssets(const fs::path& source) {
             const double arch = y < 20 ? std::hypot(x + 0.5 - 24, y + 0.5 - 20) : std::abs(x + 0.5 - 24);
             if (arch > 20 || y > 45) continue;
             const bool plankGap = arch < 15 && (x - 9) % 8 == 0;
-            door.setPixel32(x, y, arch > 15 ? mix(0xFF8A8A90, 0xFF505058, (x + y) % 5 / 5.0)
-                                            : (plankGap ? 0xFF3A2410 : mix(0xFF9A6A38, 0xFF6A4420, y / 48.0)));
+            door.setPixel32(x, y,
+                            arch > 15 ? mix(0xFF8A8A90, 0xFF505058, (x + y) % 5 / 5.0)
+                                      : (plankGap ? 0xFF3A2410 : mix(0xFF9A6A38, 0xFF6A4420, y / 48.0)));
         }
     door.fillRect(Rectangle(30, 28, 4, 4), 0xFFE0C060);
     files[icons + "door.png"] = png(door);
