@@ -155,9 +155,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "OpenGL error\n");
         return 1;
     }
-    std::printf("N=%d context=raw-gl frames=%d ms/frame=%.3f cpu-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
-                "draws/frame=%d renderer=%s\n",
-                count, frames, times.ms, times.cpuMs, times.waitMs, times.ms * 1e6 / count,
-                (count + kChunk - 1) / kChunk, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf(
+        "N=%d context=raw-gl frames=%d ms/frame=%.3f cpu-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
+        "process-cpu-ms/frame=%.3f draws/frame=%d renderer=%s\n",
+        count, frames, times.ms, times.cpuMs, times.waitMs, times.ms * 1e6 / count, times.processCpuMs,
+        (count + kChunk - 1) / kChunk, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return 0;
 }

@@ -63,10 +63,11 @@ int main(int argc, char** argv) {
         },
         // Flushes the batch and waits until the frame's pixels exist.
         [&] { SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4); });
-    std::printf("N=%d context=sdl-%s frames=%d ms/frame=%.3f cpu-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
-                "video=%s\n",
-                count, info.name, frames, times.ms, times.cpuMs, times.waitMs, times.ms * 1e6 / count,
-                SDL_GetCurrentVideoDriver());
+    std::printf(
+        "N=%d context=sdl-%s frames=%d ms/frame=%.3f cpu-ms/frame=%.3f wait-ms/frame=%.3f ns/image=%.1f "
+        "process-cpu-ms/frame=%.3f video=%s\n",
+        count, info.name, frames, times.ms, times.cpuMs, times.waitMs, times.ms * 1e6 / count, times.processCpuMs,
+        SDL_GetCurrentVideoDriver());
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

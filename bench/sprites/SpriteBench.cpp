@@ -204,21 +204,29 @@ Cost runSize(int count, const std::string& contextKind, int frames) {
     for (int i = 0; i < 10; ++i) frame();  // pools, buffers and programs reach their steady size
     engineMs = moveMs = waitMs = 0;
     uint64_t allocationsBefore = benchsupport::allocationCount();
+    const runtime::Context3D::FrameCounts countsBefore = context->frameCounts();
+    const double cpuStart = spritepictures::processCpuMs();
     Clock::time_point start = Clock::now();
     int measured = 0;
     for (; measured < frames || msSince(start) < kMinMeasuredMs; ++measured) frame();
     double totalMs = msSince(start);
+    const double cpuMs = spritepictures::processCpuMs() - cpuStart;
     frames = measured;
     uint64_t allocations = benchsupport::allocationCount() - allocationsBefore;
+    const runtime::Context3D::FrameCounts& counts = context->frameCounts();
 
     double perFrame = totalMs / frames;
     const size_t spacing = imageSpacing(movers);
     std::printf(
-        "N=%d context=%s heap=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f ns/image=%.1f "
-        "draws/frame=%d allocs/frame=%.2f floor-move=%.3f (images %zu bytes apart)\n",
-        count, contextKind.c_str(), heapPages(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames, perFrame * 1e6 / count,
-        engine->support().drawCount(), static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing),
-        spacing);
+        "N=%d context=%s heap=%s frames=%d ms/frame=%.3f engine-ms/frame=%.3f (move %.3f) wait-ms/frame=%.3f "
+        "ns/image=%.1f process-cpu-ms/frame=%.3f draws/frame=%d (made %.1f; frames whole %llu, in parts %llu) "
+        "allocs/frame=%.2f floor-move=%.3f (images %zu bytes apart)\n",
+        count, contextKind.c_str(), heapPages(), frames, perFrame, engineMs / frames, moveMs / frames, waitMs / frames,
+        perFrame * 1e6 / count, cpuMs / frames, engine->support().drawCount(),
+        static_cast<double>(counts.drawsMade - countsBefore.drawsMade) / frames,
+        static_cast<unsigned long long>(counts.whole - countsBefore.whole),
+        static_cast<unsigned long long>(counts.partial - countsBefore.partial),
+        static_cast<double>(allocations) / frames, floorMoveMs(movers.size(), spacing), spacing);
     engine->dispose();
     return {perFrame * 1e6 / count, (perFrame - moveMs / frames) * 1e6 / count};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace spritepictures {
@@ -75,8 +76,17 @@ inline bool readCountAndFrames(int argc, char** argv, int& count, int& frames) {
     return false;
 }
 
+// CPU time of every thread of the process (the rasteriser's included), in ms: on a
+// shared machine it swings far less than the time on the clock.
+inline double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct FrameTimes {
     double ms = 0, cpuMs = 0, waitMs = 0;  // per frame
+    double processCpuMs = 0;               // per frame, all threads
 };
 
 // `draw` issues a frame, `wait` waits until its pixels exist; ten frames first let
@@ -96,9 +106,11 @@ FrameTimes timeFrames(int frames, Draw&& draw, Wait&& wait) {
     };
     for (int i = 0; i < 10; ++i) one();
     sum = {};
+    const double cpuStart = processCpuMs();
     const auto start = Clock::now();
     for (int i = 0; i < frames; ++i) one();
     sum.ms = ms(Clock::now() - start);
+    sum.processCpuMs = (processCpuMs() - cpuStart) / frames;
     sum.ms /= frames, sum.cpuMs /= frames, sum.waitMs /= frames;
     return sum;
 }

@@ -162,6 +162,12 @@ public:
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
     }
+    // Whether the window's pixels would be words of four bytes, asked without taking
+    // them: a window that took its pixels keeps them (SDL 2.26 cannot give them back).
+    static bool hasWordPixels(SDL_Window* window) {
+        const Uint32 format = SDL_GetWindowPixelFormat(window);
+        return format != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(format) == 4;
+    }
     bool isWindow() const override { return true; }
     bool showsPixels() const override { return true; }
     void drawableSize(int& width, int& height) const override {
@@ -255,18 +261,22 @@ std::shared_ptr<Device> createHeadlessDevice() {
     return device;
 }
 
-std::shared_ptr<Device> createWindowDevice(SDL_Window* window) {
+std::shared_ptr<Device> createWindowDevice(SDL_Window* window, WindowShowing showing) {
     if (!window) throw Error("No window to draw in");
     // SDL would otherwise show the window's pixels through a GL texture of its own.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (PixelWindowDevice::pixelsOf(window)) {
+    // The headless context first: the window's pixels are taken only for a context
+    // that can fill them, never before falling back to the window's GL surface.
+    if (showing == WindowShowing::PixelsWhereAvailable && PixelWindowDevice::hasWordPixels(window)) {
+        std::shared_ptr<PixelWindowDevice> device;
         try {
-            auto device = std::make_shared<PixelWindowDevice>(window);
+            device = std::make_shared<PixelWindowDevice>(window);
             device->makeCurrent();
-            return device;
         } catch (const Error&) {
-            // No headless context here: the window's own GL surface draws.
+            device.reset();  // no headless context here: the window's own GL surface draws
         }
+        if (device && PixelWindowDevice::pixelsOf(window)) return device;
+        device.reset();
     }
     auto device = std::make_shared<WindowDevice>(window);
     Device::forgetCurrentContext();

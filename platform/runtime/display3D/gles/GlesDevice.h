@@ -62,9 +62,12 @@ private:
 std::shared_ptr<Device> createHeadlessDevice();
 // The window must have been created with SDL_WINDOW_OPENGL after
 // prepareWindowAttributes(). Throws runtime::Error on failure. Where the window has
-// pixels of its own the context draws headless and shows its frames there (a part
-// that changed is shown alone); else it draws through the window's GL surface.
-std::shared_ptr<Device> createWindowDevice(SDL_Window* window);
+// pixels of its own and a headless context can be made, the context draws headless
+// and shows its frames there (a part that changed is shown alone); else it draws
+// through the window's GL surface (`GlSurface` asks for that alone).
+enum class WindowShowing { PixelsWhereAvailable, GlSurface };
+std::shared_ptr<Device> createWindowDevice(SDL_Window* window,
+                                           WindowShowing showing = WindowShowing::PixelsWhereAvailable);
 // Sets the SDL attributes for an OpenGL ES 3.0 window; call before SDL_CreateWindow.
 void prepareWindowAttributes();
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/display3D/VertexBuffer3D.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/display3D/gles/GlesContext3D.h"
+#include "platform/runtime/display3D/gles/GlesDevice.h"
 
 using namespace runtime;
 
@@ -21,7 +22,9 @@ namespace {
 // An OpenGL window's context for one test, or the reason there is none.
 class WindowContext {
 public:
-    WindowContext() {
+    // `takePixelsFirst`: the window's own pixels are asked for before the context is made.
+    explicit WindowContext(gles::WindowShowing showing = gles::WindowShowing::PixelsWhereAvailable,
+                           bool takePixelsFirst = false) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             mSkip = std::string("No display for an SDL window: ") + SDL_GetError();
             return;
@@ -33,8 +36,12 @@ public:
             mSkip = std::string("No OpenGL window on this display: ") + SDL_GetError();
             return;
         }
+        if (takePixelsFirst && !SDL_GetWindowSurface(mWindow)) {
+            mSkip = std::string("The window has no pixels of its own: ") + SDL_GetError();
+            return;
+        }
         try {
-            ctx = GlesContext3D::createForWindow(mWindow);
+            ctx = std::make_shared<GlesContext3D>(gles::createWindowDevice(mWindow, showing), "baseline");
         } catch (const Error& e) {
             mSkip = std::string("No OpenGL ES 3 context in the window: ") + e.what();
         }
@@ -56,6 +63,11 @@ private:
     bool mVideo = false;
 };
 
+// An X11 window whose pixels are words of four bytes, which the context shows its frames in.
+bool hasWordPixels(SDL_Window* window) {
+    return std::string(SDL_GetCurrentVideoDriver()) == "x11" && SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window)) == 4;
+}
+
 }  // namespace
 
 TEST(GlesWindow, PresentsTheBackBufferIntoAnSdlWindow) {
@@ -72,6 +84,29 @@ TEST(GlesWindow, PresentsTheBackBufferIntoAnSdlWindow) {
     EXPECT_EQ(px[0], 0xFF00FF00u);
     ctx->dispose(false);
     EXPECT_EQ(ctx->driverInfo(), "Disposed");
+}
+
+// The window's GL surface still draws and swaps after its own pixels were taken
+// (SDL 2.26 cannot give them back): what the context falls back to where no headless
+// context can be made.
+TEST(GlesWindow, ShowsFramesThroughTheGlSurfaceOfAWindowWhosePixelsWereTaken) {
+    WindowContext w(gles::WindowShowing::GlSurface, true);
+    if (!w.skip().empty()) GTEST_SKIP() << w.skip();
+    auto& ctx = w.ctx;
+    ctx->setEnableErrorChecking(true);
+    ctx->setRetainsFrames(true);
+    ctx->configureBackBuffer(32, 16, 0, false);
+    for (double blue : {0.0, 0.0, 1.0}) {
+        ctx->clear(0, 1 - blue, blue, 1);
+        ctx->present();
+    }
+    EXPECT_EQ(ctx->presentCount(), 3u);
+    EXPECT_EQ(ctx->shownCount(), 2u) << "the unchanged second frame is swapped again";
+    EXPECT_EQ(ctx->pixelFramesShown(), 0u) << "shown through the pixels instead of the GL surface";
+    uint32_t px[32 * 16] = {};
+    ctx->drawToPixels(px, 32, 16);
+    EXPECT_EQ(px[0], 0xFF0000FFu);
+    EXPECT_EQ(px[32 * 16 - 1], 0xFF0000FFu);
 }
 
 // An idle window costs what a headless run does: an unchanged kept frame is not
@@ -95,8 +130,8 @@ TEST(GlesWindow, PutsAKeptFrameIntoTheWindowOnlyWhenItChangedOrTheWindowWasUncov
     EXPECT_EQ(frame(1), first);
     EXPECT_EQ(frame(0.5), first + 1) << "a changed frame is not shown";
     EXPECT_EQ(frame(0.5), first + 1);
-    // An X11 window has pixels of its own, which show the frames.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") EXPECT_EQ(ctx->pixelFramesShown(), ctx->shownCount());
+    // An X11 window of four-byte pixels has pixels of its own, which show the frames.
+    if (hasWordPixels(w.window())) EXPECT_EQ(ctx->pixelFramesShown(), ctx->shownCount());
     if (ctx->pixelFramesShown() > 0) {
         // The window's own pixels hold the stage at its place, black beside it.
         SDL_Surface* pixels = SDL_GetWindowSurface(w.window());
@@ -137,7 +172,7 @@ TEST(GlesWindow, PutsAKeptFrameIntoTheWindowOnlyWhenItChangedOrTheWindowWasUncov
 TEST(GlesWindow, PutsOnlyTheChangedPartOfAKeptFrameIntoTheWindowsPixels) {
     WindowContext w;
     if (!w.skip().empty()) GTEST_SKIP() << w.skip();
-    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "The window has no pixels of its own";
+    if (!hasWordPixels(w.window())) GTEST_SKIP() << "The window (" << SDL_GetCurrentVideoDriver() << ") has no pixels of its own in words of four bytes";
     auto& ctx = w.ctx;
     ctx->setRetainsFrames(true);
     ctx->configureBackBuffer(64, 48, 0, false);
