@@ -65,7 +65,8 @@ private:
 
 // An X11 window whose pixels are words of four bytes, which the context shows its frames in.
 bool hasWordPixels(SDL_Window* window) {
-    return std::string(SDL_GetCurrentVideoDriver()) == "x11" && SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window)) == 4;
+    return std::string(SDL_GetCurrentVideoDriver()) == "x11" &&
+           SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(window)) == 4;
 }
 
 }  // namespace
@@ -172,7 +173,9 @@ TEST(GlesWindow, PutsAKeptFrameIntoTheWindowOnlyWhenItChangedOrTheWindowWasUncov
 TEST(GlesWindow, PutsOnlyTheChangedPartOfAKeptFrameIntoTheWindowsPixels) {
     WindowContext w;
     if (!w.skip().empty()) GTEST_SKIP() << w.skip();
-    if (!hasWordPixels(w.window())) GTEST_SKIP() << "The window (" << SDL_GetCurrentVideoDriver() << ") has no pixels of its own in words of four bytes";
+    if (!hasWordPixels(w.window()))
+        GTEST_SKIP() << "The window (" << SDL_GetCurrentVideoDriver()
+                     << ") has no pixels of its own in words of four bytes";
     auto& ctx = w.ctx;
     ctx->setRetainsFrames(true);
     ctx->configureBackBuffer(64, 48, 0, false);
