@@ -942,6 +942,17 @@ void Context3D::finishKeptFrame() {
         if (mLastFrameKnown && selfContained) region = changedRegion();
         size_t draws = 0;
         for (const FrameCommand& c : mFrame) draws += c.clear ? 0 : 1;
+        // Most of the target drawn again in parts costs more than drawing it whole: each
+        // part replays every draw, and a clear inside a scissor box is a drawn quad.
+        int64_t changed = 0;
+        for (int i = 0; i < region.count; ++i) {
+            const Box& b = region.boxes[i];
+            changed += static_cast<int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+        }
+        if (changed * 4 > static_cast<int64_t>(all.x1) * all.y1 * 3) {
+            region = {};
+            region.add(all);
+        }
         const Box bounds = region.bounds();
         if (region.count == 0) {
             ++mCounts.unchanged;

@@ -124,7 +124,8 @@ public:
 
     // Kept frames: clears and draws of the back buffer wait for present(), which
     // compares them with the last frame's and draws again only the region where they
-    // differ (nothing when nothing does). A differing draw counts with the pixels it
+    // differ (nothing when nothing does; the whole frame when that is over three
+    // quarters of the back buffer). A differing draw counts with the pixels it
     // covers in either frame, bounded through its program's position (one m44 of an
     // attribute by constants; another program covers the whole target). A frame that
     // starts with a clear of the colours depends on its own draws alone, so the pixels

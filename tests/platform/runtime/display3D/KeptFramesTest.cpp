@@ -228,6 +228,32 @@ TEST_F(KeptFramesTest, ChangesFarApartAreDrawnAgainEachInItsOwnRegion) {
     EXPECT_EQ(ctx.frameCounts().partial, 1u);
 }
 
+// Parts covering most of the back buffer would each replay every draw, with their
+// clears inside scissor boxes: the frame is drawn whole instead.
+TEST_F(KeptFramesTest, AChangeOverMostOfTheBackBufferIsDrawnWhole) {
+    struct Case {
+        const char* what;
+        KeptQuad a0, b0, a1, b1;  // the two quads in the first and in the second frame
+        bool whole;
+    };
+    const Case cases[] = {
+        {"one part of about 44 x 92 pixels", left, {20, 0, 40, 90}, left, {22, 0, 40, 90}, false},
+        {"one part of about 89 x 96 pixels", left, {10, 0, 85, 95}, left, {12, 0, 85, 95}, true},
+        {"two parts apart, together about 96 x 100", {0, 0, 45, 100}, {52, 0, 47, 100}, {1, 0, 45, 100},
+         {53, 0, 47, 100}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame(c.a0, c.b0);
+        const Context3D::FrameCounts before = ctx.frameCounts();
+        frame(c.a1, c.b1);
+        ASSERT_EQ(ctx.clears().size(), 1u) << "drawn again in parts";
+        EXPECT_EQ(ctx.clears()[0].whole, c.whole);
+        EXPECT_EQ(ctx.frameCounts().whole - before.whole, c.whole ? 1u : 0u);
+        EXPECT_EQ(ctx.lastRedrawn().width == kBackWidth && ctx.lastRedrawn().height == kBackHeight, c.whole);
+    }
+}
+
 TEST_F(KeptFramesTest, WhatADrawUsesDecidesWhetherItChanged) {
     struct Case {
         const char* what;
