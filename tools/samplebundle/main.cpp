@@ -358,6 +358,13 @@ Files uiAtlas() {
         regions.push_back({name, r});
         coin(atlas, r, coinColour(name));
     }
+    // A chosen card's frame: a gold rim, clear inside so the hero shows through.
+    const Rectangle chosenFrame(96, 72, 24, 24);
+    regions.push_back({"frame_choose", chosenFrame});
+    for (int i = 0; i < 3; ++i)
+        frame(atlas, Rectangle(chosenFrame.x + i, chosenFrame.y + i, chosenFrame.width - 2 * i,
+                               chosenFrame.height - 2 * i),
+              i == 1 ? 0xFFFFE080 : 0xFFC08820);
     attributeIcons(atlas, regions);
     careerIcons(atlas, regions);
     gradeRings(atlas, regions);
