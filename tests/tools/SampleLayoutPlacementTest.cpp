@@ -241,4 +241,60 @@ TEST(SampleLayoutPlacement, LoginCardsFrameTheirContent) {
     EXPECT_NEAR((left + right) / 2, 320, 2) << "the cards stand off the middle of the stage";
 }
 
+
+// The fight's anger row (caption, bar, glow, figures) keeps clear of the heroes'
+// items at each height the scene puts them: the layout's own (the walk), an
+// automatic battle's and a hand battle's, where the skill bar stands below them
+// and the own aura row above; it also keeps clear of the report button.
+TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
+    Layout fight("tools/samplebundle/data/minorFightMain.xml");
+    ASSERT_TRUE(fight.loaded());
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    };
+    std::vector<Box> anger;
+    for (const char* name : {"_N_label_angercap", "_N_bitmapex_angerbg", "_N_bitmapex_bot_1", "_N_bitmapex_max",
+                             "_N_label_anger"}) {
+        ASSERT_TRUE(fight.find(name)) << name;
+        anger.push_back(fight.box(name));
+    }
+    // The scene's battle heights of the hero items (slot 6 its own) and its hand-battle lift.
+    constexpr double kBattleY = 772.55, kBattleY6 = 568.1, kHandLift = -125, kHandBar = 827;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const std::string item = "_N_mc_mercItem" + std::to_string(slot);
+        const pugi::xml_node node = fight.find(item);
+        ASSERT_TRUE(node) << item;
+        const double layoutY = node.attribute("y").as_double(), battleY = slot == 6 ? kBattleY6 : kBattleY;
+        for (const double y : {layoutY, battleY, battleY + kHandLift}) {
+            for (auto part : node.children("component")) {
+                Box b = fight.box(part);
+                b.y += y - layoutY;
+                for (size_t i = 0; i < anger.size(); ++i)
+                    EXPECT_FALSE(overlap(b, anger[i])) << item << " at y " << y << ": "
+                                                       << part.attribute("name").as_string() << " covers anger part " << i;
+            }
+        }
+    }
+    std::vector<Box> others = {fight.box("_btnDetail"), fight.box("_N_label_detail")};
+    for (int slot = 1; slot <= 5; ++slot) {
+        const pugi::xml_node node = fight.find("_skill" + std::to_string(slot));
+        for (auto part : node.children("component")) {
+            Box b = fight.box(part);
+            b.y += kHandBar - node.attribute("y").as_double();
+            others.push_back(b);
+        }
+    }
+    // The own aura row at both battle heights (label 717, canvas 694, icons 698 before the lift).
+    for (const double lift : {0.0, kHandLift}) {
+        others.push_back({fight.box("_N_label_gh_1").x, 717 + lift, fight.box("_N_label_gh_1").w,
+                          fight.box("_N_label_gh_1").h});
+        others.push_back({fight.box("_N_canvas_ghbg_1").x, 694 + lift, fight.box("_N_canvas_ghbg_1").w,
+                          fight.box("_N_canvas_ghbg_1").h});
+    }
+    for (const Box& other : others)
+        for (size_t i = 0; i < anger.size(); ++i)
+            EXPECT_FALSE(overlap(other, anger[i])) << "a part at " << other.x << "," << other.y
+                                                   << " covers anger part " << i;
+}
+
 }  // namespace
