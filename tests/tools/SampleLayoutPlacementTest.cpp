@@ -245,7 +245,8 @@ TEST(SampleLayoutPlacement, LoginCardsFrameTheirContent) {
 // The fight's anger row (caption, bar, glow, figures) keeps clear of the heroes'
 // items at each height the scene puts them: the layout's own (the walk), an
 // automatic battle's and a hand battle's, where the skill bar stands below them
-// and the own aura row above; it also keeps clear of the report button.
+// and the own aura row above; it also keeps clear of the report button and
+// lies over the bottom band.
 TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
     Layout fight("tools/samplebundle/data/minorFightMain.xml");
     ASSERT_TRUE(fight.loaded());
@@ -258,6 +259,10 @@ TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
         ASSERT_TRUE(fight.find(name)) << name;
         anger.push_back(fight.box(name));
     }
+    // Drawn over the bottom band it stands on.
+    const int band = fight.find("_N_bitmapex_fightbgnew_2").attribute("index").as_int();
+    for (const char* name : {"_N_label_angercap", "_N_bitmapex_angerbg", "_N_bitmapex_bot_1", "_N_label_anger"})
+        EXPECT_GT(fight.find(name).attribute("index").as_int(), band) << name << " lies under the bottom band";
     // The scene's battle heights of the hero items (slot 6 its own) and its hand-battle lift.
     constexpr double kBattleY = 772.55, kBattleY6 = 568.1, kHandLift = -125, kHandBar = 827;
     for (int slot = 1; slot <= 7; ++slot) {
