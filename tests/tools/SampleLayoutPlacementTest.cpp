@@ -245,8 +245,8 @@ TEST(SampleLayoutPlacement, LoginCardsFrameTheirContent) {
 // The fight's anger row (caption, bar, glow, figures) keeps clear of the heroes'
 // items at each height the scene puts them: the layout's own (the walk), an
 // automatic battle's and a hand battle's, where the skill bar stands below them
-// and the own aura row above; it also keeps clear of the report button and
-// lies over the bottom band.
+// and the own aura row above; it also keeps clear of the report and
+// automatic-mode buttons and lies over the bottom band.
 TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
     Layout fight("tools/samplebundle/data/minorFightMain.xml");
     ASSERT_TRUE(fight.loaded());
@@ -280,7 +280,8 @@ TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
             }
         }
     }
-    std::vector<Box> others = {fight.box("_btnDetail"), fight.box("_N_label_detail")};
+    // The automatic-mode button where the layout leaves it (a fight without a skill bar).
+    std::vector<Box> others = {fight.box("_btnDetail"), fight.box("_N_label_detail"), fight.box("_N_bitmap_zd")};
     for (int slot = 1; slot <= 5; ++slot) {
         const pugi::xml_node node = fight.find("_skill" + std::to_string(slot));
         for (auto part : node.children("component")) {
