@@ -1,11 +1,12 @@
 #pragma once
 // What a held screen's frames cost: heap allocations per frame and the median
-// CPU time of a frame (the game thread's share: the recording context draws
-// nothing), reported as counters.
+// and 99th percentile CPU time of a frame (the game thread's share: the
+// recording context draws nothing), reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,8 +34,17 @@ public:
         state.counters[prefix + "allocs/frame"] =
             mFrames ? static_cast<double>(mAllocations) / static_cast<double>(mFrames) : 0;
         if (mMicros.empty()) return;
-        std::nth_element(mMicros.begin(), mMicros.begin() + static_cast<std::ptrdiff_t>(mMicros.size() / 2), mMicros.end());
-        state.counters[prefix + "median us/frame"] = mMicros[mMicros.size() / 2];
+        state.counters[prefix + "median us/frame"] = percentile(0.5);
+        state.counters[prefix + "p99 us/frame"] = percentile(0.99);
+    }
+    // The frame time below which the share `p` of the frames lie (nearest rank).
+    double percentile(double p) {
+        if (mMicros.empty()) return 0;
+        const auto n = static_cast<double>(mMicros.size());
+        auto rank = static_cast<size_t>(std::ceil(p * n));
+        rank = std::clamp<size_t>(rank, 1, mMicros.size()) - 1;
+        std::nth_element(mMicros.begin(), mMicros.begin() + static_cast<std::ptrdiff_t>(rank), mMicros.end());
+        return mMicros[rank];
     }
 
 private:

@@ -2,9 +2,13 @@
 // cards) reaches the open result page, built from the sample bundle's layouts
 // on the recording engine; one iteration runs the frames from the result to
 // the end of the overlay's fade-out (0.6 s in, 0.8 s out, 30 frames a second).
-// Reports CPU time per frame, the frames, the allocations a frame (all, and of
-// the frames after the two that take the result), and the cells the list made (a
-// page of eight cards and the rows around it, not a hundred).
+// Results of two kinds take turns, so the first card's name changes to one of the
+// same length with each reveal. Reports CPU time per frame, the frames, the
+// allocations a frame (all, and "steady": of the frames after the two that take the
+// result, in reveals after the page's first, which makes its cells and loads their
+// pictures), the share of reveals whose first card shows another name than the one
+// before, and the cells the list made (a page of eight cards and the rows around it,
+// not a hundred).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,11 +17,13 @@
 
 #include "bench/support/AppFolder.h"
 #include "bench/support/SampleBundleStage.h"
+#include "display/display/DisplayObjectContainer.h"
 #include "display/display/Image.h"
 #include "display/display/Stage.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/controller/YLZhaoHuanController.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/model/YLZhaoHuanManager.h"
+#include "features/hero/Module/YingLingNew/ZhaoHuan/view/YLZhaoHuanResultItem.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/YLZhaoHuanResultList.h"
 #include "features/hero/Module/YingLingNew/ZhaoHuan/view/ZhaoHuanResultView.h"
 #include "net/Socket/yinglingCmd/SCMD1514.h"
@@ -31,9 +37,13 @@ namespace summonrevealbench {
 using Module::YingLingNew::ZhaoHuan::model::YLZhaoHuanManager;
 using Module::YingLingNew::ZhaoHuan::view::ZhaoHuanResultView;
 
-// Ten heroes of the sample world (its eight, two of them twice), ten of each.
-std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards() {
-    const int32_t heroes[] = {101, 102, 201, 202, 301, 302, 401, 901, 101, 301};
+// Ten heroes of the sample world (its eight, two of them twice), ten of each;
+// `swapped`: 302 in the place of 301 and the other way round (the best cards then
+// bear another name of four characters).
+std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards(bool swapped) {
+    int32_t heroes[] = {101, 102, 201, 202, 301, 302, 401, 901, 101, 301};
+    if (swapped)
+        for (int32_t& hero : heroes) hero = hero == 301 ? 302 : hero == 302 ? 301 : hero;
     auto draw = std::make_shared<Socket::yinglingCmd::SCMD1514>();
     draw->a_mercList.clear();
     for (int32_t hero : heroes) {
@@ -45,6 +55,16 @@ std::shared_ptr<Socket::yinglingCmd::SCMD1514> hundredCards() {
         draw->a_mercList.push_back(entry);
     }
     return draw;
+}
+
+// The built card at or below `object` that holds an entry.
+const Module::YingLingNew::ZhaoHuan::view::YLZhaoHuanResultItem* findCard(engine::display::DisplayObject* object) {
+    using Module::YingLingNew::ZhaoHuan::view::YLZhaoHuanResultItem;
+    if (auto* card = dynamic_cast<YLZhaoHuanResultItem*>(object); card && card->skin() && card->data()) return card;
+    auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(object);
+    for (int32_t i = 0; container && i < container->numChildren(); ++i)
+        if (const auto* card = findCard(container->getChildAt(i))) return card;
+    return nullptr;
 }
 
 void BM_SummonReveal(benchmark::State& state) {
@@ -60,17 +80,31 @@ void BM_SummonReveal(benchmark::State& state) {
     }
     stage.engine->stage()->addChild(page);
     page->OnGetFromPool();
-    auto draw = hundredCards();
+    const std::shared_ptr<Socket::yinglingCmd::SCMD1514> draws[] = {hundredCards(false), hundredCards(true)};
     auto revealed = [&] {
         auto* list = page->list();
         return list && list->visible() && list->parent() && (!page->overlay() || !page->overlay()->parent());
+    };
+    auto firstName = [&] {
+        using Module::YingLingNew::ZhaoHuan::view::YLZhaoHuanResultItem;
+        auto* list = page->list();
+        auto* cells = list ? list->spItemsContainer() : nullptr;
+        const YLZhaoHuanResultItem* first = nullptr;
+        for (int32_t i = 0; cells && i < cells->numChildren(); ++i) {
+            const auto* card = findCard(cells->getChildAt(i));
+            if (card && (!first || card->y() < first->y() || (card->y() == first->y() && card->x() < first->x())))
+                first = card;
+        }
+        return first ? first->title() : std::string();
     };
 
     double frames = 0, frameSeconds = 0;
     uint64_t allocations = 0, steadyAllocations = 0;
     double steadyFrames = 0;
+    int64_t reveals = 0, renamed = 0;
+    std::string shownName;
     for (auto _ : state) {
-        YLZhaoHuanManager::getInstance()->setZHResultCmd(draw);
+        YLZhaoHuanManager::getInstance()->setZHResultCmd(draws[reveals % 2]);
         int n = 0;
         const uint64_t before = benchsupport::allocationCount();
         const auto start = std::chrono::steady_clock::now();
@@ -82,11 +116,19 @@ void BM_SummonReveal(benchmark::State& state) {
             if (n < 2) firstAllocs += benchsupport::allocationCount() - frameBefore;
             ++n;
         }
-        steadyAllocations += benchsupport::allocationCount() - before - firstAllocs;
-        steadyFrames += n > 2 ? n - 2 : 0;
+        if (reveals >= 1) {
+            steadyAllocations += benchsupport::allocationCount() - before - firstAllocs;
+            steadyFrames += n > 2 ? n - 2 : 0;
+        }
         frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += benchsupport::allocationCount() - before;
         frames += n;
+        state.PauseTiming();
+        std::string name = firstName();
+        if (reveals > 0 && name != shownName) ++renamed;
+        shownName = std::move(name);
+        ++reveals;
+        state.ResumeTiming();
     }
     auto* list = page->list();
     const double cells =
@@ -95,6 +137,8 @@ void BM_SummonReveal(benchmark::State& state) {
     state.counters["ms/frame"] = frames > 0 ? frameSeconds * 1000 / frames : 0;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
     state.counters["steady allocs/frame"] = steadyFrames > 0 ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
+    state.counters["renamed/reveal"] =
+        reveals > 1 ? static_cast<double>(renamed) / static_cast<double>(reveals - 1) : 0;
     state.counters["cards"] = static_cast<double>(page->cards().size());
     state.counters["cells"] = cells;
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "core/common/Display/EffectMovie.h"
 #include "display/display/Image.h"
 #include "display/display/Sprite.h"
 #include "display/text/TextField.h"
@@ -264,6 +266,55 @@ TEST_F(SummonPages, TheResultRevealsTheCardsBestFirstAfterTheFade) {
     engine().advanceTime(0.85);
     EXPECT_EQ(page->overlay()->parent(), nullptr);
     shoot("summon_result", 40);
+}
+
+// The reveal's fades and circle are kept between reveals: a later result plays
+// them again from the start, and the pooled page gives the circle's atlas back.
+TEST_F(SummonPages, ALaterResultPlaysTheWholeRevealAgainAndThePooledPageLetsTheCircleGo) {
+    using view::ZhaoHuanResultView;
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    const int32_t heldBefore = store->getRerenceCount(ZhaoHuanResultView::CIRCLE);
+    summonArrives(herotest::drawOf({{1, 101, 2, 0}}));
+    auto page = open<ZhaoHuanResultView>();
+    auto shown = [&] { return page->list()->visible() && page->list()->parent() != nullptr; };
+    // The whole reveal: fade-in, fade-out, and the circle loaded and played to its
+    // last frame (the store loads on the session's clock).
+    auto playOut = [&] {
+        return runLoopUntil([&] {
+            engine().advanceTime(0.05);
+            session.clock().advance(50);
+            return shown() && !page->overlay()->parent() && !page->circle();
+        });
+    };
+    ASSERT_TRUE(page->overlay());
+    ASSERT_TRUE(playOut());
+    EXPECT_EQ(effects->numChildren(), 0);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        summonArrives(herotest::drawOf({{1, round == 0 ? 301 : 201, 1, 0}, {1, 101, 1, 0}}));
+        ASSERT_EQ(page->cards().size(), 2u);
+        EXPECT_FALSE(shown());
+        ASSERT_TRUE(page->circle());
+        EXPECT_EQ(page->circle()->parent(), effects.get());
+        EXPECT_TRUE(page->circle()->isPlaying());
+        EXPECT_EQ(page->overlay()->parent(), effects.get());
+        EXPECT_DOUBLE_EQ(page->overlay()->alpha(), 0);
+        engine().advanceTime(0.3);
+        EXPECT_FALSE(shown());
+        EXPECT_NEAR(page->overlay()->alpha(), 0.5, 0.01);
+        engine().advanceTime(0.35);
+        EXPECT_TRUE(shown());
+        engine().advanceTime(0.4);
+        EXPECT_NEAR(page->overlay()->alpha(), 0.5, 0.07);
+        ASSERT_TRUE(playOut());
+        EXPECT_EQ(effects->numChildren(), 0);
+        auto cards = cells<view::YLZhaoHuanResultItem>(page.get(), 2);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards[0]->title(), round == 0 ? "钢铁哨兵" : "黑貂游侠");
+    }
+    page->OnPutIntoPool();
+    EXPECT_EQ(store->getRerenceCount(ZhaoHuanResultView::CIRCLE), heldBefore);
+    EXPECT_FALSE(page->circle());
 }
 
 TEST_F(SummonPages, AFreeSummonsResultHidesSummonAgainAndAHugeCountIsCapped) {

@@ -167,15 +167,45 @@ void ZhaoHuanResultView::PlayEffect() {
     if (_img) {
         layer->addChild(_img);
         if (!tween) {
-            tween = std::make_shared<engine::animation::Tween>(std::static_pointer_cast<runtime::Object>(_img), FADE_IN,
-                                                               "linear");
+            makeFades();
+            tween = mFadeIn;
+            tween->reset(std::static_pointer_cast<runtime::Object>(_img), FADE_IN, "linear");
             _img->setAlpha(0);
             tween->fadeTo(1);
-            tween->setOnComplete(runtime::Function(mReveal.bind(std::function<void()>([this] { onFadeInEnd(); }))));
+            tween->setSharedOnComplete(mFadeInDone);
         }
-        mReveal += juggler->add(tween);
+        juggler->hold(tween);
     } else {
         ShowWindow();
+    }
+    startCircle();
+}
+
+void ZhaoHuanResultView::makeFades() {
+    if (mFadeIn) return;
+    auto target = std::static_pointer_cast<runtime::Object>(_img);
+    mFadeIn = std::make_shared<engine::animation::Tween>(target, FADE_IN, "linear");
+    mFadeOut = std::make_shared<engine::animation::Tween>(target, FADE_OUT, "linear");
+    mFadeInDone =
+        std::make_shared<const runtime::Function>(mFades.bind(std::function<void()>([this] { onFadeInEnd(); })));
+    mFadeOutDone =
+        std::make_shared<const runtime::Function>(mFades.bind(std::function<void()>([this] { onFadeOutEnd(); })));
+}
+
+void ZhaoHuanResultView::startCircle() {
+    auto layer = GameBase::LayerMgr::LayerMgr::EffectLayer;
+    if (mPlayedCircle) {
+        _CircleEff = std::move(mPlayedCircle);
+        mCircleDone = std::move(mPlayedCircleDone);
+        mPlayedCircle.reset();
+        _CircleEff->setX(CIRCLE_X);
+        _CircleEff->setY(CIRCLE_Y);
+        layer->addChild(_CircleEff);
+        if (_CircleEff->replay(CIRCLE)) return;
+        // Not replayable (its atlas never came): a new one as below.
+        mCircleDone.cancel();
+        _CircleEff->removeFromParent();
+        _CircleEff->dispose();
     }
     _CircleEff = std::make_shared<::common::Display::EffectMovie>("", CIRCLE_SCALE);
     _CircleEff->setFrameRate(CIRCLE_FPS);
@@ -191,15 +221,16 @@ void ZhaoHuanResultView::PlayEffect() {
 void ZhaoHuanResultView::onFadeInEnd() {
     auto* juggler = engine::core::Engine::juggler();
     if (!tween2 && _img) {
-        tween2 = std::make_shared<engine::animation::Tween>(std::static_pointer_cast<runtime::Object>(_img), FADE_OUT,
-                                                            "linear");
+        makeFades();
+        tween2 = mFadeOut;
+        tween2->reset(std::static_pointer_cast<runtime::Object>(_img), FADE_OUT, "linear");
         ShowWindow();
         _img->setAlpha(1);
         tween2->fadeTo(0);
-        tween2->setOnComplete(runtime::Function(mReveal.bind(std::function<void()>([this] { onFadeOutEnd(); }))));
+        tween2->setSharedOnComplete(mFadeOutDone);
     }
     tween.reset();
-    if (juggler && tween2) mReveal += juggler->add(tween2);
+    if (juggler && tween2) juggler->hold(tween2);
 }
 
 void ZhaoHuanResultView::onFadeOutEnd() {
@@ -214,16 +245,33 @@ void ZhaoHuanResultView::ShowWindow() {
 }
 
 void ZhaoHuanResultView::OnCircleEffEnd() {
-    mCircleDone.cancel();
     if (!_CircleEff) return;
-    auto effect = std::move(_CircleEff);
+    // Off the layer and forgotten; kept with its listener to be played again
+    // by the next reveal.
+    _CircleEff->removeFromParent();
+    if (mPlayedCircle) {
+        mPlayedCircleDone.cancel();
+        mPlayedCircle->dispose();
+    }
+    mPlayedCircle = std::move(_CircleEff);
+    mPlayedCircleDone = std::move(mCircleDone);
     _CircleEff.reset();
-    effect->removeFromParent();
-    effect->dispose();
+    mCircleDone = {};
+}
+
+void ZhaoHuanResultView::dropCircles() {
+    mCircleDone.cancel();
+    mPlayedCircleDone.cancel();
+    for (auto* effect : {&_CircleEff, &mPlayedCircle}) {
+        if (!*effect) continue;
+        auto held = std::move(*effect);
+        effect->reset();
+        held->removeFromParent();
+        held->dispose();
+    }
 }
 
 void ZhaoHuanResultView::stopReveal() {
-    mReveal.clear();
     if (auto* juggler = engine::core::Engine::juggler()) {
         if (tween) juggler->remove(tween);
         if (tween2) juggler->remove(tween2);
@@ -231,7 +279,7 @@ void ZhaoHuanResultView::stopReveal() {
     tween.reset();
     tween2.reset();
     if (_img) _img->removeFromParent();
-    OnCircleEffEnd();
+    dropCircles();
 }
 
 void ZhaoHuanResultView::_N_Button_zzyc_1TouchHandler() {
@@ -279,6 +327,11 @@ void ZhaoHuanResultView::dispose() {
     mSelect.cancel();
     mAgain.cancel();
     stopReveal();
+    mFades.clear();
+    mFadeIn.reset();
+    mFadeOut.reset();
+    mFadeInDone.reset();
+    mFadeOutDone.reset();
     ContentView::dispose();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mainscreen/GameBase/Main/view/ContentView.h"
+#include "platform/runtime/lang/Delegate.h"
 #include "platform/runtime/lang/Subscription.h"
 
 namespace common::Display {
@@ -77,6 +78,11 @@ private:
     void onFadeOutEnd();
     void OnCircleEffEnd();
     void stopReveal();
+    // Made once and reset for each reveal, so a reveal's frames allocate nothing.
+    void makeFades();
+    // A new circle effect, or the finished one played again.
+    void startCircle();
+    void dropCircles();
 
     std::shared_ptr<YLZhaoHuanResultList> _ListView;
     std::shared_ptr<Socket::yinglingCmd::SCMD1514> _scmd;
@@ -84,9 +90,16 @@ private:
     std::shared_ptr<engine::display::Image> _img;
     std::shared_ptr<engine::animation::Tween> tween;
     std::shared_ptr<engine::animation::Tween> tween2;
+    // The fades `tween` and `tween2` point to while they run.
+    std::shared_ptr<engine::animation::Tween> mFadeIn, mFadeOut;
+    std::shared_ptr<const runtime::Function> mFadeInDone, mFadeOutDone;
+    // The circle effect of the last reveal once it has played, its atlas held
+    // until the page goes to the pool.
+    std::shared_ptr<::common::Display::EffectMovie> mPlayedCircle;
+    runtime::Subscription mPlayedCircleDone;
     std::vector<Entry> mCards;
     runtime::Subscription mResult, mSelect, mAgain, mCircleDone;
-    runtime::Subscriptions mReveal;
+    runtime::Subscriptions mFades;
 };
 
 }  // namespace Module::YingLingNew::ZhaoHuan::view
