@@ -348,10 +348,12 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     size_t poolBefore = 0, poolAfter = 0;
     size_t reportsLeft = 0;
     // The frames alone: what a steady frame of a battle playing costs (the battle's
-    // start, its dispatch of the record, is outside them).
-    benchsupport::FrameCost cost;
+    // start, its dispatch of the record, is outside them). On the recording context
+    // the game thread's CPU time, so the machine's load does not make the tail.
+    const auto clock = gles ? benchsupport::FrameCost::WALL : benchsupport::FrameCost::THREAD_CPU;
+    benchsupport::FrameCost cost(clock);
     // The frames of the later battles alone: the first one has loaded the files.
-    benchsupport::FrameCost steady;
+    benchsupport::FrameCost steady(clock);
     int battle = 0;
     uint64_t laterAllocs = 0;
     const uint64_t readsBefore = runtime::FileStream::readsTried();

@@ -1,7 +1,9 @@
 #pragma once
 // What a held screen's frames cost: heap allocations per frame and the median
-// and 99th percentile CPU time of a frame (the game thread's share: the
-// recording context draws nothing), reported as counters.
+// and 99th percentile time of a frame, reported as counters. The time is the
+// wall time by default; `THREAD_CPU` takes the calling thread's CPU time, which
+// a loaded machine's preemption leaves out (on the recording context, which
+// draws nothing, that is the whole frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "support/AllocCounter.h"
@@ -17,15 +20,16 @@ namespace benchsupport {
 
 class FrameCost {
 public:
-    FrameCost() { mMicros.reserve(1 << 14); }
+    enum Clock { WALL, THREAD_CPU };
+    explicit FrameCost(Clock clock = WALL) : mClock(clock) { mMicros.reserve(1 << 14); }
     // Runs one frame, counting what it allocates and how long it takes.
     template <class Frame>
     void measure(Frame&& frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = nowUs();
         const uint64_t before = allocationCount();
         frame();
         mAllocations += allocationCount() - before;
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double us = nowUs() - start;
         if (mMicros.size() < mMicros.capacity()) mMicros.push_back(us);
         ++mFrames;
     }
@@ -48,6 +52,16 @@ public:
     }
 
 private:
+    double nowUs() const {
+        if (mClock == THREAD_CPU) {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+        }
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    Clock mClock;
     std::vector<double> mMicros;
     uint64_t mAllocations = 0;
     uint64_t mFrames = 0;

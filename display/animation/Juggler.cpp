@@ -48,12 +48,13 @@ size_t Juggler::size() const {
 void Juggler::release(Slot& slot) {
     if (slot.entry) slot.entry->juggler = nullptr;
     // A pooled tween that leaves this juggler no longer reports to it.
-    if (auto* tween = dynamic_cast<Tween*>(slot.object.get())) {
+    if (auto* tween = slot.tween) {
         if (tween->mPoolJuggler == this) tween->mPoolJuggler = nullptr;
         if (tween->mHolder == this) tween->mHolder = nullptr;
     }
     slot.entry.reset();
     slot.object.reset();
+    slot.tween = nullptr;
 }
 
 runtime::Subscription Juggler::add(std::shared_ptr<IAnimatable> object) {
@@ -69,11 +70,12 @@ void Juggler::hold(std::shared_ptr<IAnimatable> object) {
 
 Juggler::Slot& Juggler::place(std::shared_ptr<IAnimatable> object) {
     if (Slot* held = find(object.get())) return *held;
-    if (auto* tween = dynamic_cast<Tween*>(object.get()); tween && !tween->mHolder)
+    auto* tween = dynamic_cast<Tween*>(object.get());
+    if (tween && !tween->mHolder)
         tween->mHolder = this;
     else if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object.get()))
         mListening += dispatcher->addEventListener(removeFromJuggler(), mOnRemove);
-    mObjects.push_back(Slot{std::move(object), nullptr});
+    mObjects.push_back(Slot{std::move(object), nullptr, tween});
     return mObjects.back();
 }
 
@@ -92,7 +94,7 @@ void Juggler::remove(IAnimatable* object) {
 void Juggler::removeTweens(const runtime::Object* target) {
     if (!target) return;
     for (size_t i = mObjects.size(); i-- > 0;) {
-        auto* tween = dynamic_cast<Tween*>(mObjects[i].object.get());
+        auto* tween = mObjects[i].tween;
         if (tween && tween->target().get() == target) {
             tween->removeEventListener(removeFromJuggler(), mOnRemove);
             release(mObjects[i]);
@@ -103,7 +105,7 @@ void Juggler::removeTweens(const runtime::Object* target) {
 bool Juggler::containsTweens(const runtime::Object* target) const {
     if (!target) return false;
     for (size_t i = mObjects.size(); i-- > 0;) {
-        auto* tween = dynamic_cast<Tween*>(mObjects[i].object.get());
+        auto* tween = mObjects[i].tween;
         if (tween && tween->target().get() == target) return true;
     }
     return false;
@@ -137,13 +139,15 @@ void Juggler::tween(std::shared_ptr<runtime::Object> target, double time, const 
     }
     // Told directly when it finishes (see Tween::mPoolJuggler): no listeners, no token.
     tween->mPoolJuggler = this;
-    mObjects.push_back(Slot{std::move(tween), nullptr});
+    Tween* raw = tween.get();
+    mObjects.push_back(Slot{std::move(tween), nullptr, raw});
 }
 
 void Juggler::addPooled(std::shared_ptr<Tween> tween) {
     if (!tween) return;
     tween->mPoolJuggler = this;
-    mObjects.push_back(Slot{std::move(tween), nullptr});
+    Tween* raw = tween.get();
+    mObjects.push_back(Slot{std::move(tween), nullptr, raw});
 }
 
 void Juggler::advanceTime(double time) {

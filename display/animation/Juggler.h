@@ -74,6 +74,8 @@ private:
     struct Slot {
         std::shared_ptr<IAnimatable> object;
         std::shared_ptr<Entry> entry;  // what the object's token watches; none for pooled tweens
+        // The object as a tween, when it is one: the searches by target cast nothing.
+        Tween* tween = nullptr;
     };
     // A tween of this juggler's pool finished: back to the pool, out of the juggler.
     void onPooledTweenFinished(Tween& tween);

@@ -18,6 +18,7 @@
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenterAsks.h"
 #include "battle/GameBase/MinorFight/view/unit/GainUp.h"
 #include "battle/GameBase/MinorFight/view/unit/MSUnit.h"
+#include "battle/scene/effect/NumTxt.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/StageManager/StageProxy.h"
 #include "display/events/TouchPhase.h"
@@ -30,6 +31,7 @@
 #include "platform/runtime/system/Settings.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/File/FileUtil.h"
+#include "services/common/ObjectPool/ObjectPool.h"
 #include "tests/battle/support/PlaybackFixture.h"
 #include "tests/battle/support/RecordingSocket.h"
 #include "tests/support/LogLines.h"
@@ -459,6 +461,31 @@ TEST_F(Playback, ASkillEffectPlaysAtTheRole) {
     }
     run(5000);
     EXPECT_EQ(stepCompletes.size(), 1u);
+}
+
+// What a battle's first frames would make comes with its start: the monsters'
+// labels are rendered, each item holds its hidden hit flash and the numbers
+// of an action's hits wait in the pool; the battle then plays as before.
+TEST_F(Playback, ABattlesStartRendersTheLabelsAndReadiesWhatItsFirstHitsShow) {
+    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500), unit(32, kWolf, 500)});
+    battle().setBattleProcess(
+        record(8, {unit(31, kWolf, 500), unit(32, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}, {32, -20}}}}));
+    common::ObjectPool::ObjectPool::getPool<scene::effect::NumTxt>().clear();
+    dispatcher()->simpleDispatch(StepEvent::BATTLE);
+    for (int32_t id : {31, 32}) {
+        SCOPED_TRACE(id);
+        auto* monster = scene->monsterItemDic().at(id);
+        auto* level = scene->t("_N_label_level", monster);
+        ASSERT_TRUE(level);
+        EXPECT_FALSE(level->requiresRedraw());
+        auto* flash = monster->getChildByName(MinorScene::HIT_FLASH);
+        ASSERT_TRUE(flash);
+        EXPECT_FALSE(flash->visible());
+    }
+    EXPECT_GE(common::ObjectPool::ObjectPool::getPoolSize<scene::effect::NumTxt>(), 2);
+    run(5000);
+    EXPECT_EQ(stepCompletes.size(), 1u);
+    EXPECT_FALSE(centre->inBattle());
 }
 
 TEST_F(Playback, EmptyingTheSceneEndsTheRunWithoutCompletingIt) {

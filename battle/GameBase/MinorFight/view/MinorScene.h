@@ -66,6 +66,10 @@ class Pseudo3DMap;
 namespace GameBase::MinorFight::model {
 class BattleCondition;
 }
+namespace GameBase::MinorFight::model {
+class BattleAction;
+}
+
 namespace GameBase::MinorFight::view::unit {
 class MSGrid;
 class MSUnit;
@@ -230,6 +234,9 @@ public:
                                    engine::display::Sprite* item, bool animate);
     virtual void updateMercItem(const std::shared_ptr<model::BattleCondition>& condition, engine::display::Sprite* item,
                                 bool animate);
+    // Renders the unit items' changed labels now rather than in the next frame:
+    // the battle's start lays out the texts its first frame would.
+    void renderItemTexts();
     void updateAnger(double anger, int32_t maxAnger);
     bool isShowAngerBar() const;
     void playBuffEffect(int32_t battleId, int32_t buffId, int32_t id);
@@ -326,6 +333,12 @@ public:
     void showBeHitSkillEffect(int32_t skillId, double x, double y, engine::display::Sprite* item, int32_t direction);
     void onPlayBeHitSkillEffectEnd(engine::events::Event* event);
     void showUnderAttackBmEx(engine::display::Sprite* item);
+    // With the battle's start, what its first hits would make on their frames:
+    // the skill rows read, damage numbers pooled for the most hits of an action,
+    // each unit item's hit flash (hidden) and the hit effect movies' atlases
+    // asked of the store.
+    void prepareHits(const std::vector<std::shared_ptr<model::BattleAction>>& actions);
+    static constexpr size_t MAX_PREPARED_NUMBERS = 16;
     void beHitEnd();
     // True from an ultimate's start until its attacker is back; the playback waits on it.
     bool playingAoyi = false;
@@ -502,6 +515,20 @@ private:
     // Off its parent; kept among `spares` while there is room, else disposed.
     void keepOrDispose(SpareMovies& spares, size_t room, engine::events::Event* event);
     void onAttackEffectEnd(engine::events::Event* event);
+    // The named parts of a unit item, found in the layout once: a hit updates its
+    // item without searching. Held weakly and looked up again when one has gone.
+    enum ItemPart { HEAD, FRONT, TRAIL, ELITE, UP, DOWN, BOSS, CAREER, TAB, CIRCLE, NAME, LEVEL, ITEM_PARTS };
+    struct PartsOf {
+        engine::display::DisplayObject* part[ITEM_PARTS] = {};
+        engine::display::DisplayObject* operator[](ItemPart which) const { return part[which]; }
+    };
+    struct KeptParts {
+        std::weak_ptr<engine::display::DisplayObject> item;
+        std::weak_ptr<engine::display::DisplayObject> part[ITEM_PARTS];
+        bool found[ITEM_PARTS] = {};
+    };
+    PartsOf partsOf(engine::display::Sprite* item);
+    std::unordered_map<const engine::display::DisplayObject*, KeptParts> mItemParts;
     // The head picture each item was last asked to show: asked again only on a change.
     struct ShownRole {
         std::weak_ptr<engine::display::DisplayObject> picture;

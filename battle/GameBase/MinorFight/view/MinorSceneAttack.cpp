@@ -12,6 +12,7 @@
 #include "battle/GameBase/MinorFight/controller/StepHandOut.h"
 #include "battle/GameBase/MinorFight/event/MinorDispatcher.h"
 #include "battle/GameBase/MinorFight/event/SceneEvent.h"
+#include "battle/GameBase/MinorFight/model/BattleAction.h"
 #include "battle/GameBase/MinorFight/model/BattleCondition.h"
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
@@ -544,7 +545,7 @@ void MinorScene::playHitEffect(int32_t targetId, int32_t amount, int32_t skillId
         return;
     }
     TweenGroup::killTweensOf(item, true);
-    if (auto* head = getChildDeeply("_N_bitmapex_head", item); head && juggler() && juggler()->containsTweens(head))
+    if (auto* head = partsOf(item)[HEAD]; head && juggler() && juggler()->containsTweens(head))
         juggler()->removeTweens(head);
     if (amount < 0) {
         showBeHitSkillEffect(skillId, _effectRect.x, _effectRect.y, item, direction);
@@ -703,6 +704,42 @@ void MinorScene::showUnderAttackBmEx(Sprite* item) {
         flash = made.get();
     }
     flash->setVisible(true);
+}
+
+void MinorScene::prepareHits(const std::vector<std::shared_ptr<model::BattleAction>>& actions) {
+    auto skills = SkillMgr::Model::SkillMgr::GetInstance();
+    auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+    size_t most = 0;
+    std::vector<int32_t> shown;
+    for (const auto& action : actions) {
+        if (!action) continue;
+        most = std::max(most, action->hits.size());
+        auto skill = skills->getSkillMainVo(action->skillId);
+        if (!skill || skill->showId <= 0 || shown.size() >= MAX_SPARE_HIT_MOVIES ||
+            std::find(shown.begin(), shown.end(), skill->showId) != shown.end())
+            continue;
+        shown.push_back(skill->showId);
+    }
+    if (setting("jn") > 0) {
+        for (int32_t id : shown) {
+            std::string path = FIGHT_EFFECT_DIR + std::to_string(id) + ".atf";
+            if (effectUnreadable(path) || store->hasTextureAltas(path)) continue;
+            store->enqueue(path, mEffectXmlPath);
+            store->loadQueue();
+        }
+        for (const auto* items : {&_mercItemDic, &_monsterItemDic})
+            for (const auto& [id, item] : *items) {
+                if (!item || item->getChildByName(HIT_FLASH)) continue;
+                showUnderAttackBmEx(item);
+                if (auto* flash = item->getChildByName(HIT_FLASH)) flash->setVisible(false);
+            }
+    }
+    using scene::effect::NumTxt;
+    std::vector<std::shared_ptr<NumTxt>> numbers;
+    const size_t wanted = std::min(most, MAX_PREPARED_NUMBERS);
+    while (static_cast<size_t>(common::ObjectPool::ObjectPool::getPoolSize<NumTxt>()) + numbers.size() < wanted)
+        numbers.push_back(common::ObjectPool::ObjectPool::getObject<NumTxt>());
+    for (auto& number : numbers) common::ObjectPool::ObjectPool::disposeObject(number);
 }
 
 void MinorScene::playBloodEffect(int32_t targetId, int32_t amount, int32_t style) {

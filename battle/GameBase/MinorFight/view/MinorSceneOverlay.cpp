@@ -218,13 +218,60 @@ void MinorScene::setFilter(Sprite* item, int32_t hp, int32_t battleId) {
     clearBuffEffect(battleId);
 }
 
+MinorScene::PartsOf MinorScene::partsOf(Sprite* item) {
+    static constexpr const char* NAMES[ITEM_PARTS] = {"_N_bitmapex_head",
+                                                      "_greenline",
+                                                      "_bg",
+                                                      "_N_canvas_jingying",
+                                                      "_up",
+                                                      "_down",
+                                                      "_N_bitmapex_boss",
+                                                      "_N_canvas_career",
+                                                      "_N_canvas_tab",
+                                                      "_N_canvas_circle",
+                                                      "_N_label_name",
+                                                      "_N_label_level"};
+    PartsOf parts;
+    if (!item) return parts;
+    KeptParts& kept = mItemParts[item];
+    bool whole = kept.item.lock().get() == item;
+    for (int i = 0; whole && i < ITEM_PARTS; ++i) {
+        if (!kept.found[i]) continue;
+        auto held = kept.part[i].lock();
+        whole = held != nullptr;
+        parts.part[i] = held.get();
+    }
+    if (whole) return parts;
+    kept = KeptParts{};
+    kept.item = share<DisplayObject>(item);
+    for (int i = 0; i < ITEM_PARTS; ++i) {
+        parts.part[i] = getChildDeeply(NAMES[i], item);
+        kept.found[i] = parts.part[i] != nullptr;
+        if (kept.found[i]) kept.part[i] = share(parts.part[i]);
+    }
+    return parts;
+}
+
+void MinorScene::renderItemTexts() {
+    for (const auto* items : {&_mercItemDic, &_monsterItemDic})
+        for (const auto& [id, item] : *items) {
+            if (!item || !item->visible()) continue;
+            const PartsOf parts = partsOf(item);
+            for (ItemPart label : {NAME, LEVEL})
+                if (auto* field = dynamic_cast<engine::text::TextField*>(parts[label]);
+                    field && field->requiresRedraw())
+                    field->redraw();
+        }
+}
+
 void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit, Sprite* item, bool animate) {
     if (!item) return;
-    auto* head = getChildDeeply("_N_bitmapex_head", item);
+    const PartsOf parts = partsOf(item);
+    auto* head = parts[HEAD];
     placeHead(head);
-    auto* front = getChildDeeply("_greenline", item);
-    auto* trail = getChildDeeply("_bg", item);
-    if (auto* badge = getChildDeeply("_N_canvas_jingying", item)) badge->setVisible(false);
+    auto* front = parts[FRONT];
+    auto* trail = parts[TRAIL];
+    if (auto* badge = parts[ELITE]) badge->setVisible(false);
     if (!unit) {
         item->setVisible(false);
         return;
@@ -271,7 +318,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             if (_type != model::SceneType::WORLD_BOSS && _type != model::SceneType::GUILD_BOSS &&
                 _type != model::SceneType::CAVE)
                 level = std::max(1, level + static_cast<int32_t>(std::floor(runtime::Random::next() * 3 - 1)));
-            putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(level));
+            putText(dynamic_cast<engine::text::TextField*>(parts[LEVEL]), LEVEL_PREFIX + std::to_string(level));
         }
     }
     if (!row) {
@@ -281,17 +328,17 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         return;
     }
 
-    auto* name = t("_N_label_name", item);
+    auto* name = dynamic_cast<engine::text::TextField*>(parts[NAME]);
     if (name) {
         name->setFontName(Global::NORMAL_FONT);
         name->setText(row->name);
     }
     const bool boss = MSSceneManger::isBoss(row.get());
     const bool elite = MSSceneManger::isJingying(row.get());
-    setCanvasStyle(getChildDeeply("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setCanvasStyle(getChildDeeply("_down", item), Color::getAdvanDown(unit->advan_lv));
+    setCanvasStyle(parts[UP], Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(parts[DOWN], Color::getAdvanDown(unit->advan_lv));
     if (name) name->setColor(boss ? 0xFF0000 : elite ? 0xFF8000 : 0xFFFFFF);
-    if (auto* mark = dynamic_cast<common::uiComponents::BitmapEx*>(getChildDeeply("_N_bitmapex_boss", item))) {
+    if (auto* mark = dynamic_cast<common::uiComponents::BitmapEx*>(parts[BOSS])) {
         if (boss || elite) {
             mark->setVisible(true);
             mark->autoSearchTexture(boss ? BOSS_MARK : ELITE_MARK, ATLAS);
@@ -299,9 +346,9 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             mark->setVisible(false);
         }
     }
-    if (row->career > 0) setCanvasStyle(getChildDeeply("_N_canvas_career", item), careerStyle(row->zhuanzhi));
-    setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(1));
-    setCanvasStyle(getChildDeeply("_N_canvas_circle", item), Color::StarRankTab(1));
+    if (row->career > 0) setCanvasStyle(parts[CAREER], careerStyle(row->zhuanzhi));
+    setCanvasStyle(parts[TAB], Color::StarFightTab(1));
+    setCanvasStyle(parts[CIRCLE], Color::StarRankTab(1));
 
     std::string url;
     if (manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId)) {
@@ -313,7 +360,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
             if (name) name->setText(entry->monsterName);
             if (state.second >= 1 && state.second <= 3) {
                 const int32_t star = state.second + 2;
-                setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(star));
+                setCanvasStyle(parts[TAB], Color::StarFightTab(star));
                 if (name) name->setColor(Color::StarColor(star));
             }
         }
@@ -328,10 +375,11 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
 
 void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sprite* item, bool animate) {
     if (!item) return;
-    auto* head = getChildDeeply("_N_bitmapex_head", item);
-    auto* front = getChildDeeply("_greenline", item);
-    auto* trail = getChildDeeply("_bg", item);
-    auto* badge = getChildDeeply("_N_canvas_jingying", item);
+    const PartsOf parts = partsOf(item);
+    auto* head = parts[HEAD];
+    auto* front = parts[FRONT];
+    auto* trail = parts[TRAIL];
+    auto* badge = parts[ELITE];
     if (badge) badge->setVisible(false);
     if (!unit) {
         item->setVisible(false);
@@ -360,26 +408,27 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
         if (battle.getYLType(unit->battleId) == BattleConditionMgr::YL_ASSIST)
             text = mainRole ? Config::LanguageConfig::Get(ASSIST_MAIN_TEXT)
                             : Config::LanguageConfig::Get(ASSIST_TEXT) + row->name;
-        if (auto* name = t("_N_label_name", item)) {
+        if (auto* name = dynamic_cast<engine::text::TextField*>(parts[NAME])) {
             name->setText(text);
             name->setFontName(mainRole ? Global::SPECIAL_FONT : Global::NORMAL_FONT);
             name->setColor(Color::StarColor(row->star));
         }
-        setCanvasStyle(getChildDeeply("_N_canvas_tab", item), Color::StarFightTab(row->star));
-        setCanvasStyle(getChildDeeply("_N_canvas_circle", item), Color::StarRankTab(row->star));
+        setCanvasStyle(parts[TAB], Color::StarFightTab(row->star));
+        setCanvasStyle(parts[CIRCLE], Color::StarRankTab(row->star));
         if (badge && row->rank >= 1) {
             setCanvasStyle(badge, Color::rankStytle(row->rank));
             badge->setVisible(true);
         }
-        setCanvasStyle(getChildDeeply("_N_canvas_career", item), careerStyle(row->zhuanzhi));
+        setCanvasStyle(parts[CAREER], careerStyle(row->zhuanzhi));
     } else {
         Log::controller::SLOG::WARN("[MinorScene] " + std::string() + "no hero row " + std::to_string(unit->cfgId) +
                                     " for unit " + std::to_string(unit->battleId));
     }
-    setCanvasStyle(getChildDeeply("_up", item), Color::getAdvanUp(unit->advan_lv));
-    setCanvasStyle(getChildDeeply("_down", item), Color::getAdvanDown(unit->advan_lv));
-    if (auto* mark = getChildDeeply("_N_bitmapex_boss", item)) mark->setVisible(false);
-    if (!battle.inLevups(unit->battleId)) putText(t("_N_label_level", item), LEVEL_PREFIX + std::to_string(unit->lev));
+    setCanvasStyle(parts[UP], Color::getAdvanUp(unit->advan_lv));
+    setCanvasStyle(parts[DOWN], Color::getAdvanDown(unit->advan_lv));
+    if (auto* mark = parts[BOSS]) mark->setVisible(false);
+    if (!battle.inLevups(unit->battleId))
+        putText(dynamic_cast<engine::text::TextField*>(parts[LEVEL]), LEVEL_PREFIX + std::to_string(unit->lev));
     if (row) {
         mHeadPath.assign(HERO_FIGHT_DIR);
         appendNumber(mHeadPath, row->resId);

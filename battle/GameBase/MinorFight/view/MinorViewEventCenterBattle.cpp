@@ -177,6 +177,10 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
         s.showSkillItem();
     }
     s.enterFight();
+    // The monsters' new levels are rendered, and what the first hits need is made,
+    // with the battle's start rather than on the frames of its first actions.
+    s.renderItemTexts();
+    if (!run->actions.empty()) s.prepareHits(run->actions);
 }
 
 void MinorViewEventCenter::playNext() {
