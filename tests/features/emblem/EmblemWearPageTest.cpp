@@ -192,6 +192,35 @@ TEST_F(EmblemWearPageTest, TheActionTabSitsBesideTheCellAndClosesAtTheEndOfTheNe
     EXPECT_TRUE(button(page, "_N_btn_sell")->touchable());
 }
 
+// The wear button lies beside the touched emblem; it may cover a neighbour's
+// picture but never another cell's level, in any row or column of the grid.
+TEST_F(EmblemWearPageTest, TheWearButtonCoversNoOtherCellsLevel) {
+    for (int32_t id = 21; id <= 29; ++id) own(id, GUARD, 0, 0);
+    auto& page = open();
+    auto* tab = page.actionTab();
+    ASSERT_TRUE(tab);
+    auto* stageSpace = StageManager::StageProxy::GStage();
+    const auto overlap = [](const runtime::Rectangle& a, const runtime::Rectangle& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int32_t id = 21; id <= 29; ++id) {
+        touchGrid(page, id);
+        ASSERT_TRUE(tab->visible()) << id;
+        const auto btn = button(page, "_btn1", tab)->getBounds(stageSpace);
+        for (const auto& c : page.list()->getCells()) {
+            auto* cell = dynamic_cast<EmblemItem*>(c.get());
+            if (!cell || !cell->vo() || cell->vo()->world_id == id) continue;
+            auto* level = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(cell->skin().get(), "_N_label_lvnum"));
+            ASSERT_TRUE(level);
+            const auto text = level->textBounds();
+            const auto box = level->getBounds(stageSpace);
+            const runtime::Rectangle shown(box.x + text.x, box.y + text.y, text.width, text.height);
+            EXPECT_FALSE(overlap(btn, shown)) << "touched " << id << ", covers the level of " << cell->vo()->world_id;
+        }
+        tap(stageSpace);
+    }
+}
+
 TEST_F(EmblemWearPageTest, WearingTakingOffAndSellingSendTheItemRequests) {
     own(11, ATTACK, KNIGHT, 3);
     own(21, ATTACK2, 0, 2)->state = 1;  // new
