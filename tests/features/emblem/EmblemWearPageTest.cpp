@@ -192,9 +192,10 @@ TEST_F(EmblemWearPageTest, TheActionTabSitsBesideTheCellAndClosesAtTheEndOfTheNe
     EXPECT_TRUE(button(page, "_N_btn_sell")->touchable());
 }
 
-// The wear button lies beside the touched emblem; it may cover a neighbour's
-// picture but never another cell's level, in any row or column of the grid.
-TEST_F(EmblemWearPageTest, TheWearButtonCoversNoOtherCellsLevel) {
+// The wear button lies beside the touched emblem, over the neighbour's picture:
+// never over the touched emblem's check mark nor another cell's level, and,
+// where it opens below the emblem's top, not over another cell's grade either.
+TEST_F(EmblemWearPageTest, TheWearButtonCoversNoCaption) {
     for (int32_t id = 21; id <= 29; ++id) own(id, GUARD, 0, 0);
     auto& page = open();
     auto* tab = page.actionTab();
@@ -203,19 +204,31 @@ TEST_F(EmblemWearPageTest, TheWearButtonCoversNoOtherCellsLevel) {
     const auto overlap = [](const runtime::Rectangle& a, const runtime::Rectangle& b) {
         return a.x < b.right() && b.x < a.right() && a.y < b.y + b.height && b.y < a.y + a.height;
     };
+    const auto textOf = [&](EmblemItem* cell, const char* name) {
+        auto* field = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(cell->skin().get(), name));
+        EXPECT_TRUE(field) << name;
+        if (!field) return runtime::Rectangle();
+        const auto text = field->textBounds();
+        const auto box = field->getBounds(stageSpace);
+        return runtime::Rectangle(box.x + text.x, box.y + text.y, text.width, text.height);
+    };
     for (int32_t id = 21; id <= 29; ++id) {
         touchGrid(page, id);
         ASSERT_TRUE(tab->visible()) << id;
+        auto* touched = gridCell(page, id);
         const auto btn = button(page, "_btn1", tab)->getBounds(stageSpace);
+        const bool below = btn.y > touched->getBounds(stageSpace).y;
+        auto* mark = testsupport::namedIn(touched->skin().get(), "_N_canvas_choose_bg3");
+        ASSERT_TRUE(mark && mark->visible()) << id;
+        EXPECT_FALSE(overlap(btn, mark->getBounds(stageSpace))) << "touched " << id << ", covers its check mark";
         for (const auto& c : page.list()->getCells()) {
             auto* cell = dynamic_cast<EmblemItem*>(c.get());
-            if (!cell || !cell->vo() || cell->vo()->world_id == id) continue;
-            auto* level = dynamic_cast<engine::text::TextField*>(testsupport::namedIn(cell->skin().get(), "_N_label_lvnum"));
-            ASSERT_TRUE(level);
-            const auto text = level->textBounds();
-            const auto box = level->getBounds(stageSpace);
-            const runtime::Rectangle shown(box.x + text.x, box.y + text.y, text.width, text.height);
-            EXPECT_FALSE(overlap(btn, shown)) << "touched " << id << ", covers the level of " << cell->vo()->world_id;
+            if (!cell || !cell->vo() || cell == touched) continue;
+            const auto other = cell->vo()->world_id;
+            EXPECT_FALSE(overlap(btn, textOf(cell, "_N_label_lvnum"))) << "touched " << id << ", covers the level of " << other;
+            if (below)
+                EXPECT_FALSE(overlap(btn, textOf(cell, "_N_label_ranknum")))
+                    << "touched " << id << ", covers the grade of " << other;
         }
         tap(stageSpace);
     }

@@ -19,6 +19,7 @@
 #include "features/gem/Module/gem/controller/GemCtrl.h"
 #include "features/gem/Module/gem/manager/GemMgr.h"
 #include "features/gem/Module/gem/view/GemItem.h"
+#include "features/gem/Module/gem/view/GemList.h"
 #include "features/gem/Module/gem/view/GemMer.h"
 #include "features/gem/Module/gem/view/GemPopupView.h"
 #include "features/gem/Module/gem/view/GemView.h"
@@ -195,6 +196,53 @@ TEST_F(GemPagesTest, HolesByLevelAndTheFloatingButtonInlaysAndTakesOff) {
     tap(page.wearButton());
     EXPECT_EQ(session.takeSentText(), std::vector<std::string>{"1525:0 0 0 1 15 163"});
     EXPECT_EQ(statsOf(KNIGHT)->h_att, 500);
+}
+
+// The floating button sits by the touched bag gem, over no other cell of the
+// grid, in either column or any row.
+TEST_F(GemPagesTest, TheFloatingButtonCoversNoOtherCell) {
+    stats(KNIGHT, 500, 80, 2000, {});
+    own(21, RUBY1, 2);
+    own(22, RUBY3, 3);
+    own(23, RUBY5, 4);
+    own(24, JADE3, 5);
+    own(25, ONYX4, 6);
+    own(26, RUBY1, 7);
+    pick(KNIGHT);
+    auto& page = inlay();
+    auto* list = page.list();
+    ASSERT_TRUE(list);
+    std::vector<GemItem*> cells;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        list->advanceTime(0.1);
+        cells.clear();
+        for (const auto& c : list->onStageItems()) {
+            auto* cell = dynamic_cast<GemItem*>(c.DisplayItem.get());
+            if (!cell || !cell->skin()) return false;
+            cells.push_back(cell);
+        }
+        return cells.size() >= 6;
+    }));
+    auto* stageSpace = StageManager::StageProxy::GStage();
+    const auto overlap = [](const runtime::Rectangle& a, const runtime::Rectangle& b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int32_t touchedGems = 0;
+    for (auto* touched : cells) {
+        if (!touched->vo() || touched->vo()->world_id < 1) continue;
+        ++touchedGems;
+        const auto at = touched->getBounds(stageSpace);
+        tapAt(at.x + at.width / 2, at.y + at.height / 2);
+        ASSERT_TRUE(page.wearButton()->visible()) << touched->vo()->world_id;
+        const auto btn = page.wearButton()->getBounds(stageSpace);
+        for (auto* other : cells)
+            if (other != touched)
+                EXPECT_FALSE(overlap(btn, other->getBounds(stageSpace)))
+                    << "touched " << touched->vo()->world_id << ", covers the cell at " << other->x() << ","
+                    << other->y();
+        tapAt(5, 950);
+    }
+    EXPECT_EQ(touchedGems, 6);
 }
 
 TEST_F(GemPagesTest, TheSetBonusPanelAndTheTipItsButtonsOpen) {
