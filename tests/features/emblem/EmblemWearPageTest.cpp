@@ -225,7 +225,8 @@ TEST_F(EmblemWearPageTest, TheWearButtonCoversNoCaption) {
             auto* cell = dynamic_cast<EmblemItem*>(c.get());
             if (!cell || !cell->vo() || cell == touched) continue;
             const auto other = cell->vo()->world_id;
-            EXPECT_FALSE(overlap(btn, textOf(cell, "_N_label_lvnum"))) << "touched " << id << ", covers the level of " << other;
+            EXPECT_FALSE(overlap(btn, textOf(cell, "_N_label_lvnum")))
+                << "touched " << id << ", covers the level of " << other;
             if (below)
                 EXPECT_FALSE(overlap(btn, textOf(cell, "_N_label_ranknum")))
                     << "touched " << id << ", covers the grade of " << other;
