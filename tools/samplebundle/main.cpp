@@ -767,6 +767,21 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     regions.push_back({"specialshop_bg_01", offer});
     verticalGradient(atlas, offer, 0xF0402850, 0xF0201428);
     frame(atlas, offer, 0xFFE0B050);
+    // The offer's refresh button: a round arrow on a green disc.
+    const Rectangle refresh(384, 96, 32, 32);
+    regions.push_back({"specialshop_refresh", refresh});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double dx = x + 0.5 - 16, dy = y + 0.5 - 16, d = std::hypot(dx, dy);
+            const double angle = std::atan2(dy, dx);
+            uint32_t c = 0;
+            if (d <= 15) c = d > 13.5 ? 0xFFE0F0C0 : 0xFF308838;
+            // The arc leaves a gap in the upper right, where the head points into it.
+            if (d >= 6.5 && d <= 10 && !(angle > -1.4 && angle < -0.2)) c = 0xFFFFF8E0;
+            if (c) atlas.setPixel32(static_cast<int>(refresh.x) + x, static_cast<int>(refresh.y) + y, c);
+        }
+    for (int row = 0; row < 6; ++row)
+        atlas.fillRect(Rectangle(refresh.x + 20 - row, refresh.y + 4 + row, 1 + 2 * row, 1), 0xFFFFF8E0);
     mainWindowPictures(atlas, regions);
     heroDetailsButtons(atlas, regions);
     copyFlagPictures(atlas, regions);
@@ -1040,6 +1055,33 @@ Bytes groundPicture(int width, int height, uint32_t grass, uint32_t path) {
     return jpeg(ground);
 }
 
+// The prophet's veil (item 1006): a pale drape hanging from a dark band, an eye on it,
+// so the picture reads as a veil and not as an empty frame.
+Bytes veilPicture(int side, uint32_t ground) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), mix(ground, 0xFFFFFFFF, 0.25), ground);
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+    const int top = side * 12 / 64, bottom = side * 54 / 64, cx = side / 2;
+    for (int y = top; y < bottom; ++y) {
+        const int half = side * 10 / 64 + (y - top) * side * 14 / 64 / (bottom - top);
+        for (int x = cx - half; x < cx + half; ++x) {
+            const bool fold = (x - cx + half) % (side / 8) == 0;
+            const bool hem = y >= bottom - 3 && ((x / 4) % 2 == 0);
+            if (hem) continue;
+            icon.setPixel32(x, y, fold ? 0xFFB0A0D0 : 0xFFE8E0F8);
+        }
+    }
+    icon.fillRect(Rectangle(cx - side * 11 / 64, top - 2, side * 22 / 64, 5), 0xFF403058);
+    for (int y = -4; y <= 4; ++y)
+        for (int x = -9; x <= 9; ++x) {
+            const double u = x / 9.0, v = y / 4.5;
+            if (u * u + v * v > 1) continue;
+            icon.setPixel32(cx + x, side * 32 / 64 + y, x * x + y * y <= 8 ? 0xFF302048 : 0xFF7060A0);
+        }
+    return png(icon);
+}
+
 // The battle scene's pieces: the "minorFight" atlas, the dungeon maps and their
 // grounds, unit clips and marks, hero and monster pictures, skill and goods icons.
 Files battleAssets(const fs::path& source) {
@@ -1252,8 +1294,9 @@ Files battleAssets(const fs::path& source) {
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 5001, 6001, 6002, 7365, 30001})
+    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 5001, 6001, 6002, 7365, 30001})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
+    files["Assets/GoodsIcon/1006.png"] = veilPicture(64, bodies(1006));
     // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest):
     // the items 530 to 532 and the fixed icons of reward cells (43 gold, 44 crystals, 45 diamonds).
     for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u},
