@@ -332,6 +332,58 @@ TEST(SampleBundleTest, SpinnerDecodesAndEveryFrameShowsTheDotFurtherOn) {
     EXPECT_EQ(brightest.size(), names.size());
 }
 
+// The hero cards' pick prompt stands with its centre on the spot to tap: every
+// frame marks that centre, so an empty card shows where to tap and not a ring
+// around nothing, which reads as a busy spinner.
+TEST(SampleBundleTest, PickPromptMarksTheSpotAtItsCentreInEveryFrame) {
+    const std::string base = "Assets/Ui/yingling/effect/yl_select";
+    runtime::AtfImage image = runtime::AtfDecoder::decode(bytesOf(base + ".atf"));
+    ASSERT_GT(image.width, 0);
+    auto atlasXml = runtime::XML::parse(readFile(base + ".xml"));
+    engine::textures::TextureAtlas atlas(std::make_shared<testdisplay::FakeTexture>(image.width, image.height),
+                                         atlasXml.get());
+    std::vector<std::string> names = atlas.getNames("");
+    ASSERT_GE(names.size(), 2u);
+    const std::vector<uint32_t>& pixels = image.level(0, 0);
+    for (const std::string& name : names) {
+        const runtime::Rectangle* r = atlas.getRegion(name);
+        ASSERT_TRUE(r) << name;
+        const int cx = static_cast<int>(r->x + r->width / 2), cy = static_cast<int>(r->y + r->height / 2);
+        bool marked = false;
+        for (int y = cy - 6; y < cy + 6 && !marked; ++y)
+            for (int x = cx - 6; x < cx + 6 && !marked; ++x) marked = (pixels[y * image.width + x] >> 24) == 255u;
+        EXPECT_TRUE(marked) << name;
+    }
+}
+
+// Layout facts a screen's reading depends on, each a fault once seen on a tour.
+TEST(SampleBundleTest, ResultAndLevelUpLayoutsKeepWhatTheirScreensShow) {
+    using common::uiComponents::manager::CreatePanel;
+    auto element = [](const std::string& rel, const std::string& name) {
+        auto layout = CreatePanel::parse(bytesOf(rel));
+        EXPECT_TRUE(layout) << rel;
+        pugi::xml_node found;
+        if (layout) found = layout->root().select_node((".//component[@name='" + name + "']").c_str()).node();
+        EXPECT_TRUE(found) << rel << " " << name;
+        return std::pair{std::move(layout), found};
+    };
+    // The result's backdrop covers the whole stage: a screen below must not show
+    // through the mask as text cut off at the backdrop's edge.
+    {
+        auto [layout, bg] = element("Assets/Ui/miningbill/miningbill.ui", "_N_bitmap_newbg");
+        EXPECT_LE(bg.attribute("x").as_double(), 0);
+        EXPECT_LE(bg.attribute("y").as_double(), 0);
+        EXPECT_GE(bg.attribute("x").as_double() + bg.attribute("width").as_double(), 640);
+        EXPECT_GE(bg.attribute("y").as_double() + bg.attribute("height").as_double(), 960);
+    }
+    // The level-up figures' captions stand before a hero is chosen, while their
+    // values are empty: they are not captions that hide with an empty value.
+    for (const char* value : {"_addexp", "_totalexp"}) {
+        auto [layout, label] = element("Assets/Ui/yingling/yingling_sj.ui", value);
+        EXPECT_TRUE(std::string(label.attribute("captions").value()).empty()) << value;
+    }
+}
+
 }  // namespace
 
 namespace {
