@@ -37,6 +37,7 @@
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
+#include "features/item/Module/Item/Record/ItemOriCfg.h"
 #include "login/GameBase/Login/controller/LoginController.h"
 #include "login/GameBase/Login/model/LoginProxy.h"
 #include "login/GameBase/Login/model/SelectRoleCfg.h"
@@ -215,6 +216,35 @@ TEST_F(SampleTables, EveryItemTheScreensNameIsDefinedWithItsIcon) {
         ASSERT_TRUE(item) << source << " item " << id;
         EXPECT_TRUE(inBundle("Assets/GoodsIcon/" + std::to_string(item->item_icon) + ".png")) << "item " << id;
     }
+}
+
+// A cell names what it holds by its picture alone: two items sharing one would read
+// as each other (a hero's fragment as ore, every pack as the first one).
+TEST_F(SampleTables, EveryItemWearsAPictureOfItsOwn) {
+    auto items = Module::Item::Main::ItemManager::getInstance();
+    std::map<std::string, int32_t> wearer;
+    const auto ids = keysOf<Module::Item::Record::ItemOriCfg>(Module::Item::Main::ItemManager::ITEM_FILE);
+    EXPECT_GE(ids.size(), 60u);
+    for (int32_t id : ids) {
+        auto item = items->get_cfg(id);
+        ASSERT_TRUE(item) << "item " << id;
+        const std::string path = item->IconPath();
+        EXPECT_TRUE(inBundle(path)) << item->name << " (" << id << "): " << path;
+        auto [at, fresh] = wearer.emplace(path, id);
+        EXPECT_TRUE(fresh) << item->name << " (" << id << ") wears the picture of item " << at->second << ": " << path;
+    }
+    // A fragment shows the head of the hero it makes.
+    pugi::xml_document fragments;
+    ASSERT_TRUE(fragments.load_file((kSampleBundle + "/Assets/Config/LoadJIT/yingling_cp_stuff.xml").c_str()));
+    int checked = 0;
+    for (const pugi::xml_node& row : fragments.document_element().children("item")) {
+        auto item = items->get_cfg(row.attribute("id").as_int());
+        auto hero = YLStartManager::getInstance()->getMercInitCfgVo(row.attribute("merc_id").as_int());
+        ASSERT_TRUE(item && hero) << "fragment " << row.attribute("id").as_int();
+        EXPECT_EQ(item->IconPath(), "Assets/ModelPic/Player/Head/" + std::to_string(hero->resId) + ".png") << item->name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(SampleTables, EveryDungeonHasItsAreaMapMonstersAndDrops) {

@@ -1303,7 +1303,7 @@ Files battleAssets(const fs::path& source) {
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 5001, 6001, 6002, 7365, 30001})
+    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 5001, 6001, 6002, 7365})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     files["Assets/GoodsIcon/1006.png"] = veilPicture(64, bodies(1006));
     // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest):
