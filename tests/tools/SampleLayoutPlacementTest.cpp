@@ -144,6 +144,24 @@ TEST(SampleLayoutPlacement, LabelsKeepClearOfTheirButtons) {
     }
 }
 
+// An award cell's name keeps its own line: a long name is cut at its box's end, never
+// drawn over the count or the description, and every text stays inside the cell.
+TEST(SampleLayoutPlacement, AwardCellNameKeepsClearOfItsCount) {
+    Layout layout("tools/samplebundle/data/welfare_award_item.xml");
+    ASSERT_TRUE(layout.loaded());
+    const Box cell = layout.box("_N_canvas_bg"), name = layout.box("_txt2");
+    for (const char* other : {"_txt3", "_txt4"}) {
+        const Box b = layout.box(other);
+        const bool apart = name.right() <= b.x || b.right() <= name.x || name.bottom() <= b.y || b.bottom() <= name.y;
+        EXPECT_TRUE(apart) << "the name touches " << other;
+    }
+    for (const char* text : {"_txt2", "_txt3", "_txt4"}) {
+        const Box b = layout.box(text);
+        EXPECT_TRUE(b.x >= cell.x && b.right() <= cell.right() && b.y >= cell.y && b.bottom() <= cell.bottom())
+            << text << " outside the cell";
+    }
+}
+
 // A count badge sits at the top right of the title of the tab it counts for, not in
 // the gap between two tabs: the title is centred in its box, the badge over its right half.
 TEST(SampleLayoutPlacement, TabBadgesSitOnTheirTabs) {
