@@ -49,6 +49,7 @@
 #include "textinput/controls/TextInput.h"
 #include "textinput/events/InputEventType.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
 #include "ui/common/uiComponents/data/DataProvider.h"
 
@@ -403,12 +404,24 @@ TEST_F(SocialScreens, MailRowsReadAndDeleteWithOneRequestPerTouch) {
     EXPECT_FALSE(content->isPop());
 
     // The filters; a reopening asks for every type and keeps the filter's look.
+    auto chosen = [&] {
+        Strings names;
+        for (const char* name : {MailView::FIGHT_BUTTON, MailView::BROADCAST_BUTTON})
+            if (auto* button = dynamic_cast<::common::uiComponents::Scale9Button*>(find(page, name));
+                button && button->selected())
+                names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(chosen(), Strings{});
     tap(find(page, MailView::FIGHT_BUTTON));
+    EXPECT_EQ(chosen(), Strings{MailView::FIGHT_BUTTON});
     tap(find(page, MailView::BROADCAST_BUTTON));
+    EXPECT_EQ(chosen(), Strings{MailView::BROADCAST_BUTTON});
     EXPECT_EQ(sent(), (Strings{"1400:1 0 1", "1400:2 0 1"}));
     GameDispatcher::sendNotify("evt_show_ui_8");
     EXPECT_EQ(sent(), (Strings{"1400:0 0 1"}));
     EXPECT_TRUE(page->filterSelected(MailView::BROADCAST_BUTTON));
+    EXPECT_EQ(chosen(), Strings{MailView::BROADCAST_BUTTON});
 }
 
 }  // namespace
