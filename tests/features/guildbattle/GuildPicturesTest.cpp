@@ -10,6 +10,7 @@
 
 #include "core/Config/AccountInfo.h"
 #include "display/text/TextField.h"
+#include "mainscreen/Tour/HeadlessTap.h"
 #include "features/guildbattle/Module/GuildBattle/controller/GuildBattleCtrl.h"
 #include "features/guildbattle/Module/GuildBattle/manager/GuildBattleMgr.h"
 #include "features/guildbattle/Module/GuildBattle/view/GuildBattleEndView.h"
@@ -202,6 +203,27 @@ TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
         EXPECT_EQ(textOf(page.get(), "_N_label_reborn_1"), c.lifeCaption) << c.life;
         EXPECT_EQ(textOf(page.get(), "_N_label_reborn_2"), c.lives) << c.life;
         EXPECT_EQ(textOf(page.get(), "_N_label_people_2"), c.participants) << c.num;
+    }
+    page->dispose();
+}
+
+// The fight's caption is laid over the effect's centre and clear of both
+// rankings' full pages of rows.
+TEST_F(GuildPictures, TheBattleCaptionStandsOnTheEffectBelowTheRankings) {
+    using Module::GuildBattle::view::GuildBattleInfoView;
+    auto page = std::make_shared<GuildBattleInfoView>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
+    auto* caption = dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(page.get(), "_N_label_pk"));
+    ASSERT_TRUE(caption);
+    const auto box = caption->getBounds(page.get());
+    EXPECT_DOUBLE_EQ(box.x + box.width / 2, GuildBattleInfoView::EFFECT_X);
+    EXPECT_DOUBLE_EQ(box.y + box.height / 2, GuildBattleInfoView::EFFECT_Y);
+    // Seven rows of 27 from y 220, and the tables framing them.
+    EXPECT_GE(box.y, 220 + 7 * 27);
+    for (const char* table : {"_N_canvas_list1", "_N_canvas_list2"}) {
+        auto* frame = tour::HeadlessTap::findNamed(page.get(), table);
+        ASSERT_TRUE(frame) << table;
+        EXPECT_FALSE(frame->getBounds(page.get()).intersects(box)) << table;
     }
     page->dispose();
 }

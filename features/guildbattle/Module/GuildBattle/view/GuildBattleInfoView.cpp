@@ -299,8 +299,8 @@ void GuildBattleInfoView::PlayEffect() {
         addChild(std::static_pointer_cast<engine::display::DisplayObject>(_pkTxt->shared_from_this()));
         _pkTxt->setVisible(true);
     }
-    _CircleEff->setX(460);
-    _CircleEff->setY(430);
+    _CircleEff->setX(EFFECT_X);
+    _CircleEff->setY(EFFECT_Y);
     _CircleEff->IsCenterPivot = true;
     mClip += _CircleEff->addEventListener(::common::Display::EffectMovie::EVENT_COMPLETE,
                                           engine::events::EventListener([this] { OnCircleEffEnd(); }));

@@ -38,6 +38,9 @@ public:
     static constexpr const char* EFFECT = "Assets/Ui/guild/effect/battle.atf";
     static constexpr double EFFECT_SECONDS = 120;
     static constexpr int32_t EFFECT_FRAME_RATE = 21;
+    // Where the effect's centre stands on the page; the caption is laid over it.
+    static constexpr double EFFECT_X = 460;
+    static constexpr double EFFECT_Y = 430;
     static constexpr double STATUS_MS = 500;
     // The page shows the fight running this long after its end.
     static constexpr int32_t END_GRACE_SECONDS = 2;
