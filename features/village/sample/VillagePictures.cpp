@@ -72,7 +72,7 @@ Files connectorClip(const std::string& base, int width, int height) {
 // of the slot, and a 4 x 4 marker whose frame offset puts the outline on the
 // slot from where the slot places the clip.
 Files positionClip(const std::string& base) {
-    constexpr int kFrames = 4, kWidth = 172, kHeight = 152, kLine = 4;
+    constexpr int kFrames = 4, kWidth = 172, kHeight = 158, kLine = 4;
     constexpr int kOffsetX = 13, kOffsetY = -55;
     const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(kWidth * kFrames + 4), sheetSide(kHeight), true, 0x00000000);

@@ -178,6 +178,13 @@ void VillageBuildView::updateEffect() {
     hideAllEffect();
     const auto combos = model()._curCombos;
     for (const auto& c : combos) showEffect(c);
+    // A building removed or moved out of every combo must not keep its glow until the cycle steps.
+    auto& held = mLit;
+    held.clear();
+    for (const auto& c : combos)
+        if (c) held.insert(held.end(), {c->pos_1, c->pos_2});
+    for (int32_t p = 1; p <= POSITIONS; ++p)
+        if (_buildArr[p] && !hasId(held, p)) _buildArr[p]->OnCircleEffEnd();
 }
 
 void VillageBuildView::hideAllEffect() {
