@@ -50,6 +50,8 @@
 #include "mainscreen/Tour/HeadlessTap.h"
 #include "net/Socket/villageCmd/SCMD5020.h"
 #include "net/Socket/villageCmd/SCMD5020Info.h"
+#include "net/Socket/villageCmd/SCMD5021.h"
+#include "net/Socket/villageCmd/SCMD5021Info.h"
 #include "platform/runtime/net/SocketPump.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "tests/support/AtfBytes.h"
@@ -528,6 +530,27 @@ TEST_F(VillagePages, WithoutCombosTheIndexStaysAllAndNothingGlows) {
         EXPECT_FALSE(view.connector(VillageBuildingEffect::ROW, key)->playing()) << key;
     for (int32_t key : VillageBuildView::COLUMN_KEYS)
         EXPECT_FALSE(view.connector(VillageBuildingEffect::COLUMN, key)->playing()) << key;
+}
+
+// A building demolished or moved out of its combo loses its glow at the refresh that follows the
+// change, not up to 91 frames later; the others of a combo still in force keep theirs.
+TEST_F(VillagePages, AChangeThatEndsACombosDarkensItsPositionsAtOnce) {
+    setBuildings({{1, FARM1, 2}, {2, FARM1, 4}, {3, MILL1, 5}});
+    auto& view = grid();
+    ASSERT_EQ(model()._curCombos.size(), 2u);
+    model()._showComboIndex = 1;  // the next step shows all
+    for (int i = 0; i < 91; ++i) view.updateFrame();
+    ASSERT_TRUE(view.slot(2)->effectPlaying());
+    ASSERT_TRUE(view.slot(4)->effectPlaying());
+    msg::SCMD5021 gone;  // the farm at 4 is demolished
+    gone.a_list.front()->a_id = 2;
+    model().deleteBuildInfo(gone);
+    ASSERT_EQ(model()._curCombos.size(), 1u);
+    view.updateInfo();
+    view.updateEffect();
+    EXPECT_FALSE(view.slot(4)->effectPlaying());
+    EXPECT_TRUE(view.slot(2)->effectPlaying());
+    EXPECT_TRUE(view.slot(5)->effectPlaying());
 }
 
 // ---- touches
