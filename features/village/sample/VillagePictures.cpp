@@ -68,11 +68,12 @@ Files connectorClip(const std::string& base, int width, int height) {
     return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
 }
 
-// The highlight of a grid position: four frames of a glowing outline the size
-// of the slot, and a 4 x 4 marker whose frame offset puts the outline on the
+// The highlight of a grid position: four frames of a glowing outline around
+// the slot, its bottom line below the slot's name (a whole number of the sheet's 4 x 4 blocks, which keep
+// the line solid), and a 4 x 4 marker whose frame offset puts the outline on the
 // slot from where the slot places the clip.
 Files positionClip(const std::string& base) {
-    constexpr int kFrames = 4, kWidth = 172, kHeight = 158, kLine = 4;
+    constexpr int kFrames = 4, kWidth = 172, kHeight = 156, kLine = 4;
     constexpr int kOffsetX = 13, kOffsetY = -55;
     const uint32_t alphas[kFrames] = {239, 240, 241, 240};
     BitmapData sheet(sheetSide(kWidth * kFrames + 4), sheetSide(kHeight), true, 0x00000000);
@@ -149,11 +150,12 @@ Files villagePictures() {
     Files files;
     // The whole screen: the status bar's band, the ground, the tab bar's band.
     BitmapData ground(640, 960, false, 0xFF1A2030);
-    verticalGradient(ground, Rectangle(0, 96, 640, 300), 0xFF88B8E0, 0xFFD8E8C0);
-    verticalGradient(ground, Rectangle(0, 396, 640, 460), 0xFF6A9A40, 0xFF3A6020);
+    // The hills rise above the first row's names, so that every name stands on green.
+    verticalGradient(ground, Rectangle(0, 96, 640, 260), 0xFF88B8E0, 0xFFD8E8C0);
+    verticalGradient(ground, Rectangle(0, 356, 640, 500), 0xFF6A9A40, 0xFF3A6020);
     for (int x = 0; x < 640; ++x) {  // far hills
-        const int top = 356 + static_cast<int>(30 * std::sin(x / 80.0) + 12 * std::sin(x / 27.0));
-        ground.fillRect(Rectangle(x, top, 1, 396 - top + 10), 0xFF5A8A48);
+        const int top = 300 + static_cast<int>(30 * std::sin(x / 80.0) + 12 * std::sin(x / 27.0));
+        ground.fillRect(Rectangle(x, top, 1, 356 - top + 10), 0xFF5A8A48);
     }
     ground.fillRect(Rectangle(0, 95, 640, 2), 0xFFC8A040);
     ground.fillRect(Rectangle(0, 855, 640, 2), 0xFFC8A040);
