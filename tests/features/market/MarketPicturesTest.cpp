@@ -11,13 +11,19 @@
 #include "features/market/Module/Trade/Record/TradeInfo.h"
 #include "features/market/Module/Trade/TradeManager.h"
 #include "features/market/Module/Trade/view/TradeInfoView.h"
+#include "features/market/Module/Trade/view/TradeItem.h"
+#include "features/market/Module/Trade/view/TradeTabItem.h"
+#include "features/market/Module/market/view/MarketItem.h"
 #include "features/market/Module/Trade/view/sell/TradeSelectView.h"
 #include "features/market/Module/Trade/view/sell/TradeSetSellView.h"
 #include "features/market/Module/lianji/view/LianJinTipView.h"
+#include "mainscreen/Tour/HeadlessTap.h"
+#include "net/Socket/itemCmd/SCMD1243Info.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/FeatureStage.h"
 #include "tests/support/LoopWait.h"
+#include "ui/common/uiComponents/Canvas.h"
 
 namespace marketpicturestest {
 namespace {
@@ -88,6 +94,49 @@ TEST_F(MarketPictures, PricePopUp) {
     settleAndShoot("trade-price");
     pop->removeFromParent();
     pop->dispose();
+}
+
+// A row's quality frame takes its grade's nine-slice style over the sheet's plain one: drawn at the
+// style's own 16 x 16 it showed as a corner mark over the item's picture instead of a frame around it.
+TEST_F(MarketPictures, QualityFramesSurroundTheirPicturesAtTheLayoutsSize) {
+    auto listing = std::make_shared<Module::Trade::Record::TradeInfo>();
+    listing->trade_id = 301, listing->world_id = 9301, listing->cfg_id = 1003, listing->price = 150;
+    auto row = std::make_shared<Module::Trade::view::TradeItem>(listing);
+    auto bagItem = Module::Item::Main::ItemManager::getInstance()->get_item_by_id(12);
+    ASSERT_NE(bagItem, nullptr);
+    auto cell = std::make_shared<Module::Trade::view::TradeTabItem>(bagItem);
+    auto good = std::make_shared<Socket::itemCmd::SCMD1243Info>();
+    good->a_id = Socket::Int16(1);
+    good->b_type = Socket::Int8(1);
+    good->c_cfg = Socket::Int32(1005);
+    good->d_icon = Socket::Int32(1005);
+    good->e_name = std::string("熔炉战锤");
+    good->f_des1 = std::string("");
+    good->g_des2 = std::string("");
+    good->h_num = Socket::Int32(1);
+    good->i_tips = Socket::Int8(0);
+    good->j_price = Socket::Int32(120);
+    good->k_oldprice = Socket::Int32(200);
+    good->l_reset = Socket::Int8(0);
+    good->m_sort_id = Socket::Int16(1);
+    auto market = std::make_shared<Module::market::view::MarketItem>(good);
+    const struct {
+        engine::display::DisplayObject* view;
+        const char* frame;
+        double side;
+    } cases[] = {{row.get(), "_L_canvas_wpk", 88}, {cell.get(), "_itemTab", 92}, {market.get(), "_R_Canvas_back2", 96}};
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return row->skin() && cell->skin() && market->skin(); }));
+    for (const auto& c : cases) {
+        auto* frame = dynamic_cast<::common::uiComponents::Canvas*>(tour::HeadlessTap::findNamed(c.view, c.frame));
+        ASSERT_NE(frame, nullptr) << c.frame;
+        ASSERT_NE(frame->background(), nullptr) << c.frame;
+        EXPECT_NE(frame->currentStyle().rect.width, 0) << c.frame << " takes a grade's nine-slice frame";
+        EXPECT_EQ(frame->background()->width(), c.side) << c.frame;
+        EXPECT_EQ(frame->background()->height(), c.side) << c.frame;
+    }
+    row->dispose();
+    cell->dispose();
+    market->dispose();
 }
 
 TEST_F(MarketPictures, AlchemyHelp) {
