@@ -157,6 +157,7 @@ void Context3D::dispose(bool recreate) {
     mDisposed = true;
     mLink->context = nullptr;
     mLink->textureBytes = 0;
+    mLink->textures = mLink->vertexBuffers = mLink->indexBuffers = 0;
     mProgram.reset();
     mRenderTarget.reset();
     for (auto& b : mVertexBuffers) b = VertexBinding{};

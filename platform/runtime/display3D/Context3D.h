@@ -63,6 +63,11 @@ public:
     // GPU memory held by the live textures of this context, in bytes (every level of
     // their storage); 0 once the context is disposed.
     uint64_t textureMemory() const { return mLink->textureBytes; }
+    // Textures, vertex and index buffers of this context neither disposed nor destroyed;
+    // 0 once the context is disposed.
+    uint32_t liveTextures() const { return mLink->textures; }
+    uint32_t liveVertexBuffers() const { return mLink->vertexBuffers; }
+    uint32_t liveIndexBuffers() const { return mLink->indexBuffers; }
 
     // Sizes 1..MAX_BACK_BUFFER_SIZE, else ArgumentError. Anti-aliasing is accepted
     // and not applied.

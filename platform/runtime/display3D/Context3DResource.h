@@ -23,6 +23,11 @@ namespace detail {
 struct ContextLink {
     Context3D* context = nullptr;  // null once the context is disposed or destroyed
     uint64_t textureBytes = 0;     // GPU memory of the context's live textures
+    // Live objects made by the context (made, neither disposed nor destroyed), so a
+    // long run can tell what it does not give back.
+    uint32_t textures = 0;
+    uint32_t vertexBuffers = 0;
+    uint32_t indexBuffers = 0;
     bool retainsFrames = false;    // the context keeps its frames (Context3D::setRetainsFrames)
     uint64_t pendingFrame = 0;     // the frame whose back-buffer draws wait for present(); 0: none
 };

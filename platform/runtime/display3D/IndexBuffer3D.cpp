@@ -5,7 +5,13 @@
 namespace runtime {
 
 IndexBuffer3D::IndexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numIndices)
-    : mLink(std::move(link)), mIndices(numIndices, 0), mRunningMax(numIndices, 0), mId(detail::nextResourceId()) {}
+    : mLink(std::move(link)), mIndices(numIndices, 0), mRunningMax(numIndices, 0), mId(detail::nextResourceId()) {
+    if (mLink->context) ++mLink->indexBuffers;
+}
+
+IndexBuffer3D::~IndexBuffer3D() {
+    if (!mDisposed && mLink->context) --mLink->indexBuffers;
+}
 
 void IndexBuffer3D::uploadFromVector(std::span<const uint32_t> data, int startOffset, int count) {
     if (isDisposed()) detail::throwDisposed("IndexBuffer3D");
@@ -47,7 +53,10 @@ void IndexBuffer3D::dispose() {
     if (mDisposed) return;
     detail::contentsChange(*mLink, mContents);
     mDisposed = true;
-    if (mLink->context) backendDispose();
+    if (mLink->context) {
+        backendDispose();
+        --mLink->indexBuffers;
+    }
 }
 
 }  // namespace runtime

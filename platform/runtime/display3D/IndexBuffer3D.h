@@ -15,6 +15,7 @@ class IndexBuffer3D : public Object {
 public:
     static constexpr int MAX_INDICES = 524287;
 
+    ~IndexBuffer3D() override;
     std::string className() const override { return "IndexBuffer3D"; }
 
     int numIndices() const { return static_cast<int>(mIndices.size()); }

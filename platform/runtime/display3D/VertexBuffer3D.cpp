@@ -10,7 +10,13 @@ namespace runtime {
 
 VertexBuffer3D::VertexBuffer3D(std::shared_ptr<detail::ContextLink> link, int numVertices, int data32PerVertex)
     : mLink(std::move(link)), mNumVertices(numVertices), mData32PerVertex(data32PerVertex),
-      mId(detail::nextResourceId()) {}
+      mId(detail::nextResourceId()) {
+    if (mLink->context) ++mLink->vertexBuffers;
+}
+
+VertexBuffer3D::~VertexBuffer3D() {
+    if (!mDisposed && mLink->context) --mLink->vertexBuffers;
+}
 
 void VertexBuffer3D::checkUpload(size_t dataSize, int startVertex, int numVertices) const {
     if (isDisposed()) detail::throwDisposed("VertexBuffer3D");
@@ -103,7 +109,10 @@ void VertexBuffer3D::dispose() {
     if (mDisposed) return;
     detail::contentsChange(*mLink, mContents);
     mDisposed = true;
-    if (mLink->context) backendDispose();
+    if (mLink->context) {
+        backendDispose();
+        --mLink->vertexBuffers;
+    }
 }
 
 }  // namespace runtime

@@ -15,6 +15,7 @@ public:
     static constexpr int MAX_VERTICES = 65535;
     static constexpr int MAX_DATA32_PER_VERTEX = 64;
 
+    ~VertexBuffer3D() override;
     std::string className() const override { return "VertexBuffer3D"; }
 
     int numVertices() const { return mNumVertices; }

@@ -33,9 +33,14 @@ TextureBase::TextureBase(std::shared_ptr<detail::ContextLink> link, int width, i
                          bool optimizeForRenderToTexture, int levelCount)
     : mLink(std::move(link)), mWidth(width), mHeight(height), mFormat(std::move(format)),
       mOptimizeForRenderToTexture(optimizeForRenderToTexture), mLevelCount(levelCount),
-      mId(detail::nextResourceId()) {}
+      mId(detail::nextResourceId()) {
+    if (mLink->context) ++mLink->textures;
+}
 
-TextureBase::~TextureBase() { setMemory(0); }
+TextureBase::~TextureBase() {
+    if (!mDisposed && mLink->context) --mLink->textures;
+    setMemory(0);
+}
 
 void TextureBase::setMemory(uint64_t bytes) {
     if (mLink->context) mLink->textureBytes = mLink->textureBytes - mMemoryBytes + bytes;
@@ -88,7 +93,10 @@ void TextureBase::dispose() {
     if (mDisposed) return;
     contentsChange();
     mDisposed = true;
-    if (mLink->context) backendDispose();
+    if (mLink->context) {
+        backendDispose();
+        --mLink->textures;
+    }
     setMemory(0);
 }
 

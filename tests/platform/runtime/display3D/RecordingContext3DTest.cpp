@@ -444,6 +444,41 @@ TEST(RecordingContext3DCompressed, TextureMemoryFollowsCreationUploadsAndDisposa
     EXPECT_EQ(ctx.textureMemory(), 0u);
 }
 
+// Live counts tell a long run what it does not give back: each object counts once,
+// whether it is disposed, disposed twice, or only released.
+TEST(RecordingContext3DCounts, LiveObjectsCountUntilDisposedOrReleased) {
+    RecordingContext3D ctx("baseline");
+    auto counts = [&] {
+        return std::vector<uint32_t>{ctx.liveTextures(), ctx.liveVertexBuffers(), ctx.liveIndexBuffers()};
+    };
+    for (int round = 0; round < 3; ++round) {
+        auto texture = ctx.createTexture(4, 4, "bgra", false);
+        auto rect = ctx.createRectangleTexture(3, 5, "bgra", false);
+        auto vertices = ctx.createVertexBuffer(4, 2);
+        auto indices = ctx.createIndexBuffer(6);
+        EXPECT_EQ(counts(), (std::vector<uint32_t>{2, 1, 1})) << round;
+        texture->dispose();
+        texture->dispose();
+        vertices->dispose();
+        vertices->dispose();
+        EXPECT_EQ(counts(), (std::vector<uint32_t>{1, 0, 1})) << round;
+        texture.reset();  // disposed before: not counted off again
+        rect.reset();
+        indices.reset();
+        vertices.reset();
+        EXPECT_EQ(counts(), (std::vector<uint32_t>{0, 0, 0})) << round;
+    }
+    // Objects outliving their context count nothing off a later figure.
+    auto kept = ctx.createTexture(4, 4, "bgra", false);
+    auto keptBuffer = ctx.createVertexBuffer(4, 2);
+    ctx.dispose(false);
+    EXPECT_EQ(counts(), (std::vector<uint32_t>{0, 0, 0}));
+    kept->dispose();
+    kept.reset();
+    keptBuffer.reset();
+    EXPECT_EQ(counts(), (std::vector<uint32_t>{0, 0, 0}));
+}
+
 TEST_F(RecordingContext3DTest, AnUploadHandingItsStorageOverIsKeptWithoutACopy) {
     auto buffer = ctx.createVertexBuffer(4, 2);  // 8 values
     auto filled = [](size_t capacity, float first) {
