@@ -32,12 +32,12 @@ std::string HeadlessVisit::parse(const std::string& list, std::vector<std::strin
     std::string error;
     if (auto plan = tour::VisitWalk::read(list, error)) {
         if (!walk) return "--visit: a walk is not taken here";
-        if (*walk || !stops.empty()) return "--visit: a walk (" + list + ") is the only --visit of its run";
+        if (*walk) return "--visit: a walk (" + list + ") is the only walk of its run";
+        if (!stops.empty()) return "--visit: a walk (" + list + ") comes before the stops of its run";
         *walk = plan;
         return {};
     }
     if (!error.empty()) return "--visit: " + error;
-    if (walk && *walk) return "--visit: a walk is the only --visit of its run";
     std::istringstream in(list);
     for (std::string name; std::getline(in, name, ',');) {
         if (!VisitStops::named(name)) return "--visit: no stop \"" + name + "\" (stops: " + stopNames() + ")";
@@ -75,13 +75,16 @@ std::string HeadlessVisit::begin(bool newRole) {
     mBegun = true;
     const uint8_t account = newRole ? tour::NEW_ROLE : tour::SAMPLE_ROLE;
     if (mWalk) {
+        std::vector<std::string> after = std::move(mStops);
         mStops = tour::VisitWalk::stops(*mWalk, account,
                                         [](const VisitStop& stop) { return tour::levelRefusal(stop).empty(); });
+        const bool none = mStops.empty();
+        mStops.insert(mStops.end(), after.begin(), after.end());
         std::string list;
         for (const std::string& name : mStops) list += (list.empty() ? "" : ",") + name;
         std::fprintf(stderr, "velmora: walk %llu:%d (%s role): %s\n", static_cast<unsigned long long>(mWalk->seed),
                      mWalk->steps, newRole ? "a new" : "the sample", list.c_str());
-        if (mStops.empty()) {
+        if (none) {
             mFailed = true;
             return "visit: the walk finds no stop to take from the home page";
         }

@@ -71,7 +71,7 @@ public:
     static constexpr int32_t PICTURE_FRAMES = 30;
 
     // The stops of a comma-separated list, added to `stops`, or a walk
-    // ("walk:SEED:N", a list of its own) into `walk`; an error text names an
+    // ("walk:SEED:N", before any stops, which follow its steps) into `walk`; an error text names an
     // unknown stop and every known one. Stops are registered at start-up
     // (app::installBootServices), so a list is read after that.
     static std::string parse(const std::string& list, std::vector<std::string>& stops,

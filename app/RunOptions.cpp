@@ -8,7 +8,7 @@ namespace app {
 const char* const RunOptions::USAGE =
     "usage: velmora [--window | --headless] [--frames N] [--screenshot FILE.png] [--screens DIR]\n"
     "               [--until-handover] [--enter-game] [--visit STOP[,STOP...] | walk:SEED:N[:any]]\n"
-    "               [--new-player] [--verbose] [--log FILE]\n"
+    "               [--new-player] [--memory-trace] [--verbose] [--log FILE]\n"
     "  --window           open an SDL2 window (fails without a display)\n"
     "  --headless         run without a window (the default when no display is present)\n"
     "  --frames N         stop after N frames (0: run until the window is closed or Ctrl-C)\n"
@@ -23,6 +23,8 @@ const char* const RunOptions::USAGE =
     "                     go on to the main screen\n"
     "  --new-player       headless: the account's role was made by an earlier run (scripts/run\n"
     "                     --my-role): tours and walks take it as a role made in the run\n"
+    "  --memory-trace     headless: print the process's resident memory, its heap and the GPU\n"
+    "                     textures and buffers held as each screen is reached\n"
     "  --verbose          print every trace line of the game (the default: the client's own\n"
     "                     lines, alerts, the game log's warnings and errors, and faults)\n"
     "  --log FILE         also write every trace line to FILE (the game log's debug lines only\n"
@@ -36,6 +38,7 @@ const char* const RunOptions::USAGE =
     "                     walk:SEED:N takes N random steps, each a stop that can be taken\n"
     "                     where the walk stands (the same SEED, the same walk), printed;\n"
     "                     walk:SEED:N:any takes any stop, walking there from where it stands;\n"
+    "                     stops of a --visit after a walk's follow its steps;\n"
     "                     the stops, as the main screen and the\n"
     "                     features register them:\n";
 
@@ -77,6 +80,8 @@ std::string RunOptions::parse(const std::vector<std::string>& args, const std::s
             options.enterGame = true;
         } else if (arg == "--new-player") {
             options.newPlayer = true;
+        } else if (arg == "--memory-trace") {
+            options.memoryTrace = true;
         } else if (arg == "--verbose" || arg == "-v") {
             options.verbose = true;
         } else if (arg == "--visit" || arg == "--frames" || arg == "--screenshot" || arg == "--screens" ||

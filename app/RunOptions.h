@@ -20,6 +20,8 @@ struct RunOptions {
     // The role is a new player's made by an earlier run: tours take it as one made in the run.
     bool newPlayer = false;
     bool verbose = false;
+    // A line of the process's memory and GPU objects with each screen of a headless run.
+    bool memoryTrace = false;
     // Every trace line also goes here (empty: nowhere).
     std::string log;
     bool help = false;

@@ -35,6 +35,7 @@
 #include "app/HeadlessLogin.h"
 #include "app/HeadlessNotices.h"
 #include "app/HeadlessVisit.h"
+#include "app/MemoryTrace.h"
 #include "app/RunOptions.h"
 #include "core/GameBase/Log/controller/Log.h"
 #include "core/GameBase/SoundMgr/SoundMgr.h"
@@ -270,6 +271,12 @@ public:
 
     bool failed() const { return mFailed.load(); }
 
+    // Waits until every picture queued is written, so a measure of memory leaves them out.
+    void drain() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mWrittenSignal.wait(lock, [this] { return mWritten >= mCount || !mWorker.joinable() || failed(); });
+    }
+
     // Waits for the pictures under way; false when one could not be written.
     bool finish() {
         {
@@ -303,6 +310,12 @@ private:
                 std::fprintf(stderr, "velmora: screen \"%s\" -> %s\n", shot.name.c_str(), shot.path.c_str());
             else
                 mFailed = true;
+            shot.picture.reset();
+            {
+                std::lock_guard<std::mutex> lock(mMutex);
+                ++mWritten;
+            }
+            mWrittenSignal.notify_all();
         }
     }
 
@@ -311,6 +324,8 @@ private:
     int mCount = 0;
     std::mutex mMutex;
     std::condition_variable mSignal;
+    std::condition_variable mWrittenSignal;
+    int mWritten = 0;
     std::deque<Shot> mQueue;
     bool mStopping = false;
     std::atomic<bool> mFailed{false};
@@ -484,6 +499,11 @@ int main(int argc, char** argv) {
     // Made once: the frame's helpers take it by reference, so a frame builds no function.
     const std::function<void(const std::string&)> shoot = [&](const std::string& name) {
         engine::core::Engine* engine = currentEngine();
+        if (options.memoryTrace && headless) {
+            screens.drain();
+            std::fprintf(stderr, "%s\n",
+                         app::memoryLine(name, app::MemoryFigures::now(engine::core::Engine::context())).c_str());
+        }
         if (engine && writingScreens) shootFrame(drawnFrame(*engine), name);
     };
     bool updateShown = false, gameShown = false, mainShown = false;

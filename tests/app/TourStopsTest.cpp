@@ -118,6 +118,37 @@ TEST_F(TourStopsTest, AnUnknownStopIsRefusedNamingTheKnownOnes) {
     }
 }
 
+// A walk may be followed by stops (a long walk ending at home, say), never preceded,
+// and a run takes one walk.
+TEST_F(TourStopsTest, StopsAfterAWalkFollowItsSteps) {
+    struct Case {
+        std::vector<std::string> lists;
+        std::string error;
+        std::vector<std::string> stops;
+    };
+    const std::vector<Case> cases = {
+        {{"walk:7:40", "home"}, "", {"home"}},
+        {{"walk:7:40", "vip,back", "home"}, "", {"vip", "back", "home"}},
+        {{"home", "walk:7:40"}, "--visit: a walk (walk:7:40) comes before the stops of its run", {"home"}},
+        {{"walk:7:40", "walk:8:40"}, "--visit: a walk (walk:8:40) is the only walk of its run", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> stops;
+        std::optional<tour::VisitWalk::Plan> walk;
+        std::string error;
+        for (const std::string& list : c.lists)
+            if (error.empty()) error = app::HeadlessVisit::parse(list, stops, &walk);
+        EXPECT_EQ(error, c.error) << c.lists.back();
+        EXPECT_EQ(stops, c.stops) << c.lists.back();
+    }
+    std::vector<std::string> stops{"probe"};
+    app::HeadlessVisit alone({}, tour::VisitWalk::Plan{7, 5, false});
+    app::HeadlessVisit thenProbe(stops, tour::VisitWalk::Plan{7, 5, false});
+    EXPECT_EQ(alone.begin(false), "");
+    EXPECT_EQ(thenProbe.begin(false), "");
+    EXPECT_EQ(thenProbe.planned(), alone.planned() + 1);
+}
+
 TEST_F(TourStopsTest, ModulesRunAgainAddNoSecondStop) {
     const std::vector<std::string> before = registeredNames();
     app::installMainScreenSteps();
@@ -203,7 +234,9 @@ TEST_F(TourStopsTest, AWalkIsAVisitOfItsOwn) {
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->seed, 3u);
     EXPECT_TRUE(stops.empty());
-    EXPECT_NE(app::HeadlessVisit::parse("home", stops, &walk), "");
+    // Stops may follow a walk (StopsAfterAWalkFollowItsSteps), not come before it.
+    EXPECT_EQ(app::HeadlessVisit::parse("home", stops, &walk), "");
+    EXPECT_EQ(stops, std::vector<std::string>{"home"});
     stops.clear();
     walk.reset();
     EXPECT_EQ(app::HeadlessVisit::parse("home", stops, &walk), "");

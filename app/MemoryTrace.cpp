@@ -1,0 +1,43 @@
+#include "app/MemoryTrace.h"
+
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
+
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "platform/runtime/display3D/Context3D.h"
+#include "platform/runtime/system/System.h"
+
+namespace app {
+
+MemoryFigures MemoryFigures::now(const runtime::Context3D* context) {
+    MemoryFigures figures;
+    figures.residentBytes = runtime::System::totalMemory();
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 heap = mallinfo2();
+    figures.heapInUse = heap.uordblks + heap.hblkhd;
+    figures.heapHeld = heap.arena + heap.hblkhd;
+#endif
+    if (context && !context->isDisposed()) {
+        figures.textures = context->liveTextures();
+        figures.textureBytes = context->textureMemory();
+        figures.vertexBuffers = context->liveVertexBuffers();
+        figures.indexBuffers = context->liveIndexBuffers();
+    }
+    std::vector<std::string> names;
+    figures.storeTextures = GameBase::AssetsMgr::GAssetsMgr::getInstance()->getTextureNames("", names).size();
+    return figures;
+}
+
+std::string memoryLine(const std::string& where, const MemoryFigures& f) {
+    const auto mb = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "velmora: memory at \"%s\": RSS %.1f MB, heap %.1f MB in use of %.1f MB, %u textures (%.1f MB), "
+                  "%u vertex buffers, %u index buffers, %zu store textures",
+                  where.c_str(), mb(f.residentBytes), mb(f.heapInUse), mb(f.heapHeld), f.textures, mb(f.textureBytes),
+                  f.vertexBuffers, f.indexBuffers, f.storeTextures);
+    return line;
+}
+
+}  // namespace app
