@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "platform/runtime/system/EventLoop.h"
+
 namespace runtime {
 
 uint32_t System::totalMemory() {
@@ -20,5 +26,25 @@ uint32_t System::totalMemory() {
     unsigned long long bytes = resident * static_cast<unsigned long long>(pageSize);
     return static_cast<uint32_t>(std::min<unsigned long long>(bytes, UINT32_MAX));
 }
+
+namespace {
+bool gFreeingPosted = false;
+uint64_t gFreeingPasses = 0;
+}  // namespace
+
+void System::returnFreedMemorySoon() {
+    // A loop emptied meanwhile (tests) dropped the pass: post it again.
+    if (gFreeingPosted && EventLoop::instance().hasPosted()) return;
+    gFreeingPosted = true;
+    EventLoop::instance().post([] {
+        gFreeingPosted = false;
+        ++gFreeingPasses;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
+}
+
+uint64_t System::freedMemoryPasses() { return gFreeingPasses; }
 
 }  // namespace runtime

@@ -5,6 +5,7 @@
 #include "display/events/Event.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "mainscreen/GameBase/Main/view/map/ContentBtnType.h"
+#include "platform/runtime/system/System.h"
 
 namespace GameBase::Main::view {
 
@@ -99,6 +100,7 @@ void ContentView::onSplitBackCompleted() {
     mSplit.cancel();
     removeFromParent();
     onDeactive();
+    runtime::System::returnFreedMemorySoon();
 }
 
 void ContentView::onDeactive() {

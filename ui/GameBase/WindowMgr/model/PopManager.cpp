@@ -7,6 +7,7 @@
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/display/Sprite.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/System.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/GameBase/WindowMgr/model/PopStyle.h"
 #include "ui/GameBase/WindowMgr/view/PopContainer.h"
@@ -113,6 +114,7 @@ void PopManager::popBack(PopContainer* window) {
     window->setCenter();
     drop(_popupList, window);
     notify(POPBACK_CONTAINER, window->key());
+    runtime::System::returnFreedMemorySoon();
 }
 
 void PopManager::popStack() {

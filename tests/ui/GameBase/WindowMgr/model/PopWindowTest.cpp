@@ -20,6 +20,8 @@
 #include "display/events/TouchProcessor.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/System.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
@@ -166,6 +168,24 @@ TEST_F(PopWindowTest, ClosingBringsHiddenWindowsBackNewestFirstUntilOneCovers) {
             EXPECT_EQ(notices.back(), "back 10");
         }
     }
+}
+
+// A closed window's pictures and tables are freed; the heap's free pages go back to
+// the system on the next turn, once however many windows closed.
+TEST_F(PopWindowTest, ClosingWindowsReturnsFreedMemoryOnceOnTheNextTurn) {
+    auto* first = make(10, kNone);
+    auto* second = make(20, kNone);
+    first->setIsPop(true);
+    second->setIsPop(true);
+    runtime::EventLoop::instance().runPending();
+    const uint64_t before = runtime::System::freedMemoryPasses();
+    first->setIsPop(false);
+    second->setIsPop(false);
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before) << "not inside the close";
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before + 1);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before + 1);
 }
 
 // Requests made during a fade wait and run one per finished fade, in the order
