@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "core/GameBase/LoadMgr/FileLoader.h"
 #include "platform/runtime/display3D/Context3D.h"
 #include "platform/runtime/system/System.h"
 
@@ -25,18 +26,25 @@ MemoryFigures MemoryFigures::now(const runtime::Context3D* context) {
         figures.indexBuffers = context->liveIndexBuffers();
     }
     std::vector<std::string> names;
-    figures.storeTextures = GameBase::AssetsMgr::GAssetsMgr::getInstance()->getTextureNames("", names).size();
+    using GameBase::AssetsMgr::GAssetsMgr;
+    figures.storeTextures = GAssetsMgr::getInstance()->getTextureNames("", names).size();
+    figures.storeEstimate = GAssetsMgr::_currentTextureStore;
+    figures.storeLimit = GAssetsMgr::DANGER_TEXTURE_LEVEL;
+    auto loader = GameBase::LoadMgr::FileLoader::getInstance();
+    figures.fileCache = loader->storedBytes();
+    figures.fileCacheLimit = loader->storageLimit();
     return figures;
 }
 
 std::string memoryLine(const std::string& where, const MemoryFigures& f) {
-    const auto mb = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
-    char line[400];
+    const auto mb = [](auto bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
+    char line[512];
     std::snprintf(line, sizeof line,
                   "velmora: memory at \"%s\": RSS %.1f MB, heap %.1f MB in use of %.1f MB, %u textures (%.1f MB), "
-                  "%u vertex buffers, %u index buffers, %zu store textures",
+                  "%u vertex buffers, %u index buffers, %zu store textures (%.1f of %.1f MB), file cache %.1f of %.1f MB",
                   where.c_str(), mb(f.residentBytes), mb(f.heapInUse), mb(f.heapHeld), f.textures, mb(f.textureBytes),
-                  f.vertexBuffers, f.indexBuffers, f.storeTextures);
+                  f.vertexBuffers, f.indexBuffers, f.storeTextures, mb(f.storeEstimate), mb(f.storeLimit),
+                  mb(f.fileCache), mb(f.fileCacheLimit));
     return line;
 }
 

@@ -20,13 +20,18 @@ struct MemoryFigures {
     uint32_t vertexBuffers = 0;
     uint32_t indexBuffers = 0;
     size_t storeTextures = 0;  // names the asset store holds (textures and atlases)
+    int64_t storeEstimate = 0; // the store's texture estimate, bounded by its danger level
+    int64_t storeLimit = 0;
+    size_t fileCache = 0;      // bytes the file loader keeps, bounded by its limit
+    size_t fileCacheLimit = 0;
 
     // The figures now; the GPU ones from `context` (none: zero).
     static MemoryFigures now(const runtime::Context3D* context);
 };
 
 // One line: "velmora: memory at "NAME": RSS 412.3 MB, heap 180.2 MB in use of 230.1 MB,
-// 110 textures (6.2 MB), 12 vertex buffers, 10 index buffers, 95 store textures".
+// 110 textures (6.2 MB), 12 vertex buffers, 10 index buffers, 95 store textures (40.1 of
+// 150.0 MB), file cache 20.3 of 64.0 MB".
 std::string memoryLine(const std::string& where, const MemoryFigures& figures);
 
 }  // namespace app
