@@ -13,6 +13,8 @@
 #include "mainscreen/GameBase/Main/view/ContentView.h"
 #include "mainscreen/GameBase/Main/view/MainContent.h"
 #include "platform/runtime/lang/Error.h"
+#include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/System.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/support/MainScreenFakes.h"
@@ -90,6 +92,22 @@ TEST_F(ContentPages, ASwappedOutPageIsDeactivatedAndThePoolKeepsTheLastOne) {
     EXPECT_EQ(ViewPool::GetInstance().GetView(57), b);
     EXPECT_EQ(ViewPool::GetInstance().GetView(57), nullptr);
     EXPECT_THROW(ViewPool(), runtime::Error);
+}
+
+// A page swapped out gives its freed memory back to the system on the next turn.
+TEST_F(ContentPages, ASwappedOutPageReturnsFreedMemoryOnTheNextTurn) {
+    auto a = std::make_shared<Page>(63);
+    auto b = std::make_shared<Page>(57);
+    a->buildLayout();
+    b->buildLayout();
+    a->popView();
+    runtime::EventLoop::instance().runPending();
+    const uint64_t before = runtime::System::freedMemoryPasses();
+    b->popView();
+    ASSERT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before);
+    runtime::EventLoop::instance().runPending();
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before + 1);
 }
 
 TEST_F(ContentPages, TheLookSettingsAndTheirChangeEvent) {
