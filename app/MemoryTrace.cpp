@@ -1,8 +1,11 @@
 #include "app/MemoryTrace.h"
 
 #include <cstdio>
-#include <malloc.h>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -39,12 +42,13 @@ MemoryFigures MemoryFigures::now(const runtime::Context3D* context) {
 std::string memoryLine(const std::string& where, const MemoryFigures& f) {
     const auto mb = [](auto bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "velmora: memory at \"%s\": RSS %.1f MB, heap %.1f MB in use of %.1f MB, %u textures (%.1f MB), "
-                  "%u vertex buffers, %u index buffers, %zu store textures (%.1f of %.1f MB), file cache %.1f of %.1f MB",
-                  where.c_str(), mb(f.residentBytes), mb(f.heapInUse), mb(f.heapHeld), f.textures, mb(f.textureBytes),
-                  f.vertexBuffers, f.indexBuffers, f.storeTextures, mb(f.storeEstimate), mb(f.storeLimit),
-                  mb(f.fileCache), mb(f.fileCacheLimit));
+    std::snprintf(
+        line, sizeof line,
+        "velmora: memory at \"%s\": RSS %.1f MB, heap %.1f MB in use of %.1f MB, %u textures (%.1f MB), "
+        "%u vertex buffers, %u index buffers, %zu store textures (%.1f of %.1f MB), file cache %.1f of %.1f MB",
+        where.c_str(), mb(f.residentBytes), mb(f.heapInUse), mb(f.heapHeld), f.textures, mb(f.textureBytes),
+        f.vertexBuffers, f.indexBuffers, f.storeTextures, mb(f.storeEstimate), mb(f.storeLimit), mb(f.fileCache),
+        mb(f.fileCacheLimit));
     return line;
 }
 

@@ -2,6 +2,7 @@
 // What the client holds at a moment of a run (`--memory-trace`): the process's
 // resident memory, the heap the allocator counts in use, and the GPU objects of
 // the engine's context, so a long run shows what it does not give back.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,10 +20,10 @@ struct MemoryFigures {
     uint64_t textureBytes = 0;
     uint32_t vertexBuffers = 0;
     uint32_t indexBuffers = 0;
-    size_t storeTextures = 0;  // names the asset store holds (textures and atlases)
-    int64_t storeEstimate = 0; // the store's texture estimate, bounded by its danger level
+    size_t storeTextures = 0;   // names the asset store holds (textures and atlases)
+    int64_t storeEstimate = 0;  // the store's texture estimate, bounded by its danger level
     int64_t storeLimit = 0;
-    size_t fileCache = 0;      // bytes the file loader keeps, bounded by its limit
+    size_t fileCache = 0;  // bytes the file loader keeps, bounded by its limit
     size_t fileCacheLimit = 0;
 
     // The figures now; the GPU ones from `context` (none: zero).
