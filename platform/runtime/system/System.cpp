@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -28,16 +29,17 @@ uint32_t System::totalMemory() {
 }
 
 namespace {
-bool gFreeingPosted = false;
+// Alive while a pass waits in the loop; a loop emptied before it ran (tests) lets it go.
+std::weak_ptr<int> gFreeingPending;
 uint64_t gFreeingPasses = 0;
 }  // namespace
 
 void System::returnFreedMemorySoon() {
-    // A loop emptied meanwhile (tests) dropped the pass: post it again.
-    if (gFreeingPosted && EventLoop::instance().hasPosted()) return;
-    gFreeingPosted = true;
-    EventLoop::instance().post([] {
-        gFreeingPosted = false;
+    if (!gFreeingPending.expired()) return;
+    auto pending = std::make_shared<int>(0);
+    gFreeingPending = pending;
+    EventLoop::instance().post([pending] {
+        gFreeingPending.reset();
         ++gFreeingPasses;
 #if defined(__GLIBC__)
         malloc_trim(0);
