@@ -331,17 +331,8 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(100, 20, 8, 8), 0xFFE02020);
     atlas.fillRect(Rectangle(98, 22, 12, 4), 0xFFE02020);
     atlas.fillRect(Rectangle(102, 18, 4, 12), 0xFFE02020);
-    // Rank badges as chevrons (one silver, two gold), so they read as a rank and not as a bare tile.
-    const auto chevron = [&](int left, int top, uint32_t ink) {
-        for (int i = 0; i < 7; ++i) {
-            atlas.fillRect(Rectangle(left + 7 - i, top + i, 1, 3), ink);
-            atlas.fillRect(Rectangle(left + 8 + i, top + i, 1, 3), ink);
-        }
-    };
-    chevron(112, 21, 0xFF505868);
-    chevron(112, 20, 0xFFD8E0F0);
-    for (int top : {34, 39}) chevron(64, top, 0xFF6A4A10);
-    for (int top : {33, 38}) chevron(64, top, 0xFFF0C040);
+    atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
+    atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
     for (const auto& [left, colour] : {std::pair{96, 0xFFF8C830u}, std::pair{112, 0xFF384058u}})
         for (int row = 0; row < 7; ++row) {
