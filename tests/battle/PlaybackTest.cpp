@@ -488,6 +488,23 @@ TEST_F(Playback, ABattlesStartRendersTheLabelsAndReadiesWhatItsFirstHitsShow) {
     EXPECT_FALSE(centre->inBattle());
 }
 
+// A hit movie's atlas the battle's start loaded goes back to the store with the
+// battle, though no hit came to show it.
+TEST_F(Playback, AHitAtlasLoadedAtTheStartGoesWithTheBattleWhenNoHitShowedIt) {
+    const std::string path = std::string(MinorScene::FIGHT_EFFECT_DIR) + "1.atf";
+    writeAtlas(path, 2, 20, 20);
+    startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
+    battle().setBattleProcess(record(8, {unit(31, kWolf, 500)}, {{100, 11, kPlain, 0, {{31, -20}}}}));
+    dispatcher()->simpleDispatch(StepEvent::BATTLE);
+    for (int i = 0; i < 600 && !store().hasTextureAltas(path); ++i) tick();
+    ASSERT_TRUE(store().hasTextureAltas(path));
+    ASSERT_EQ(centre->actionCount(), 0);
+    scene->dispose();
+    EXPECT_EQ(store().getRerenceCount(path), 0);
+    store().clearStackTexture();
+    EXPECT_FALSE(store().hasTextureAltas(path));
+}
+
 TEST_F(Playback, EmptyingTheSceneEndsTheRunWithoutCompletingIt) {
     startBattle({unit(11, kAyla, 500)}, {unit(31, kWolf, 500)});
     battle().setBattleProcess(record(9, {unit(31, kWolf, 500)},

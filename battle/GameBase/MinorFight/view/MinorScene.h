@@ -504,6 +504,8 @@ private:
     // for the movies of every target of the last few actions at the highest speed.
     using SpareMovies = std::vector<std::shared_ptr<common::Display::EffectMovie>>;
     SpareMovies mSpareHitMovies;
+    // Hit movie atlases the battle's start loaded, each holding one reference until the battle ends.
+    std::vector<std::string> mHeldHitAtlases;
     SpareMovies mSpareAttackMovies;
     static constexpr size_t MAX_SPARE_HIT_MOVIES = 32;
     static constexpr size_t MAX_SPARE_ATTACK_MOVIES = 8;

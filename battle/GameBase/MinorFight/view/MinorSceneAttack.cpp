@@ -143,6 +143,11 @@ void MinorScene::endBattleStaging() {
         for (const auto& movie : *spares) movie->dispose();
         spares->clear();
     }
+    if (!mHeldHitAtlases.empty()) {
+        auto store = GameBase::AssetsMgr::GAssetsMgr::getInstance();
+        for (const std::string& path : mHeldHitAtlases) store->disposeTexture(runtime::Value(path));
+        mHeldHitAtlases.clear();
+    }
     mShownRoles.clear();
     mBarEnds.clear();
     mShakes.clear();
@@ -723,7 +728,13 @@ void MinorScene::prepareHits(const std::vector<std::shared_ptr<model::BattleActi
     if (setting("jn") > 0) {
         for (int32_t id : shown) {
             std::string path = FIGHT_EFFECT_DIR + std::to_string(id) + ".atf";
-            if (effectUnreadable(path) || store->hasTextureAltas(path)) continue;
+            if (effectUnreadable(path)) continue;
+            // Held until the battle ends, so an atlas no hit came to use still goes back to the store.
+            if (std::find(mHeldHitAtlases.begin(), mHeldHitAtlases.end(), path) == mHeldHitAtlases.end()) {
+                store->referenceIn(path);
+                mHeldHitAtlases.push_back(path);
+            }
+            if (store->hasTextureAltas(path)) continue;
             store->enqueue(path, mEffectXmlPath);
             store->loadQueue();
         }
