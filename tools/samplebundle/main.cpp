@@ -1055,33 +1055,6 @@ Bytes groundPicture(int width, int height, uint32_t grass, uint32_t path) {
     return jpeg(ground);
 }
 
-// The prophet's veil (item 1006): a pale drape hanging from a dark band, an eye on it,
-// so the picture reads as a veil and not as an empty frame.
-Bytes veilPicture(int side, uint32_t ground) {
-    BitmapData icon(side, side, true, 0x00000000);
-    verticalGradient(icon, Rectangle(0, 0, side, side), mix(ground, 0xFFFFFFFF, 0.25), ground);
-    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
-    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
-    const int top = side * 12 / 64, bottom = side * 54 / 64, cx = side / 2;
-    for (int y = top; y < bottom; ++y) {
-        const int half = side * 10 / 64 + (y - top) * side * 14 / 64 / (bottom - top);
-        for (int x = cx - half; x < cx + half; ++x) {
-            const bool fold = (x - cx + half) % (side / 8) == 0;
-            const bool hem = y >= bottom - 3 && ((x / 4) % 2 == 0);
-            if (hem) continue;
-            icon.setPixel32(x, y, fold ? 0xFFB0A0D0 : 0xFFE8E0F8);
-        }
-    }
-    icon.fillRect(Rectangle(cx - side * 11 / 64, top - 2, side * 22 / 64, 5), 0xFF403058);
-    for (int y = -4; y <= 4; ++y)
-        for (int x = -9; x <= 9; ++x) {
-            const double u = x / 9.0, v = y / 4.5;
-            if (u * u + v * v > 1) continue;
-            icon.setPixel32(cx + x, side * 32 / 64 + y, x * x + y * y <= 8 ? 0xFF302048 : 0xFF7060A0);
-        }
-    return png(icon);
-}
-
 // The battle scene's pieces: the "minorFight" atlas, the dungeon maps and their
 // grounds, unit clips and marks, hero and monster pictures, skill and goods icons.
 Files battleAssets(const fs::path& source) {
@@ -1296,7 +1269,6 @@ Files battleAssets(const fs::path& source) {
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 5001, 6001, 6002, 7365})
         files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    files["Assets/GoodsIcon/1006.png"] = veilPicture(64, bodies(1006));
     // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest):
     // the items 530 to 532 and the fixed icons of reward cells (43 gold, 44 crystals, 45 diamonds).
     for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u},

@@ -92,6 +92,31 @@ Bytes scrollPicture() {
     return png(icon);
 }
 
+// The prophet's veil (item 1006): a pale drape hanging from a dark band, an eye on it,
+// so the picture reads as a veil and not as an empty frame.
+Bytes veilPicture() {
+    const uint32_t cloth = 0xFF307070;
+    BitmapData icon = ground(mix(cloth, 0xFFFFFFFF, 0.25), cloth);
+    const int top = 12, bottom = 54, cx = SIDE / 2;
+    for (int y = top; y < bottom; ++y) {
+        const int half = 10 + (y - top) * 14 / (bottom - top);
+        for (int x = cx - half; x < cx + half; ++x) {
+            const bool fold = (x - cx + half) % (SIDE / 8) == 0;
+            const bool hem = y >= bottom - 3 && ((x / 4) % 2 == 0);
+            if (hem) continue;
+            icon.setPixel32(x, y, fold ? 0xFFB0A0D0 : 0xFFE8E0F8);
+        }
+    }
+    icon.fillRect(Rectangle(cx - 11, top - 2, 22, 5), 0xFF403058);
+    for (int y = -4; y <= 4; ++y)
+        for (int x = -9; x <= 9; ++x) {
+            const double u = x / 9.0, v = y / 4.5;
+            if (u * u + v * v > 1) continue;
+            icon.setPixel32(cx + x, 32 + y, x * x + y * y <= 8 ? 0xFF302048 : 0xFF7060A0);
+        }
+    return png(icon);
+}
+
 Files itemPictures() {
     Files files;
     auto icon = [&](int id, Bytes picture) { files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = std::move(picture); };
@@ -102,6 +127,7 @@ Files itemPictures() {
     }
     icon(8801, keyPicture());
     icon(6353, scrollPicture());
+    icon(1006, veilPicture());
     // The greater gear: a blade, a helm and a mail shirt of their own colours.
     icon(1009, iconPicture(SIDE, 0xFF8A2A2A, 0));
     icon(1010, iconPicture(SIDE, 0xFF5A4A90, 3));
