@@ -155,7 +155,10 @@ std::string layoutXml() {
                     canvas("_T_vip_num_l", 110, 300, 20, 30) + canvas("_T_vip_num_r", 140, 300, 20, 30) +
                     picture("_T_vip_new", 170, 300, 20, 20) + picture("_N_btn_setting", 10, 400, 40, 40) +
                     node("EmptyContainer", "_M_container", 0, 110, 640, 700);
-    for (int n = 1; n <= 6; ++n) c += picture("_B_m_btn_" + std::to_string(n), (n - 1) * 100, 880, 80, 80);
+    // Button 4's picture has no lit picture in the atlas.
+    for (int n = 1; n <= 6; ++n)
+        c += n == 4 ? node("BitmapEx", "_B_m_btn_4", 300, 880, 80, 80, "texture=\"plain\"")
+                    : picture("_B_m_btn_" + std::to_string(n), (n - 1) * 100, 880, 80, 80);
     c += picture("_N_cvs_new_mainbt_1", 60, 870, 16, 16) + picture("_N_cvs_new_mainbt_2", 160, 870, 16, 16) +
          canvas("_N_canvas_circle_bg2", 140, 860, 20, 20) + label("_N_label_circle_num2", 140, 860);
     return R"(<view textureAtlsName="main"><component type="Sprite" name="mainView">)" + c + "</component></view>";
@@ -210,6 +213,7 @@ protected:
         bundle.write("Assets/Ui/main/main.png", pngOf(8, 8));
         bundle.write("Assets/Ui/main/main.xml",
                      R"(<TextureAtlas imagePath="main.png"><SubTexture name="bar" x="0" y="0" width="8" height="8"/>)"
+                     R"(<SubTexture name="plain" x="0" y="0" width="8" height="8"/>)"
                      R"(<SubTexture name="bar_on" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
         bundle.write("Assets/Ui/main/mainView.ui", compressed(layoutXml()));
         bundle.write(MainView::MAIN_BG, pngOf(64, 96));
@@ -609,7 +613,7 @@ TEST_F(MainWindow, AContentTypeGoesToTheContentArea) {
     EXPECT_EQ(shown, (std::vector<std::string>{"5:46", "1:-1"}));
 }
 
-TEST_F(MainWindow, TheBottomButtonOfTheShownContentIsLitAndNoOther) {
+TEST_F(MainWindow, TheBarLightsTheShownContentsButtonOrTheButtonItWasOpenedUnder) {
     // The content area itself, with its open and back events reaching the window as in the game.
     neighbours->shown = [](MainContent& content, int32_t type, int32_t key) { content.setType(type, key); };
     Seam<GameBase::Main::controller::MainContentCtrlAsks>::provide(std::make_shared<testsupport::ContentRequestsTo>(
@@ -619,31 +623,50 @@ TEST_F(MainWindow, TheBottomButtonOfTheShownContentIsLitAndNoOther) {
         std::string lit;
         for (int n = 1; n <= 6; ++n) {
             auto* button = dynamic_cast<common::uiComponents::BitmapEx*>(find("_B_m_btn_" + std::to_string(n)));
-            lit += !button ? '?' : button->textureName() == "bar_on" ? '*' : button->textureName() == "bar" ? '-' : '!';
+            const std::string shown = button ? button->textureName() : "?";
+            lit += shown == "bar_on" ? '*' : shown == "bar" || shown == "plain" ? '-' : '!';
         }
         return lit;
     };
+    auto open = [](int32_t type, int32_t key) {
+        common::Events::GameDispatcher::sendNotify("evt_show_content_" + std::to_string(type), Value(key));
+    };
     EXPECT_EQ(bar(), "------");  // nothing shown yet
-    common::Events::GameDispatcher::sendNotify("evt_show_content_1", Value(35));
+    open(1, 35);
     EXPECT_EQ(bar(), "*-----");
     EXPECT_EQ(view->litBottomButton(), 1);
     tap(140, 920);  // the dungeons' button
     EXPECT_EQ(bar(), "-*----");
-    // A content of its own (the equipment, opened from the home page) lights no button.
-    common::Events::GameDispatcher::sendNotify("evt_show_content_8", Value(36));
-    EXPECT_EQ(bar(), "------");
-    EXPECT_EQ(view->litBottomButton(), -1);
+    // Types without a button of their own (the equipment, the mail) stay under the dungeons.
+    open(8, 36);
+    EXPECT_EQ(bar(), "-*----");
+    open(26, 8);
+    EXPECT_EQ(bar(), "-*----");
+    EXPECT_EQ(view->litBottomButton(), 2);
     tap(310, 160);  // the diamonds' add button: the recharge page of the summoning content
     EXPECT_EQ(bar(), "----*-");
-    // Going back walks the history: the equipment, the dungeons, then home.
+    // Going back walks the history, each page under the button it was opened under.
     MainContent::getInstance().turnBack();
-    EXPECT_EQ(bar(), "------");
+    EXPECT_EQ(bar(), "-*----");
+    EXPECT_EQ(view->litBottomButton(), 2);
+    MainContent::getInstance().turnBack();
+    EXPECT_EQ(bar(), "-*----");
     MainContent::getInstance().turnBack();
     EXPECT_EQ(bar(), "-*----");
     MainContent::getInstance().turnBack();
     EXPECT_EQ(bar(), "*-----");
     EXPECT_EQ(view->litBottomButton(), 1);
+    // The same page opened from home now stays under home.
+    open(8, 36);
+    EXPECT_EQ(bar(), "*-----");
     // A type without a row opens nothing and keeps the bar as it is.
     view->setContentType(20, -1);
     EXPECT_EQ(bar(), "*-----");
+    // A button without a lit picture shows no choice and reports none; what opens from it neither.
+    view->setContentType(4, 102);
+    EXPECT_EQ(bar(), "------");
+    EXPECT_EQ(view->litBottomButton(), -1);
+    open(26, 8);
+    EXPECT_EQ(bar(), "------");
+    EXPECT_EQ(view->litBottomButton(), -1);
 }

@@ -75,6 +75,8 @@ public:
     // The area itself, as the display object pages are put in.
     engine::display::Sprite& container() { return *this; }
     int32_t type() const { return _type; }
+    // True while a going back asks for the page it returns to.
+    bool goingBack() const { return _returnKey != NO_RETURN_KEY; }
     int32_t contentHeadHeight() const { return _contentHeadHeight; }
     components::TabList* tabbar() const { return _tabbar.get(); }
 

@@ -150,16 +150,38 @@ MainContent& MainView::createContentPop() {
 
 void MainView::setContentType(int32_t type, int32_t key) {
     MainContent& content = createContentPop();
+    const int32_t before = content.type();
+    const bool back = content.goingBack();
+    const int32_t under = _litButton;
     common::Seams::Seam<MainViewContentAsks>::ask().setType(content, type, key);
     // The area may refuse the request (locked, no such type): the bar follows what it shows.
-    lightBottomButton(content.type());
+    const int32_t shown = content.type();
+    if (hasBottomButton(shown) || shown < 0) {
+        lightBottomButton(shown);
+        return;
+    }
+    // A page of its own (stage details, a summon result) belongs under the button
+    // of the page it came from; a going back finds the button it had then.
+    if (shown != before) {
+        auto it = _openedUnder.find(shown);
+        if (back && it != _openedUnder.end())
+            lightBottomButton(it->second);
+        else
+            _openedUnder[shown] = under;
+    }
+}
+
+bool MainView::hasBottomButton(int32_t type) const {
+    return std::any_of(_bottomButtons.begin(), _bottomButtons.end(),
+                       [type](const BottomButton& entry) { return entry.number == type; });
 }
 
 void MainView::lightBottomButton(int32_t type) {
     _litButton = -1;
     for (const BottomButton& entry : _bottomButtons) {
         const bool lit = entry.number == type;
-        if (lit) _litButton = type;
+        // Without its lit picture the button shows no choice, so none is reported.
+        if (lit && !entry.lit.empty()) _litButton = type;
         auto* button = find<common::uiComponents::BitmapEx>(BOTTOM_BUTTON + std::to_string(entry.number));
         if (!button) continue;
         const std::string& picture = lit && !entry.lit.empty() ? entry.lit : entry.up;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/lang/Subscription.h"
@@ -85,11 +86,12 @@ public:
     void dispose() override;
 
     // Shows content `type` (page `key`, or its default when below 1) in the content area,
-    // then lights the bottom button of the type the area shows.
+    // then lights the bottom button of the type the area shows; a type without a
+    // button keeps the button of the page it was opened from.
     virtual void setContentType(int32_t type, int32_t key);
     // Lights bottom button `type` and no other (none lit when no button has that number).
     virtual void lightBottomButton(int32_t type);
-    // The number of the lit bottom button; -1 when none is lit.
+    // The number of the bottom button that shows its lit picture; -1 when none does.
     int32_t litBottomButton() const { return _litButton; }
     // The content area, added to the window on the first call.
     virtual MainContent& createContentPop();
@@ -152,8 +154,13 @@ private:
         std::string up;   // the layout's picture
         std::string lit;  // empty when the atlas has no lit picture
     };
+    bool hasBottomButton(int32_t type) const;
+
     std::vector<BottomButton> _bottomButtons;
     int32_t _litButton = -1;
+    // Per content type without a button: the button lit when it was last opened
+    // forward, lit again when a going back returns to it.
+    std::unordered_map<int32_t, int32_t> _openedUnder;
     // Held: the content area may be dropped as a singleton while the window still shows it.
     std::shared_ptr<MainContent> _contentContainer;
     std::shared_ptr<engine::display::Image> _mainBg;
