@@ -365,7 +365,7 @@ TEST_F(SocialScreens, MailRowsReadAndDeleteWithOneRequestPerTouch) {
     ScopedZone zone("UTC0");
     auto page = openMail();
     ASSERT_TRUE(page);
-    EXPECT_EQ(sent(), (Strings{"1400:0 0 1"}));
+    EXPECT_EQ(sent(), (Strings{"1400:2 0 1"}));  // the notices, chosen at first
     push(1400, mailbox({mail(1, 2, 0), mail(2, 1, 1), mail(3, 1, 0)}));
     auto* unread = mailRow(*page, 0);
     auto* read = mailRow(*page, 1);
@@ -403,7 +403,7 @@ TEST_F(SocialScreens, MailRowsReadAndDeleteWithOneRequestPerTouch) {
     EXPECT_EQ(sent(), (Strings{"1402:0 0 0 1"}));
     EXPECT_FALSE(content->isPop());
 
-    // The filters; a reopening asks for every type and keeps the filter's look.
+    // The filters: one is always chosen, and a reopening asks for the chosen one's mails.
     auto chosen = [&] {
         Strings names;
         for (const char* name : {MailView::FIGHT_BUTTON, MailView::BROADCAST_BUTTON})
@@ -412,16 +412,17 @@ TEST_F(SocialScreens, MailRowsReadAndDeleteWithOneRequestPerTouch) {
                 names.push_back(name);
         return names;
     };
-    EXPECT_EQ(chosen(), Strings{});
+    EXPECT_EQ(chosen(), Strings{MailView::BROADCAST_BUTTON});
     tap(find(page, MailView::FIGHT_BUTTON));
+    EXPECT_EQ(chosen(), Strings{MailView::FIGHT_BUTTON});
+    EXPECT_EQ(sent(), (Strings{"1400:1 0 1"}));
+    GameDispatcher::sendNotify("evt_show_ui_8");
+    EXPECT_EQ(sent(), (Strings{"1400:1 0 1"}));
+    EXPECT_TRUE(page->filterSelected(MailView::FIGHT_BUTTON));
     EXPECT_EQ(chosen(), Strings{MailView::FIGHT_BUTTON});
     tap(find(page, MailView::BROADCAST_BUTTON));
     EXPECT_EQ(chosen(), Strings{MailView::BROADCAST_BUTTON});
-    EXPECT_EQ(sent(), (Strings{"1400:1 0 1", "1400:2 0 1"}));
-    GameDispatcher::sendNotify("evt_show_ui_8");
-    EXPECT_EQ(sent(), (Strings{"1400:0 0 1"}));
-    EXPECT_TRUE(page->filterSelected(MailView::BROADCAST_BUTTON));
-    EXPECT_EQ(chosen(), Strings{MailView::BROADCAST_BUTTON});
+    EXPECT_EQ(sent(), (Strings{"1400:2 0 1"}));
 }
 
 }  // namespace

@@ -45,13 +45,20 @@ void MailView::onInitView() {
 
 void MailView::_initView() {
     setVisible(true);
-    MailSocketCtrl::getInstance()->requestMailist(MailType::ALL);
+    showFilter();
 }
 
 void MailView::setIsPop(bool value) {
     if (!value) return;
-    if (layoutBuilt()) MailSocketCtrl::getInstance()->requestMailist(MailType::ALL);
+    if (layoutBuilt()) showFilter();
     popView();
+}
+
+void MailView::showFilter() {
+    if (mSelectedFilter == FIGHT_BUTTON)
+        select(FIGHT_BUTTON, BROADCAST_BUTTON, MailType::BATTLEINFO);
+    else
+        select(BROADCAST_BUTTON, FIGHT_BUTTON, MailType::NOTICE);
 }
 
 void MailView::updateTitleView(const Titles& titles) {

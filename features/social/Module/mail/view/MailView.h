@@ -1,8 +1,9 @@
 #pragma once
 // The mail page (window 8 of the content area, layout "mail/mailView.ui"): the
 // battle report and notice filters and the list of the current mails. Every
-// opening asks for the mails of every type; the filters keep the selected look
-// they had. Touching a row reads the mail in the pop-up and marks it read.
+// opening asks for the mails of the filter chosen last (the notices at first),
+// so the list always matches the filter shown chosen. Touching a row reads the
+// mail in the pop-up and marks it read.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ public:
     ~MailView() override;
     std::string className() const override { return "MailView"; }
 
-    // True: asks for every mail (once the layout is built) and shows the page.
+    // True: asks for the chosen filter's mails (once the layout is built) and shows the page.
     void setIsPop(bool value);
     void updateTitleView(const Titles& titles);
     void onMailSelectedHandler(const runtime::Value& record);
@@ -58,10 +59,11 @@ protected:
 private:
     void _initView();
     void select(const char* on, const char* off, int32_t type);
+    void showFilter();
 
     std::shared_ptr<component::MailList> _mailList;
     std::shared_ptr<component::MailContent> _mailContent;
-    // The filter shown selected (none before the first choice).
+    // The filter shown selected (none before the layout is built).
     std::string mSelectedFilter;
     runtime::Subscription mSelect;
     runtime::Subscriptions mTouches;
