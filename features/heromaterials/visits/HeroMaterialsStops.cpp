@@ -150,9 +150,14 @@ void addTourStops() {
                      .reached =
                          [] {
                              auto* tab = decomposeTab();
-                             if (!tab || tab->selectAllOn() == pickedAllBefore) return false;
-                             // Select-all picks every hero that may go; off picks none.
+                             if (!tab) return false;
                              const auto& picks = YLCailiaoMgr::getInstance()->_DecomposeArr;
+                             // With nobody to pick the mode stays off and says so.
+                             if (tab->selectAllOn() == pickedAllBefore)
+                                 return !pickedAllBefore && picks.empty() &&
+                                        tour::textShown(YLCailiao::YLDecomposePicks::NOTHING_TO_PICK) &&
+                                        tour::settled();
+                             // Select-all picks every hero that may go; off picks none.
                              const auto walk = YLCailiao::Manager::YLCailiaoRules::walkPicks(picks);
                              return tab->selectAllOn() ? walk.retained.size() == picks.size() : picks.empty();
                          },

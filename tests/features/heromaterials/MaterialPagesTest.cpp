@@ -472,6 +472,24 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     EXPECT_FALSE(open->decomposeView()->countBackground()->visible());
     EXPECT_EQ(open->decomposeView()->selectButton()->text(), "全选三星");
 
+    // Select-all with nobody to pick stays off and says so; with a hero, it shows the hero's tick.
+    auto& spare = YL::Start::model::YLStartManager::getInstance()->baseMercDic()[6];
+    spare->isChuZhan = 1;
+    open->decomposeView()->selectAll();
+    EXPECT_FALSE(open->decomposeView()->selectAllOn());
+    EXPECT_EQ(open->decomposeView()->selectButton()->text(), "全选三星");
+    EXPECT_EQ(warning(), "没有可分解的三星英灵。");
+    spare->isChuZhan = 0;
+    open->decomposeView()->selectAll();
+    EXPECT_EQ(mgr->_DecomposeArr, (std::vector<int32_t>{6}));
+    EXPECT_EQ(open->decomposeView()->selectButton()->text(), "取消全选");
+    int ticked = 0;
+    for (auto* cell : cells<YL::YLBag::view::YLBagDecomposeMer>(open->decomposeView(), 2))
+        if (cell != open->decomposeView()->largeCell() && cell->ticked()) ++ticked;
+    EXPECT_EQ(ticked, 1);
+    open->decomposeView()->selectAll();
+    EXPECT_TRUE(mgr->_DecomposeArr.empty());
+
     // Tab 3: other items, one cell per stack, gems, equipment and items without a definition left out.
     item(40, 9999, 3);
     open->setCurTab(3);

@@ -16,6 +16,13 @@ void YLDecomposePicks::setSelectAll(bool on, const std::vector<Merc>& list) {
     YLCailiaoMgr::getInstance()->_DecomposeArr = on ? YLCailiaoRules::selectAllIds(list) : std::vector<int32_t>{};
 }
 
+void YLDecomposePicks::tapSelectAll(bool on, const std::function<void(bool)>& setType) {
+    setType(!on);
+    if (on || !YLCailiaoMgr::getInstance()->_DecomposeArr.empty()) return;
+    setType(false);
+    YLCailiaoViews::warn(NOTHING_TO_PICK);
+}
+
 void YLDecomposePicks::decompose(runtime::Subscriptions& alerts, const std::function<void()>& sent) {
     auto& picks = YLCailiaoMgr::getInstance()->_DecomposeArr;
     const auto walk = YLCailiaoRules::walkPicks(picks);

@@ -30,7 +30,12 @@ public:
 
     // On: the picks become the select-all heroes of `list`; off: none.
     static void setSelectAll(bool on, const std::vector<Merc>& list);
+    static constexpr const char* NOTHING_TO_PICK = "没有可分解的三星英灵。";
     static const char* selectLabel(bool on) { return on ? SELECT_ALL_ON : SELECT_ALL_OFF; }
+    // The select-all button: toggles the mode through `setType`; a select-all that
+    // picks nobody turns the mode back off and says so, so "取消全选" never stands
+    // over heroes without their mark.
+    static void tapSelectAll(bool on, const std::function<void(bool)>& setType);
     // The decompose button. `sent` runs once the request has gone; a
     // confirmation open when `alerts` is cleared sends nothing.
     static void decompose(runtime::Subscriptions& alerts, const std::function<void()>& sent);

@@ -93,6 +93,10 @@ void YLBagDecomposeView::clickCard(const Merc& merc) {
     updateDes();
 }
 
+void YLBagDecomposeView::selectAll() {
+    YLDecomposePicks::tapSelectAll(_selectAll, [this](bool on) { setSelectType(on); });
+}
+
 void YLBagDecomposeView::setSelectType(bool on) {
     _selectAll = on;
     YLDecomposePicks::setSelectAll(on, on ? getDecomposeArr() : std::vector<Merc>{});

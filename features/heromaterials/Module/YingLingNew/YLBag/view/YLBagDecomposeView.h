@@ -35,7 +35,7 @@ public:
     void updateDes();
     std::vector<Merc> getDecomposeArr() const;
     void clickCard(const Merc& merc);
-    void selectAll() { setSelectType(!_selectAll); }
+    void selectAll();
     void setSelectType(bool on);
     void decompose();
     void showDetail();

@@ -55,6 +55,10 @@ void YLDecomposeView::clickCard(const Merc& merc) {
     updateList();
 }
 
+void YLDecomposeView::selectAll() {
+    YLDecomposePicks::tapSelectAll(_selectAll, [this](bool on) { setSelectType(on); });
+}
+
 void YLDecomposeView::setSelectType(bool on) {
     _selectAll = on;
     YLDecomposePicks::setSelectAll(on, on ? YLCailiaoRules::decomposeList(type()) : std::vector<Merc>{});

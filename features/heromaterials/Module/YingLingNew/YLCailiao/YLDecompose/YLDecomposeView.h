@@ -37,7 +37,7 @@ public:
 
     void updateList() override;
     void clickCard(const Merc& merc);
-    void selectAll() { setSelectType(!_selectAll); }
+    void selectAll();
     void setSelectType(bool on);
     void decompose();
     bool selectAllOn() const { return _selectAll; }
