@@ -200,12 +200,15 @@ std::string alignOf(const std::string& value, std::initializer_list<const char*>
 }
 
 // A value label whose captions ("captions": sibling names, space-separated) show
-// only while it holds a value, so an empty page prints no caption without its value.
+// only while it holds a value, so an empty page prints no caption without its value;
+// its empty notes ("emptyNotes", likewise) show only while it holds none, so an empty
+// box says so.
 class CaptionedLabel : public Consts::TextFieldC {
 public:
     using Consts::TextFieldC::TextFieldC;
 
     std::vector<std::string> captionNames;
+    std::vector<std::string> noteNames;
 
     void setText(const std::string& value) override {
         Consts::TextFieldC::setText(value);
@@ -213,35 +216,53 @@ public:
     }
 
     void takeCaptions(const std::map<std::string, DisplayPtr>& siblings) {
-        for (const auto& name : captionNames) {
-            auto found = siblings.find(name);
-            if (found == siblings.end())
-                runtime::trace("CreatePanel: label \"" + this->name() + "\" names a missing caption \"" + name + "\"");
-            else
-                mCaptions.push_back(found->second);
-        }
+        take(siblings, captionNames, "caption", mCaptions);
+        take(siblings, noteNames, "empty note", mNotes);
         showCaptions();
     }
 
 private:
     std::vector<std::weak_ptr<DisplayObject>> mCaptions;
+    std::vector<std::weak_ptr<DisplayObject>> mNotes;
+
+    void take(const std::map<std::string, DisplayPtr>& siblings, const std::vector<std::string>& names,
+              const char* what, std::vector<std::weak_ptr<DisplayObject>>& into) {
+        for (const auto& name : names) {
+            auto found = siblings.find(name);
+            if (found == siblings.end())
+                runtime::trace("CreatePanel: label \"" + this->name() + "\" names a missing " + what + " \"" + name +
+                               "\"");
+            else
+                into.push_back(found->second);
+        }
+    }
 
     void showCaptions() {
+        const bool held = !text().empty();
         for (const auto& caption : mCaptions)
-            if (auto shown = caption.lock()) shown->setVisible(!text().empty());
+            if (auto shown = caption.lock()) shown->setVisible(held);
+        for (const auto& note : mNotes)
+            if (auto shown = note.lock()) shown->setVisible(!held);
     }
 };
 
+std::vector<std::string> namesOf(const pugi::xml_node& node, const char* attribute) {
+    std::vector<std::string> result;
+    std::istringstream names(attrText(node, attribute));
+    for (std::string name; names >> name;) result.push_back(name);
+    return result;
+}
+
 DisplayPtr makeLabel(const pugi::xml_node& node) {
-    std::vector<std::string> captionNames;
-    std::istringstream names(attrText(node, "captions"));
-    for (std::string name; names >> name;) captionNames.push_back(name);
+    std::vector<std::string> captionNames = namesOf(node, "captions");
+    std::vector<std::string> noteNames = namesOf(node, "emptyNotes");
     std::shared_ptr<Consts::TextFieldC> label;
-    if (captionNames.empty()) {
+    if (captionNames.empty() && noteNames.empty()) {
         label = std::make_shared<Consts::TextFieldC>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
     } else {
         auto captioned = std::make_shared<CaptionedLabel>(attrWhole(node, "width"), attrWhole(node, "height"), attrText(node, "text"));
         captioned->captionNames = std::move(captionNames);
+        captioned->noteNames = std::move(noteNames);
         label = captioned;
     }
     std::string font = attrText(node, "font");

@@ -65,10 +65,12 @@ void YLMercView::setInfo(Merc vo) {
         clearTxt({_atk, _def, _hp});
         if (_txtLv) _txtLv->setText(EMPTY_LEVEL);
         if (_bar) _bar->setScaleX(0);
+        showBarFrame(false);
         setCfgInfo(nullptr);
         return;
     }
     if (_hasTip) removePrompt();
+    showBarFrame(!_isHideLv);
     auto cfg = store.getMercInitCfgVo(_vo->mercCfgId);
     setExInfo(store.getExInfoByMercId(_vo->mercId));
     if (_txtLv) _txtLv->setText("Lv." + std::to_string(_vo->mercLv));
@@ -84,6 +86,11 @@ void YLMercView::setExInfo(const std::shared_ptr<Socket::yinglingCmd::SCMD1501In
     if (_atk) _atk->setText(std::to_string(ex->h_att));
     if (_def) _def->setText(std::to_string(ex->i_def));
     if (_hp) _hp->setText(std::to_string(ex->e_maxHp));
+}
+
+// An empty card has no level to measure: an outlined bar there reads as a blank field.
+void YLMercView::showBarFrame(bool shown) {
+    if (auto* barBg = q("_bar_bg")) barBg->setVisible(shown);
 }
 
 void YLMercView::hideLv() {

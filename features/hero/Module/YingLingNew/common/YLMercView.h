@@ -55,6 +55,7 @@ protected:
 
 private:
     void takeParts();
+    void showBarFrame(bool shown);
 };
 
 }  // namespace Module::YingLingNew::common

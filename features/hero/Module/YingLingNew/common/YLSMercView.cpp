@@ -122,6 +122,12 @@ void YLSMercView::PlayEffect(const void*) {
     mPromptEnd += _CircleEff->addEventListener(
         EffectMovie::EVENT_COMPLETE, engine::events::EventListener([this](engine::events::Event*) { OnCircleEffEnd(); }));
     _CircleEff->ResetAndPlay(PROMPT_EFFECT, PROMPT_DURATION, true, 1);
+    showPickHint(true);
+}
+
+// The pointing hand alone does not say what a touch does: its line shows with it.
+void YLSMercView::showPickHint(bool shown) {
+    if (auto* hint = _skin ? t(PICK_HINT) : nullptr) hint->setVisible(shown);
 }
 
 void YLSMercView::playEffect(const std::string& path, int32_t x, int32_t y, double duration) {
@@ -145,6 +151,7 @@ void YLSMercView::removePrompt() { OnCircleEffEnd(); }
 
 void YLSMercView::OnCircleEffEnd() {
     mPromptEnd.clear();
+    showPickHint(false);
     if (auto effect = std::exchange(_CircleEff, nullptr)) {
         effect->removeFromParent();
         effect->dispose();

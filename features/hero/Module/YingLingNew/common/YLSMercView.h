@@ -36,6 +36,8 @@ public:
     static constexpr const char* LAYOUT = "yingling/yingling_mersmall.ui";
     static constexpr const char* WHOLE_PICTURE = "Assets/ModelPic/Player/Whole/";
     static constexpr const char* PROMPT_EFFECT = "Assets/Ui/yingling/effect/yl_select.atf";
+    // The line beside the prompt effect, where the layout has one.
+    static constexpr const char* PICK_HINT = "_N_label_pick";
     static constexpr int32_t EFFECT_FRAME_RATE = 21;
     static constexpr double PROMPT_X = 47;
     static constexpr double PROMPT_Y = 80;
@@ -80,6 +82,7 @@ protected:
     // The large card's name; nothing here.
     virtual void showName(const Start::model::vo::MercInitCfgVo*) {}
     void removePrompt();
+    void showPickHint(bool shown);
     void OnCircleEffEnd();
     void OnCircleEffEnd2();
 

@@ -332,3 +332,28 @@ TEST_F(CreatePanelTest, CaptionsShowOnlyWithTheirValue) {
     EXPECT_EQ(traces, (std::vector<std::string>{"CreatePanel: label \"atk\" names a missing caption \"gone\"",
                                                 "CreatePanel: label \"def\" names a missing caption \"cap2\""}));
 }
+
+// An empty note stands in for a value: it shows while the label is empty and
+// hides once a value arrives, beside captions that do the opposite.
+TEST_F(CreatePanelTest, EmptyNotesShowOnlyWithoutValue) {
+    auto view = buildText(R"(<r><component>
+        <component type="Label" name="cap" text="当前奥义" visible="true" index="0"/>
+        <component type="Label" name="none" text="无" visible="true" index="1"/>
+        <component type="Label" name="skill" captions="cap" emptyNotes="none" text="" visible="true" index="2"/>
+        <component type="Label" name="held" emptyNotes="none2 lost" text="盾击" visible="true" index="3"/>
+        <component type="Label" name="none2" text="暂无" visible="true" index="4"/>
+    </component></r>)");
+    auto* skill = dynamic_cast<engine::text::TextField*>(view->getChildByName("skill"));
+    ASSERT_NE(skill, nullptr);
+    DisplayObject* cap = view->getChildByName("cap");
+    DisplayObject* none = view->getChildByName("none");
+    EXPECT_FALSE(cap->visible());
+    EXPECT_TRUE(none->visible());
+    skill->setText("盾击");
+    EXPECT_TRUE(cap->visible());
+    EXPECT_FALSE(none->visible());
+    skill->setText("");
+    EXPECT_TRUE(none->visible());
+    EXPECT_FALSE(view->getChildByName("none2")->visible());
+    EXPECT_EQ(traces, (std::vector<std::string>{"CreatePanel: label \"held\" names a missing empty note \"lost\""}));
+}
