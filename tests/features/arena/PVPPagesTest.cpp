@@ -146,6 +146,16 @@ TEST_F(PVPPages, OneKeptWindowServesEveryTabAndItsRequests) {
     EXPECT_EQ(frames(), std::vector<std::string>{}) << "nothing new to mark";
     open(1901);
     EXPECT_EQ(page->reportView()->type(), 1);
+    ASSERT_TRUE(page->reportView()->emptyNote() == nullptr || !page->reportView()->emptyNote()->visible())
+        << "no note over reports";
+    reports({arenatest::plunderReport(3, 1, 0)});
+    open(1902);
+    ASSERT_NE(page->reportView()->emptyNote(), nullptr) << "a defence tab without reports says so";
+    EXPECT_TRUE(page->reportView()->emptyNote()->visible());
+    EXPECT_EQ(page->reportView()->emptyNote()->text(), "T813T411");
+    open(1901);
+    EXPECT_FALSE(page->reportView()->emptyNote()->visible());
+    frames();
     open(1903);
     EXPECT_EQ(frames(), std::vector<std::string>{"1906:"});
     EXPECT_EQ(page->awardView()->parent(), page.get());
@@ -384,6 +394,11 @@ TEST_F(PVPPages, TheWeeklyAwardShowsCrystalsThenGoodsThenHeroesAndOnlyThree) {
     EXPECT_TRUE(shown(root, "_N_label_low_rank"));
     EXPECT_FALSE(shown(root, "_N_label_tip"));
     EXPECT_FALSE(shown(root, "_N_canvas_tabnew1"));
+
+    // No place yet: said as the ranking screens say it, not as place 0.
+    week->a_rank = 0;
+    push(1906, week);
+    EXPECT_EQ(textOf(root, "_N_label_bg_8"), "T373T1838");
 }
 
 }  // namespace

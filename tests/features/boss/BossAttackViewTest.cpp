@@ -180,6 +180,7 @@ TEST_F(BossAttackScreens, AppearancePopUpFillsWhicheverComesLast) {
     EXPECT_EQ(textOf(pop.get(), "_L_label_lv"), "Level.18");
     EXPECT_EQ(textOf(pop.get(), "_L_btn_fqtx"), "t1315");
     EXPECT_FALSE(shown(pop.get(), BossTriggerView::CD_TIMER)) << "no cool-down at opening";
+    EXPECT_FALSE(shown(pop.get(), BossTriggerView::CD_CAPTION)) << "nor its caption";
     setNow(kNowSeconds);
     pop->advanceTime(0);
     EXPECT_EQ(textOf(pop.get(), BossTriggerView::BOSS_TIMER), "02t87505t876t820");

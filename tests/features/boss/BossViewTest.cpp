@@ -93,6 +93,11 @@ TEST_F(BossWindow, OpenBossesAreListedHighestCardIdFirst) {
     BossProxy::instance()->bossConst[5]->cardId = 5;
     ASSERT_TRUE(serverSendsBytes(2006, {0, 5}));
     EXPECT_EQ(listed(), (std::vector<int32_t>{12, 7, 5, 3})) << "a boss opened while shown takes its place";
+    EXPECT_FALSE(shown(page.get(), BossView::EMPTY_NOTE));
+    for (int32_t id : {12, 7, 5, 3, 99}) BossProxy::instance()->delBoss(id);
+    page->onUpdateList();
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(shown(page.get(), BossView::EMPTY_NOTE)) << "no open boss: the body says so";
 }
 
 TEST_F(BossWindow, TheTryRowShowsHowTheNextTryIsPaid) {

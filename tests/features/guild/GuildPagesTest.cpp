@@ -31,6 +31,8 @@
 #include "net/Socket/guildCmd/SCMD1120.h"
 #include "net/Socket/guildCmd/SCMD1120Info.h"
 #include "net/Socket/guildCmd/SCMD1151Info.h"
+#include "net/Socket/guildCmd/SCMD1155.h"
+#include "net/Socket/guildCmd/SCMD1155Info.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Time/TimerManage.h"
@@ -456,6 +458,13 @@ TEST_F(GuildPages, TheDevoteBarStaysWithinItsWidthAndEachButtonDonatesItsRowsKin
               "T1733"
               "900/500");
     EXPECT_EQ(textOf(page.get(), "_N_label_add3"), "T1739 30");
+    auto* none = named(page.get(), view::GuildBuildView::NO_NOTICES);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->visible()) << "no donation yet: the heading has its note";
+    auto notices = std::make_shared<msg::SCMD1155>();
+    notices->a_guildNoticList.push_back(std::make_shared<msg::SCMD1155Info>());
+    push(1155, notices);
+    EXPECT_FALSE(none->visible());
     for (const std::string row : {"1", "2", "3", "4", "x"}) page->donate(row);
     EXPECT_EQ(frames(), (std::vector<std::string>{"1150:1", "1150:3"})) << "rows 1 and 3 hold kinds 1 and 3";
     member(5, 0, 1);

@@ -183,7 +183,9 @@ TEST_F(TitlePopup, OwnTitlesWithTheirAttributesOrTheNoTitleText) {
     ASSERT_TRUE(session.serverSends(4800, own({})));
     EXPECT_EQ(textsIn(lines[0]), Strings{"暂无称号"});
     EXPECT_EQ(textsIn(lines[1]), Strings{});
+    EXPECT_FALSE(pop->element(TitleView::BONUS_CAPTION)->visible()) << "no bonus caption without a bonus";
     ASSERT_TRUE(session.serverSends(4800, own({{3, 1}, {1, 2}})));
+    EXPECT_TRUE(pop->element(TitleView::BONUS_CAPTION)->visible());
     EXPECT_EQ(textsIn(lines[0]), (Strings{"英灵大师\xC2\xB7 ", "冠军"}));
     ASSERT_EQ(textsIn(lines[1]).size(), 2u);
     EXPECT_NE(textsIn(lines[1])[0].find("40"), std::string::npos) << "sorted by type: the type-1 title's attack first";

@@ -53,6 +53,10 @@ std::vector<PVPAwardView::Award> awardsOf(int32_t crystals, const Goods& goods, 
 
 }  // namespace
 
+std::string PVPAwardView::weekRank(int32_t rank) {
+    return rank < 1 ? LanguageConfig::Get(TEXT_NO_RANK) : std::to_string(rank);
+}
+
 PVPAwardView::PVPAwardView() {
     _atlasName = PVPMainView::ATLAS;
     setUiRPath(LAYOUT);
@@ -102,7 +106,7 @@ void PVPAwardView::updateView() {
     setText("_N_label_name", Config::AccountInfo::nickName);
     setText("_N_label_weekprizelevel", std::to_string(Config::AccountInfo::level));
     setText("_N_label_rongyu", std::to_string(w.b_jiangbei));
-    setText("_N_label_bg_8", LanguageConfig::Get(TEXT_RANK) + std::to_string(w.a_rank));
+    setText("_N_label_bg_8", LanguageConfig::Get(TEXT_RANK) + weekRank(w.a_rank));
     setText("_N_label_bg_nextrank", std::to_string(w.f_nextRank));
     updateHeadIcon();
     mGoodsTouch.clear();

@@ -20,6 +20,11 @@ public:
     static constexpr const char* GOODS_ICON = "_N_bitmapex_awardIconGoods";
     static constexpr int32_t SLOTS = 3;
     static constexpr int32_t TEXT_RANK = 373;
+    static constexpr int32_t TEXT_NO_RANK = 1838;
+
+    // The weekly place as the pages show it: a place below 1 is no place, said as
+    // the ranking screens say it.
+    static std::string weekRank(int32_t rank);
 
     // One award of a list: its kind (as in the result pop-up), number and, for
     // goods and heroes, the id.

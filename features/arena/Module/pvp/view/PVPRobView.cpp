@@ -1,5 +1,7 @@
 #include "features/arena/Module/pvp/view/PVPRobView.h"
 
+#include "core/Config/LanguageConfig.h"
+#include "display/text/TextField.h"
 #include "features/arena/Module/pvp/model/PVPEvent.h"
 #include "features/arena/Module/pvp/model/PVPManager.h"
 #include "features/arena/Module/pvp/view/PVPReportList.h"
@@ -9,11 +11,13 @@
 #include "net/Socket/pvpCmd/SCMD1904Node.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "ui/common/uiComponents/LMList/LMDataProvider.h"
+#include "ui/common/uiComponents/manager/CreatePanel.h"
 
 namespace Module::pvp::view {
 
 using ::common::Events::GameDispatcher;
 using ::common::uiComponents::LMList::LMDataProvider;
+using Config::LanguageConfig;
 using model::PVPManager;
 
 namespace {
@@ -74,6 +78,17 @@ void PVPReportView::updateList() {
     for (const auto& report : PVPManager::getInstance()->getReportListByType(_type))
         rows->push_back(PVPReportList::box(report));
     _itemList->setDataProvider(std::make_shared<LMDataProvider>(rows));
+    // A tab without reports would look unfinished: it says there are none.
+    if (rows->empty() && !_emptyNote) {
+        _emptyNote = std::make_shared<engine::text::TextField>(
+            NOTE_WIDTH, NOTE_HEIGHT, LanguageConfig::Get(TEXT_NONE) + LanguageConfig::Get(TEXT_REPORTS),
+            ::common::uiComponents::manager::CreatePanel::BITMAP_FONT, NOTE_SIZE, NOTE_COLOR);
+        _emptyNote->setX(PVPRobView::LIST_X);
+        _emptyNote->setY(PVPRobView::LIST_Y + NOTE_Y);
+        _emptyNote->setTouchable(false);
+        addChild(_emptyNote);
+    }
+    if (_emptyNote) _emptyNote->setVisible(rows->empty());
 }
 
 void PVPReportView::OnGetFromPool() {

@@ -122,7 +122,8 @@ void BossTriggerView::advanceTime(double) {
 
 void BossTriggerView::handleCdChange() {
     if (!skin()) return;
-    setVisible({"_L_btn_btn1", "_L_canvas_dk1", CD_TIMER}, BossAttackManager::getInstance()->inCd());
+    // Out of the cool-down the caption would stand alone over nothing.
+    setVisible({"_L_btn_btn1", "_L_canvas_dk1", CD_CAPTION, CD_TIMER}, BossAttackManager::getInstance()->inCd());
     mShownCd = -1;
 }
 

@@ -28,6 +28,7 @@ public:
     static constexpr const char* POWER_BAR = "_L_canvas_zdl";
     static constexpr const char* BOSS_TIMER = "_L_label_timer2";
     static constexpr const char* CD_TIMER = "_L_label_timer";
+    static constexpr const char* CD_CAPTION = "_N_label_cdcap";
     static constexpr const char* CD_OVER = "00:00:00";
     static constexpr double POWER_BAR_WIDTH = 270;
     static constexpr int32_t TEXT_LEAVES = 820;

@@ -114,6 +114,8 @@ void BossView::onUpdateList() {
     auto array = std::make_shared<runtime::Array>();
     for (auto& record : sorted(std::move(records))) array->push_back(runtime::Value(record));
     _grid->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(array));
+    // An empty list would leave the tab's body blank: its note says no boss is open.
+    if (auto* note = getChildDeeply(EMPTY_NOTE)) note->setVisible(array->empty());
 }
 
 void BossView::onWarInfoUpdate() {

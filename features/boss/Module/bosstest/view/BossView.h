@@ -31,6 +31,7 @@ public:
     static constexpr const char* LAYOUT = "bosstest/bossshilian_item.ui";
     static constexpr const char* LIST_PLACE = "_N_gridlist_boss_1";
     static constexpr const char* HELP_BUTTON = "_N_btn_ckyb";
+    static constexpr const char* EMPTY_NOTE = "_N_label_empty";
     static constexpr int32_t TEXT_STAMINA = 1303;
     static constexpr int32_t TEXT_FREE = 785;
     static constexpr int32_t TEXT_FREE_TAIL = 786;

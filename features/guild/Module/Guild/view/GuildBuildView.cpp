@@ -148,6 +148,8 @@ void GuildBuildView::updateNoticContent() {
     if (const auto& info = GuildManager::getInstance()->noticInfo())
         for (const auto& notice : info->a_guildNoticList) notices->push_back(runtime::Value(notice));
     _noticList->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(notices));
+    // Under its heading an empty list reads as a page not yet drawn: its note says there is nothing.
+    if (auto* none = getChildDeeply(NO_NOTICES)) none->setVisible(notices->empty());
 }
 
 void GuildBuildView::donate(const std::string& position) {

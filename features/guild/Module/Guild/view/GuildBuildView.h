@@ -24,6 +24,7 @@ class GuildBuildView : public GameBase::Main::view::ContentView {
 public:
     static constexpr int32_t KEY = 1118;
     static constexpr const char* LAYOUT = "guild/guild_build.ui";
+    static constexpr const char* NO_NOTICES = "_N_label_note_none";
     static constexpr int32_t GUILD_DEVOTE_NOTIC_NUM = 5;
     static constexpr const char* BUILD_PICTURE = "Assets/GoodsIcon/guildbuild/1.png";
     static constexpr const char* KIND3_ICON = "Assets/GoodsIcon/81.png";

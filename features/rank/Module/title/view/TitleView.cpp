@@ -113,6 +113,8 @@ void TitleView::updateMytitle() {
     for (size_t i = 1; i < attrs.size(); ++i)
         if (attrs[i].isMap()) attrs[i].set("text", runtime::Value(ATTR_GAP + attrs[i].get("text").toString()));
     _attrsColor->setTxtArr(attrs);
+    // Without a title there is no bonus: its caption would stand over nothing.
+    if (auto* caption = element(BONUS_CAPTION)) caption->setVisible(!attrs.empty());
 }
 
 void TitleView::updateList() {

@@ -41,6 +41,7 @@ public:
     static constexpr int32_t TEXT_CLOSE = 1410;
     // Between two titles' attributes on the one line, as between the records of one attribute text.
     static constexpr const char* ATTR_GAP = "  ";
+    static constexpr const char* BONUS_CAPTION = "_N_label_bonus";
 
     TitleView();
     ~TitleView() override;
