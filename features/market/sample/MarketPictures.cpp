@@ -11,8 +11,7 @@ Files marketPictures() {
     Files files;
     BitmapData bg(640, 600, false, 0xFF000000);
     verticalGradient(bg, Rectangle(0, 0, 640, 600), 0xFF3A2A10, 0xFF140C04);
-    for (int ring = 0; ring < 4; ++ring)
-        frame(bg, Rectangle(120 + ring * 30, 200 + ring * 20, 400 - ring * 60, 200 - ring * 40), 0xFF6A4A18);
+    // No frames in the middle: through the page's panel they read as an empty box.
     frame(bg, Rectangle(0, 0, 640, 600), 0xFFC8A040);
     files["Assets/singleTexture/contentbg/10.png"] = png(bg);
     const std::pair<const char*, uint32_t> grades[] = {{"wz_pt", 0xFF808080}, {"wz_cg", 0xFF3070C0}, {"wz_dcg", 0xFFE0A020}};

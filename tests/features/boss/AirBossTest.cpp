@@ -413,8 +413,15 @@ TEST_F(AirBoss, ScreenGatesBarsAndPool) {
     page->updateBossBlood(0, 100);
     EXPECT_FALSE(shown(page.get(), AirBossEnter::BLOOD_BAR)) << "an empty bar is hidden";
     EXPECT_EQ(textOf(page.get(), "_N_label_zdlnum"), "0/100");
+    // Before any reward: the reward rows say there is none, and no place is no place.
+    for (const char* none : {"_N_label_none1", "_N_label_none2"}) EXPECT_TRUE(shown(page.get(), none)) << none;
+    page->updateScore(0, 0);
+    EXPECT_EQ(textOf(page.get(), "_N_label_pmnum"), "t1838");
+    page->updateScore(1520, 3);
+    EXPECT_EQ(textOf(page.get(), "_N_label_pmnum"), "3");
     page->updateGets(kSword, kShield);
     EXPECT_EQ(textOf(page.get(), "_N_label_goodsname1"), "I5001");
+    for (const char* none : {"_N_label_none1", "_N_label_none2"}) EXPECT_FALSE(shown(page.get(), none)) << none;
     EXPECT_EQ(page->kgId(), kShield);
 
     auto clock = AirBossTimeCtrl::getInstance();

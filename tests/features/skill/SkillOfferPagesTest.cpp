@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(SkillOfferPages, OfferSideShowsTheOfferAndTheCostOfARefresh) {
+    for (bool leader : {false, true})
+        EXPECT_TRUE(shown(&page(leader), "_N_Label_czmc_none")) << "no offer yet: the box says 无";
     offer({0, 13}, {2, 34});
+    for (bool leader : {false, true}) EXPECT_FALSE(shown(&page(leader), "_N_Label_czmc_none")) << leader;
     struct Case {
         bool leader;
         std::string name, cost;
@@ -118,6 +121,12 @@ TEST_F(SkillOfferPages, HeroSideShowsThePickedHerosCurrentSkill) {
         EXPECT_EQ(text(&page(c.leader), "_N_Label_dqmc"), c.name) << c.hero;
         const bool known = c.hero >= 1 && c.hero <= 3;
         EXPECT_EQ(page(c.leader).mercView()->vo() != nullptr, known) << c.hero;
+        // An empty box says 无; an empty card says what a touch does and has no level bar.
+        EXPECT_EQ(shown(&page(c.leader), "_N_Label_dqmc_none"), c.name.empty()) << c.hero;
+        auto* card = page(c.leader).mercView();
+        ASSERT_TRUE(settle([&] { return card->skin() != nullptr; })) << "the card builds after the page";
+        EXPECT_EQ(shown(card, Module::YingLingNew::common::YLMercView::PICK_HINT), !known) << c.hero;
+        EXPECT_EQ(shown(card, "_bar_bg"), known) << c.hero;
     }
 }
 

@@ -215,6 +215,14 @@ TEST_F(CallPages, RankingsShowTheTopTenAndTheOwnEntry) {
     EXPECT_EQ(text(page->myRankItem(), "_N_lbl_pm_0"), "14");
     EXPECT_EQ(text(page->myRankItem(), "_N_lbl_sju"), "3");
     shoot("call_rank_page", 40);
+    // A ranked player without a guild: no guild caption standing alone.
+    auto loner = ranking(6, {{5, 25, "Ed", 2}})->c_rankList.front();
+    loner->d_guildName = "";
+    rows[0]->update(loner, 351);
+    EXPECT_EQ(text(rows[0], "_N_lbl_ghmc"), "");
+    EXPECT_FALSE(testsupport::namedIn(rows[0], "_N_lbl_ghbq")->visible());
+    rows[0]->update(Manager::instance()->getListByType(6)->front(), 351);
+    EXPECT_TRUE(testsupport::namedIn(rows[0], "_N_lbl_ghbq")->visible());
 
     // Key 353 without an own entry: the player's own face, "无", and no guild.
     auto stars = open<view::rank::YLCallRankView>(353);

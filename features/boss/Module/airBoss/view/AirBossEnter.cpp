@@ -114,7 +114,8 @@ void AirBossEnter::updateBossBlood(int32_t cur, int32_t total) {
 void AirBossEnter::updateScore(int32_t gongxun, int32_t rank) {
     if (!skin()) return;
     setText("_N_label_gxnum", std::to_string(gongxun));
-    setText("_N_label_pmnum", std::to_string(rank));
+    // No place yet reads as the ranking screens say it, not as place 0.
+    setText("_N_label_pmnum", rank < 1 ? LanguageConfig::Get(TEXT_NO_RANK) : std::to_string(rank));
 }
 
 void AirBossEnter::updateGets(int32_t rgId, int32_t kgId) {

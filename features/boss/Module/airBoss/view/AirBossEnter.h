@@ -38,6 +38,7 @@ public:
     static constexpr int32_t TEXT_AUTO_CD_ASK = 1657;
     static constexpr int32_t TEXT_AUTO_ENDED = 1658;
     static constexpr int32_t TEXT_LEVEL_NEEDED = 1666;
+    static constexpr int32_t TEXT_NO_RANK = 1838;
 
     AirBossEnter();
     ~AirBossEnter() override;
