@@ -376,11 +376,15 @@ TEST(SampleBundleTest, ResultAndLevelUpLayoutsKeepWhatTheirScreensShow) {
         EXPECT_GE(bg.attribute("x").as_double() + bg.attribute("width").as_double(), 640);
         EXPECT_GE(bg.attribute("y").as_double() + bg.attribute("height").as_double(), 960);
     }
-    // The level-up figures' captions stand before a hero is chosen, while their
-    // values are empty: they are not captions that hide with an empty value.
-    for (const char* value : {"_addexp", "_totalexp"}) {
-        auto [layout, label] = element("Assets/Ui/yingling/yingling_sj.ui", value);
-        EXPECT_TRUE(std::string(label.attribute("captions").value()).empty()) << value;
+    // Before a hero is chosen the level-up figures are empty: their two captions
+    // and their box hide with the gain, so neither bare captions nor an empty box
+    // stand there. The room keeps no caption of its own: at the last breakthrough
+    // its caption is the "top reached" line with no figure after it.
+    for (const char* file : {"Assets/Ui/yingling/yingling_sj.ui", "Assets/Ui/yingling/yingling_tp.ui"}) {
+        auto [layout, gain] = element(file, "_addexp");
+        EXPECT_EQ(std::string(gain.attribute("captions").value()), "_txt1 _txt2 _N_canvas_figures") << file;
+        auto [same, room] = element(file, "_totalexp");
+        EXPECT_TRUE(std::string(room.attribute("captions").value()).empty()) << file;
     }
 }
 
