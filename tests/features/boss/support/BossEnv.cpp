@@ -75,8 +75,8 @@ BossEnv::World BossEnv::world() const {
         w.texts.emplace_back(id, "t" + std::to_string(id));
     // The boss attack's and the world boss's texts.
     for (int32_t id = 812; id <= 832; ++id) w.texts.emplace_back(id, "t" + std::to_string(id));
-    for (int32_t id : {873,  874,  875,  876,  1017, 1138, 1139, 1140, 1298, 1314, 1315, 1316, 1317, 1384,
-                       1482, 1483, 1484, 1485, 1486, 1487, 1488, 1489, 1491, 1492, 1655, 1656, 1657, 1658, 1838})
+    for (int32_t id : {873,  874,  875,  876,  1017, 1138, 1139, 1140, 1298, 1314, 1315, 1316, 1317, 1384, 1482,
+                       1483, 1484, 1485, 1486, 1487, 1488, 1489, 1491, 1492, 1655, 1656, 1657, 1658, 1838})
         w.texts.emplace_back(id, "t" + std::to_string(id));
     w.texts.emplace_back(1666, "level {0}");
     return w;

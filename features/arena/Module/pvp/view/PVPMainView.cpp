@@ -84,8 +84,8 @@ void PVPMainView::showArenaInfo() {
     const std::string clock = parts.size() == 2 ? parts[0] + ":" + parts[1] : parts[0];
     _kfinfo_txt->setText(LanguageConfig::substitute(
         TEXT_ARENA_LINE,
-        {runtime::Value(PVPAwardView::weekRank(week->a_rank)), runtime::Value(Module::arena::model::ArenaManager::instance()->rankLimit()),
-         runtime::Value(clock)}));
+        {runtime::Value(PVPAwardView::weekRank(week->a_rank)),
+         runtime::Value(Module::arena::model::ArenaManager::instance()->rankLimit()), runtime::Value(clock)}));
 }
 
 void PVPMainView::buyRobTime() { PVPController::getInstance()->buyRob(); }
