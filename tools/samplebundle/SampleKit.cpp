@@ -456,6 +456,31 @@ Files ringEffect(const std::string& base, uint32_t colour) {
     });
 }
 
+Files haloEffect(const std::string& base, uint32_t colour, int width, int height, double cx, double cy, double inner,
+                 double outer) {
+    // Frames side by side in a sheet of powers of two, each the same steady halo.
+    int sheetWidth = 4, sheetHeight = 4;
+    while (sheetWidth < width * kClipFrames) sheetWidth *= 2;
+    while (sheetHeight < height) sheetHeight *= 2;
+    BitmapData sheet(sheetWidth, sheetHeight, true, 0x00000000);
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < kClipFrames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * width, 0, width, height)});
+        // Blocks of 4 x 4 so the compressed picture stays as drawn.
+        for (int by = 0; by + 4 <= height; by += 4)
+            for (int bx = 0; bx + 4 <= width; bx += 4) {
+                const double d = std::hypot(bx + 2 - cx, by + 2 - cy);
+                if (d < inner || d > outer) continue;
+                const uint32_t alpha = static_cast<uint32_t>(200 * (1 - (d - inner) / (outer - inner)));
+                sheet.fillRect(Rectangle(f * width + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+            }
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
 Files arrowEffect(const std::string& base, uint32_t colour, bool up) {
     return fourFrameClip(base, [colour, up](BitmapData& sheet, int left, int f) {
         // A head of 24 rows over a shaft, bobbing 4 pixels a frame along its way.

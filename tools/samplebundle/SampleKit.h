@@ -73,6 +73,10 @@ struct Region {
 Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions);
 // A ring of light that widens over four frames: base.atf and base.xml.
 Files ringEffect(const std::string& base, uint32_t colour);
+// A steady halo over four frames of width x height: the ring between `inner` and `outer`
+// around (cx, cy), fading outwards: base.atf and base.xml.
+Files haloEffect(const std::string& base, uint32_t colour, int width, int height, double cx, double cy, double inner,
+                 double outer);
 // An arrow pointing up or down that bobs over four frames: base.atf and base.xml.
 Files arrowEffect(const std::string& base, uint32_t colour, bool up);
 // A unit's clip: four frames of a figure stepping in place: base.atf and base.xml.

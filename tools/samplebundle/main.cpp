@@ -523,20 +523,24 @@ void copyFlagPictures(BitmapData& atlas, std::vector<Region>& regions) {
     badge(atlas, gold, 0xFFFFF0B0, 0xFFD0A030, 3);
 }
 
-// A caption on a dark band across a round button, `from` of its height down,
-// so the button reads as what it opens.
-void captionBand(BitmapData& atlas, runtime::FontEngine& fonts, const Rectangle& r, double from,
-                 const std::string& text) {
-    const double top = r.y + r.height * from, high = r.height * 0.24, inset = r.width * 0.1;
-    const Rectangle band(r.x + inset, top, r.width - 2 * inset, high);
-    for (int y = 0; y < static_cast<int>(band.height); ++y)
-        for (int x = 0; x < static_cast<int>(band.width); ++x) {
-            const int px = static_cast<int>(band.x) + x, py = static_cast<int>(band.y) + y;
-            const uint32_t under = atlas.getPixel32(px, py);
-            if (under >> 24) atlas.setPixel32(px, py, mix(under, 0xFF181008, 0.7));
-        }
-    drawCaption(atlas, fonts, "Verdana", text, Rectangle(band.x + 2, band.y, band.width - 4, band.height),
-                static_cast<int>(high) - 4, 0xFFFFF4D8, 0xFF000000);
+// A round button over its caption: the disc fills the top `disc` pixels of `r`, the
+// caption lines (split at '\n') stand on a dark plate below it, clear of the glyph.
+void discOverCaption(BitmapData& atlas, runtime::FontEngine& fonts, const Rectangle& r, double disc, uint32_t rim,
+                     uint32_t fill, int glyph, const std::string& text, int size) {
+    badge(atlas, Rectangle(r.x + (r.width - disc) / 2, r.y, disc, disc), rim, fill, glyph);
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+        const size_t cut = text.find('\n', from);
+        lines.push_back(text.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+        if (cut == std::string::npos) break;
+        from = cut + 1;
+    }
+    const double top = r.y + disc, high = r.height - disc, line = high / static_cast<double>(lines.size());
+    atlas.fillRect(Rectangle(r.x + 1, top + 1, r.width - 2, high - 2), 0xD0181008);
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawCaption(atlas, fonts, "Verdana", lines[i],
+                    Rectangle(r.x + 2, top + line * static_cast<double>(i), r.width - 4, line), size, 0xFFFFF4D8,
+                    0xFF000000);
 }
 
 // The emblem screens' marks in the "main" atlas, in the band below the rest: the
@@ -709,8 +713,9 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
         return found->second;
     };
     // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
+    // The village's long name takes two lines, so it reads at the size of the others.
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
-                                 text(402), text(403), text(404), text(405), text(1707), "勇者村与地下城"};
+                                 text(402), text(403), text(404), text(405), text(1707), "勇者村\n与地下城"};
     const char* iconNames[] = {"邮件", "日常", "投资", "成就",     "排行", "称号", "商店", "礼包",
                                "首充", "累充", "BOSS", "世界BOSS", "公会", "会战", "阵容", "活动"};
     const char* features[] = {"mainpage_icon_sj", "mainpage_icon_hc",    "mainpage_icon_zb",   "mainpage_icon_bs",
@@ -727,21 +732,26 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     for (int i = 0; i < 12; ++i) {
         Rectangle r((i % 4) * 96, (i / 4) * 96, 96, 96);
         regions.push_back({features[i], r});
-        badge(atlas, r, 0xFFE0B050, colours[i], i);
-        // The name across the middle; a locked feature's lock stands below the button.
-        captionBand(atlas, fonts, r, 0.4, names[i]);
+        discOverCaption(atlas, fonts, r, 60, 0xFFE0B050, colours[i], i, names[i],
+                        names[i].find('\n') == std::string::npos ? 22 : 17);
     }
     const Rectangle lock(384, 0, 32, 32);
     regions.push_back({"mainpage_icon_sl", lock});
-    atlas.fillRect(Rectangle(388, 14, 24, 16), 0xFF505860);
-    frame(atlas, Rectangle(392, 2, 16, 16), 0xFF909aa8);
-    frame(atlas, Rectangle(393, 3, 14, 14), 0xFF909aa8);
-    atlas.fillRect(Rectangle(398, 18, 4, 8), 0xFFF0D060);
+    // A padlock: a steel shackle over a gold body with its keyhole, read at a glance as "locked".
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double d = std::hypot(x + 0.5 - 16, y + 0.5 - 13);
+            if (d >= 6 && d <= 9.5 && (y < 13 || x < 10 || x > 21))
+                atlas.setPixel32(static_cast<int>(lock.x) + x, static_cast<int>(lock.y) + y, 0xFFC8D0DC);
+        }
+    atlas.fillRect(Rectangle(lock.x + 5, lock.y + 13, 22, 17), 0xFF5A3A10);
+    atlas.fillRect(Rectangle(lock.x + 6, lock.y + 14, 20, 15), 0xFFE0B040);
+    atlas.fillRect(Rectangle(lock.x + 14, lock.y + 18, 4, 4), 0xFF302010);
+    atlas.fillRect(Rectangle(lock.x + 15, lock.y + 22, 2, 4), 0xFF302010);
     for (int i = 0; i < 16; ++i) {
         Rectangle r((i % 8) * 64, 384 + (i / 8) * 64, 64, 64);
         regions.push_back({icons[i], r});
-        badge(atlas, r, 0xFFF0D080, colours[(i * 5) % 12], i + 1);
-        captionBand(atlas, fonts, r, 0.6, iconNames[i]);
+        discOverCaption(atlas, fonts, r, 46, 0xFFF0D080, colours[(i * 5) % 12], i + 1, iconNames[i], 15);
     }
     const Rectangle task(0, 288, 256, 32), arrow(256, 288, 32, 16), bubble(288, 288, 32, 32), pointer(320, 288, 16, 10),
         mateTip(336, 288, 96, 24);
@@ -750,13 +760,14 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     frame(atlas, task, 0xFFC8A040);
     regions.push_back({"xl_arrow", arrow});
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(arrow.x + row * 2, arrow.y + row, 32 - row * 4, 2), 0xFFF0D060);
+    // The activity icon's caption: a dark plate in a gold line, as the other icons' captions
+    // stand, with a notch rising from its top into the icon.
     regions.push_back({"bubble", bubble});
-    atlas.fillRect(bubble, 0xFFF8F0D8);
-    frame(atlas, bubble, 0xFF8A6020);
+    atlas.fillRect(bubble, 0xE0181008);
+    frame(atlas, bubble, 0xFFC8A040);
     regions.push_back({"bubble_ptr", pointer});
-    // Pointing up from the bubble's top to the icon above it.
-    for (int row = 0; row < 8; ++row)
-        atlas.fillRect(Rectangle(pointer.x + row, pointer.y + 9 - row, 16 - 2 * row, 1), 0xFFF8F0D8);
+    for (int row = 0; row < 6; ++row)
+        atlas.fillRect(Rectangle(pointer.x + 7 - row, pointer.y + 4 + row, 2 + 2 * row, 1), 0xFFC8A040);
     regions.push_back({"mate_tip", mateTip});
     verticalGradient(atlas, mateTip, 0xFF60B060, 0xFF307030);
     frame(atlas, mateTip, 0xFFE0F0C0);
@@ -1332,7 +1343,9 @@ Files assets(const fs::path& source, const NeededChars& chars) {
     addFiles(files, uiAtlas(), "shared bundle");
     addFiles(files, mainAtlas(readTexts(source / "lang.tsv")), "shared bundle");
     addFiles(files, portraits(), "shared bundle");
-    addFiles(files, ringEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040), "shared bundle");
+    // The recharge icon's glow, drawn from 1 left of and 20 above the icon: a halo hugging its
+    // disc, so it stays clear of the top bar and the corner button beside the icon.
+    addFiles(files, haloEffect("Assets/Effects/ui/main/ear_l", 0xFFF0C040, 64, 72, 33, 43, 20, 28), "shared bundle");
     addFiles(files, ringEffect("Assets/Ui/main/effect/open", 0xFFFFF0A0), "shared bundle");
     addFiles(files, bitmapFont(chars), "shared bundle");
     addFiles(files, spinner(), "shared bundle");

@@ -3,30 +3,22 @@
 // fixed goods icons of honor, experience and stamina (the currencies' are the
 // shared bundle's); the backgrounds of the lucky draw (6) and the diamond draw
 // (2) and their effects.
-#include <stdexcept>
-
-#include "platform/runtime/text/FontEngine.h"
 #include "tools/samplebundle/FeatureSamples.h"
-#include "tools/samplebundle/SampleFont.h"
 
 namespace {
 
 using namespace samplebundle;
 
 // The double-diamond event's home page icon: a round badge as the page's other
-// icons are, with a diamond over its caption.
+// icons are, with a diamond: the home page captions it with the activity's title.
 Bytes doubleDiamondIcon() {
     constexpr int side = 72;
     BitmapData icon(side, side, true, 0x00000000);
     badge(icon, Rectangle(0, 0, side, side), 0xFFF0D080, 0xFFB03880, NO_GLYPH);
-    for (int i = 0; i < 14; ++i) {
-        icon.fillRect(Rectangle(36 - i, 10 + i, 2 * i + 1, 1), i < 7 ? 0xFFFFC8F0 : 0xFFF070D0);
-        icon.fillRect(Rectangle(36 - i, 38 - i, 2 * i + 1, 1), 0xFFC040A0);
+    for (int i = 0; i < 18; ++i) {
+        icon.fillRect(Rectangle(36 - i, 18 + i, 2 * i + 1, 1), i < 9 ? 0xFFFFC8F0 : 0xFFF070D0);
+        icon.fillRect(Rectangle(36 - i, 54 - i, 2 * i + 1, 1), 0xFFC040A0);
     }
-    icon.fillRect(Rectangle(8, 42, 56, 20), 0xC0181008);
-    runtime::FreeTypeFontEngine fonts;
-    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
-    drawCaption(icon, fonts, "Verdana", "双倍", Rectangle(10, 42, 52, 20), 18, 0xFFFFF4D8, 0xFF000000);
     return png(icon);
 }
 
