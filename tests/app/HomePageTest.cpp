@@ -5,11 +5,14 @@
 // $VELMORA_SCREENSHOT_DIR/home_page.png when that is set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "core/Config/AccountInfo.h"
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
@@ -42,6 +45,7 @@
 #include "platform/runtime/display/NativeStage.h"
 #include "platform/runtime/display/Stage3D.h"
 #include "platform/runtime/display3D/RecordingContext3D.h"
+#include "platform/runtime/display3D/textures/AtfDecoder.h"
 #include "platform/runtime/filesystem/File.h"
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/lang/Trace.h"
@@ -390,6 +394,47 @@ TEST_F(HomePage, TheRechargeGlowStaysInsideThePage) {
     const runtime::Rectangle bounds = glow->getBounds(page.get());
     EXPECT_GT(bounds.height, 0);
     EXPECT_GE(bounds.y, clip->y) << "glow top " << bounds.y << ", clip top " << clip->y;
+}
+
+// The glow is drawn behind the icon from above it: every lit pixel of every frame must
+// hug the icon, so the glow never reaches the status bar or the corner button beside it.
+TEST_F(HomePage, TheRechargeGlowsFramesHugTheirIcon) {
+    queries[MainpageQuery::DiamondActivity] = 1;
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    frames(2);
+    auto* icon = page->child("_N_bitmapex_lc");
+    const auto& glow = page->rechargeGlow();
+    ASSERT_TRUE(icon && glow);
+    const std::string clip = "Assets/Effects/ui/main/ear_l";
+    const runtime::ByteArray atf = runtime::FileStream::readAll(runtime::File("app:/" + clip + ".atf"));
+    const runtime::AtfImage image = runtime::AtfDecoder::decode(atf);
+    const auto& pixels = image.level(0, 0);
+    auto xml = runtime::XML::parse(bundleText(clip + ".xml"));
+    constexpr double kReach = 6;
+    const double dx = glow->x() - icon->x(), dy = glow->y() - icon->y();
+    int frameCount = 0, lit = 0;
+    for (const pugi::xml_node& frame : xml->root().children("SubTexture")) {
+        ++frameCount;
+        const int fx = frame.attribute("x").as_int(), fy = frame.attribute("y").as_int();
+        const int fw = frame.attribute("width").as_int(), fh = frame.attribute("height").as_int();
+        double top = 1e9, left = 1e9, right = -1e9, bottom = -1e9;
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                if ((pixels[static_cast<size_t>((fy + y) * image.width + fx + x)] >> 24) == 0) continue;
+                ++lit;
+                top = std::min(top, dy + y);
+                left = std::min(left, dx + x);
+                right = std::max(right, dx + x + 1);
+                bottom = std::max(bottom, dy + y + 1);
+            }
+        const std::string name = frame.attribute("name").as_string();
+        EXPECT_GE(top, -kReach) << name;
+        EXPECT_GE(left, -kReach) << name;
+        EXPECT_LE(right, icon->width() + kReach) << name;
+        EXPECT_LE(bottom, icon->height() + kReach) << name;
+    }
+    EXPECT_GT(frameCount, 0);
+    EXPECT_GT(lit, 0);
 }
 
 // Some icons pulse while the page is shown; a tour pictures the page only on the

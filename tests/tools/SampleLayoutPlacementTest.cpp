@@ -106,6 +106,33 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
     }
 }
 
+// An empty home line-up slot shows its add marker and no level: the marker covers the
+// slot's level and its caption and is drawn over them (a filled slot hides the marker).
+TEST(SampleLayoutPlacement, AnEmptyLineUpSlotsAddMarkerCoversItsLevel) {
+    for (const char* file : {"tools/samplebundle/data/main_mate1.xml", "tools/samplebundle/data/main_mate2.xml"}) {
+        Layout layout(file);
+        ASSERT_TRUE(layout.loaded()) << file;
+        for (int n = 1; n <= 5; ++n) {
+            const pugi::xml_node slot = layout.find("_mer" + std::to_string(n));
+            ASSERT_TRUE(slot) << file << " _mer" << n;
+            auto child = [&](const char* name) { return slot.find_child_by_attribute("component", "name", name); };
+            const pugi::xml_node add = child("_add");
+            ASSERT_TRUE(add) << file << " _mer" << n;
+            const Box marker = layout.box(add);
+            for (const char* covered : {"_lv", "_N_label_lvcap"}) {
+                const pugi::xml_node node = child(covered);
+                ASSERT_TRUE(node) << file << " _mer" << n << " " << covered;
+                const Box b = layout.box(node);
+                EXPECT_TRUE(b.x >= marker.x && b.y >= marker.y && b.right() <= marker.right() &&
+                            b.bottom() <= marker.bottom())
+                    << file << " _mer" << n << ": " << covered << " shows beside the add marker";
+                EXPECT_GT(add.attribute("index").as_int(), node.attribute("index").as_int())
+                    << file << " _mer" << n << ": " << covered << " is drawn over the add marker";
+            }
+        }
+    }
+}
+
 // A one-line tip stands in the middle of its box: the warning tip's message whether
 // or not its touch-to-close line shows (that line is empty unless a feature fills it).
 TEST(SampleLayoutPlacement, WarningTipMessageIsCentredInItsBox) {
