@@ -143,6 +143,7 @@
 #include "net/Socket/welfareCmd/SCMD4016.h"
 #include "net/Socket/welfareCmd/SCMD4016Info.h"
 #include "net/Socket/yinglingCmd/CCMD1500.h"
+#include "net/Socket/yinglingCmd/CCMD1514.h"
 #include "net/Socket/yinglingCmd/CCMD1515.h"
 #include "net/Socket/yinglingCmd/CCMD1522.h"
 #include "net/Socket/yinglingCmd/SCMD1500.h"
@@ -2172,6 +2173,33 @@ TEST_F(PlayTest, ANewRolesFirstWinCompletesItsFightTaskWithTheDaysMissionAndTheA
     EXPECT_EQ(mission(), 1);
     EXPECT_EQ(battles(), 1);
     EXPECT_EQ(handIn(), "handed in");
+}
+
+// The summon task (3) follows the fight task's hand-in; the home page's task line reads its
+// progress, which the role's first summon completes and pushes at once.
+TEST_F(PlayTest, ANewRolesFirstSummonCompletesTheSummonTask) {
+    namespace task = Socket::taskCmd;
+    Client* player = join("newcomer1", "any-token", "Brenna");
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->ask(2001, Socket::MessageBody(), 2001));
+    auto won = runDungeon(*player, 101);
+    ASSERT_TRUE(won);
+    ASSERT_EQ(won->b_isWin->value, 1);
+    auto handIn = std::make_shared<task::CCMD1701>();
+    handIn->a_taskId = Int16(2);
+    ASSERT_TRUE(player->ask(1701, handIn, 1701));
+    settle(*player);
+
+    auto summon = std::make_shared<Socket::yinglingCmd::CCMD1514>();
+    summon->a_type = Int8(1);
+    const size_t before = player->countOf(1705);
+    ASSERT_TRUE(player->ask(1514, summon, 1514));
+    settle(*player);
+    ASSERT_EQ(player->countOf(1705), before + 1);
+    auto told = player->lastOf<task::SCMD1705>(1705);
+    ASSERT_EQ(told->a_taskArr.size(), 1u);
+    EXPECT_EQ(told->a_taskArr[0]->a_taskId->value, 3);
+    EXPECT_EQ(told->a_taskArr[0]->b_nowCount->value, 1);
 }
 
 }  // namespace
