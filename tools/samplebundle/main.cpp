@@ -712,8 +712,8 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
         if (found == texts.end()) throw std::runtime_error("lang.tsv has no text " + std::to_string(id));
         return found->second;
     };
-    // The feature buttons' names, in the order of `features` (the village's is a literal of its own).
-    // The village's long name takes two lines, so it reads at the size of the others.
+    // The feature buttons' names, in the order of `features` (the village's is a literal of its
+    // own, on two lines so it reads at the size of the others).
     const std::string names[] = {text(397), text(398), text(399), text(1041), text(400), text(401),
                                  text(402), text(403), text(404), text(405), text(1707), "勇者村\n与地下城"};
     const char* iconNames[] = {"邮件", "日常", "投资", "成就",     "排行", "称号", "商店", "礼包",
