@@ -20,6 +20,7 @@
 #include "features/emblem/Module/emblem/Manager/EmblemMgr.h"
 #include "features/fairy/Module/Fairy/controller/FairyCtrl.h"
 #include "features/fairy/Module/Fairy/manager/FairyMgr.h"
+#include "features/fairy/Module/Fairy/view/FairyCfgItem.h"
 #include "features/fairy/Module/Fairy/view/FairyItem.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeItem.h"
 #include "features/fairy/Module/Fairy/view/change/FairyChangeList.h"
@@ -167,8 +168,12 @@ void addActionStops() {
              [] {
                  if (!drawing.refusal.empty()) return tour::textShown(drawing.refusal);
                  auto page = controller::FairyCtrl::getInstance()->getView();
-                 return page && !page->isRunning() && purse().gold == drawing.gold &&
-                        purse().diamond == drawing.diamonds && freeFairies() == drawing.fairies && tour::settled();
+                 if (!page || page->isRunning() || page->flash()) return false;
+                 // A result still flying towards the points is no picture of the page.
+                 for (int32_t k = 1; k <= FairyGetView::CELLS; ++k)
+                     if (auto* cell = page->cell(k); cell && cell->effect()) return false;
+                 return purse().gold == drawing.gold && purse().diamond == drawing.diamonds &&
+                        freeFairies() == drawing.fairies && tour::settled();
              },
          .tapped =
              [] {

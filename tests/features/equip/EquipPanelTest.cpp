@@ -153,6 +153,37 @@ TEST_F(EquipPanel, TheArrowTellsWhetherTheItemBeatsWhatTheHeroWears) {
     EXPECT_EQ(view->_jt, 0);
 }
 
+TEST_F(EquipPanel, ATouchedBagItemKeepsItsTickWhateverTheDetailsShowedBefore) {
+    hero(KNIGHT_ID, KNIGHT, 100);
+    struct Case {
+        const char* what;
+        int32_t shownBefore;  // world id in the details before the touch, 0 for none
+    };
+    const Case cases[] = {{"nothing shown yet", 0}, {"another bag item shown", 3}, {"an item that left the bag", 9}};
+    for (const auto& c : cases) {
+        ItemManager::getInstance()->baseDic().clear();
+        own(1, BLADE, KNIGHT_ID);
+        auto picked = own(2, SWORD);
+        own(3, DAGGER);
+        open();
+        view->ITEM_ID = c.shownBefore;
+        view->clickCard(picked);
+        EXPECT_EQ(EquipMgr::getInstance()->_ItemID, 2) << c.what;
+        EXPECT_EQ(view->ITEM_ID, 2) << c.what;
+        bool ticked = false;
+        ASSERT_TRUE(until([&] {
+            for (const auto& cell : view->list()->GetVisibleItems(100))
+                if (auto* equip = dynamic_cast<EquipItem*>(cell.get());
+                    equip && equip->skin() && equip->vo() && equip->vo()->world_id == 2)
+                    return (ticked = equip->tickShown()) || true;
+            return false;
+        })) << c.what;
+        EXPECT_TRUE(ticked) << c.what;
+        view->dispose();
+        view.reset();
+    }
+}
+
 TEST_F(EquipPanel, ATreasureValueCountsItsStrengtheningLevels) {
     hero(KNIGHT_ID, KNIGHT, 100);
     writeXml("treasure_attri.xml", R"(<item id="1" quality="2" value="99"/><item id="1" quality="3" value="10"/>)");

@@ -481,6 +481,9 @@ void EquipView::openActions() {
 void EquipView::clickCard(const Item& item) {
     if (item) {
         manager::EquipMgr::getInstance()->_ItemID = item->world_id;
+        // The refresh below would otherwise take the touched item for a stale choice
+        // (the details still show the previous one) and clear its tick.
+        if (item->world_id >= 1) ITEM_ID = item->world_id;
         updateList();
         updateEquip();
     }
