@@ -170,6 +170,24 @@ TEST_F(Overlay, MonsterLevelsMarksAndNames) {
     EXPECT_FALSE(item("_N_mc_monItem4")->visible());
 }
 
+TEST_F(Overlay, AMonstersLevelStandsThroughItsBattleAndIsDrawnAgainForTheNext) {
+    std::vector<double> draws = {0, 0.99, 0.99};
+    size_t next = 0;
+    runtime::Random::use([&] { return draws[next++ % draws.size()]; });
+    startBattle({}, {unit(31, kWolf, 10)});
+    auto* wolf = item("_N_mc_monItem1");
+    EXPECT_EQ(label(wolf, "_N_label_level")->text(), "Lv.9");
+    // Each turn of a hand battle sets the items up again.
+    scene->updateMonsterItem(unit(31, kWolf, 8), wolf, false);
+    EXPECT_EQ(label(wolf, "_N_label_level")->text(), "Lv.9");
+    // Another monster under the same battle id is another draw.
+    scene->updateMonsterItem(unit(31, kOgre, 8), wolf, false);
+    EXPECT_EQ(label(wolf, "_N_label_level")->text(), "Lv.1");
+    scene->exitFight();
+    scene->updateMonsterItem(unit(31, kWolf, 8), wolf, false);
+    EXPECT_EQ(label(wolf, "_N_label_level")->text(), "Lv.11");
+}
+
 TEST_F(Overlay, OnlyTheSlotsThereAreGetItemsAndTheirUpdatesDoNothingElse) {
     std::vector<Unit> heroes, monsters;
     for (int i = 0; i < 8; ++i) heroes.push_back(unit(11 + i, kAyla, 500));

@@ -348,4 +348,26 @@ TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
                                                    << " covers anger part " << i;
 }
 
+// A hit's number pops at y 40 of the struck unit's item, 20 high grown to 1.4
+// about its middle (36 to 64), and vanishes there: the level and the marks
+// beside it stand above that band, so neither covers the other.
+TEST(SampleLayoutPlacement, TheFightsUnitLevelsStandClearOfTheHitNumbers) {
+    Layout fight("tools/samplebundle/data/minorFightMain.xml");
+    ASSERT_TRUE(fight.loaded());
+    constexpr double kNumberTop = 36;
+    std::vector<std::string> items;
+    for (int slot = 1; slot <= 7; ++slot) items.push_back("_N_mc_mercItem" + std::to_string(slot));
+    for (int slot = 1; slot <= 5; ++slot) items.push_back("_N_mc_monItem" + std::to_string(slot));
+    for (const std::string& item : items) {
+        const pugi::xml_node node = fight.find(item);
+        ASSERT_TRUE(node) << item;
+        for (auto part : node.children("component")) {
+            const std::string name = part.attribute("name").as_string();
+            if (name != "_N_label_level" && name != "_N_bitmapex_boss" && name != "_N_canvas_jingying") continue;
+            const Box b = fight.box(part);
+            EXPECT_LE(b.bottom() - node.attribute("y").as_double(), kNumberTop) << item << ": " << name;
+        }
+    }
+}
+
 }  // namespace

@@ -502,4 +502,38 @@ Files unitClip(const std::string& base, uint32_t body) {
     });
 }
 
+Files fightClip(const std::string& base, uint32_t body) {
+    return fourFrameClip(base, [body](BitmapData& sheet, int left, int f) {
+        // Dust puffs round the feet, drifting a block a frame.
+        for (int i = 0; i < 6; ++i) {
+            const int x = 4 + ((i * 40 + f * 4) % 56), y = 48 + (i % 2) * 8;
+            sheet.fillRect(Rectangle(left + x / 4 * 4, y, 8, 4), 0x90A8A098);
+        }
+        figure(sheet, left, 0, kClipSide, body, (f % 2) * 4);
+        // The blade: a steel bar raised on odd frames, struck forward on even ones.
+        const uint32_t steel = 0xFFE0E8F0;
+        for (int i = 0; i < 6; ++i) {
+            const int x = f % 2 ? 44 + (i / 2) * 4 : 44 + i * 4, y = f % 2 ? 20 - i * 4 : 24 - (i / 2) * 4;
+            if (x < kClipSide && y >= 0) sheet.fillRect(Rectangle(left + x, y, 4, 4), steel);
+        }
+        sheet.fillRect(Rectangle(left + 40, 24, 8, 4), 0xFF806020);  // the hilt
+    });
+}
+
+Files burstEffect(const std::string& base, uint32_t colour) {
+    return fourFrameClip(base, [colour](BitmapData& sheet, int left, int f) {
+        const double inner = 16 + f * 2, outer = 22 + f * 3;
+        const uint32_t ink = 0xE0000000 | (colour & 0xFFFFFF);
+        for (int ray = 0; ray < 8; ++ray) {
+            const double angle = ray * 3.14159265358979 / 4 + f * 0.2;
+            for (double r = inner; r <= outer; r += 3) {
+                const int x = static_cast<int>(kClipSide / 2.0 + std::cos(angle) * r) / 4 * 4;
+                const int y = static_cast<int>(kClipSide / 2.0 + std::sin(angle) * r) / 4 * 4;
+                if (x >= 0 && y >= 0 && x + 4 <= kClipSide && y + 4 <= kClipSide)
+                    sheet.fillRect(Rectangle(left + x, y, 4, 4), ink);
+            }
+        }
+    });
+}
+
 }  // namespace samplebundle

@@ -81,5 +81,10 @@ Files haloEffect(const std::string& base, uint32_t colour, int width, int height
 Files arrowEffect(const std::string& base, uint32_t colour, bool up);
 // A unit's clip: four frames of a figure stepping in place: base.atf and base.xml.
 Files unitClip(const std::string& base, uint32_t body);
+// The party at grips with its foe: the figure swinging a blade in a cloud of dust,
+// over four frames, so the fighting side stays in the field: base.atf and base.xml.
+Files fightClip(const std::string& base, uint32_t body);
+// Rays bursting out from a clear middle over four frames, so what stands there shows.
+Files burstEffect(const std::string& base, uint32_t colour);
 
 }  // namespace samplebundle

@@ -1217,13 +1217,17 @@ Files battleAssets(const fs::path& source) {
     addFiles(files, ringEffect(common + "win0", 0xFFF0D060), "shared bundle");
     addFiles(files, ringEffect(common + "Lv.up0", 0xFF60F060), "shared bundle");
     addFiles(files, ringEffect(common + "lose0", 0xFF808080), "shared bundle");
-    // The playback's own effects: the battle's fog, the time-out mark, the walk's end.
-    for (const char* name : {"fog", "dumiao", "shuizhao"})
+    // The playback's own effects: the battle's fog, which stands where the role stood
+    // (hidden while it fights), so the player's side shows in the field; the time-out
+    // mark, the walk's end.
+    addFiles(files, fightClip(common + "fog", 0xFF3050A0), "shared bundle");
+    for (const char* name : {"dumiao", "shuizhao"})
         addFiles(files, ringEffect(common + name, 0xFFB0B0C0), "shared bundle");
+    // Skill effects play over the fighting role: bursts with a clear middle.
     for (int key = 1; key <= 2; ++key)
         addFiles(
             files,
-            ringEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0),
+            burstEffect("Assets/Effects/Battle/skill/old/" + std::to_string(key), key == 1 ? 0xFFF08030 : 0xFF80C0F0),
             "shared bundle");
     // Attack, bullet, ultimate and level-up flashes (skill table's attackId, showId, bulletId).
     for (int id = 1; id <= 3; ++id) {

@@ -352,6 +352,7 @@ void MinorScene::dispose() {
     // The playback's timers and effect listeners must not outlive what they show.
     if (MinorViewEventCenter::hasInstance()) MinorViewEventCenter::getInstance()->stopPlayback();
     _reportLines.clear();
+    mShownLevels.clear();
     endBattleStaging();
     removeAoyiName();
     if (_mapLayer) {

@@ -546,6 +546,10 @@ private:
         int32_t battleId = 0;
     };
     std::unordered_map<const engine::display::DisplayObject*, BarEnd> mBarEnds;
+    // The level each monster was shown with in this battle (by battle id, with its
+    // row): a hand battle sets its items up again every turn, and a level drawn anew
+    // each turn would change under the player's eyes. Forgotten when the fight ends.
+    std::unordered_map<int32_t, std::pair<int32_t, int32_t>> mShownLevels;
     // A hit's shake: its callbacks, made once and handed to the pooled tweens of
     // every hit it plays, and the state of that hit. Emptied with the battle.
     struct Shake {

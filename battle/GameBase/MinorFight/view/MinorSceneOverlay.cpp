@@ -316,8 +316,15 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         if (row) {
             int32_t level = row->showLev;
             if (_type != model::SceneType::WORLD_BOSS && _type != model::SceneType::GUILD_BOSS &&
-                _type != model::SceneType::CAVE)
-                level = std::max(1, level + static_cast<int32_t>(std::floor(runtime::Random::next() * 3 - 1)));
+                _type != model::SceneType::CAVE) {
+                auto shown = mShownLevels.find(unit->battleId);
+                if (shown != mShownLevels.end() && shown->second.first == unit->cfgId) {
+                    level = shown->second.second;
+                } else {
+                    level = std::max(1, level + static_cast<int32_t>(std::floor(runtime::Random::next() * 3 - 1)));
+                    mShownLevels[unit->battleId] = {unit->cfgId, level};
+                }
+            }
             putText(dynamic_cast<engine::text::TextField*>(parts[LEVEL]), LEVEL_PREFIX + std::to_string(level));
         }
     }

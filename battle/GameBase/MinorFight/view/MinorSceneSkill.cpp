@@ -287,6 +287,7 @@ void MinorScene::enterFight() {
 
 void MinorScene::exitFight() {
     OnCircleEffEnd3();
+    mShownLevels.clear();
     if (!_hasItemPos) return;
     for (const auto* dic : {&_mercItemDic, &_monsterItemDic})
         for (const auto& [id, item] : *dic) {
