@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/Consts/ColorTxt.h"
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
@@ -282,6 +283,25 @@ TEST_F(StartingHero, ScriptedHeroAndNameGoOutOnceAsRoleCreation) {
     random.push({0.2});
     screen->onStartGame();  // answered: the player may try again
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return session.peer().received().size() == 2; }));
+    screen->removeFromStage();
+}
+
+// Both description lines are lifted alike from their fields, the coloured one
+// too (it replaces its field, which stays behind empty).
+TEST_F(StartingHero, TheHerosTwoDescriptionLinesAreLiftedAlike) {
+    testsupport::ScriptedRandom random({0.0, 0.0, 0.0, 0.5, 0.37});
+    auto screen = std::make_shared<Built<view::SelectRole5>>();
+    stage().addChild(screen);
+    std::string layoutText = this->screen(5);
+    for (const auto& [name, y] : {std::pair{"_N_jscontent", 760}, {"_N_cardescribe", 790}}) {
+        const std::string plain = label(name), placed = label(name, 80, y);
+        layoutText.replace(layoutText.find(plain), plain.size(), placed);
+    }
+    screen->initView(layout(layoutText));
+    ASSERT_NE(screen->description(), nullptr);
+    ASSERT_NE(screen->description2(), nullptr);
+    EXPECT_EQ(screen->description()->y(), 760 - view::SelectRoleView::DESCRIPTION_LIFT);
+    EXPECT_EQ(screen->description2()->y(), 790 - view::SelectRoleView::DESCRIPTION_LIFT);
     screen->removeFromStage();
 }
 

@@ -239,7 +239,7 @@ Files uiAtlas() {
                                          // Hit areas' clear skin, kept off the arrow: stretched, a
                                          // region's edge picks up its neighbour's colour.
                                          {"blank", Rectangle(98, 34, 12, 12)}};
-    BitmapData atlas(128, 394, true, 0x00000000);
+    BitmapData atlas(128, 432, true, 0x00000000);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
@@ -369,6 +369,13 @@ Files uiAtlas() {
     careerIcons(atlas, regions);
     gradeRings(atlas, regions);
     pickerMarks(atlas, regions);
+    // The role screen's random-name button: a die showing five.
+    const Rectangle die(0, 396, 36, 36);
+    regions.push_back({"btn_random_name", die});
+    verticalGradient(atlas, die, 0xFFF8F0E0, 0xFFD0C0A0);
+    frame(atlas, die, 0xFFC08820);
+    for (const auto& [px, py] : {std::pair{8, 8}, {23, 8}, {15, 15}, {8, 23}, {23, 23}})
+        atlas.fillRect(Rectangle(die.x + px, die.y + py, 5, 5), 0xFF402818);
     return {{"Assets/Ui/skin/uiTexture.png", png(atlas)},
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }

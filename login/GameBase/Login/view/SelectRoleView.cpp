@@ -63,7 +63,8 @@ void SelectRoleView::onInitView() {
     loadSingleAndFill("_N_bgpic", BACKGROUND);
     _des = common::Consts::ColorTxt::create(t("_N_jscontent"));
     _des2 = t("_N_cardescribe");
-    if (auto* d = t("_N_jscontent")) d->setY(d->y() - DESCRIPTION_LIFT);
+    // The coloured text stands in for the emptied field: it is the one lifted.
+    if (_des) _des->setY(_des->y() - DESCRIPTION_LIFT);
     if (_des2) _des2->setY(_des2->y() - DESCRIPTION_LIFT);
     updateMers();
     randomSelect();

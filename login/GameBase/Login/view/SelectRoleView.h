@@ -61,6 +61,9 @@ public:
     int32_t positions() const { return mPositions; }
     int32_t centerIndex() const { return _centerIndex; }
     textinput::controls::TextInput* playerName() const { return _playerName.get(); }
+    // The chosen hero's two description lines.
+    const common::Consts::ColorTxt* description() const { return _des.get(); }
+    const engine::text::TextField* description2() const { return _des2; }
     SelectRolePic* card(int32_t position) const;
     bool startEnabled() const;
     const RoleCreationSend& sender() const { return mSend; }
