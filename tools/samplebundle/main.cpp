@@ -1095,8 +1095,29 @@ Files battleAssets(const fs::path& source) {
                                    {"fight_head", Rectangle(0, 104, 64, 64)},
                                    {"bn_sd", Rectangle(184, 32, 64, 32)},
                                    // The full anger bar's glow: a gold rim, cut in nine.
-                                   {"fight_bar_glow", Rectangle(68, 108, 16, 16)}};
+                                   {"fight_bar_glow", Rectangle(68, 108, 16, 16)},
+                                   // The scene's backdrop: a dark stone wall round the map, a tenth of the
+                                   // screen's height, clear where the map lies (170 to 690 of 960).
+                                   {"fight_backdrop", Rectangle(200, 160, 56, 96)}};
     BitmapData atlas(256, 384, true, 0x00000000);
+    {
+        const Rectangle& wall = regions.back().rect;
+        for (int row = 0; row < 24; ++row) {
+            const int y = row * 4;
+            int top = y, bottom = y + 4;
+            if (top < 17) bottom = std::min(bottom, 17);
+            else if (bottom > 69) top = std::max(top, 69);
+            else continue;
+            atlas.fillRect(Rectangle(wall.x, wall.y + top, wall.width, bottom - top), 0xFF0E0C12);
+            for (int x = (row % 2) * 4 - 8; x < wall.width; x += 8) {
+                const int left = std::max(0, x) + 1, right = std::min(x + 8, static_cast<int>(wall.width));
+                if (right - left <= 0 || bottom - top < 2) continue;
+                const double shade = ((row * 7 + x * 3 + 40) % 5) / 8.0;
+                atlas.fillRect(Rectangle(wall.x + left, wall.y + top, right - left, bottom - top - 1),
+                               mix(0xFF221E2A, 0xFF17141D, shade));
+            }
+        }
+    }
     for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     atlas.fillRect(regions[6].rect, 0xFF203028);
