@@ -11,6 +11,7 @@
 #include <functional>
 #include <jpeglib.h>
 #include <memory>
+#include <numbers>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -326,6 +327,205 @@ Bytes iconPicture(int side, uint32_t ground, int glyph) {
         case 2: frame(icon, Rectangle(m, m, side - 2 * m, side - 2 * m), 0xFFFFF4D8); break;
         default: icon.fillRect(Rectangle(m + m / 2, m + m / 2, side - 3 * m, side - 3 * m), 0xFFFFF4D8); break;
     }
+    return png(icon);
+}
+
+namespace {
+
+// Shapes on a 64 x 64 grid; a point's part says how it is coloured (0 outside).
+enum Part { OUT, BODY, FITTING, DARK, PALE, WOOD, SEAM, LIGHT };
+
+struct P {
+    double u, v;
+};
+
+bool inRect(P p, double x, double y, double w, double h) { return p.u >= x && p.u < x + w && p.v >= y && p.v < y + h; }
+bool inCircle(P p, double cx, double cy, double r) { return std::hypot(p.u - cx, p.v - cy) <= r; }
+bool inEllipse(P p, double cx, double cy, double rx, double ry) {
+    return std::hypot((p.u - cx) / rx, (p.v - cy) / ry) <= 1;
+}
+bool inPolygon(P p, std::initializer_list<P> points) {
+    bool inside = false;
+    const P* prev = points.end() - 1;
+    for (const P& q : points) {
+        if ((q.v > p.v) != (prev->v > p.v) && p.u < (prev->u - q.u) * (p.v - q.v) / (prev->v - q.v) + q.u)
+            inside = !inside;
+        prev = &q;
+    }
+    return inside;
+}
+
+int thingPart(Thing thing, P p) {
+    switch (thing) {
+        case Thing::Blade:
+            if (inCircle(p, 32, 59, 3.5) || inRect(p, 20, 42, 24, 5)) return FITTING;
+            if (inRect(p, 29.5, 47, 5, 10)) return WOOD;
+            if (inPolygon(p, {{32, 3}, {36, 10}, {35, 42}, {29, 42}, {28, 10}})) return p.u < 32 ? LIGHT : BODY;
+            return OUT;
+        case Thing::Helm:
+            if (inRect(p, 30, 4, 4, 9)) return FITTING;
+            if (inRect(p, 30, 34, 4, 12)) return BODY;
+            if (inRect(p, 19, 34, 26, 4)) return DARK;
+            if ((inEllipse(p, 32, 32, 18, 20) && p.v <= 32) || inRect(p, 14, 32, 36, 18)) return BODY;
+            return OUT;
+        case Thing::Mail:
+            if (inCircle(p, 32, 14, 6)) return OUT;
+            if (inRect(p, 20, 40, 24, 4)) return WOOD;
+            if (inRect(p, 20, 14, 24, 42) || inPolygon(p, {{20, 14}, {7, 34}, {13, 38}, {20, 28}}) ||
+                inPolygon(p, {{44, 14}, {57, 34}, {51, 38}, {44, 28}}))
+                return (static_cast<int>(p.u) / 4 + static_cast<int>(p.v) / 4) % 2 ? SEAM : BODY;
+            return OUT;
+        case Thing::Boots:
+            if (inRect(p, 20, 10, 18, 6)) return WOOD;
+            if (inRect(p, 22, 48, 28, 4)) return DARK;
+            if (inRect(p, 22, 16, 14, 32) || inRect(p, 22, 36, 22, 12) || inCircle(p, 44, 42, 6)) return BODY;
+            return OUT;
+        case Thing::Hammer:
+            if (inRect(p, 28, 25, 8, 4)) return FITTING;
+            if (inRect(p, 12, 10, 40, 16)) return p.v < 14 ? LIGHT : BODY;
+            if (inRect(p, 29, 26, 6, 32)) return WOOD;
+            return OUT;
+        case Thing::Cloak:
+            if (inCircle(p, 32, 21, 3.5)) return FITTING;
+            if (inPolygon(p, {{24, 12}, {40, 12}, {54, 56}, {10, 56}}) || inCircle(p, 32, 13, 8))
+                return std::abs(p.u - 25) < 1 || std::abs(p.u - 39) < 1 ? SEAM : BODY;
+            return OUT;
+        case Thing::Gem:
+            if (inPolygon(p, {{22, 10}, {42, 10}, {54, 24}, {32, 56}, {10, 24}})) return p.v < 24 ? LIGHT : BODY;
+            return OUT;
+        case Thing::Seal:
+            if (std::abs(p.u - 32) + std::abs(p.v - 32) < 9) return LIGHT;
+            if (inCircle(p, 32, 32, 16)) return BODY;
+            if (inCircle(p, 32, 32, 22)) return FITTING;
+            return OUT;
+        case Thing::Ore:
+            if (inCircle(p, 26, 36, 2.5) || inCircle(p, 38, 30, 2.5) || inCircle(p, 37, 44, 2)) return FITTING;
+            if (inCircle(p, 24, 40, 13) || inCircle(p, 40, 38, 12) || inCircle(p, 32, 26, 11)) return BODY;
+            return OUT;
+        case Thing::Dust:
+            if (inCircle(p, 20, 18, 2.5) || inCircle(p, 32, 11, 3) || inCircle(p, 44, 20, 2.5) || inCircle(p, 26, 28, 2))
+                return FITTING;
+            if (inEllipse(p, 32, 54, 24, 20) && p.v <= 54) return BODY;
+            return OUT;
+        case Thing::Shard:
+            if (inPolygon(p, {{30, 6}, {34, 30}, {25, 28}})) return LIGHT;
+            if (inPolygon(p, {{30, 6}, {46, 22}, {40, 58}, {22, 48}, {18, 24}})) return BODY;
+            return OUT;
+        case Thing::Hourglass:
+            if (inRect(p, 14, 6, 36, 6) || inRect(p, 14, 52, 36, 6)) return WOOD;
+            if (inPolygon(p, {{23, 16}, {41, 16}, {33, 30}, {31, 30}}) || inPolygon(p, {{32, 36}, {44, 51}, {20, 51}}))
+                return BODY;
+            if (inPolygon(p, {{18, 12}, {46, 12}, {34, 32}, {46, 52}, {18, 52}, {30, 32}})) return PALE;
+            return OUT;
+        case Thing::Saw:
+            if (inCircle(p, 53, 30, 3)) return OUT;
+            if (inRect(p, 47, 16, 11, 28)) return WOOD;
+            if (inRect(p, 8, 18, 40, 16)) return p.v < 22 ? LIGHT : BODY;
+            if (p.u >= 8 && p.u < 48 && p.v >= 34 && p.v < 34 + 6 * (1 - std::abs(std::fmod(p.u - 8, 6) - 3) / 3))
+                return BODY;
+            return OUT;
+        case Thing::Cart:
+            if (inCircle(p, 20, 46, 3) || inCircle(p, 44, 46, 3)) return FITTING;
+            if (inCircle(p, 20, 46, 9) || inCircle(p, 44, 46, 9)) return DARK;
+            if (inRect(p, 8, 18, 48, 22)) return std::abs(p.v - 25) < 1 || std::abs(p.v - 32) < 1 ? SEAM : BODY;
+            if (inRect(p, 54, 14, 4, 8)) return WOOD;
+            return OUT;
+        case Thing::Fang:
+            if (inRect(p, 20, 6, 24, 7)) return BODY;
+            if (inPolygon(p, {{21, 13}, {43, 13}, {40, 26}, {34, 44}, {29, 58}, {27, 40}, {24, 26}})) return PALE;
+            return OUT;
+        case Thing::Shell:
+            if (inRect(p, 24, 44, 16, 8)) return BODY;
+            if (inCircle(p, 32, 44, 24) && p.v <= 44)
+                return static_cast<int>((std::atan2(44 - p.v, p.u - 32) + 0.1) / 0.42) % 2 ? SEAM : BODY;
+            return OUT;
+        case Thing::Lamp:
+            if (inCircle(p, 32, 34, 4)) return PALE;
+            if (inCircle(p, 32, 33, 8) || inPolygon(p, {{24.5, 30}, {39.5, 30}, {32, 9}})) return BODY;
+            if (inEllipse(p, 32, 48, 19, 8) && p.v >= 42) return FITTING;
+            return OUT;
+        case Thing::Lantern:
+            if (inCircle(p, 32, 10, 6) && !inCircle(p, 32, 10, 3)) return DARK;
+            if (inRect(p, 19, 14, 26, 6) || inRect(p, 19, 48, 26, 6)) return DARK;
+            if (inRect(p, 22, 20, 20, 28)) return std::abs(p.u - 27.5) < 1 || std::abs(p.u - 36.5) < 1 ? DARK : BODY;
+            return OUT;
+        case Thing::Book:
+            if (std::abs(p.u - 35) + std::abs(p.v - 30) < 7) return FITTING;
+            if (inRect(p, 20, 50, 30, 4)) return PALE;
+            if (inRect(p, 14, 10, 7, 44)) return SEAM;
+            if (inRect(p, 14, 10, 36, 42)) return BODY;
+            return OUT;
+        case Thing::Sprite:
+            if (inCircle(p, 32, 20, 6)) return PALE;
+            if (inEllipse(p, 32, 38, 8, 12)) return BODY;
+            if (inEllipse(p, 18, 28, 10, 14) || inEllipse(p, 46, 28, 10, 14)) return LIGHT;
+            return OUT;
+        case Thing::Flask:
+            if (inRect(p, 26, 4, 12, 6)) return WOOD;
+            if (inCircle(p, 32, 41, 14) && p.v > 36) return BODY;
+            if (inRect(p, 27, 10, 10, 16) || inCircle(p, 32, 41, 17)) return PALE;
+            return OUT;
+        case Thing::Star: {
+            const double a = std::atan2(p.v - 34, p.u - 32) + std::numbers::pi / 2, r = std::hypot(p.u - 32, p.v - 34);
+            const double k = std::fmod(a + 2 * std::numbers::pi + std::numbers::pi / 5, 2 * std::numbers::pi / 5) - std::numbers::pi / 5;
+            const double edge = 11 / std::cos(std::min(std::abs(k) * 1.9, 1.35));
+            if (r <= std::min(edge, 26.0)) return r < 7 ? LIGHT : BODY;
+            return OUT;
+        }
+        case Thing::Medal:
+            if (inCircle(p, 32, 42, 9)) return LIGHT;
+            if (inCircle(p, 32, 42, 15)) return FITTING;
+            if (inPolygon(p, {{20, 4}, {29, 4}, {35, 28}, {26, 28}}) || inPolygon(p, {{44, 4}, {35, 4}, {29, 28}, {38, 28}}))
+                return BODY;
+            return OUT;
+        case Thing::Chest:
+            if (inRect(p, 29, 30, 6, 9)) return DARK;
+            if (inRect(p, 10, 32, 44, 4) || inRect(p, 16, 18, 4, 36) || inRect(p, 44, 18, 4, 36)) return FITTING;
+            if (inRect(p, 10, 26, 44, 28) || (inEllipse(p, 32, 27, 22, 11) && p.v <= 27)) return BODY;
+            return OUT;
+        case Thing::Bolt:
+            if (inPolygon(p, {{38, 4}, {16, 36}, {30, 36}, {24, 60}, {48, 26}, {34, 26}})) return BODY;
+            return OUT;
+        case Thing::Key:
+            if (inCircle(p, 20, 32, 11) && !inCircle(p, 20, 32, 5)) return BODY;
+            if (inRect(p, 30, 29, 26, 6) || inRect(p, 44, 35, 4, 9) || inRect(p, 51, 35, 4, 6)) return BODY;
+            return OUT;
+    }
+    return OUT;
+}
+
+}  // namespace
+
+Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), mix(colour, 0xFF000000, 0.6), mix(colour, 0xFF000000, 0.85));
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+    const double k = side / 64.0, reach = 1.6;
+    const auto at = [&](double u, double v) { return thingPart(thing, P{u, v}); };
+    for (int y = 2; y < side - 2; ++y)
+        for (int x = 2; x < side - 2; ++x) {
+            const double u = (x + 0.5) / k, v = (y + 0.5) / k;
+            const int part = at(u, v);
+            if (part == OUT) continue;
+            uint32_t c = colour;
+            switch (part) {
+                case FITTING: c = accent; break;
+                case DARK: c = 0xFF2A2228; break;
+                case PALE: c = 0xFFE8E4D8; break;
+                case WOOD: c = 0xFF7A5030; break;
+                case SEAM: c = mix(colour, 0xFF000000, 0.2); break;
+                case LIGHT: c = mix(colour, 0xFFFFFFFF, 0.35); break;
+                default: break;
+            }
+            if (!at(u - reach, v) || !at(u + reach, v) || !at(u, v - reach) || !at(u, v + reach))
+                c = mix(c, 0xFF000000, 0.55);
+            else if (!at(u + 3, v + 3))
+                c = mix(c, 0xFF000000, 0.25);
+            else if (!at(u - 3, v - 3))
+                c = mix(c, 0xFFFFFFFF, 0.25);
+            icon.setPixel32(x, y, c);
+        }
     return png(icon);
 }
 

@@ -56,6 +56,14 @@ constexpr int NO_GLYPH = -1;
 void badge(BitmapData& atlas, const Rectangle& r, uint32_t rim, uint32_t fill, int glyph);
 // A square picture with a frame and a plain mark, for icons the tables name.
 Bytes iconPicture(int side, uint32_t ground, int glyph);
+// What an item's picture shows: a plain object a player can name at a glance.
+enum class Thing {
+    Blade, Helm, Mail, Boots, Hammer, Cloak, Gem, Seal, Ore, Dust, Shard, Hourglass, Saw, Cart,
+    Fang, Shell, Lamp, Lantern, Book, Sprite, Flask, Star, Medal, Chest, Bolt, Key,
+};
+// `thing` in `colour`, outlined and shaded, its fittings in `accent`, on a dark ground of
+// the colour's hue in the frame of iconPicture: a cell's picture that says what it holds.
+Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent = 0xFFE8C060);
 // A monster's head picture: a beast's face (ears, eyes, snout and fangs) in its fur
 // colour on a dark ground, framed; `kind` varies the ears and the eyes.
 Bytes monsterHeadPicture(int side, uint32_t fur, int kind);

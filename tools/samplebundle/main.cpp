@@ -1310,8 +1310,6 @@ Files battleAssets(const fs::path& source) {
     }
     for (int id = 1; id <= 12; ++id)
         files["Assets/SkillIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
-    for (int id : {1, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 5001, 6001, 6002, 7365})
-        files["Assets/GoodsIcon/" + std::to_string(id) + ".png"] = iconPicture(64, bodies(id), id);
     // Gold, crystals and diamonds in the top bar's colours ("main" atlas, icon_gold and the rest):
     // the items 530 to 532 and the fixed icons of reward cells (43 gold, 44 crystals, 45 diamonds).
     for (const auto& [id, colour] : {std::pair{530, 0xFFF0C040u}, std::pair{531, 0xFF50D0F0u}, std::pair{532, 0xFFE060E0u},

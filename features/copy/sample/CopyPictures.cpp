@@ -33,7 +33,7 @@ Files copyPictures() {
         frame(bg, Rectangle(0, 0, 624, 554), 0xFFC8A040);
         files["Assets/ModelPic/Copy/AreaBg/" + std::to_string(id) + ".jpg"] = jpeg(bg);
     }
-    files["Assets/GoodsIcon/2022.png"] = iconPicture(64, 0xFFC09030, 4);
+    files["Assets/GoodsIcon/2022.png"] = thingPicture(64, Thing::Key, 0xFFC09030);
     return files;
 }
 

@@ -10,11 +10,11 @@ using namespace samplebundle;
 Files emblemPictures() {
     Files files;
     const std::string icons = "Assets/GoodsIcon/";
-    files[icons + "5101.png"] = iconPicture(80, 0xFFB04020, 1);
-    files[icons + "5102.png"] = iconPicture(80, 0xFFD07010, 2);
-    files[icons + "5103.png"] = iconPicture(80, 0xFF506070, 3);
-    files[icons + "5104.png"] = iconPicture(80, 0xFF308040, 4);
-    files[icons + "5105.png"] = iconPicture(80, 0xFF2060A0, 5);
+    files[icons + "5101.png"] = thingPicture(80, Thing::Seal, 0xFFB04020);
+    files[icons + "5102.png"] = thingPicture(80, Thing::Seal, 0xFFD07010);
+    files[icons + "5103.png"] = thingPicture(80, Thing::Seal, 0xFF506070);
+    files[icons + "5104.png"] = thingPicture(80, Thing::Seal, 0xFF308040);
+    files[icons + "5105.png"] = thingPicture(80, Thing::Seal, 0xFF2060A0);
     // Empty slots: attack, defence, health.
     files[icons + "emblem/1.png"] = iconPicture(80, 0xFF402020, 1);
     files[icons + "emblem/2.png"] = iconPicture(80, 0xFF202838, 3);

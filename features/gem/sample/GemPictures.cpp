@@ -11,9 +11,9 @@ using namespace samplebundle;
 Files gemPictures() {
     Files files;
     const std::string icons = "Assets/GoodsIcon/";
-    files[icons + "5002.png"] = iconPicture(64, 0xFF2070B0, 2);
-    files[icons + "5003.png"] = iconPicture(64, 0xFF606870, 3);
-    files[icons + "5004.png"] = iconPicture(64, 0xFFE0A030, 4);
+    files[icons + "5002.png"] = thingPicture(64, Thing::Gem, 0xFF2070B0);
+    files[icons + "5003.png"] = thingPicture(64, Thing::Gem, 0xFF8890A0);
+    files[icons + "5004.png"] = thingPicture(64, Thing::Gem, 0xFFF07090);
     // An empty socket: a hole not open yet (its level written over it), a slot with no gem.
     BitmapData socket(64, 64, true, 0xFF20242C);
     frame(socket, Rectangle(0, 0, 64, 64), 0xFF505868);

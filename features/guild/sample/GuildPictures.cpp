@@ -36,7 +36,7 @@ Bytes guildHall(int side) {
 Files guildPictures() {
     Files files;
     files["Assets/GoodsIcon/guildbuild/1.png"] = guildHall(100);
-    files["Assets/GoodsIcon/81.png"] = iconPicture(64, 0xFF7A2A8A, 5);
+    files["Assets/GoodsIcon/81.png"] = thingPicture(64, Thing::Medal, 0xFF7A2A8A);
     return files;
 }
 

@@ -128,10 +128,19 @@ Files itemPictures() {
     icon(8801, keyPicture());
     icon(6353, scrollPicture());
     icon(1006, veilPicture());
-    // The greater gear: a blade, a helm and a mail shirt of their own colours.
-    icon(1009, iconPicture(SIDE, 0xFF8A2A2A, 0));
-    icon(1010, iconPicture(SIDE, 0xFF5A4A90, 3));
-    icon(1011, iconPicture(SIDE, 0xFF2F7A4A, 2));
+    // The gear and the goods, each the thing it is in its own colour.
+    const struct {
+        int id;
+        Thing thing;
+        uint32_t colour;
+    } things[] = {
+            {1, Thing::Shard, 0xFFE07030},      {1001, Thing::Blade, 0xFFB8C0C8}, {1002, Thing::Helm, 0xFF8A8A90},
+            {1003, Thing::Mail, 0xFFA06040},    {1004, Thing::Boots, 0xFF9A6A3A}, {1005, Thing::Hammer, 0xFF7A8290},
+            {1007, Thing::Cloak, 0xFF6A8A40},   {1008, Thing::Blade, 0xFFE07040}, {1009, Thing::Blade, 0xFFC04848},
+            {1010, Thing::Helm, 0xFF7A6AC0},    {1011, Thing::Mail, 0xFF3F9A5A},  {5001, Thing::Gem, 0xFFF0A020},
+            {6001, Thing::Ore, 0xFF8A8A96},     {6002, Thing::Dust, 0xFF9A6A50},  {7365, Thing::Hourglass, 0xFFE0C070},
+    };
+    for (const auto& t : things) icon(t.id, thingPicture(SIDE, t.thing, t.colour, t.thing == Thing::Dust ? 0xFFF08030 : 0xFFE8C060));
     return files;
 }
 

@@ -11,7 +11,7 @@ Files shopPictures() {
     Files files;
     const uint32_t grounds[] = {0xFF8A5A2A, 0xFF6A7A8A, 0xFFB08A20};
     for (int bag = 0; bag < 3; ++bag)
-        files["Assets/GoodsIcon/" + std::to_string(64 + bag) + ".png"] = iconPicture(64, grounds[bag], bag + 2);
+        files["Assets/GoodsIcon/" + std::to_string(64 + bag) + ".png"] = thingPicture(64, Thing::Chest, grounds[bag]);
     const std::pair<int, uint32_t> backgrounds[] = {{1, 0xFF3A2A20}, {11, 0xFF2A3A20}, {12, 0xFF20303A}};
     for (const auto& [key, top] : backgrounds) {
         BitmapData bg(640, 600, false, 0xFF000000);

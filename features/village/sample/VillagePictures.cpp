@@ -186,12 +186,14 @@ Files villagePictures() {
 
     // The rewards shown by kind (wood, the fifth currency, the scores) and the tools.
     files["Assets/GoodsIcon/42.png"] = woodPicture(64);
-    files["Assets/GoodsIcon/52.png"] = iconPicture(64, 0xFF6080C0, 5);
-    files["Assets/GoodsIcon/55.png"] = iconPicture(64, 0xFF9050A0, 4);
-    const uint32_t saws[] = {0xFFA07040, 0xFF8890A0, 0xFF6A8AB0, 0xFF9A60C0,
-                             0xFF7A5A30, 0xFF5A7A40, 0xFF9A8A60, 0xFFC09030};
+    files["Assets/GoodsIcon/52.png"] = thingPicture(64, Thing::Flask, 0xFF6080E0);
+    files["Assets/GoodsIcon/55.png"] = thingPicture(64, Thing::Medal, 0xFF9050A0);
+    // Four saws, then four carts, in the colours of their tiers.
+    const uint32_t saws[] = {0xFFB07840, 0xFF9098A0, 0xFFC8D0D8, 0xFF8070E0,
+                             0xFF9A6A38, 0xFF7A5A30, 0xFFB08850, 0xFFD0B080};
     for (int tool = 0; tool < 8; ++tool)
-        files["Assets/GoodsIcon/" + std::to_string(8001 + tool) + ".png"] = iconPicture(64, saws[tool], tool % 6);
+        files["Assets/GoodsIcon/" + std::to_string(8001 + tool) + ".png"] =
+                thingPicture(64, tool < 4 ? Thing::Saw : Thing::Cart, saws[tool]);
 
     files["Assets/Effects/Battle/Icon/new/role.png"] = trackMark(0xFF40C0F0);
     files["Assets/Effects/Battle/Icon/new/1.png"] = trackMark(0xFFF0D040);

@@ -37,9 +37,9 @@ Files welfarePictures() {
     for (const auto& n : notices)
         files["Assets/GoodsIcon/welfare/" + std::to_string(n.number) + ".png"] = iconPicture(84, n.color, n.shape);
     // The award boxes' and the lucky draw's other fixed goods: honor, experience, stamina.
-    files["Assets/GoodsIcon/241.png"] = iconPicture(64, 0xFFC05050, 4);
-    files["Assets/GoodsIcon/242.png"] = iconPicture(64, 0xFF70C050, 3);
-    files["Assets/GoodsIcon/243.png"] = iconPicture(64, 0xFFE09030, 2);
+    files["Assets/GoodsIcon/241.png"] = thingPicture(64, Thing::Medal, 0xFFC05050);
+    files["Assets/GoodsIcon/242.png"] = thingPicture(64, Thing::Flask, 0xFF70C050);
+    files["Assets/GoodsIcon/243.png"] = thingPicture(64, Thing::Bolt, 0xFFF0B030);
     // Corner tags 2 and 3 (1 is the first icon, drawn above).
     files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
     files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
