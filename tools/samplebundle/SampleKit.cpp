@@ -490,6 +490,26 @@ int thingPart(Thing thing, P p) {
             if (inCircle(p, 20, 32, 11) && !inCircle(p, 20, 32, 5)) return BODY;
             if (inRect(p, 30, 29, 26, 6) || inRect(p, 44, 35, 4, 9) || inRect(p, 51, 35, 4, 6)) return BODY;
             return OUT;
+        case Thing::Stairs:
+            for (int step = 0; step < 4; ++step)
+                if (inRect(p, 10 + step * 11, 14 + step * 10, 11, 40 - step * 10)) return step % 2 ? SEAM : BODY;
+            if (inPolygon(p, {{40, 6}, {54, 6}, {54, 10}, {47, 16}, {40, 10}})) return FITTING;
+            return OUT;
+        case Thing::Axe:
+            if (inPolygon(p, {{34, 10}, {54, 4}, {58, 22}, {54, 40}, {34, 30}})) return p.u > 50 ? LIGHT : BODY;
+            if (inRect(p, 27, 8, 7, 50)) return WOOD;
+            return OUT;
+        case Thing::Torch:
+            if (inCircle(p, 32, 22, 5)) return PALE;
+            if (inCircle(p, 32, 24, 10) || inPolygon(p, {{23, 22}, {41, 22}, {32, 4}})) return BODY;
+            if (inRect(p, 26, 32, 12, 5)) return FITTING;
+            if (inPolygon(p, {{27, 37}, {37, 37}, {34, 60}, {30, 60}})) return WOOD;
+            return OUT;
+        case Thing::Eye:
+            if (inEllipse(p, 32, 32, 3, 8)) return DARK;
+            if (inCircle(p, 32, 32, 10)) return BODY;
+            if (inEllipse(p, 32, 32, 26, 14)) return PALE;
+            return OUT;
     }
     return OUT;
 }

@@ -59,7 +59,7 @@ Bytes iconPicture(int side, uint32_t ground, int glyph);
 // What an item's picture shows: a plain object a player can name at a glance.
 enum class Thing {
     Blade, Helm, Mail, Boots, Hammer, Cloak, Gem, Seal, Ore, Dust, Shard, Hourglass, Saw, Cart,
-    Fang, Shell, Lamp, Lantern, Book, Sprite, Flask, Star, Medal, Chest, Bolt, Key,
+    Fang, Shell, Lamp, Lantern, Book, Sprite, Flask, Star, Medal, Chest, Bolt, Key, Stairs, Axe, Torch, Eye,
 };
 // `thing` in `colour`, outlined and shaded, its fittings in `accent`, on a dark ground of
 // the colour's hue in the frame of iconPicture: a cell's picture that says what it holds.

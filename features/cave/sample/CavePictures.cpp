@@ -70,10 +70,20 @@ Files cavePictures() {
     files[icons + "9.png"] = mark(40, 0xFFC08020, 0xFFFFF0C0);
     files[icons + "16.png"] = mark(40, 0xFF20A0C0, 0xFFE0FFFF);
     files[icons + "20.png"] = mark(40, 0xFF8020A0, 0xFFFFD0FF);
-    // The event table's icons: door, key, box, sealed chest, two weapons, four tools, monster, buff.
-    const uint32_t grounds[] = {0xFF405068, 0xFF2090B0, 0xFF906030, 0xFFA07020, 0xFF8088A0, 0xFF806050,
-                                0xFFC0A030, 0xFFC06020, 0xFF7030A0, 0xFF3090A0, 0xFF802828, 0xFFC03040};
-    for (int i = 0; i < 12; ++i) files[icons + std::to_string(21 + i) + ".png"] = iconPicture(96, grounds[i], i % 6);
+    // The event table's icons: stairs down, key, crate, sealed chest, two weapons, four
+    // tools (lamp, torch, beast's eye, key charm), the monster and the buff.
+    const struct {
+        int icon;
+        Thing thing;
+        uint32_t colour, accent;
+    } events[] = {{21, Thing::Stairs, 0xFF8A8478, 0xFF60C0F0}, {22, Thing::Key, 0xFFE8C060, 0},
+                  {23, Thing::Chest, 0xFF906030, 0xFF606068}, {24, Thing::Chest, 0xFF6A4A9A, 0xFFE8C060},
+                  {25, Thing::Blade, 0xFFB0B8C8, 0xFF8A8A90}, {26, Thing::Axe, 0xFF9098A8, 0},
+                  {27, Thing::Lamp, 0xFFF0A030, 0xFFE8C060}, {28, Thing::Torch, 0xFFF07020, 0xFF606068},
+                  {29, Thing::Eye, 0xFFC03030, 0},           {30, Thing::Medal, 0xFF3090A0, 0xFFE8C060},
+                  {32, Thing::Bolt, 0xFFE03040, 0}};
+    for (const auto& e : events) files[icons + std::to_string(e.icon) + ".png"] = thingPicture(96, e.thing, e.colour, e.accent);
+    files[icons + "31.png"] = monsterHeadPicture(96, 0xFF802828, 3);
     addFiles(files, ringEffect("Assets/Ui/cave/effect/posui", 0xFFE0D0A0), "cave");
     addFiles(files, ringEffect("Assets/Ui/cave/effect/hongxin", 0xFFF04060), "cave");
     addFiles(files, ringEffect("Assets/Ui/cave/effect/kaimen", 0xFF80C0FF), "cave");
