@@ -189,6 +189,30 @@ TEST(SampleLayoutPlacement, AwardCellNameKeepsClearOfItsCount) {
     }
 }
 
+// A lucky-draw prize cell: the light that marks the pointer's place rims the cell and
+// stays inside it (its neighbours lie 8 pixels off), and the amount and the won count
+// stand side by side under the prize's icon, never over it.
+TEST(SampleLayoutPlacement, LuckyDrawCellKeepsItsCountsOffTheIcon) {
+    Layout layout("features/welfare/sample/ui/welfare/welfare_qfgood.xml");
+    ASSERT_TRUE(layout.loaded());
+    const Box cell = layout.box("_N_canvas_tab"), icon = layout.box("_N_bitmap_icon"), light = layout.box("_N_Select");
+    auto inside = [](const Box& b, const Box& in) {
+        return b.x >= in.x && b.y >= in.y && b.right() <= in.right() && b.bottom() <= in.bottom();
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+    };
+    EXPECT_TRUE(inside(light, cell)) << "the light runs over the neighbouring cells";
+    EXPECT_STREQ(layout.find("_N_Select").attribute("styleName").as_string(), "Canvas_choose")
+            << "the light must leave the prize visible, not shade it";
+    const char* counts[] = {"_N_label_num", "_N_canvas_numbg", "_N_label_got_num", "_N_canvas_gotbg"};
+    for (const char* count : counts) {
+        EXPECT_TRUE(inside(layout.box(count), cell)) << count << " outside the cell";
+        EXPECT_TRUE(apart(layout.box(count), icon)) << count << " over the icon";
+    }
+    EXPECT_TRUE(apart(layout.box("_N_label_num"), layout.box("_N_label_got_num"))) << "the amount and the won count meet";
+}
+
 // A count badge sits at the top right of the title of the tab it counts for, not in
 // the gap between two tabs: the title is centred in its box, the badge over its right half.
 TEST(SampleLayoutPlacement, TabBadgesSitOnTheirTabs) {
