@@ -516,15 +516,12 @@ int thingPart(Thing thing, P p) {
 
 }  // namespace
 
-Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent) {
-    BitmapData icon(side, side, true, 0x00000000);
-    verticalGradient(icon, Rectangle(0, 0, side, side), mix(colour, 0xFF000000, 0.6), mix(colour, 0xFF000000, 0.85));
-    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
-    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
+void drawThing(BitmapData& bitmap, const Rectangle& square, Thing thing, uint32_t colour, uint32_t accent) {
+    const int side = static_cast<int>(square.width), left = static_cast<int>(square.x), top = static_cast<int>(square.y);
     const double k = side / 64.0, reach = 1.6;
     const auto at = [&](double u, double v) { return thingPart(thing, P{u, v}); };
-    for (int y = 2; y < side - 2; ++y)
-        for (int x = 2; x < side - 2; ++x) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const double u = (x + 0.5) / k, v = (y + 0.5) / k;
             const int part = at(u, v);
             if (part == OUT) continue;
@@ -544,8 +541,17 @@ Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent) {
                 c = mix(c, 0xFF000000, 0.25);
             else if (!at(u - 3, v - 3))
                 c = mix(c, 0xFFFFFFFF, 0.25);
-            icon.setPixel32(x, y, c);
+            bitmap.setPixel32(left + x, top + y, c);
         }
+}
+
+Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent) {
+    BitmapData icon(side, side, true, 0x00000000);
+    verticalGradient(icon, Rectangle(0, 0, side, side), mix(colour, 0xFF000000, 0.6), mix(colour, 0xFF000000, 0.85));
+    // The shapes keep two grid units off the edges, so the frame stays whole.
+    drawThing(icon, Rectangle(0, 0, side, side), thing, colour, accent);
+    frame(icon, Rectangle(0, 0, side, side), 0xFFE0B050);
+    frame(icon, Rectangle(1, 1, side - 2, side - 2), 0xFF5A3A10);
     return png(icon);
 }
 

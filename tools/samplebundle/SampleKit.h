@@ -64,6 +64,8 @@ enum class Thing {
 // `thing` in `colour`, outlined and shaded, its fittings in `accent`, on a dark ground of
 // the colour's hue in the frame of iconPicture: a cell's picture that says what it holds.
 Bytes thingPicture(int side, Thing thing, uint32_t colour, uint32_t accent = 0xFFE8C060);
+// The same thing alone, on what `square` of the bitmap already holds.
+void drawThing(BitmapData& bitmap, const Rectangle& square, Thing thing, uint32_t colour, uint32_t accent = 0xFFE8C060);
 // A monster's head picture: a beast's face (ears, eyes, snout and fangs) in its fur
 // colour on a dark ground, framed; `kind` varies the ears and the eyes.
 Bytes monsterHeadPicture(int side, uint32_t fur, int kind);

@@ -240,6 +240,9 @@ Files uiAtlas() {
                                          // region's edge picks up its neighbour's colour.
                                          {"blank", Rectangle(98, 34, 12, 12)}};
     BitmapData atlas(128, 432, true, 0x00000000);
+    // A reward waiting to be taken: a small gold chest on a clear ground, beside the die.
+    regions.push_back({"award_waiting", Rectangle(40, 396, 32, 32)});
+    drawThing(atlas, Rectangle(40, 396, 32, 32), Thing::Chest, 0xFFB07830);
     regions.push_back({"count_circle", Rectangle(72, 64, 20, 20)});
     regions.push_back({"clear", Rectangle(96, 64, 4, 4)});
     // The canvases' default skin, drawn before a style is applied.
