@@ -189,26 +189,54 @@ TEST(SampleLayoutPlacement, AwardCellNameKeepsClearOfItsCount) {
     }
 }
 
-// A lucky-draw prize cell: the light that marks the pointer's place rims the cell and
-// stays inside it (its neighbours lie 8 pixels off), and the amount and the won count
-// stand side by side under the prize's icon, never over it.
+// A cell's selection light (the lucky draw's pointer, the first-recharge gift's chosen
+// reward) rims its cell and stays inside it, and leaves the prize visible: a quality
+// frame's shaded skin would grey the chosen cell as if it were out of reach.
+TEST(SampleLayoutPlacement, SelectionLightsRimTheirCells) {
+    const struct {
+        const char* layout;
+        const char* light;
+    } cases[] = {
+        {"features/welfare/sample/ui/welfare/welfare_qfgood.xml", "_N_Select"},
+        {"features/shop/sample/ui/purchase/purchasefirst.xml", "_N_canvas_choose"},
+    };
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        int lights = 0;
+        auto check = [&](auto&& self, const pugi::xml_node& parent) -> void {
+            for (auto child : parent.children("component")) {
+                self(self, child);
+                if (std::string(child.attribute("name").as_string()) != c.light) continue;
+                ++lights;
+                const pugi::xml_node tab = parent.find_child_by_attribute("component", "name", "_N_canvas_tab");
+                ASSERT_TRUE(tab) << c.layout << ": a light without its cell";
+                const Box light = layout.box(child), cell = layout.box(tab);
+                EXPECT_TRUE(light.x >= cell.x && light.y >= cell.y && light.right() <= cell.right() &&
+                            light.bottom() <= cell.bottom())
+                        << c.layout << ": the light runs over the neighbouring cells";
+                EXPECT_STREQ(child.attribute("styleName").as_string(), "Canvas_choose") << c.layout;
+            }
+        };
+        check(check, layout.root());
+        EXPECT_GT(lights, 0) << c.layout;
+    }
+}
+
+// A lucky-draw prize cell's amount and won count stand side by side under the
+// prize's icon, never over it.
 TEST(SampleLayoutPlacement, LuckyDrawCellKeepsItsCountsOffTheIcon) {
     Layout layout("features/welfare/sample/ui/welfare/welfare_qfgood.xml");
     ASSERT_TRUE(layout.loaded());
-    const Box cell = layout.box("_N_canvas_tab"), icon = layout.box("_N_bitmap_icon"), light = layout.box("_N_Select");
-    auto inside = [](const Box& b, const Box& in) {
-        return b.x >= in.x && b.y >= in.y && b.right() <= in.right() && b.bottom() <= in.bottom();
-    };
+    const Box cell = layout.box("_N_canvas_tab"), icon = layout.box("_N_bitmap_icon");
     auto apart = [](const Box& a, const Box& b) {
         return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
     };
-    EXPECT_TRUE(inside(light, cell)) << "the light runs over the neighbouring cells";
-    EXPECT_STREQ(layout.find("_N_Select").attribute("styleName").as_string(), "Canvas_choose")
-            << "the light must leave the prize visible, not shade it";
-    const char* counts[] = {"_N_label_num", "_N_canvas_numbg", "_N_label_got_num", "_N_canvas_gotbg"};
-    for (const char* count : counts) {
-        EXPECT_TRUE(inside(layout.box(count), cell)) << count << " outside the cell";
-        EXPECT_TRUE(apart(layout.box(count), icon)) << count << " over the icon";
+    for (const char* count : {"_N_label_num", "_N_canvas_numbg", "_N_label_got_num", "_N_canvas_gotbg"}) {
+        const Box b = layout.box(count);
+        EXPECT_TRUE(b.x >= cell.x && b.y >= cell.y && b.right() <= cell.right() && b.bottom() <= cell.bottom())
+                << count << " outside the cell";
+        EXPECT_TRUE(apart(b, icon)) << count << " over the icon";
     }
     EXPECT_TRUE(apart(layout.box("_N_label_num"), layout.box("_N_label_got_num"))) << "the amount and the won count meet";
 }
