@@ -223,6 +223,52 @@ TEST(SampleLayoutPlacement, SelectionLightsRimTheirCells) {
     }
 }
 
+// A cell's quality frame, restyled by the item it shows, starts on a nine-slice style:
+// a plain first style's image would be replaced by a new nine-slice background at its
+// texture's natural size, a coloured corner peeking from under the icon.
+TEST(SampleLayoutPlacement, QualityFramesStartStretchable) {
+    pugi::xml_document css;
+    {
+        std::ifstream in(kSource + "/tools/samplebundle/data/uiCss.xml", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        ASSERT_TRUE(css.load_string(text.c_str()));
+    }
+    auto stretchable = [&](const std::string& style) {
+        const pugi::xml_node node =
+                css.child("css").find_child_by_attribute("component", "name", "Canvas").find_child_by_attribute(
+                        "style", "name", style.c_str());
+        const std::string rect = node.attribute("rect").as_string();
+        return node && !rect.empty() && rect != "0,0,0,0";
+    };
+    const struct {
+        const char* layout;
+        const char* frame;  // the frames' names begin so
+    } cases[] = {
+        {"features/tower/sample/ui/copy/item_leizhuReward.xml", "_N_canvas_kuang"},
+        {"features/tower/sample/ui/ylhouse/ylhouse_prize_list.xml", "_N_canvas_iconbg"},
+        {"features/welfare/sample/ui/welfare/welfare_qfgood.xml", "_N_canvas_tab"},
+        {"features/shop/sample/ui/purchase/purchasefirst.xml", "_N_canvas_tab"},
+        {"features/equip/sample/ui/item/item_cp_item.xml", "_L_canvas_mcbg_1"},
+    };
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        int frames = 0;
+        auto check = [&](auto&& self, const pugi::xml_node& parent) -> void {
+            for (auto child : parent.children("component")) {
+                self(self, child);
+                if (std::string(child.attribute("name").as_string()).rfind(c.frame, 0) != 0) continue;
+                ++frames;
+                EXPECT_TRUE(stretchable(child.attribute("styleName").as_string()))
+                        << c.layout << ": " << child.attribute("name").as_string() << " starts on "
+                        << child.attribute("styleName").as_string();
+            }
+        };
+        check(check, layout.root());
+        EXPECT_GT(frames, 0) << c.layout;
+    }
+}
+
 // A lucky-draw prize cell's amount and won count stand side by side under the
 // prize's icon, never over it.
 TEST(SampleLayoutPlacement, LuckyDrawCellKeepsItsCountsOffTheIcon) {
