@@ -17,6 +17,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_frame3" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_choose" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas48" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas_bar" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas_bar_anger" skin="Canvas48" rect="0,0,0,0"/>
