@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/runtime/system/BackgroundWork.h"
 #include "platform/runtime/system/EventLoop.h"
 
 namespace runtime {
@@ -34,6 +35,9 @@ std::weak_ptr<int> gFreeingPending;
 uint64_t gFreeingPasses = 0;
 }  // namespace
 
+// On the next turn, once the rest of the close has freed what it frees, and on the
+// worker: a trim walks the whole heap (about a millisecond, tens on a loaded machine),
+// which the frame that ran it used to pay.
 void System::returnFreedMemorySoon() {
     if (!gFreeingPending.expired()) return;
     auto pending = std::make_shared<int>(0);
@@ -41,9 +45,13 @@ void System::returnFreedMemorySoon() {
     EventLoop::instance().post([pending] {
         gFreeingPending.reset();
         ++gFreeingPasses;
+        BackgroundWork::run(
+            [] {
 #if defined(__GLIBC__)
-        malloc_trim(0);
+                malloc_trim(0);
 #endif
+            },
+            nullptr);
     });
 }
 

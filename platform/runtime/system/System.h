@@ -9,9 +9,10 @@ public:
     System() = delete;
     // Resident memory of the process in bytes (/proc/self/statm); 0 where it cannot be read.
     static uint32_t totalMemory();
-    // After a screen closes: on a later turn, hands the heap's free pages back to the
-    // system (glibc keeps freed memory for reuse, so the pictures, tables and layouts of
-    // closed windows would stay resident). Calls before that turn share one pass.
+    // After a screen closes: on a later turn, the runtime's worker hands the heap's free
+    // pages back to the system (glibc keeps freed memory for reuse, so the pictures,
+    // tables and layouts of closed windows would stay resident). Calls before that turn
+    // share one pass.
     static void returnFreedMemorySoon();
     // Passes made by returnFreedMemorySoon (tests).
     static uint64_t freedMemoryPasses();

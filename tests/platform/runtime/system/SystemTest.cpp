@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include "platform/runtime/system/BackgroundWork.h"
 #include "platform/runtime/system/EventLoop.h"
 #include "platform/runtime/system/System.h"
 
+using runtime::BackgroundWork;
 using runtime::EventLoop;
 using runtime::System;
 
@@ -40,6 +45,25 @@ TEST_F(SystemTest, APassDroppedWithTheLoopsWorkIsPostedAgain) {
     System::returnFreedMemorySoon();
     loop.runPending();
     EXPECT_EQ(System::freedMemoryPasses(), before + 1);
+}
+
+// The heap walk costs the game thread nothing: the pass runs as a job of the worker.
+TEST_F(SystemTest, FreedMemoryIsReturnedOffTheGameThread) {
+    auto& loop = EventLoop::instance();
+    // Jobs run in order: once this one is done, passes of earlier tests are too.
+    bool drained = false;
+    BackgroundWork::run([] {}, [&] { drained = true; });
+    loop.runUntilIdle();
+    ASSERT_TRUE(drained);
+    std::atomic<int> offThread{0}, onThread{0};
+    const std::thread::id game = std::this_thread::get_id();
+    BackgroundWork::setJobObserver([&] { ++(std::this_thread::get_id() == game ? onThread : offThread); });
+    System::returnFreedMemorySoon();
+    EXPECT_EQ(offThread.load(), 0) << "not inside the close";
+    loop.runUntilIdle();
+    BackgroundWork::setJobObserver(nullptr);
+    EXPECT_EQ(offThread.load(), 1);
+    EXPECT_EQ(onThread.load(), 0);
 }
 
 }  // namespace
