@@ -233,6 +233,14 @@ void GlesContext3D::backendPresent() {
     mDevice->makeCurrent();
     ++mPresentCount;
     if (!mDevice->isWindow()) {
+        // One frame in flight. Nothing else waits for a headless rasteriser, and llvmpipe
+        // keeps what it allocates for the frames queued ahead of it (some 80 MB over a
+        // long session, held until the context ends) when the game runs ahead.
+        if (mFrameFence) {
+            glClientWaitSync(static_cast<GLsync>(mFrameFence), GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NS);
+            glDeleteSync(static_cast<GLsync>(mFrameFence));
+        }
+        mFrameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
         return;
     }
@@ -314,6 +322,11 @@ void GlesContext3D::backendReadPixels(uint32_t* pixels, int width, int height) {
 }
 
 void GlesContext3D::backendDispose() {
+    if (mFrameFence && mDevice->alive()) {
+        mDevice->makeCurrent();
+        glDeleteSync(static_cast<GLsync>(mFrameFence));
+    }
+    mFrameFence = nullptr;
     mDevice->destroy();
     mBackFramebuffer = mBackColor = mBackDepth = 0;
 }

@@ -66,6 +66,10 @@ private:
     uint32_t mBackColor = 0;
     uint32_t mBackDepth = 0;
     uint64_t mPresentCount = 0;
+    // The headless frame handed over last (a GLsync), waited for at the next present;
+    // a rasteriser that takes longer than the bound no longer holds the game.
+    void* mFrameFence = nullptr;
+    static constexpr uint64_t FRAME_WAIT_NS = 1000000000;
     struct Placement {
         int windowWidth = 0, windowHeight = 0, x = 0, y = 0, width = 0, height = 0;
         bool operator==(const Placement&) const = default;
