@@ -37,7 +37,7 @@ uint64_t gFreeingPasses = 0;
 
 // On the next turn, once the rest of the close has freed what it frees, and on the
 // worker: a trim walks the whole heap (about a millisecond, tens on a loaded machine),
-// which the frame that ran it used to pay.
+// time the game thread's frame should not pay.
 void System::returnFreedMemorySoon() {
     if (!gFreeingPending.expired()) return;
     auto pending = std::make_shared<int>(0);
