@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <pugixml.hpp>
 
 #include "display/display/Image.h"
@@ -45,6 +46,64 @@ void toUtf16(const std::string& text, std::u16string& out) {
         } else {
             out.push_back(static_cast<char16_t>(code));
         }
+    }
+}
+
+// Chinese and Japanese text has no spaces: a line may break between two
+// characters when one of them is an ideograph (or kana, hangul, full-width form).
+bool isIdeographic(char16_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+// Closing and trailing marks never start a line.
+bool noBreakBefore(char16_t c) {
+    static constexpr std::u16string_view kMarks =
+        u"，。、；：？！）》」』】〕〉〗〙〛”’…‥·・ー～々〻ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        u"％‰℃，．：；？！）］｝｠｣%,.;:?!)]}";
+    return kMarks.find(c) != std::u16string_view::npos || (c >= 0xDC00 && c <= 0xDFFF);
+}
+
+// Opening marks never end a line.
+bool noBreakAfter(char16_t c) {
+    static constexpr std::u16string_view kMarks = u"“‘（《「『【〔〈〖〘〚（［｛｟｢￥＄([{$";
+    return kMarks.find(c) != std::u16string_view::npos || (c >= 0xD800 && c <= 0xDBFF);
+}
+
+// Quotes and title marks whose text a line keeps whole (a quoted name).
+char16_t closingMark(char16_t c) {
+    switch (c) {
+        case u'“': return u'”';
+        case u'‘': return u'’';
+        case u'《': return u'》';
+        case u'「': return u'」';
+        case u'『': return u'』';
+        default: return 0;
+    }
+}
+
+// breakBefore[i]: a line may start at unit i without a space before it. Spaces
+// and tabs keep their own rule in the layout.
+void findIdeographicBreaks(const std::u16string& units, std::vector<uint8_t>& breakBefore) {
+    const size_t n = units.size();
+    breakBefore.assign(n, 0);
+    for (size_t i = 1; i < n; ++i) {
+        const char16_t a = units[i - 1], b = units[i];
+        if (!isIdeographic(a) && !isIdeographic(b)) continue;
+        if (a == CHAR_SPACE || a == CHAR_TAB || a == CHAR_NEWLINE || a == CHAR_CARRIAGE_RETURN) continue;
+        if (noBreakBefore(b) || noBreakAfter(a)) continue;
+        breakBefore[i] = 1;
+    }
+    // A quoted span that closes on its paragraph is kept whole.
+    for (size_t open = 0; open < n; ++open) {
+        const char16_t close = closingMark(units[open]);
+        if (!close) continue;
+        size_t end = open + 1;
+        while (end < n && units[end] != close && units[end] != CHAR_NEWLINE && units[end] != CHAR_CARRIAGE_RETURN)
+            ++end;
+        if (end >= n || units[end] != close) continue;
+        for (size_t i = open + 1; i <= end; ++i) breakBefore[i] = 0;
+        open = end;
     }
 }
 
@@ -227,7 +286,10 @@ bool BitmapFont::layoutPass(double fontSize, double width, double height, bool k
     double currentY = 0;
 
     if (mLineHeight <= containerHeight) {
+        // The last place the line may break: a space or tab (dropped at the
+        // break), or the character before an ideographic break (kept).
         int32_t lastWhiteSpace = -1;
+        bool breakIsSpace = false;
         int32_t lastCharID = -1;
         double currentX = 0;
         Line* currentLine = &lineAt(0);
@@ -242,7 +304,13 @@ bool BitmapFont::layoutPass(double fontSize, double width, double height, bool k
             } else if (!bitmapChar) {
                 mMissing.push_back(charID);
             } else {
-                if (charID == CHAR_SPACE || charID == CHAR_TAB) lastWhiteSpace = i;
+                if (charID == CHAR_SPACE || charID == CHAR_TAB) {
+                    lastWhiteSpace = i;
+                    breakIsSpace = true;
+                } else if (i > 0 && mBreakBefore[static_cast<size_t>(i)] && !currentLine->empty()) {
+                    lastWhiteSpace = i - 1;
+                    breakIsSpace = false;
+                }
                 if (kerning) currentX += bitmapChar->getKerning(lastCharID);
 
                 std::unique_ptr<CharLocation> location = takeLocation(bitmapChar);
@@ -270,12 +338,13 @@ bool BitmapFont::layoutPass(double fontSize, double width, double height, bool k
                 finished = true;
             } else if (lineFull) {
                 Line& fullLine = mLines[numLines++];
-                if (lastWhiteSpace == i) releaseLocations(fullLine, 1);
+                if (lastWhiteSpace == i && breakIsSpace) releaseLocations(fullLine, 1);
                 if (currentY + 2 * mLineHeight <= containerHeight) {
                     currentLine = &lineAt(numLines);
                     currentX = 0;
                     currentY += mLineHeight;
                     lastWhiteSpace = -1;
+                    breakIsSpace = false;
                     lastCharID = -1;
                 } else {
                     break;
@@ -295,6 +364,7 @@ const std::vector<CharLocation*>& BitmapFont::arrangeChars(double width, double 
     mLastLayoutFits = true;
     if (text.empty()) return mResult;
     toUtf16(text, mUnits);
+    findIdeographicBreaks(mUnits, mBreakBefore);
 
     if (fontSize < 0) fontSize *= -mSize;
 

@@ -1,7 +1,8 @@
 #pragma once
 // A font whose glyphs are regions of one texture, read from a descriptor in the
 // BMFont XML format. It lays a string out in a box (explicit breaks, breaks at
-// spaces and tabs, kerning, shrinking until the text fits, alignment) and emits
+// spaces and tabs and between ideographs, never before a closing mark nor inside
+// a quoted name, kerning, shrinking until the text fits, alignment) and emits
 // the glyphs into a quad batch or as a sprite of images. Placed glyphs come from
 // a pool (every location goes back to it, also those of lines taken back and of
 // abandoned passes), so a layout is valid only until the next layout on the same font.
@@ -127,6 +128,7 @@ private:
 
     // Layout scratch, reused from one layout to the next.
     std::u16string mUnits;
+    std::vector<uint8_t> mBreakBefore;  // per unit: an ideographic line break may come before it
     std::vector<Line> mLines;
     std::vector<CharLocation*> mResult;
     std::vector<int32_t> mMissing;  // codes without a glyph met by the last pass

@@ -13,6 +13,7 @@
 #include "display/textures/SubTexture.h"
 #include "platform/runtime/lang/Error.h"
 #include "platform/runtime/lang/Trace.h"
+#include "platform/runtime/lang/Utf8.h"
 #include "platform/runtime/lang/XML.h"
 #include "tests/support/FakeTexture.h"
 
@@ -174,6 +175,52 @@ INSTANTIATE_TEST_SUITE_P(
                    100, 100, -1, "left", "top", false, true, "a@1,2 b@11,2", 1},
         LayoutCase{"spaces advance but are not in the result", "a  b", 100, 100, -1, "left", "top", false, true,
                    "a@1,2 b@21,2", 1}));
+
+// Chinese lines: every glyph 8 wide at xoffset 1, advancing 10, so a box W wide
+// holds the glyphs whose pen starts at or before W - 9.
+std::shared_ptr<BitmapFont> makeChineseFont() {
+    const std::u32string glyphs = U"购买钻石不足是否充值熔炉战锤，？“”30";
+    std::string xml = R"(<font><info face="Han" size="10"/><common lineHeight="12" base="9"/><chars>)";
+    for (char32_t c : glyphs)
+        xml += "<char id=\"" + std::to_string(static_cast<uint32_t>(c)) +
+               "\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xoffset=\"1\" yoffset=\"2\" xadvance=\"10\"/>";
+    xml += "</chars></font>";
+    return makeFont(1, xml.c_str());
+}
+
+// The laid-out lines, "|" between them.
+std::string lines(const std::vector<CharLocation*>& locations) {
+    std::u32string out;
+    double y = NAN;
+    for (const CharLocation* location : locations) {
+        if (!std::isnan(y) && location->y != y) out += U'|';
+        y = location->y;
+        out += static_cast<char32_t>(location->char_->charID());
+    }
+    return runtime::codePointsToUtf8(out);
+}
+
+TEST(BitmapFontTest, ChineseLinesBreakBetweenIdeographsButNotBeforeClosingMarksNorInsideQuotes) {
+    struct Case {
+        const char* what;
+        const char* text;
+        double width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"digits stay together beside ideographs", "购买30钻", 35, "购买|30钻"},
+        {"a question mark never starts a line", "充值？", 25, "充|值？"},
+        {"nor a comma", "钻石不足，是否", 45, "钻石不|足，是否"},
+        {"a closing quote never starts a line", "买“熔炉战锤”", 65, "买|“熔炉战锤”"},
+        {"an opening quote never ends one, and the quoted name stays whole", "购买“钻石”", 45, "购买|“钻石”"},
+        {"a quote never closed breaks as plain text", "买“熔炉战锤", 45, "买“熔炉|战锤"},
+        {"a quoted name longer than the line breaks where it overflows", "“熔炉战锤”", 35, "“熔炉|战锤”"},
+    };
+    auto font = makeChineseFont();
+    for (const Case& c : cases)
+        EXPECT_EQ(lines(font->arrangeChars(c.width, 100, c.text, -1, "left", "top", false, true)), c.expected)
+            << c.what;
+}
 
 TEST(BitmapFontTest, AutoScaleOfHugeOrInfiniteSizesEnds) {
     auto font = makeFont();
