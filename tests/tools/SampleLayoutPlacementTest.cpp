@@ -143,6 +143,9 @@ TEST(SampleLayoutPlacement, WarningTipMessageIsCentredInItsBox) {
     EXPECT_EQ(std::string(tip.find("_T_label_info").attribute("VAlign").as_string()), "center");
     EXPECT_LE(click.bottom(), bg.bottom());
     EXPECT_GE(click.y + click.h / 2, info.bottom() - 4) << "the touch line stands below the message";
+    // Its glyphs, centred in the label, keep a margin above the box's edge.
+    const double glyphBottom = click.y + click.h / 2 + tip.find("_T_label_click").attribute("size").as_double() / 2;
+    EXPECT_LE(glyphBottom, bg.bottom() - 12) << "the touch line sits on the box's bottom edge";
 }
 
 // Labels beside a button keep clear of it.
