@@ -39,6 +39,15 @@ constexpr double BUTTON_FONT_SIZE = 30;
 constexpr double CAPTION_MARGIN = 18;
 // Widened buttons keep this far from the alert's sides.
 constexpr double EDGE = 12;
+// The message keeps this far from the panel's sides, clear of its border.
+constexpr double TEXT_MARGIN = 24;
+constexpr double TEXT_SIZE = 28;
+// The smallest size a message is drawn at to keep it on one line.
+constexpr double MIN_ONE_LINE_SIZE = 24;
+// Room kept beside the measured line, so the field's own layout never wraps it.
+constexpr double FIT_SLACK = 2;
+constexpr int32_t PROBE_WIDTH = 4096;
+constexpr int32_t PROBE_HEIGHT = 100;
 
 // Half of a difference, truncated then floored, as every centring here does.
 double half(double difference) { return std::floor(std::trunc(difference) / 2); }
@@ -178,7 +187,7 @@ void Alert::setText(const std::string& value) {
         // `show` sizes the alert only after its text: a field made with no width
         // could never be widened by the layout (nothing to scale), so it starts at 1.
         _txt = std::make_shared<engine::text::TextField>(std::max(_width - 30, 1), std::max(_height - 66, 1), value,
-                                                          FONT, 28, WHITE);
+                                                          FONT, TEXT_SIZE, WHITE);
         _txt->setHAlign("center");
         _txt->setVAlign("center");
         _txt->setAutoSize("none");
@@ -190,6 +199,7 @@ void Alert::setText(const std::string& value) {
     }
     _txt->setText(value);
     addChild(_txt);
+    if (_textHeight > 0) fitText();
 }
 
 void Alert::createBackImage() {
@@ -277,8 +287,9 @@ void Alert::layout() {
     double bh = first->height();
     if (_txt) {
         // The message ends where the button row starts, never under it.
-        _txt->setWidth(std::max(_width - 40, 0));
-        _txt->setHeight(std::max(_height - bh - BUTTON_BOTTOM - _txt->y(), 0.0));
+        _textHeight = std::max(_height - bh - BUTTON_BOTTOM - _txt->y(), 0.0);
+        _txt->setHeight(_textHeight);
+        fitText();
     }
     double n = static_cast<double>(_buttons.size());
     const double gaps = BUTTON_GAP * (n - 1);
@@ -304,6 +315,30 @@ void Alert::layout() {
         const auto& prev = _buttons[i - 1];
         _buttons[i]->setX(prev->x() + prev->width() + BUTTON_GAP);
         _buttons[i]->setY(first->y());
+    }
+}
+
+void Alert::fitText() {
+    const double room = std::max(0.0, _width - 2 * TEXT_MARGIN);
+    _txt->setWidth(room);
+    _txt->setX(TEXT_MARGIN);
+    _txt->setFontSize(TEXT_SIZE);
+    // The field's own size is not asked: that would draw it at once, at a size
+    // the next step of `show` may still change.
+    if (room < 1 || _textHeight < 1 || _txt->text().empty()) return;
+    // A message a little longer than one line is drawn a little smaller on one
+    // line: a short question wrapped leaves a word or a name cut in two.
+    auto probe = std::make_shared<engine::text::TextField>(PROBE_WIDTH, PROBE_HEIGHT, _txt->text(), FONT, TEXT_SIZE,
+                                                           WHITE);
+    probe->setAutoSize("none");
+    const double oneLine = probe->textBounds().width;
+    if (oneLine <= room - FIT_SLACK) return;
+    for (double size = std::floor(TEXT_SIZE * (room - FIT_SLACK) / oneLine); size >= MIN_ONE_LINE_SIZE; --size) {
+        probe->setFontSize(size);
+        if (probe->textBounds().width <= room - FIT_SLACK) {
+            _txt->setFontSize(size);
+            return;
+        }
     }
 }
 

@@ -121,6 +121,9 @@ private:
     static Labels& labels();
     static void onTouchMask(engine::events::TouchEvent* event);
     std::string caption(const char* key, const std::string& fallback) const;
+    // Places the message within the panel's margins, at the size that keeps a
+    // nearly one-line message on one line.
+    void fitText();
 
     static inline std::vector<std::shared_ptr<Alert>> sAlerts;
     static inline std::shared_ptr<engine::display::Image> sMask;
@@ -130,6 +133,7 @@ private:
     int32_t _height = 0;
     runtime::Value _para;
     std::shared_ptr<engine::text::TextField> _txt;
+    double _textHeight = 0;  // the message's room above the buttons, as the last layout left it
     int32_t _buttonFlags = 0;
     std::shared_ptr<Scale9Image> _backImage;
     std::vector<std::shared_ptr<Scale9Button>> _buttons;

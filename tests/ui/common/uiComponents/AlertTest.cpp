@@ -94,10 +94,53 @@ TEST_F(AlertTest, ButtonsComeInFixedOrderAtTheirPlaces) {
         EXPECT_EQ(alert->text(), "message");
         // The message fills the box above the buttons (it was sized after being made).
         ASSERT_TRUE(alert->textField());
-        EXPECT_EQ(alert->textField()->width(), c.width - 40);
         EXPECT_EQ(alert->textField()->y() + alert->textField()->height(), c.y);
     }
     EXPECT_EQ(Alert::openAlerts().size(), cases.size()) << "no queue: every call opens one more";
+}
+
+// The message stands centred, clear of the panel's border. A confirmation a
+// little longer than the room stays on one line, a little smaller, instead of
+// leaving its last word or name alone on a second line; a long message wraps
+// at full size.
+TEST_F(AlertTest, TheMessageStaysClearOfTheBorderAndAShortOneOnOneLine) {
+    struct Case {
+        const char* message;
+        int32_t width;
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"message", 370, true},
+        {"钻石不足，是否立即充值？", 370, true},
+        {"确认花费30钻石购买守卫之刃", 370, true},
+        {"花费50钻石恢复120点体力？", 370, true},
+        {"花费120钻石购买“熔炉战锤”？", 400, true},
+        {"该档位还需600钻石，充值后可达到第1档，是否充值？", 370, false},
+        {"The connection to the server was lost. Do you want to reconnect now?", 370, false},
+    };
+    constexpr double kMargin = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto alert = Alert::show(c.message, Alert::OK | Alert::CANCEL, nullptr, false, c.width, 200);
+        const auto& field = alert->textField();
+        ASSERT_TRUE(field);
+        EXPECT_GE(field->x(), kMargin);
+        EXPECT_NEAR(field->x() + field->width() / 2, c.width / 2.0, 1);
+        const runtime::Rectangle drawn = field->textBounds();
+        EXPECT_GE(field->x() + drawn.x, kMargin);
+        EXPECT_LE(field->x() + drawn.x + drawn.width, c.width - kMargin);
+        const double lineHeight =
+            std::make_shared<engine::text::TextField>(4096, 100, "一", "QV_Font", field->fontSize(), 0xFFFFFF)
+                ->textBounds()
+                .height;
+        if (c.oneLine) {
+            EXPECT_LT(drawn.height, 1.5 * lineHeight);
+            EXPECT_GE(field->fontSize(), 24);
+        } else {
+            EXPECT_GT(drawn.height, 1.5 * lineHeight);
+            EXPECT_EQ(field->fontSize(), 28);
+        }
+    }
 }
 
 // A message too long for its box, a path without a break among it, is drawn
