@@ -143,8 +143,11 @@ TEST(SampleLayoutPlacement, WarningTipMessageIsCentredInItsBox) {
     EXPECT_EQ(std::string(tip.find("_T_label_info").attribute("VAlign").as_string()), "center");
     EXPECT_LE(click.bottom(), bg.bottom());
     EXPECT_GE(click.y + click.h / 2, info.bottom() - 4) << "the touch line stands below the message";
-    // Its glyphs, centred in the label, keep a margin above the box's edge.
-    const double glyphBottom = click.y + click.h / 2 + tip.find("_T_label_click").attribute("size").as_double() / 2;
+    // Its glyphs (drawn 4 points above the described size), centred in the
+    // label, keep a margin above the box's edge.
+    const double size = tip.find("_T_label_click").attribute("size").as_double() + 4;
+    EXPECT_GE(click.h, size * 1.2) << "the touch line is lower than its font";
+    const double glyphBottom = click.y + click.h / 2 + size / 2;
     EXPECT_LE(glyphBottom, bg.bottom() - 12) << "the touch line sits on the box's bottom edge";
 }
 

@@ -72,7 +72,7 @@ TEST_F(SampleTextTableTest, SuffixesAndUnitsOfTheLowerIdsReadAsTheirUse) {
 TEST_F(SampleTextTableTest, TheRechargeSumAndItsShortfallAlertNameTheirUnits) {
     EXPECT_EQ(LanguageConfig::Get(517) + "60" + LanguageConfig::Get(518), "再充值60元");
     EXPECT_EQ(LanguageConfig::Get(524) + "600" + LanguageConfig::Get(525) + "1" + LanguageConfig::Get(526),
-              "该档位还需600钻石，充值后可达到第1档，是否充值？");
+              "再充600钻石可达第1档，是否充值？");
 }
 
 // The trade filter tells a chosen option by the first character of its caption
