@@ -42,6 +42,7 @@ TEST(PopUpBackgrounds, EveryPopUpLiesOnAnOpaqueSkin) {
 
     const char* layouts[] = {
         "tools/samplebundle/data/tishikuang.xml",  // the warning tip
+        "tools/samplebundle/data/Role_Lvup.xml",   // the player's level-up prompt
         "tools/samplebundle/data/vip_member.xml",
         "tools/samplebundle/data/welfare_award_tips.xml",
         "tools/samplebundle/data/welfare_award_tips2.xml",
