@@ -207,17 +207,20 @@ TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
     page->dispose();
 }
 
-// The fight's caption is laid over the effect's centre and clear of both
-// rankings' full pages of rows.
-TEST_F(GuildPictures, TheBattleCaptionStandsOnTheEffectBelowTheRankings) {
+// The fight's caption stands inside the log box, below both rankings' full
+// pages of rows and clear of the effect's ring (the sample ring reaches 34
+// from its centre), so the ring never covers a character.
+TEST_F(GuildPictures, TheBattleCaptionStandsInTheLogBoxClearOfTheEffect) {
     using Module::GuildBattle::view::GuildBattleInfoView;
     auto page = std::make_shared<GuildBattleInfoView>();
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
     auto* caption = dynamic_cast<engine::text::TextField*>(tour::HeadlessTap::findNamed(page.get(), "_N_label_pk"));
     ASSERT_TRUE(caption);
     const auto box = caption->getBounds(page.get());
-    EXPECT_DOUBLE_EQ(box.x + box.width / 2, GuildBattleInfoView::EFFECT_X);
-    EXPECT_DOUBLE_EQ(box.y + box.height / 2, GuildBattleInfoView::EFFECT_Y);
+    constexpr double kRing = 34;
+    const runtime::Rectangle ring(GuildBattleInfoView::EFFECT_X - kRing, GuildBattleInfoView::EFFECT_Y - kRing,
+                                  2 * kRing, 2 * kRing);
+    EXPECT_FALSE(ring.intersects(box)) << "the effect's ring lies over the caption";
     // Seven rows of 27 from y 220, and the tables framing them.
     EXPECT_GE(box.y, 220 + 7 * 27);
     for (const char* table : {"_N_canvas_list1", "_N_canvas_list2"}) {
@@ -225,6 +228,12 @@ TEST_F(GuildPictures, TheBattleCaptionStandsOnTheEffectBelowTheRankings) {
         ASSERT_TRUE(frame) << table;
         EXPECT_FALSE(frame->getBounds(page.get()).intersects(box)) << table;
     }
+    auto* log = tour::HeadlessTap::findNamed(page.get(), "_N_canvas_list3");
+    ASSERT_TRUE(log);
+    const auto frame = log->getBounds(page.get());
+    EXPECT_TRUE(box.x >= frame.x && box.y >= frame.y && box.x + box.width <= frame.x + frame.width &&
+                box.y + box.height <= frame.y + frame.height)
+        << "the caption crosses the log box's border";
     page->dispose();
 }
 
