@@ -59,14 +59,13 @@ bool isIdeographic(char16_t c) {
 // Closing and trailing marks never start a line.
 bool noBreakBefore(char16_t c) {
     static constexpr std::u16string_view kMarks =
-        u"，。、；：？！）》」』】〕〉〗〙〛”’…‥·・ー～々〻ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-        u"％‰℃，．：；？！）］｝｠｣%,.;:?!)]}";
+        u"，。、；：？！）》」』】〉”’…·ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％．］｝%,.;:?!)]}";
     return kMarks.find(c) != std::u16string_view::npos || (c >= 0xDC00 && c <= 0xDFFF);
 }
 
 // Opening marks never end a line.
 bool noBreakAfter(char16_t c) {
-    static constexpr std::u16string_view kMarks = u"“‘（《「『【〔〈〖〘〚（［｛｟｢￥＄([{$";
+    static constexpr std::u16string_view kMarks = u"“‘（《「『【〈［｛￥([{$";
     return kMarks.find(c) != std::u16string_view::npos || (c >= 0xD800 && c <= 0xDBFF);
 }
 
