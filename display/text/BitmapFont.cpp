@@ -93,14 +93,23 @@ void findIdeographicBreaks(const std::u16string& units, std::vector<uint8_t>& br
         if (noBreakBefore(b) || noBreakAfter(a)) continue;
         breakBefore[i] = 1;
     }
-    // A quoted span that closes on its paragraph is kept whole.
+    // A quoted span that closes on its paragraph is kept whole. A mark found
+    // unclosed up to some point spares the later marks of its kind that search
+    // (a text of many unclosed quotes stays linear).
+    constexpr std::u16string_view kClosers = u"”’》」』";
+    size_t unclosedUntil[kClosers.size()] = {};
     for (size_t open = 0; open < n; ++open) {
         const char16_t close = closingMark(units[open]);
         if (!close) continue;
+        const size_t kind = kClosers.find(close);
+        if (open < unclosedUntil[kind]) continue;
         size_t end = open + 1;
         while (end < n && units[end] != close && units[end] != CHAR_NEWLINE && units[end] != CHAR_CARRIAGE_RETURN)
             ++end;
-        if (end >= n || units[end] != close) continue;
+        if (end >= n || units[end] != close) {
+            unclosedUntil[kind] = end;
+            continue;
+        }
         for (size_t i = open + 1; i <= end; ++i) breakBefore[i] = 0;
         open = end;
     }
