@@ -331,6 +331,8 @@ void Alert::fitText() {
     auto probe = std::make_shared<engine::text::TextField>(PROBE_WIDTH, PROBE_HEIGHT, _txt->text(), FONT, TEXT_SIZE,
                                                            WHITE);
     probe->setAutoSize("none");
+    // A message wider than the probe shrinks in it instead of being cut (and reported).
+    probe->setAutoScale(true);
     const double oneLine = probe->textBounds().width;
     if (oneLine <= room - FIT_SLACK) return;
     for (double size = std::floor(TEXT_SIZE * (room - FIT_SLACK) / oneLine); size >= MIN_ONE_LINE_SIZE; --size) {
