@@ -475,3 +475,18 @@ TEST(SampleLayoutPlacement, TheFightsUnitLevelsStandClearOfTheHitNumbers) {
 }
 
 }  // namespace
+
+// The role screen's coloured description takes its field's place with runs 40 high,
+// their text centred in them: the plain line under it must start below that text.
+TEST(SampleLayoutPlacement, TheRoleScreensDescriptionLinesDoNotOverlap) {
+    Layout panel("tools/samplebundle/data/login_role_panel.xml");
+    ASSERT_TRUE(panel.loaded());
+    const auto coloured = panel.find("_N_jscontent");
+    const auto plain = panel.find("_N_cardescribe");
+    ASSERT_TRUE(coloured && plain);
+    const double colouredBottom =
+        panel.box(coloured).y + 40.0 / 2 + coloured.attribute("size").as_double() / 2;
+    const Box p = panel.box(plain);
+    const double plainTop = p.y + p.h / 2 - plain.attribute("size").as_double() / 2;
+    EXPECT_GE(plainTop, colouredBottom + 2);
+}
