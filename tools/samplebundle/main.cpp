@@ -337,6 +337,14 @@ Files uiAtlas() {
     atlas.fillRect(Rectangle(114, 18, 12, 12), 0xFFB0B8C8);
     atlas.fillRect(Rectangle(66, 34, 12, 12), 0xFFF0C040);
     for (int row = 0; row < 8; ++row) atlas.fillRect(Rectangle(88 - row, 36 + row, 1 + 2 * row, 1), 0xFF40E040);
+    // The tab bar's scroll arrows, the up arrow turned to each side, clear of the
+    // die and the chest on their left.
+    regions.push_back({"arrow_left", Rectangle(76, 400, 16, 16)});
+    regions.push_back({"arrow_right", Rectangle(96, 400, 16, 16)});
+    for (int col = 0; col < 8; ++col) {
+        atlas.fillRect(Rectangle(80 + col, 408 - col, 1, 1 + 2 * col), 0xFF40E040);
+        atlas.fillRect(Rectangle(107 - col, 408 - col, 1, 1 + 2 * col), 0xFF40E040);
+    }
     for (const auto& [left, colour] : {std::pair{96, 0xFFF8C830u}, std::pair{112, 0xFF384058u}})
         for (int row = 0; row < 7; ++row) {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
