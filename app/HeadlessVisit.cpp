@@ -245,6 +245,7 @@ void HeadlessVisit::afterFrame(engine::core::Engine& engine, const std::function
                 tab && tab->stage() ? tab->getBounds(engine.stage().get()) : runtime::Rectangle();
             if (!mStill.count(StillFrames::busy(), place, PICTURE_FRAMES)) break;
             if (!stop.pictureDuringBattle && !tour::pictureNow()) break;
+            if (stop.pictureWhen && !stop.pictureWhen()) break;
             mStep = Step::Tap;
             mFrames = 0;
             mCovered = 0;

@@ -58,6 +58,9 @@ struct VisitStop {
     std::function<bool()> nothingToClose = {};
     // Called every frame while the tour waits for `reached` (a battle to play, say).
     std::function<void(engine::core::Engine&)> whileWaiting = {};
+    // Checked once the screen has stood still: false while the picture must wait
+    // for something passing over it (a word still fading).
+    std::function<bool()> pictureWhen = {};
     // The button is a tab of the content area's bar: the bar is swiped while
     // the tab is out of view.
     bool tab = false;

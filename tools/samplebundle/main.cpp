@@ -345,6 +345,12 @@ Files uiAtlas() {
         atlas.fillRect(Rectangle(80 + col, 408 - col, 1, 1 + 2 * col), 0xFF40E040);
         atlas.fillRect(Rectangle(107 - col, 408 - col, 1, 1 + 2 * col), 0xFF40E040);
     }
+    // A slot that holds nothing: dark inside a dim rim, so no grade colour suggests a thing.
+    const Rectangle emptySlot(76, 382, 16, 16);
+    regions.push_back({"frame_empty", emptySlot});
+    atlas.fillRect(emptySlot, 0xC0101820);
+    frame(atlas, emptySlot, 0xFF505868);
+    frame(atlas, Rectangle(emptySlot.x + 1, emptySlot.y + 1, 14, 14), 0xFF303848);
     for (const auto& [left, colour] : {std::pair{96, 0xFFF8C830u}, std::pair{112, 0xFF384058u}})
         for (int row = 0; row < 7; ++row) {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2

@@ -2,7 +2,8 @@
 // of the tower modes on its first tab, the cave's entry page. "cavegrid": its
 // enter button opens the grid screen, standing once every cell and picture is
 // in. "cavemove": a closed block beside the open ones is tapped; the server
-// opens it and its move notice shows. "caverules": the grid's rules label opens
+// opens it and its move notice shows, pictured once the move's floating word
+// has faded away. "caverules": the grid's rules label opens
 // the rules pop-up. "cavefight": an open monster is tapped; its fight plays in
 // the battle scene (the run's battle player plays it). "cavewon": the scene
 // has closed on the grid with the monster gone.
@@ -10,6 +11,8 @@
 
 #include "battle/GameBase/MinorFight/view/MinorScene.h"
 #include "battle/GameBase/MinorFight/view/MinorViewEventCenter.h"
+#include "core/GameBase/LayerMgr/LayerMgr.h"
+#include "display/text/TextField.h"
 #include "features/cave/Module/cave/controller/CaveCtrl.h"
 #include "features/cave/Module/cave/manager/CaveMgr.h"
 #include "features/cave/Module/cave/view/CaveEnterView.h"
@@ -64,6 +67,17 @@ bool monsterIn(int32_t id) {
     return block && mgr->event_has_type(block->c_events, vo::CaveInstance::TYPE_MONSTER);
 }
 
+// The move's floating word is still rising or fading on the tips layer.
+bool moveWordFloating() {
+    const auto& layer = GameBase::LayerMgr::LayerMgr::TipsLayer;
+    if (!layer) return false;
+    const std::string& word = manager::CaveMgr::getInstance()->_tips;
+    for (int32_t i = 0; i < layer->numChildren(); ++i)
+        if (auto* field = dynamic_cast<engine::text::TextField*>(layer->getChildAt(i)); field && field->text() == word)
+            return true;
+    return false;
+}
+
 bool sceneShown() {
     using GameBase::MinorFight::view::MinorScene;
     return MinorScene::hasInstance() && MinorScene::getInstance()->isPop();
@@ -114,6 +128,7 @@ void addTourStops() {
                              return grid() && blockOpen(MOVE_BLOCK) &&
                                     controller::CaveCtrl::getInstance()->shownNotice() && settled();
                          },
+                     .pictureWhen = [] { return !moveWordFloating(); },
                      .accounts = tour::ANY_ROLE});
     VisitStops::add({.name = "caverules",
                      .via = "cavegrid",
