@@ -489,4 +489,28 @@ TEST(SampleLayoutPlacement, TheRoleScreensDescriptionLinesDoNotOverlap) {
     const Box p = panel.box(plain);
     const double plainTop = p.y + p.h / 2 - plain.attribute("size").as_double() / 2;
     EXPECT_GE(plainTop, colouredBottom + 2);
+// The notice lists show four rows in a window of 2 + 4 rows + 2 pixels; a row's
+// frame drawn from its cell's very top lets the fifth row's top edge peep in
+// under the fourth like a half-drawn row.
+TEST(SampleLayoutPlacement, WelfareNoticeListShowsNoSliverOfTheFifthRow) {
+    Layout layout("features/welfare/sample/ui/welfare/welfare_content_item.xml");
+    ASSERT_TRUE(layout.loaded());
+    const Box row = layout.box("_N_canvas_row");
+    const double edge = 2;
+    for (const double cell : {120.0, 130.0}) {
+        const double window = edge + 4 * cell + edge;
+        EXPECT_LE(edge + 3 * cell + row.bottom(), window) << "the fourth row is cut, rows of " << cell;
+        EXPECT_GE(edge + 4 * cell + row.y, window) << "the fifth row shows its top, rows of " << cell;
+    }
+}
+
+// A bond card's level stands inside the chosen frame's rim: the frame's 16-pixel
+// skin with its 2-pixel border is stretched over the whole card.
+TEST(SampleLayoutPlacement, BondCardLevelStaysInsideTheFrameRim) {
+    Layout layout("features/hero/sample/ui/yingling/yingling_mate_item.xml");
+    ASSERT_TRUE(layout.loaded());
+    const Box card = layout.box("_N_bitmap_choose"), level = layout.box("_N_label_lv");
+    const double rim = card.w * 2 / 16;
+    EXPECT_GE(level.x, card.x + rim);
+    EXPECT_LE(level.right(), card.right() - rim);
 }
