@@ -27,6 +27,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas60" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_slot" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas109" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas110" skin="Canvas48" rect="0,0,0,0"/>

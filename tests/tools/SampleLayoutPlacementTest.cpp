@@ -489,6 +489,8 @@ TEST(SampleLayoutPlacement, TheRoleScreensDescriptionLinesDoNotOverlap) {
     const Box p = panel.box(plain);
     const double plainTop = p.y + p.h / 2 - plain.attribute("size").as_double() / 2;
     EXPECT_GE(plainTop, colouredBottom + 2);
+}
+
 // The notice lists show four rows in a window of 2 + 4 rows + 2 pixels; a row's
 // frame drawn from its cell's very top lets the fifth row's top edge peep in
 // under the fourth like a half-drawn row.

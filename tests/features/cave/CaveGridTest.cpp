@@ -61,6 +61,7 @@ const char* const kCss = R"(<css>
     <style name="Canvas12" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_frame3" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas59" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas61" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_slot" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas62" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_trail" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas81" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas102" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_bar_anger" skin="Canvas29" rect="0,0,0,0"/>
