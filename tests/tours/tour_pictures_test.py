@@ -388,6 +388,8 @@ MAIL_DATES = (390, 320, 220, 460)
 # The village window's times that count by the server's clock: the construction slot's time left, the
 # header's bonus, the information window's time line and price, the award window's running mines.
 VILLAGE_TIMES = [(450, 370, 116, 34), VILLAGE_BONUS_LEFT, (30, 570, 580, 40), (40, 222, 300, 72)]
+# The result offer's time left, counted from a moment the local server sets at its answer.
+OFFER_TIME_LEFT = (190, 844, 150, 34)
 MASKS = {
     # The diamond pages' countdowns; the home page's glow under the titles pop-up.
     ("titles", "diamondreward"): [(200, 280, 240, 40), EVENTS_BADGE],
@@ -417,29 +419,29 @@ MASKS = {
     ("growthpages", "transfer"): [SWIPED_TAB_BAR],
     ("growthpages", "transferred"): [SWIPED_TAB_BAR],
     # Countdowns from a moment the local server sets at its answer ("now+S").
-    ("dungeons", "result-offer"): [(190, 864, 140, 30)],
-    ("newrole", "result-offer"): [(190, 864, 140, 30)],
-    ("newplayer_newrole", "result-offer"): [(190, 864, 140, 30)],
-    ("guide", "result-offer"): [(190, 864, 140, 30)],
-    ("actions_claims_newrole", "result-offer"): [(190, 864, 140, 30)],
+    ("dungeons", "result-offer"): [OFFER_TIME_LEFT],
+    ("newrole", "result-offer"): [OFFER_TIME_LEFT],
+    ("newplayer_newrole", "result-offer"): [OFFER_TIME_LEFT],
+    ("guide", "result-offer"): [OFFER_TIME_LEFT],
+    ("actions_claims_newrole", "result-offer"): [OFFER_TIME_LEFT],
     ("newplayer_newrole", "guide"): [(500, 280, 84, 80)],
     ("newplayer_newrole", "guidedialog"): [(108, 493, 424, 84)],
     ("newplayer_newrole", "tasknext"): [CALL_ENTRY_TIME],
     ("newplayer_newrole", "compose"): [SWIPED_TAB_BAR],
     **{("newplayer_newrole", stop): [SHOW_MORE, HOME_PULSES, TOP_UP_GLOW]
        for stop in ("task", "taskreward", "back", "equiplocked")},
-    ("bosstrial", "result-offer"): [(190, 864, 140, 30)],
-    ("actions_challenges", "result-offer"): [(190, 864, 140, 30)],
-    ("actions_challenges_newrole", "result-offer"): [(190, 864, 140, 30)],
+    ("bosstrial", "result-offer"): [OFFER_TIME_LEFT],
+    ("actions_challenges", "result-offer"): [OFFER_TIME_LEFT],
+    ("actions_challenges_newrole", "result-offer"): [OFFER_TIME_LEFT],
     ("actions_challenges", "arena"): [(24, 268, 592, 66)],
     ("actions_challenges", "arenachallenge"): [(24, 268, 592, 66)],
     ("actions_challenges", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
-    ("actions_towers", "result-offer"): [(190, 864, 140, 30)],
+    ("actions_towers", "result-offer"): [OFFER_TIME_LEFT],
     ("actions_towers", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     ("actions_towers", "worldbosschallenge"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     # The attack bosses' time left and the fight cool-down count by the server's clock.
     ("bossattack", "bossattack"): [(490, 360, 130, 26), (490, 500, 130, 26), (30, 750, 240, 34)],
-    ("bossattack", "result-offer"): [(190, 864, 140, 30)],
+    ("bossattack", "result-offer"): [OFFER_TIME_LEFT],
     ("bossattack", "bosstrigger"): [(180, 440, 280, 28), (110, 508, 220, 32)],
     ("worldboss", "worldboss"): [(175, 396, 110, 26), (92, 666, 72, 28)],
     ("worldboss", "worldbossrank"): [(92, 666, 72, 28)],
