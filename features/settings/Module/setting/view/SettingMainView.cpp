@@ -66,7 +66,8 @@ void SettingMainView::onInitView() {
 void SettingMainView::changeHeadhandler() {
     if (!layoutBuilt()) return;
     const std::string path = headPath(SettingManager::getInstance().headId());
-    if (path == mShownHead) return;
+    // Released with the page, the head went back to the store: shown again, it is filled again.
+    if (path == mShownHead && tempTextureLength() > 0) return;
     mShownHead = path;
     loadSingleAndFill("_N_icon_sztx", path);
 }
