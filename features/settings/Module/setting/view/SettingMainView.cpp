@@ -66,8 +66,7 @@ void SettingMainView::onInitView() {
 void SettingMainView::changeHeadhandler() {
     if (!layoutBuilt()) return;
     const std::string path = headPath(SettingManager::getInstance().headId());
-    // Released with the page, the head went back to the store: shown again, it is filled again.
-    if (path == mShownHead && tempTextureLength() > 0) return;
+    if (path == mShownHead) return;
     mShownHead = path;
     loadSingleAndFill("_N_icon_sztx", path);
 }
