@@ -298,17 +298,7 @@ void ModuleBaseView::releaseSingleTextures() {
 
 void ModuleBaseView::releaseSingleFillTextures() {
     // The fills shown are given back below; those still loading are recorded when they arrive.
-    // A picture given back leaves its target too: the store may dispose it before the
-    // target is filled again, and a disposed texture cannot be drawn.
-    std::erase_if(mFills, [this](const FillRequest& r) {
-        if (!r.filled) return false;
-        if (mDisposed) return true;
-        engine::display::DisplayObject* shownIn = r.object ? r.target.lock().get() : q(r.childName);
-        auto shown = r.shown.lock();
-        if (shown && shownIn && shownBy(shownIn) == shown.get())
-            if (auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(shownIn)) bitmap->setTexture(nullptr);
-        return true;
-    });
+    std::erase_if(mFills, [](const FillRequest& r) { return r.filled; });
     auto store = GAssetsMgr::getInstance();
     while (!_tempLoadTextureList.empty()) {
         std::string path = std::move(_tempLoadTextureList.front());

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/events/Event.h"
-#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "services/common/Events/TextureEventDefine.h"
 #include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -165,41 +163,6 @@ TEST_F(ModuleBaseViewTest, AFillPutsTheTextureInAndAlignsIt) {
         view->releaseSingleFillTextures();
         EXPECT_EQ(count(kHead), 0);
     }
-}
-
-// A view released while hidden (a page the player left) gives its fills back; a
-// store over its bound disposes them at once. Shown again, the page must not draw
-// them until it is filled again: the targets let go of what they gave back.
-TEST_F(ModuleBaseViewTest, ATargetLetsGoOfTheFillItsViewGaveBack) {
-    using GameBase::AssetsMgr::GAssetsMgr;
-    GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
-    auto view = std::make_shared<NotingView>();
-    auto byObject = std::make_shared<common::uiComponents::BitmapEx>();
-    auto byName = std::make_shared<common::uiComponents::BitmapEx>();
-    byObject->setName("object");
-    byName->setName("_head");
-    view->addChild(byName);
-    view->loadSingleAndFill(byObject, kHead);
-    view->loadSingleAndFill("_head", kIcon);
-    ASSERT_TRUE(idle());
-    const auto head = byObject->texture();
-    ASSERT_NE(head, nullptr);
-    ASSERT_NE(byName->texture(), nullptr);
-
-    view->releaseTextures();
-    EXPECT_FALSE(store().hasTexture(kHead));  // disposed by the store
-    EXPECT_TRUE(head->base()->isDisposed());
-    for (const auto* target : {byObject.get(), byName.get()}) {
-        const auto& image = target->image();
-        EXPECT_TRUE(!image || image->parent() != target) << "still shown by " << target->name();
-    }
-
-    view->loadSingleAndFill(byObject, kHead);
-    ASSERT_TRUE(idle());
-    ASSERT_NE(byObject->texture(), nullptr);
-    EXPECT_FALSE(byObject->texture()->base()->isDisposed());
-    EXPECT_EQ(byObject->image()->parent(), byObject.get());
-    EXPECT_EQ(count(kHead), 1);
 }
 
 // A picture asked for and released (or the view disposed) before it arrives: nothing
