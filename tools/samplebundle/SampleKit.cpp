@@ -647,21 +647,26 @@ Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions) {
     return text;
 }
 
+Files frameClip(const std::string& base, BitmapData sheet, int frames, int width, int height,
+                const std::function<void(BitmapData&, int, int)>& paint) {
+    std::vector<Region> regions;
+    const std::string name = base.substr(base.find_last_of('/') + 1);
+    for (int f = 0; f < frames; ++f) {
+        char frameName[64];
+        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
+        regions.push_back({frameName, Rectangle(f * width, 0, width, height)});
+        paint(sheet, f, f * width);
+    }
+    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+}
+
 namespace {
 
 // Four 64 x 64 frames side by side, each drawn by `draw(sheet, left, frame)`, with their atlas.
 constexpr int kClipFrames = 4, kClipSide = 64;
 Files fourFrameClip(const std::string& base, const std::function<void(BitmapData&, int, int)>& draw) {
-    BitmapData sheet(kClipSide * kClipFrames, kClipSide, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kClipFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * kClipSide, 0, kClipSide, kClipSide)});
-        draw(sheet, f * kClipSide, f);
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+    return frameClip(base, BitmapData(kClipSide * kClipFrames, kClipSide, true, 0x00000000), kClipFrames, kClipSide,
+                     kClipSide, [&draw](BitmapData& sheet, int f, int left) { draw(sheet, left, f); });
 }
 
 }  // namespace
@@ -688,23 +693,17 @@ Files haloEffect(const std::string& base, uint32_t colour, int width, int height
     int sheetWidth = 4, sheetHeight = 4;
     while (sheetWidth < width * kClipFrames) sheetWidth *= 2;
     while (sheetHeight < height) sheetHeight *= 2;
-    BitmapData sheet(sheetWidth, sheetHeight, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kClipFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * width, 0, width, height)});
-        // Blocks of 4 x 4 so the compressed picture stays as drawn.
-        for (int by = 0; by + 4 <= height; by += 4)
-            for (int bx = 0; bx + 4 <= width; bx += 4) {
-                const double d = std::hypot(bx + 2 - cx, by + 2 - cy);
-                if (d < inner || d > outer) continue;
-                const uint32_t alpha = static_cast<uint32_t>(200 * (1 - (d - inner) / (outer - inner)));
-                sheet.fillRect(Rectangle(f * width + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
-            }
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+    return frameClip(base, BitmapData(sheetWidth, sheetHeight, true, 0x00000000), kClipFrames, width, height,
+                     [&](BitmapData& sheet, int, int left) {
+                         // Blocks of 4 x 4 so the compressed picture stays as drawn.
+                         for (int by = 0; by + 4 <= height; by += 4)
+                             for (int bx = 0; bx + 4 <= width; bx += 4) {
+                                 const double d = std::hypot(bx + 2 - cx, by + 2 - cy);
+                                 if (d < inner || d > outer) continue;
+                                 const uint32_t alpha = static_cast<uint32_t>(200 * (1 - (d - inner) / (outer - inner)));
+                                 sheet.fillRect(Rectangle(left + bx, by, 4, 4), alpha << 24 | (colour & 0xFFFFFF));
+                             }
+                     });
 }
 
 Files arrowEffect(const std::string& base, uint32_t colour, bool up) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ struct Region {
     Rectangle rect;
 };
 Bytes atlasXml(const char* imagePath, const std::vector<Region>& regions);
+// Frames of width x height side by side on `sheet`, named base's last part + "_00", "_01"...,
+// each drawn by `paint(sheet, frame, left)`: base.atf and base.xml.
+Files frameClip(const std::string& base, BitmapData sheet, int frames, int width, int height,
+                const std::function<void(BitmapData&, int, int)>& paint);
 // A ring of light that widens over four frames: base.atf and base.xml.
 Files ringEffect(const std::string& base, uint32_t colour);
 // A steady halo over four frames of width x height: the ring between `inner` and `outer`

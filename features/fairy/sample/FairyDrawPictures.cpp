@@ -11,19 +11,10 @@ namespace {
 
 using namespace samplebundle;
 
-// Frames of `side` x `height` in one row (the sheet's sides powers of two); `paint(frame, x0)` draws frame f at x0.
+// Frames of `side` x `height` in one row; `paint(frame, x0)` draws frame f at x0.
 template <class Paint>
 Files clip(const std::string& base, int frames, int side, int height, Paint paint) {
-    BitmapData sheet(side * frames, height, true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < frames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * side, 0, side, height)});
-        paint(sheet, f, f * side);
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+    return frameClip(base, BitmapData(side * frames, height, true, 0x00000000), frames, side, height, paint);
 }
 
 // Blocks of 4 x 4 so the compressed picture stays as drawn.

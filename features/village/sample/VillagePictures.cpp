@@ -51,21 +51,15 @@ Files connectorClip(const std::string& base, int width, int height) {
     // Frames that differ by less than the tour pictures allow keep pictures of the page alike at any
     // moment of the clip.
     const uint32_t alphas[kFrames] = {239, 240, 241, 240};
-    BitmapData sheet(sheetSide(width * kFrames), sheetSide(height), true, 0x00000000);
-    std::vector<Region> regions;
-    const std::string name = base.substr(base.find_last_of('/') + 1);
-    for (int f = 0; f < kFrames; ++f) {
-        char frameName[64];
-        std::snprintf(frameName, sizeof frameName, "%s_%02d", name.c_str(), f);
-        regions.push_back({frameName, Rectangle(f * width, 0, width, height)});
-        sheet.fillRect(Rectangle(f * width, 0, width, height), alphas[f] << 24 | 0xF0C040);
-        // A bright core along the bar's length.
-        if (width > height)
-            sheet.fillRect(Rectangle(f * width, height / 2 - 4, width, 8), alphas[f] << 24 | 0xFFF8C0);
-        else
-            sheet.fillRect(Rectangle(f * width + width / 2 - 4, 0, 8, height), alphas[f] << 24 | 0xFFF8C0);
-    }
-    return {{base + ".atf", compressedTexture(sheet)}, {base + ".xml", atlasXml((name + ".atf").c_str(), regions)}};
+    return frameClip(base, BitmapData(sheetSide(width * kFrames), sheetSide(height), true, 0x00000000), kFrames, width,
+                     height, [&](BitmapData& sheet, int f, int left) {
+                         sheet.fillRect(Rectangle(left, 0, width, height), alphas[f] << 24 | 0xF0C040);
+                         // A bright core along the bar's length.
+                         if (width > height)
+                             sheet.fillRect(Rectangle(left, height / 2 - 4, width, 8), alphas[f] << 24 | 0xFFF8C0);
+                         else
+                             sheet.fillRect(Rectangle(left + width / 2 - 4, 0, 8, height), alphas[f] << 24 | 0xFFF8C0);
+                     });
 }
 
 // The highlight of a grid position: four frames of a glowing outline around
