@@ -659,6 +659,12 @@ TEST_F(MainWindow, TheBarLightsTheShownContentsButtonOrTheButtonItWasOpenedUnder
     // The same page opened from home now stays under home.
     open(8, 36);
     EXPECT_EQ(bar(), "*-----");
+    // The dungeon pages stand under the dungeons' button wherever they come from.
+    open(30, 76);
+    EXPECT_EQ(bar(), "-*----");
+    EXPECT_EQ(view->litBottomButton(), 2);
+    MainContent::getInstance().turnBack();
+    EXPECT_EQ(bar(), "*-----");
     // A type without a row opens nothing and keeps the bar as it is.
     view->setContentType(20, -1);
     EXPECT_EQ(bar(), "*-----");

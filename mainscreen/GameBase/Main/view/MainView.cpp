@@ -20,6 +20,7 @@
 #include "mainscreen/GameBase/Main/view/MainViewGuildAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewGuildBossAsks.h"
 #include "mainscreen/GameBase/Main/view/MainViewTitleAsks.h"
+#include "mainscreen/GameBase/Main/view/map/ContentType.h"
 #include "net/GameBase/GameMain/Model/EnergyBuyMgr.h"
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Consts/Global.h"
@@ -160,6 +161,11 @@ void MainView::setContentType(int32_t type, int32_t key) {
         lightBottomButton(shown);
         return;
     }
+    // The dungeon pages belong to the dungeons' button wherever they were opened from.
+    if (const int32_t family = familyButton(shown); family >= 0 && hasBottomButton(family)) {
+        lightBottomButton(family);
+        return;
+    }
     // A page of its own (stage details, a summon result) belongs under the button
     // of the page it came from; a going back finds the button it had then.
     if (shown != before) {
@@ -168,6 +174,19 @@ void MainView::setContentType(int32_t type, int32_t key) {
             lightBottomButton(it->second);
         else
             _openedUnder[shown] = under;
+    }
+}
+
+int32_t MainView::familyButton(int32_t type) {
+    using map::ContentType;
+    static constexpr int32_t COPY_FLAG = 2001, COPY_INFO = 2002;
+    switch (type) {
+        case ContentType::TYPE_GEM_COPY:
+        case ContentType::TYPE_HZ_JIFEN:
+        case ContentType::TYPE_GEM_COPY_ENNEMY:
+        case COPY_FLAG:
+        case COPY_INFO: return ContentType::TYPE_2;
+        default: return -1;
     }
 }
 

@@ -155,6 +155,8 @@ private:
         std::string lit;  // empty when the atlas has no lit picture
     };
     bool hasBottomButton(int32_t type) const;
+    // The button a content type without one of its own always stands under, or -1.
+    static int32_t familyButton(int32_t type);
 
     std::vector<BottomButton> _bottomButtons;
     int32_t _litButton = -1;
