@@ -137,7 +137,7 @@ TEST_F(DiamondPages, RewardBandsGoByLastPlaceAndTheButtonOpensTheRanking) {
     EXPECT_EQ(last, (std::vector<int32_t>{1, 3, 10, 50}));
     auto rows = testsupport::cellsOnceBuilt<view::DiamondRankRewardItem>(engine(), page.get(), 4);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(text(rows[0], "_N_lbl_tj"), "第1名");
+    EXPECT_EQ(text(rows[0], "_N_lbl_tj"), "第1名 · 奖励×200");
     EXPECT_EQ(text(rows[0], "_N_lbl_hdz"), "");
     EXPECT_FALSE(testsupport::namedIn(rows[0], "_N_btn_lingqu")->visible());
     // 30 minutes and 5 seconds left: no day or hour part.
@@ -165,7 +165,7 @@ TEST_F(DiamondPages, RewardBandsGoByLastPlaceAndTheButtonOpensTheRanking) {
     EXPECT_EQ(ctrl->rewardView(), page);
     EXPECT_EQ(page->key(), 128);
     ASSERT_EQ(page->shown().size(), 1u);
-    EXPECT_EQ(page->shown()[0]->desc, "商店前十名");
+    EXPECT_EQ(page->shown()[0]->desc, "商店前十名 · 奖励×30");
     // Activity 90 has no notice: the end stays, and passes.
     clockAt((NOW_S + 1806) * 1000);
     page->showTime();
