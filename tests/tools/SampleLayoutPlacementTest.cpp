@@ -106,10 +106,13 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
     }
 }
 
-// An empty home line-up slot shows its add marker and no level: the marker covers the
-// slot's level and its caption and is drawn over them (a filled slot hides the marker).
+// An empty line-up slot (the home page's, the hero hall's) shows its add marker and no
+// level: the marker covers the slot's level and its caption and is drawn over them (a
+// filled slot hides the marker).
 TEST(SampleLayoutPlacement, AnEmptyLineUpSlotsAddMarkerCoversItsLevel) {
-    for (const char* file : {"tools/samplebundle/data/main_mate1.xml", "tools/samplebundle/data/main_mate2.xml"}) {
+    for (const char* file : {"tools/samplebundle/data/main_mate1.xml", "tools/samplebundle/data/main_mate2.xml",
+                             "features/tower/sample/ui/ylhouse/main_mate1.xml",
+                             "features/tower/sample/ui/ylhouse/main_mate2.xml"}) {
         Layout layout(file);
         ASSERT_TRUE(layout.loaded()) << file;
         for (int n = 1; n <= 5; ++n) {
@@ -118,6 +121,12 @@ TEST(SampleLayoutPlacement, AnEmptyLineUpSlotsAddMarkerCoversItsLevel) {
             auto child = [&](const char* name) { return slot.find_child_by_attribute("component", "name", name); };
             const pugi::xml_node add = child("_add");
             ASSERT_TRUE(add) << file << " _mer" << n;
+            // The builder puts each child at its index: a shared index moves the earlier one up.
+            std::vector<int> indexes;
+            for (auto part : slot.children("component")) indexes.push_back(part.attribute("index").as_int());
+            std::sort(indexes.begin(), indexes.end());
+            EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end())
+                << file << " _mer" << n << ": two parts share an index";
             const Box marker = layout.box(add);
             for (const char* covered : {"_lv", "_N_label_lvcap"}) {
                 const pugi::xml_node node = child(covered);
@@ -515,4 +524,36 @@ TEST(SampleLayoutPlacement, BondCardLevelStaysInsideTheFrameRim) {
     const double rim = card.w * 2 / 16;
     EXPECT_GE(level.x, card.x + rim);
     EXPECT_LE(level.right(), card.right() - rim);
+}
+
+// A canvas the code restyles to a grade frame starts with a nine-slice style: a
+// plain one is replaced by a new frame of the frame skin's natural size, a small
+// box in the corner of the place the layout gives it.
+TEST(SampleLayoutPlacement, CanvasesRestyledToFramesStartAsFrames) {
+    pugi::xml_document css;
+    ASSERT_TRUE(css.load_file((kSource + "/tools/samplebundle/data/uiCss.xml").c_str()));
+    auto sliced = [&](const std::string& style) {
+        for (auto node : css.child("css").children("component"))
+            if (std::string(node.attribute("name").as_string()) == "Canvas")
+                if (auto found = node.find_child_by_attribute("style", "name", style.c_str()))
+                    return std::string(found.attribute("rect").as_string()) != "0,0,0,0";
+        return false;
+    };
+    struct Case {
+        const char* layout;
+        const char* canvas;
+    };
+    const Case cases[] = {
+        {"features/rank/sample/ui/yingling/yingling_rank.xml", "_L_rank_tab"},
+        {"features/rank/sample/ui/yingling/yingling_rank.xml", "_L_tab"},
+        {"features/tower/sample/ui/ylhouse/ylhouse_enemy.xml", "_N_canvas_monstab"},
+    };
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const pugi::xml_node canvas = layout.find(c.canvas);
+        ASSERT_TRUE(canvas) << c.layout << " " << c.canvas;
+        EXPECT_TRUE(sliced(canvas.attribute("styleName").as_string()))
+            << c.layout << ": " << c.canvas << " starts with a plain style";
+    }
 }
