@@ -19,10 +19,18 @@ using namespace samplebundle;
 // Blocks of 4 x 4 so the compressed picture stays as drawn.
 void copyAtlas(Files& files) {
     BitmapData sheet(512, 128, true, 0x00000000);
-    sheet.fillRect(Rectangle(0, 0, 72, 56), 0xFF3A3050);  // floor
-    frame(sheet, Rectangle(0, 0, 72, 56), 0xFF8070A0);
-    sheet.fillRect(Rectangle(76, 0, 72, 56), 0xFFC89030);  // current floor
-    frame(sheet, Rectangle(76, 0, 72, 56), 0xFFFFE080);
+    // A floor is a storey of the tower: battlements, courses of stone and an arched
+    // door, dark when the floor is not the current one and lit when it is.
+    const auto storey = [&sheet](int left, uint32_t stone, uint32_t joint, uint32_t door) {
+        sheet.fillRect(Rectangle(left, 8, 72, 48), stone);
+        for (int merlon = 0; merlon < 5; ++merlon) sheet.fillRect(Rectangle(left + merlon * 16, 0, 8, 8), stone);
+        for (int course = 16; course < 56; course += 12) sheet.fillRect(Rectangle(left, course, 72, 2), joint);
+        sheet.fillRect(Rectangle(left + 28, 28, 16, 28), door);
+        sheet.fillRect(Rectangle(left + 32, 24, 8, 4), door);
+        frame(sheet, Rectangle(left, 8, 72, 48), joint);
+    };
+    storey(0, 0xFF3A3050, 0xFF8070A0, 0xFF1A1424);   // floor
+    storey(76, 0xFFC89030, 0xFFFFE080, 0xFFFFF0B0);  // current floor
     sheet.fillRect(Rectangle(152, 0, 8, 8), 0xFFC8B890);    // dot
     sheet.fillRect(Rectangle(0, 60, 176, 64), 0xFF303848);  // gem floor
     frame(sheet, Rectangle(0, 60, 176, 64), 0xFF607090);
@@ -59,11 +67,12 @@ Files towerPictures() {
         files["Assets/singleTexture/contentbg/" + std::to_string(key) + ".png"] = jpeg(page);
     }
     BitmapData stamp(240, 240, true, 0x00000000);
-    stamp.fillRect(Rectangle(20, 80, 200, 80), 0xE0A02020);
-    frame(stamp, Rectangle(20, 80, 200, 80), 0xFFFFD0D0);
+    // A plate as high as the hall page's next button, which it stands beside.
+    stamp.fillRect(Rectangle(20, 92, 200, 56), 0xE0A02020);
+    frame(stamp, Rectangle(20, 92, 200, 56), 0xFFFFD0D0);
     runtime::FreeTypeFontEngine fonts;
     if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
-    drawCaption(stamp, fonts, "Verdana", "已通关", Rectangle(28, 84, 184, 72), 52, 0xFFFFFFFF, 0xFF601010);
+    drawCaption(stamp, fonts, "Verdana", "已通关", Rectangle(28, 94, 184, 52), 40, 0xFFFFFFFF, 0xFF601010);
     files["Assets/GoodsIcon/ylhouse/1.png"] = png(stamp);
     return files;
 }
