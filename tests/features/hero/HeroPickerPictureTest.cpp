@@ -1,5 +1,6 @@
 // The hero picker for the main team drawn from the sample bundle on the
-// headless GPU: a hero the player lent shows the borrower and the time left.
+// headless GPU: a hero the player lent shows the borrower and the time left;
+// a purpose that offers no hero shows the page's empty note.
 // With VELMORA_SCREENS=<folder> the picture is written there.
 #include <gtest/gtest.h>
 
@@ -85,6 +86,13 @@ protected:
         auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(object);
         for (int32_t i = 0; container && i < container->numChildren(); ++i) collect(container->getChildAt(i), found);
     }
+    static engine::display::DisplayObject* named(engine::display::DisplayObject* object, const std::string& name) {
+        if (object->name() == name) return object;
+        auto* container = dynamic_cast<engine::display::DisplayObjectContainer*>(object);
+        for (int32_t i = 0; container && i < container->numChildren(); ++i)
+            if (auto* found = named(container->getChildAt(i), name)) return found;
+        return nullptr;
+    }
     std::vector<YLSelectItem*> cells() {
         std::vector<YLSelectItem*> found;
         collect(page.get(), found);
@@ -139,6 +147,32 @@ TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTim
     EXPECT_EQ(lent, 1);
     settle();
     shoot("hero-picker-team", 1000, 4);
+}
+
+TEST_F(HeroPickerPicture, ThePageSaysSoWhenThePurposeOffersNoHero) {
+    auto store = YLStartManager::getInstance();
+    store->baseMercDic().clear();
+    YLSelectManager::getInstance()->setTYPE(
+        Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
+    page = std::make_shared<YLSelectView>();
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        return page->skin() != nullptr;
+    }));
+    page->onActive();
+    stage().addChild(page);
+    page->dataBuilder();
+    auto* note = named(page.get(), YLSelectView::EMPTY_NOTE);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->visible());
+
+    own(3, 301, 8, 0, 0, {300, 180, 2100});
+    page->dataBuilder();
+    EXPECT_FALSE(note->visible());
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        return cells().size() == 1;
+    }));
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ void YLSelectView::updateList() {
         auto items = std::make_shared<runtime::Array>();
         for (const auto& merc : model::YLFilterHelper::getSelectList(type)) items->push_back(runtime::Value(merc));
         _list->setDataProvider(std::make_shared<::common::uiComponents::LMList::LMDataProvider>(items));
+        // An empty list would leave the page blank under its heading.
+        if (auto* note = getChildDeeply(EMPTY_NOTE)) note->setVisible(items->empty());
     }
     setBtnStyle(YLSelectManager::getInstance()->getCurSelectArr().empty() ? 0 : 1);
     updateInfo();

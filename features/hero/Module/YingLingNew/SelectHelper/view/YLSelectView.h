@@ -38,6 +38,8 @@ public:
     static constexpr int32_t TEXT_FULL_MAIN = 112;
     static constexpr int32_t TEXT_FULL_MATE = 113;
     static constexpr int32_t TEXT_FULL_EXCHANGE = 1708;
+    // The layout's note for a purpose that offers no hero, shown only then.
+    static constexpr const char* EMPTY_NOTE = "_N_label_empty";
 
     YLSelectView();
     ~YLSelectView() override;
