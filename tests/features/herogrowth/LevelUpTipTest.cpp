@@ -1,7 +1,8 @@
 // The level-up result pop-up and the controller that opens it and the two
 // growth pages: the pop-up filled from the level-up details (levels, stats
 // and gains, four skill slots with open and new marks), shown even when asked
-// for before its layout was there, and the pages taken back from the pool.
+// for before its layout was there, and the pages taken back from the pool;
+// from the sample bundle, the open skills' icons in their slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +26,9 @@
 #include "services/common/Events/MGUIEvent.h"
 #include "ui/GameBase/WindowMgr/view/SplitBaseView.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
+#include "tests/support/FeatureStage.h"
+#include "tests/support/LoopWait.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 
 using namespace growthtest;
 using common::Events::GameDispatcher;
@@ -129,6 +133,54 @@ TEST_F(LevelUpTip, PagesComeBackFromThePoolWithTheirMode) {
     GameDispatcher::sendNotify(common::Events::MGUIEvent::EVENT_SHOW_UI_YINGLING_SHENGJI);
     EXPECT_EQ(ctrl->sjView(), pooled);
     EXPECT_EQ(YLShengJiMrg::getInstance()->TYPE, 1);
+}
+
+// The pop-up built from the sample bundle: the skills open at the new level
+// show their icons in their slots.
+class LevelUpTipSample : public testsupport::FeatureStage {
+protected:
+    World world() const override {
+        World w = testsupport::sampleBundleWorld();
+        w.tipsLayer = Layer::OnStage;
+        return w;
+    }
+    void TearDown() override {
+        if (tip) tip->dispose();
+        tip.reset();
+        FeatureStage::TearDown();
+    }
+    std::shared_ptr<YLSJTips> tip;
+};
+
+TEST_F(LevelUpTipSample, OpenSkillsShowTheirIcons) {
+    if (!ready()) GTEST_SKIP();
+    constexpr int32_t WARDEN = 101;  // skills open at levels 1, 5, 10 and 20
+    auto m = std::make_shared<msg::SCMD1519>();
+    m->a_old_cfg = Socket::Int16(WARDEN);
+    m->b_new_cfg = Socket::Int16(WARDEN);
+    m->c_old_lv = Socket::Int16(12);
+    m->d_new_lv = Socket::Int16(13);
+    Module::YingLingNew::Start::model::YLStartManager::getInstance()->cmd1591 = m;
+    tip = std::make_shared<YLSJTips>();
+    // A holder that never took a picture throws on being asked for it.
+    auto holds = [](::common::uiComponents::BitmapEx* pic) {
+        try {
+            return pic->texture() != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    std::string icons;
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        engine().advanceTime(0.05);
+        if (!tip->skin() || !tip->skillSlot(4)) return false;
+        icons.clear();
+        for (int i = 1; i <= YLSJTips::SKILL_SLOTS; ++i) {
+            auto* pic = dynamic_cast<::common::uiComponents::BitmapEx*>(tip->skillSlot(i)->getChildByName("_pic"));
+            icons += pic && pic->visible() && holds(pic) ? "o" : "-";
+        }
+        return icons == "ooo-";
+    })) << icons;
 }
 
 }  // namespace

@@ -504,6 +504,31 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     settleAndShoot("bag_items");
 }
 
+// A new role's bag: the fragment and item tabs say they are empty, and the
+// detail cell, with nothing to show, draws no empty frame or count bar.
+TEST_F(MaterialPages, AnEmptyBagTabSaysSoAndDrawsNoEmptyCell) {
+    Module::Item::Main::ItemManager::getInstance()->baseDic().clear();
+    auto open = openBag();
+    auto* chips = open->chipView();
+    auto* large = chips->largeCell();
+    ASSERT_TRUE(settle([&] { return large->skin() != nullptr; }));
+    EXPECT_TRUE(shown(chips, "_N_label_none"));
+    EXPECT_TRUE(shown(chips, "_N_label_none_des"));
+    EXPECT_FALSE(shown(large, "_N_canvas_tab"));
+    EXPECT_FALSE(shown(large, "_N_canvas_numbg"));
+    open->setCurTab(3);
+    open->elseView()->updateInfo();
+    EXPECT_TRUE(shown(open->elseView(), "_N_label_none"));
+
+    // A fragment comes: the notes go and the detail cell shows it in its frame.
+    item(21, RANGER_SHARD, 25);
+    chips->updateInfo();
+    EXPECT_FALSE(shown(chips, "_N_label_none"));
+    EXPECT_FALSE(shown(chips, "_N_label_none_des"));
+    EXPECT_TRUE(shown(large, "_N_canvas_tab"));
+    EXPECT_TRUE(shown(large, "_N_canvas_numbg"));
+}
+
 // A refresh of the bag's tabs over the same heroes and items queues no portrait
 // or icon again: the cells show them already.
 TEST_F(MaterialPages, BagRefreshesQueueNoPictureTheCellsShowAlready) {
