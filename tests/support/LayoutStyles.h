@@ -36,6 +36,7 @@ inline constexpr const char* SAMPLE_LAYOUT_CSS = R"(<css>
     <style name="clear" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_check" skin="Canvas48" rect="0,0,0,0"/>
     <style name="Canvas_shade" skin="Canvas29" rect="0,0,0,0"/>
+    <style name="Canvas_dim" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas_new" skin="Canvas48" rect="0,0,0,0"/>
   </component>
   <component name="TabBar"><tab name="TabBar" upSkin="Button_downSkin" downSkin="Button_upSkin" selectedUpSkin="Button_upSkin" rect="10,10,10,10"/>

@@ -249,6 +249,9 @@ Files uiAtlas() {
     regions.push_back({"CanvasSkin", Rectangle(104, 64, 4, 4)});
     // A dark strip under a name drawn over a card's picture.
     regions.push_back({"name_shade", Rectangle(116, 64, 4, 4)});
+    // A pop-up's dim over the whole screen: its colour runs a texel past the region,
+    // so stretched to the stage its edges do not fade towards the clear neighbours.
+    regions.push_back({"screen_dim", Rectangle(110, 64, 4, 4)});
     // A link's underline, in the link's green.
     regions.push_back({"link_line", Rectangle(122, 64, 4, 4)});
     // The alert's back and its buttons, larger than the nine-slice grids the alert
@@ -299,6 +302,7 @@ Files uiAtlas() {
             if ((x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 100) atlas.setPixel32(72 + x, 64 + y, 0xFFD02828);
     atlas.fillRect(Rectangle(104, 64, 4, 4), 0x80182038);
     atlas.fillRect(Rectangle(116, 64, 4, 4), 0xD0101018);
+    atlas.fillRect(Rectangle(109, 63, 6, 6), 0xD0101018);
     atlas.fillRect(Rectangle(121, 63, 6, 6), 0xFF40E040);
     // Buttons: dark lacquer in a gold rim, so the labels the screens give them (cream
     // when usable, grey when not) read, and a disabled one dimmed as a whole still does.
