@@ -18,6 +18,7 @@
 #include "features/hero/Module/YingLingNew/Start/controller/YLStartController.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercBaseInfo.h"
+#include "features/hero/Module/YingLingNew/Start/model/vo/MercInitCfgVo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercStuff1Vo.h"
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercStuff2Vo.h"
 #include "features/hero/Module/YingLingNew/YLCailiao/Manager/YLCailiaoMgr.h"
@@ -127,6 +128,13 @@ protected:
         merc->isChuZhan = chuZhan;
         YL::Start::model::YLStartManager::getInstance()->baseMercDic()[id] = merc;
         return merc;
+    }
+    // The sample's one-star dummy as a three-star hero, which the decomposition table lets go.
+    static void threeStarDummy() {
+        auto cfg = YL::Start::model::YLStartManager::getInstance()->getMercInitCfgVo(DUMMY);
+        ASSERT_TRUE(cfg);
+        cfg->star = 3;
+        GameDispatcher::sendNotify(YL::Start::controller::YLCommonEvent::MERC_INFO_CHANGE);
     }
     std::shared_ptr<Module::Item::Record::ItemBase> item(int32_t world, int32_t cfg, int32_t stack, int32_t role = 0) {
         auto it = std::make_shared<Module::Item::Record::ItemBase>();
@@ -392,7 +400,7 @@ TEST_F(MaterialPages, MaterialsPageCountsFreeHeroesAndLeadsToSources) {
 TEST_F(MaterialPages, DecompositionPagePicksWarnsOnLocksAndConfirmsHighStars) {
     auto mgr = YLCailiaoMgr::getInstance();
     auto recruit = hero(7, RANGER, 1);  // star 4, level 1
-    auto locked = hero(8, DUMMY, 1);
+    auto locked = hero(8, RANGER, 1);
     locked->isLock = 1;
     auto page = open<YL::YLCailiao::YLDecompose::YLDecomposeView>();
     auto rows = cells<YL::YLCailiao::YLDecompose::YLDecomposeItem>(page.get(), 3);
@@ -405,8 +413,16 @@ TEST_F(MaterialPages, DecompositionPagePicksWarnsOnLocksAndConfirmsHighStars) {
     EXPECT_TRUE(mgr->_DecomposeArr.empty());
     page->clickCard(YL::Start::model::YLStartManager::getInstance()->baseMercDic()[1]);  // level 12: nothing
     EXPECT_TRUE(mgr->_DecomposeArr.empty());
+    // The one-star dummy has no row in the decomposition table: neither a tap nor select-all picks it.
+    page->clickCard(YL::Start::model::YLStartManager::getInstance()->baseMercDic()[6]);
+    EXPECT_TRUE(mgr->_DecomposeArr.empty());
+    page->selectAll();
+    EXPECT_TRUE(mgr->_DecomposeArr.empty());
+    EXPECT_EQ(warning(), "没有可分解的三星英灵。");
 
-    // Select-all takes the unlocked decomposable heroes of three stars or fewer and rank 0.
+    // Select-all takes the unlocked decomposable heroes of three stars or fewer and rank 0:
+    // the sample has none of rank 0 at level 1, so the dummy stands in as a three-star spare.
+    threeStarDummy();
     page->selectAll();
     EXPECT_EQ(mgr->_DecomposeArr, (std::vector<int32_t>{6}));
     EXPECT_EQ(page->selectButton()->text(), "取消全选");
@@ -452,7 +468,16 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     EXPECT_EQ(warning(), "碎片数量不足");
     EXPECT_EQ(session.peer().received().size(), 0u);
 
-    // Tab 1: a pick made on the decomposition page shows here; locked later, it is dropped.
+    // Tab 1: the one-star dummy says why it cannot go, and select-all finds nobody.
+    open->setCurTab(1);
+    open->decomposeView()->updateInfo();
+    EXPECT_EQ(open->decomposeView()->des2Text()->text(), "不可分解（星级小于3）");  // the dummy, first in the grid
+    open->decomposeView()->selectAll();
+    EXPECT_TRUE(mgr->_DecomposeArr.empty());
+    EXPECT_EQ(warning(), "没有可分解的三星英灵。");
+
+    // A pick made on the decomposition page shows here; locked later, it is dropped.
+    threeStarDummy();
     mgr->_DecomposeArr = {6, 5};
     open->setCurTab(1);
     open->decomposeView()->updateInfo();
@@ -461,7 +486,7 @@ TEST_F(MaterialPages, BagOpensOnFragmentsAndItsTabsShowAndShareThePicks) {
     GameDispatcher::sendNotify(YL::Start::controller::YLCommonEvent::MERC_INFO_CHANGE);
     EXPECT_EQ(mgr->_DecomposeArr, (std::vector<int32_t>{6}));
     EXPECT_EQ(open->decomposeView()->countText()->text(), "1");
-    EXPECT_EQ(open->decomposeView()->des2Text()->text(), "不可分解（星级小于3）");  // the dummy, first in the grid
+    EXPECT_EQ(open->decomposeView()->des2Text()->text(), "三星英灵可分解为20个英灵石。");
     settleAndShoot("bag_heroes");
 
     open->decomposeView()->decompose();
