@@ -981,15 +981,13 @@ Files storyMovie() {
 }
 
 // The title strip over the content area's tabs. Every content type shows this one
-// band, so it carries no words: the chosen tab names the page.
+// band, so it carries no words: the chosen tab names the page. A plain band in a
+// double rim: a rule with a mark across it would read as an empty slider.
 Bytes contentTitle() {
     BitmapData title(640, 56, true, 0x00000000);
     verticalGradient(title, Rectangle(0, 0, 640, 56), 0xFF30284A, 0xFF181228);
     frame(title, Rectangle(0, 0, 640, 56), 0xFFC8A040);
-    // A gold rule across the band with a lozenge at its middle.
-    title.fillRect(Rectangle(60, 27, 520, 2), 0xFF8A6020);
-    for (int i = 0; i < 10; ++i) title.fillRect(Rectangle(320 - i, 18 + i, 2 * i + 1, 1), 0xFFE0B050);
-    for (int i = 0; i < 10; ++i) title.fillRect(Rectangle(320 - i, 38 - i, 2 * i + 1, 1), 0xFFE0B050);
+    frame(title, Rectangle(4, 4, 632, 48), 0xFF8A6020);
     return png(title);
 }
 
