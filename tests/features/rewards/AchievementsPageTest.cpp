@@ -3,6 +3,7 @@
 // bars and marks, and the claim a touched row sends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,49 @@ TEST_F(AchievementsPage, ATapOnTheClaimButtonClaimsAndADragScrollsTheList) {
     EXPECT_LT(list.spItemsContainer()->y(), 0) << "the drag moved the rows";
     EXPECT_NE(cellOf(6), nullptr) << "the last row came in";
     EXPECT_TRUE(frames().empty()) << "a drag claims nothing";
+}
+
+// A claim's answer moves the achievement on to its next level: the rows in view
+// then show every achievement once, the claimed one at its next level.
+TEST_F(AchievementsPage, AClaimShowsEachAchievementOnceInTheRowsInView) {
+    table(ChengJiuProxy::TABLE, R"(<item id="1" index="1" des="Win once" stone="10"/>)"
+                                R"(<item id="2" index="1" des="Level 10" stone="20"/>)"
+                                R"(<item id="3" index="1" des="Five heroes" stone="40"/>)"
+                                R"(<item id="3" index="2" des="Ten heroes" stone="60"/>)");
+    open();
+    auto page = built();
+    ASSERT_NE(page, nullptr);
+    if (!page->stage()) stage().addChild(page);
+    Wire w;
+    w.i16(4).i16(0).i16(3);
+    w.record(1, 1, 0, 5, 0).record(2, 1, 6, 10, 0).record(3, 1, 6, 5, 0);
+    ASSERT_TRUE(serverSendsBytes(2900, w.bytes));
+    frames();
+    auto& list = *page->grid();
+    // The rows in view, top first: description, reward and progress as drawn.
+    const auto inView = [&] {
+        std::vector<std::pair<double, std::string>> cells;
+        for (const auto& item : list.onStageItems()) {
+            auto* cell = dynamic_cast<ChengJiuCellRender*>(item.DisplayItem.get());
+            if (!cell || !cell->skin()) return Strings{};
+            cells.emplace_back(cell->y(), textOf(cell, "_L_label_chengjiu_1") + " " +
+                                              textOf(cell, "_L_label_jiangli_1") + " " +
+                                              textOf(cell, "_L_label_chengjiu_3"));
+        }
+        std::sort(cells.begin(), cells.end());
+        Strings out;
+        for (auto& [y, text] : cells) out.push_back(text);
+        return out;
+    };
+    const Strings before = {"Five heroes 40 5/5", "Win once 10 0/5", "Level 10 20 6/10"};
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return inView() == before; })) << testing::PrintToString(inView());
+
+    list.onSelectHandler(list.DataProvider()->data()->at(0));
+    EXPECT_EQ(frames(), Strings{"2902:3"});
+    ASSERT_TRUE(serverSendsBytes(2902, one(3, 2, 6, 10, 0)));
+    const Strings after = {"Win once 10 0/5", "Level 10 20 6/10", "Ten heroes 60 6/10"};
+    EXPECT_TRUE(testsupport::runLoopUntil([&] { return inView() == after; })) << testing::PrintToString(inView());
+    EXPECT_FALSE(ChengJiuProxy::instance()->currentSelected.has_value()) << "the claim went through";
 }
 
 TEST_F(AchievementsPage, ARowShowsItsProgressBarAndMark) {
