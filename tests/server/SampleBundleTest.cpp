@@ -231,6 +231,36 @@ TEST(SampleBundleTest, EveryCanvasStyleTheClientNamesIsInTheSheet) {
     }
 }
 
+// Cells that show a hero by its head alone (bond rows, line-up slots, job choices)
+// tell heroes apart only by what the head and its icons carry: every sample hero
+// has a vocation with a career icon, and no two heads share the face and its hood.
+TEST(SampleBundleTest, EverySampleHeroHasACareerIconAndAHeadOfItsOwn) {
+    runtime::ByteArray bytes = bytesOf("Assets/Config/BIN/LoadJIT/yl_cs.cfg");
+    auto heroes = Config::ConfigProcessor::decodeTable(bytes, "yl_cs.cfg");
+    ASSERT_TRUE(heroes);
+    const auto& icons = common::Consts::Global::CAREER_ICON();
+    std::set<int32_t> figures;
+    for (const runtime::Value& id : heroes->keys()) {
+        const runtime::Value row = heroes->get(id);
+        const int32_t vocation = row.get("zhuanzhi").toInt();
+        EXPECT_TRUE(vocation >= 1 && static_cast<size_t>(vocation) < icons.size() && icons[vocation])
+            << row.get("name").toString() << " vocation " << vocation;
+        figures.insert(row.get("resId").toInt());
+    }
+    std::vector<std::shared_ptr<runtime::BitmapData>> heads;
+    for (int32_t figure : figures) heads.push_back(picture("Assets/ModelPic/Player/Head/" + std::to_string(figure) + ".png"));
+    for (size_t a = 0; a < heads.size(); ++a)
+        for (size_t b = a + 1; b < heads.size(); ++b) {
+            ASSERT_TRUE(heads[a] && heads[b]);
+            int differing = 0;  // inside the hood's circle, the ground left out
+            for (int y = 20; y < 60; ++y)
+                for (int x = 24; x < 64; ++x)
+                    if ((x - 44) * (x - 44) + (y - 40) * (y - 40) < 400)
+                        differing += heads[a]->getPixel32(x, y) != heads[b]->getPixel32(x, y);
+            EXPECT_GT(differing, 40) << "heads " << a << " and " << b;
+        }
+}
+
 TEST(SampleBundleTest, EveryLayoutLabelHoldsALineOfItsFont) {
     using common::uiComponents::manager::CreatePanel;
     auto fontXml = runtime::XML::parse(readFile("Assets/font/QV_Font.fnt"));

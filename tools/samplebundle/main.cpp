@@ -178,14 +178,25 @@ void attributeIcons(BitmapData& atlas, std::vector<Region>& regions) {
 }
 
 // The career icons the client names by vocation (11 kinds): round badges of their
-// own colour and mark, 24 wide, in the band below the attribute icons.
-void careerIcons(BitmapData& atlas, std::vector<Region>& regions) {
+// own colour, 24 wide, in the band below the attribute icons. Each carries the first
+// character of its vocation (the hero table's zhuanzhiDes), so a card says its job.
+void careerIcons(BitmapData& atlas, std::vector<Region>& regions, runtime::FontEngine& fonts) {
     const uint32_t fills[] = {0xFFC04830, 0xFF3070C0, 0xFF40A050, 0xFF9050C0, 0xFFD0A030, 0xFF30A0A0,
                               0xFFC06090, 0xFF708090, 0xFF906030, 0xFF5060D0, 0xFFA0A030};
+    const char* marks[] = {"卫", "法", "游", "术", "哨", "知", "剑", "木", "骑", "牧", "刺"};
     for (int i = 0; i < 11; ++i) {
         const Rectangle r((i % 5) * 26, 258 + (i / 5) * 26, 24, 24);
         regions.push_back({"career_" + std::to_string(i + 1), r});
-        badge(atlas, r, 0xFFF8E0A0, fills[i], i);
+        // A thin rim leaves the character room to read at the icon's own size.
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const double d = std::hypot(x + 0.5 - 12, y + 0.5 - 12);
+                if (d <= 11.5)
+                    atlas.setPixel32(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y,
+                                     d > 10.5 ? 0xFFF8E0A0 : mix(fills[i], 0xFF000000, 0.15 + d / 11 * 0.3));
+            }
+        drawCaption(atlas, fonts, "Verdana", marks[i], Rectangle(r.x + 2, r.y + 2, r.width - 4, r.height - 4), 16,
+                    0xFFFFFFFF, 0xFF000000);
     }
 }
 
@@ -240,6 +251,8 @@ Files uiAtlas() {
                                          // region's edge picks up its neighbour's colour.
                                          {"blank", Rectangle(98, 34, 12, 12)}};
     BitmapData atlas(128, 432, true, 0x00000000);
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
     // A reward waiting to be taken: a small gold chest on a clear ground, beside the die.
     regions.push_back({"award_waiting", Rectangle(40, 396, 32, 32)});
     drawThing(atlas, Rectangle(40, 396, 32, 32), Thing::Chest, 0xFFB07830);
@@ -387,7 +400,7 @@ Files uiAtlas() {
                                chosenFrame.height - 2 * i),
               i == 1 ? 0xFFFFE080 : 0xFFC08820);
     attributeIcons(atlas, regions);
-    careerIcons(atlas, regions);
+    careerIcons(atlas, regions, fonts);
     gradeRings(atlas, regions);
     pickerMarks(atlas, regions);
     // The role screen's random-name button: a die showing five.
@@ -401,22 +414,63 @@ Files uiAtlas() {
             {"Assets/Ui/skin/uiTexture.xml", atlasXml("uiTexture.png", regions)}};
 }
 
-// Hero portraits: a hooded head on a coloured ground, one per figure number.
+// Hero portraits: a hooded head on a coloured ground, one per figure number. Each
+// figure has a hood colour and headgear of its own, so cells that show only heads
+// still tell their heroes apart.
 Files portraits() {
     Files files;
     const uint32_t grounds[] = {0xFF305080, 0xFF803040, 0xFF407040, 0xFF705020,
                                 0xFF503070, 0xFF307070, 0xFF806030, 0xFF404850};
+    const uint32_t hoods[] = {0xFF384860, 0xFF5A2060, 0xFF2E5A2A, 0xFF8A2A18,
+                              0xFF707880, 0xFF283C70, 0xFF4A3020, 0xFF806848};
     for (int id = 1; id <= 8; ++id) {
+        const uint32_t hood = hoods[id - 1];
         BitmapData head(88, 88, false, 0xFF000000);
         verticalGradient(head, Rectangle(0, 0, 88, 88), mix(grounds[id - 1], 0xFFFFFFFF, 0.2), grounds[id - 1]);
         for (int y = 0; y < 88; ++y)
             for (int x = 0; x < 88; ++x) {
                 const double face = std::hypot(x - 44.0, y - 40.0), body = std::hypot((x - 44.0) / 1.6, y - 96.0);
-                if (body < 30) head.setPixel(x, y, 0x302820);
-                if (face < 20) head.setPixel(x, y, face < 15 ? 0xF0C8A0 : 0x302820);
+                if (body < 30) head.setPixel32(x, y, mix(hood, 0xFF000000, 0.35));
+                if (face < 20) head.setPixel32(x, y, face < 15 ? (id == 8 ? 0xFFC89858 : 0xFFF0C8A0) : hood);
             }
         head.fillRect(Rectangle(36, 36, 4, 4), 0xFF202020);
         head.fillRect(Rectangle(48, 36, 4, 4), 0xFF202020);
+        switch (id) {
+            case 1:  // warden: a helmet's crest
+                head.fillRect(Rectangle(40, 8, 8, 16), 0xFFC8C8D0);
+                head.fillRect(Rectangle(30, 22, 28, 4), 0xFFA0A0B0);
+                break;
+            case 2:  // arcanist: a pointed hat
+                for (int row = 0; row < 22; ++row)
+                    head.fillRect(Rectangle(44 - row * 0.7, 2 + row, 1 + row * 1.4, 1), 0xFF7A3090);
+                head.fillRect(Rectangle(24, 24, 40, 3), 0xFFE0C040);
+                break;
+            case 3:  // ranger: a feather
+                for (int row = 0; row < 18; ++row) head.fillRect(Rectangle(58 + row / 3, 6 + row, 4, 1), 0xFFE0E070);
+                break;
+            case 4:  // adept: flames over the brow
+                for (int k = 0; k < 4; ++k)
+                    for (int row = 0; row < 10; ++row)
+                        head.fillRect(Rectangle(31 + k * 7 + row / 3, 14 + row, 4, 1), row < 4 ? 0xFFFFD040 : 0xFFF06020);
+                break;
+            case 5:  // sentinel: a visor
+                head.fillRect(Rectangle(28, 30, 32, 4), 0xFF505868);
+                head.fillRect(Rectangle(36, 36, 16, 4), 0xFF505868);
+                break;
+            case 6:  // oracle: a crescent on the brow
+                for (int y = 0; y < 12; ++y)
+                    for (int x = 0; x < 12; ++x)
+                        if (std::hypot(x - 6.0, y - 6.0) < 6 && std::hypot(x - 9.0, y - 5.0) >= 5)
+                            head.setPixel32(38 + x, 20 + y, 0xFFF0F0C0);
+                break;
+            case 7:  // duelist: a red headband
+                head.fillRect(Rectangle(26, 27, 36, 5), 0xFFD02828);
+                head.fillRect(Rectangle(60, 30, 10, 3), 0xFFD02828);
+                break;
+            default:  // training dummy: a wooden crossbar
+                head.fillRect(Rectangle(8, 58, 72, 6), 0xFF8A6030);
+                break;
+        }
         files["Assets/ModelPic/Player/Head/" + std::to_string(id) + ".png"] = png(head);
     }
     return files;
