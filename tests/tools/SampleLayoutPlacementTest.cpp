@@ -186,6 +186,69 @@ TEST(SampleLayoutPlacement, LabelsKeepClearOfTheirButtons) {
     }
 }
 
+// A button over a row of slots keeps a gap above the slot it stands over.
+TEST(SampleLayoutPlacement, ButtonsKeepClearOfTheSlotsUnderThem) {
+    struct Case {
+        const char* layout;
+        const char* button;
+        const char* slot;  // the slot's container; its frame is "_tab"
+    };
+    const Case cases[] = {{"features/tower/sample/ui/ylhouse/main_mate2.xml", "_btn", "_mer5"}};
+    constexpr double kGap = 3;
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const pugi::xml_node slot = layout.find(c.slot);
+        ASSERT_TRUE(slot) << c.slot;
+        const Box button = layout.box(c.button),
+                  frame = layout.box(slot.find_child_by_attribute("component", "name", "_tab"));
+        const bool apart = button.right() <= frame.x || frame.right() <= button.x ||
+                           button.bottom() + kGap <= frame.y;
+        EXPECT_TRUE(apart) << c.layout << ": " << c.button << " sits on " << c.slot;
+    }
+}
+
+// A caption stands before the figures it names, on their line: "已邀请 3 / 5".
+TEST(SampleLayoutPlacement, CaptionsStandBeforeTheirFigures) {
+    struct Case {
+        const char* layout;
+        const char* caption;
+        const char* first;  // the first of the figures
+    };
+    const Case cases[] = {{"features/welfare/sample/ui/invite/MyInviteView.xml", "_N_label_players", "_N_text_num_2"}};
+    for (const auto& c : cases) {
+        Layout layout(c.layout);
+        ASSERT_TRUE(layout.loaded()) << c.layout;
+        const Box caption = layout.box(c.caption), first = layout.box(c.first);
+        EXPECT_LE(caption.right(), first.x) << c.layout << ": " << c.caption << " stands after " << c.first;
+        EXPECT_NEAR(caption.y + caption.h / 2, first.y + first.h / 2, 1) << c.layout << ": not on one line";
+    }
+}
+
+// A guild member row shows the post badge at the size its picture is drawn, so the
+// post it spells out stays readable.
+TEST(SampleLayoutPlacement, GuildPostBadgesShowAtTheirOwnSize) {
+    Layout row("features/guild/sample/ui/guild/guild_insiderank.xml");
+    ASSERT_TRUE(row.loaded());
+    const Box place = row.box("_L_bitmapex_logo_1");
+    pugi::xml_document atlas;
+    {
+        std::ifstream in(std::string(VELMORA_SAMPLE_BUNDLE) + "/Assets/Ui/main/main.xml", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        ASSERT_TRUE(atlas.load_string(text.c_str()));
+    }
+    for (int post = 1; post <= 3; ++post) {
+        const std::string name = "guild_icon_post_" + std::to_string(post);
+        const pugi::xml_node region =
+                atlas.child("TextureAtlas").find_child_by_attribute("SubTexture", "name", name.c_str());
+        ASSERT_TRUE(region) << name;
+        EXPECT_EQ(place.w, region.attribute("width").as_double()) << name;
+        EXPECT_EQ(place.h, region.attribute("height").as_double()) << name;
+        // Room for a caption of at least 16 points.
+        EXPECT_GE(place.h, 24) << name;
+    }
+}
+
 // An award cell's name keeps its own line: a long name is cut at its box's end, never
 // drawn over the count or the description, and every text stays inside the cell.
 TEST(SampleLayoutPlacement, AwardCellNameKeepsClearOfItsCount) {

@@ -762,13 +762,16 @@ void windowMarks(BitmapData& atlas, std::vector<Region>& regions, runtime::FontE
         frame(atlas, r, 0xFFFFE0A0);
         caption(r, "点赞", 0xFFFFFFFF);
     }
-    // Guild post badges: leader, deputy, elder.
-    const std::pair<uint32_t, const char*> posts[] = {{0xFFD0A020, "会"}, {0xFF8090A8, "副"}, {0xFFA06030, "老"}};
+    // Guild post badges: leader, deputy, elder. Plates that spell the post out at
+    // the size a member row shows them, so a row says who leads.
+    const std::pair<uint32_t, const char*> posts[] = {
+        {0xFFC89018, "会长"}, {0xFF6878A0, "副会长"}, {0xFF985828, "长老"}};
     for (int i = 0; i < 3; ++i) {
-        const Rectangle r(192 + i * 32, 832, 32, 32);
+        const Rectangle r(144 + i * 76, 576, 72, 28);
         regions.push_back({"guild_icon_post_" + std::to_string(i + 1), r});
-        badge(atlas, r, 0xFFFFF0C0, posts[i].first, 0);
-        caption(Rectangle(r.x + 4, r.y + 6, 24, 20), posts[i].second, 0xFFFFFFFF);
+        verticalGradient(atlas, r, mix(posts[i].first, 0xFFFFFFFF, 0.2), mix(posts[i].first, 0xFF000000, 0.3));
+        frame(atlas, r, 0xFFFFF0C0);
+        caption(r, posts[i].second, 0xFFFFFFFF);
     }
     const Rectangle title(288, 832, 150, 24);
     regions.push_back({"title_bg_01", title});
