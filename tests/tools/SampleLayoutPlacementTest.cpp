@@ -524,25 +524,64 @@ TEST(SampleLayoutPlacement, TheFightsAngerRowKeepsClearOfTheHeroes) {
                                                    << " covers anger part " << i;
 }
 
+// The scene lays the map 40 above the field's frame, under the frame: something of
+// the layout drawn over the map hides that strip across the screen (but for the last
+// 10, where the figures of the field's first row rise), so the edge pieces of the
+// map's top row never stand on the wall above the field.
+TEST(SampleLayoutPlacement, TheFightsMapReachAboveTheFieldLiesUnderTheWall) {
+    Layout fight("tools/samplebundle/data/minorFightMain.xml");
+    ASSERT_TRUE(fight.loaded());
+    const pugi::xml_node frame = fight.find("_N_bitmapex_bg3");
+    ASSERT_TRUE(frame);
+    const Box field = fight.box(frame);
+    const double top = field.y - 40, bottom = field.y - 10;
+    bool covered = false;
+    for (auto part : fight.root().children("component")) {
+        if (part.attribute("index").as_int() <= frame.attribute("index").as_int()) continue;
+        if (std::string(part.attribute("type").as_string()) != "BitmapEx" ||
+            std::string(part.attribute("texture").as_string()).empty() || !part.attribute("visible").as_bool())
+            continue;
+        const Box b = fight.box(part);
+        covered = covered || (b.x <= 0 && b.right() >= 640 && b.y <= top && b.bottom() >= bottom);
+    }
+    EXPECT_TRUE(covered) << "the map shows between " << top << " and " << bottom;
+}
+
 // A hit's number pops at y 40 of the struck unit's item, 20 high grown to 1.4
-// about its middle (36 to 64), and vanishes there: the level and the marks
-// beside it stand above that band, so neither covers the other.
+// about its middle (36 to 64), and vanishes there. The level stands in the card's
+// own strip under the picture, below that band, and the marks at the card's top
+// above it, so none of them covers the number or the face; the name keeps a gap
+// above the card, which turns and grows by a tenth as the unit strikes.
 TEST(SampleLayoutPlacement, TheFightsUnitLevelsStandClearOfTheHitNumbers) {
     Layout fight("tools/samplebundle/data/minorFightMain.xml");
     ASSERT_TRUE(fight.loaded());
-    constexpr double kNumberTop = 36;
+    constexpr double kNumberTop = 36, kNumberBottom = 64, kNameGap = 4;
+    // The scene stands each picture with its lower right corner on this point.
+    const pugi::xml_node anchor = fight.find("_headIconPoint");
+    ASSERT_TRUE(anchor);
     std::vector<std::string> items;
     for (int slot = 1; slot <= 7; ++slot) items.push_back("_N_mc_mercItem" + std::to_string(slot));
     for (int slot = 1; slot <= 5; ++slot) items.push_back("_N_mc_monItem" + std::to_string(slot));
     for (const std::string& item : items) {
         const pugi::xml_node node = fight.find(item);
         ASSERT_TRUE(node) << item;
-        for (auto part : node.children("component")) {
-            const std::string name = part.attribute("name").as_string();
-            if (name != "_N_label_level" && name != "_N_bitmapex_boss" && name != "_N_canvas_jingying") continue;
-            const Box b = fight.box(part);
-            EXPECT_LE(b.bottom() - node.attribute("y").as_double(), kNumberTop) << item << ": " << name;
-        }
+        auto part = [&](const char* name) {
+            const pugi::xml_node child = node.find_child_by_attribute("component", "name", name);
+            EXPECT_TRUE(child) << item << " has no " << name;
+            return Box{child.attribute("x").as_double(), child.attribute("y").as_double(),
+                       child.attribute("width").as_double(), child.attribute("height").as_double()};
+        };
+        const Box level = part("_N_label_level"), picture = part("_N_bitmapex_head"), card = part("_N_canvas_tab"),
+                  name = part("_N_label_name");
+        EXPECT_EQ(picture.right(), anchor.attribute("x").as_double()) << item;
+        EXPECT_EQ(picture.bottom(), anchor.attribute("y").as_double()) << item;
+        EXPECT_GE(level.y, kNumberBottom) << item << ": the level meets the hit numbers";
+        EXPECT_GE(level.y, picture.bottom()) << item << ": the level lies on the picture";
+        EXPECT_TRUE(level.x >= card.x && level.right() <= card.right() && level.bottom() <= card.bottom())
+            << item << ": the level sticks out of its card";
+        for (const char* mark : {"_N_bitmapex_boss", "_N_canvas_jingying"})
+            EXPECT_LE(part(mark).bottom(), kNumberTop) << item << ": " << mark << " meets the hit numbers";
+        EXPECT_GE(card.y - name.bottom(), kNameGap) << item << ": the name sits on the card's edge";
     }
 }
 

@@ -1196,6 +1196,15 @@ Files battleAssets(const fs::path& source) {
                                mix(0xFF221E2A, 0xFF17141D, shade));
             }
         }
+        // The same wall's rows from 60 to 160 of 960, laid over the map: the map reaches
+        // 40 above the field, and its top row's edge pieces would otherwise stand out
+        // on the wall. The last 10 above the field stay open for the figures of the
+        // first row in the field, which rise a little above their cells.
+        const Rectangle over(200, 264, 56, 10);
+        for (int y = 0; y < over.height; ++y)
+            for (int x = 0; x < over.width; ++x)
+                atlas.setPixel32(over.x + x, over.y + y, atlas.getPixel32(wall.x + x, wall.y + 6 + y));
+        regions.push_back({"fight_wall_top", over});
     }
     for (int i = 0; i < 3; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
     for (int i = 3; i < 6; ++i) verticalGradient(atlas, regions[i].rect, 0xFFC8A040, 0xFF6A4818);
@@ -1355,7 +1364,31 @@ Files battleAssets(const fs::path& source) {
     files["Assets/Ui/minorFight/weather/leaf1.png"] = iconPicture(16, 0xFF60A040, 1);
     files["Assets/Ui/minorFight/weather/leaf2.png"] = iconPicture(16, 0xFFA0A030, 0);
     const std::string icons = "Assets/Effects/Battle/Icon/old/";
-    files[icons + "4.png"] = iconPicture(48, 0xFF902020, 3);
+    // A boss group: a horned red face over a plate that names it.
+    {
+        BitmapData boss(48, 48, true, 0x00000000);
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const double u = x + 0.5, v = y + 0.5;
+                uint32_t c = 0;
+                for (const double hx : {10.0, 38.0}) {
+                    const double dx = std::abs(u - hx);
+                    if (v < 16 && dx < (16 - v) * 0.35 + 1) c = 0xFFE8D8B0;  // horns
+                }
+                const double face = std::hypot((u - 24) / 15, (v - 19) / 13);
+                if (face < 1) c = face > 0.88 ? 0xFF4A0C0C : mix(0xFFC03028, 0xFF801818, face);
+                for (const double ex : {18.0, 30.0})
+                    if (std::hypot((u - ex) / 3.5, (v - 17) / 2.5) < 1) c = 0xFFFFE040;  // eyes
+                if (v > 24 && v < 27 && std::abs(u - 24) < 7) c = 0xFF2A0808;         // mouth
+                if (c) boss.setPixel32(x, y, c);
+            }
+        const Rectangle plate(2, 32, 44, 16);
+        verticalGradient(boss, plate, 0xFF802020, 0xFF401010);
+        frame(boss, plate, 0xFFF0C860);
+        drawCaption(boss, fonts, "Verdana", "首领", Rectangle(plate.x + 2, plate.y + 1, plate.width - 4, plate.height - 2),
+                    12, 0xFFFFFFFF, 0xFF000000);
+        files[icons + "4.png"] = png(boss);
+    }
     // Collection points by the collection table's resId (1 a herb, 2 a chest), then
     // what a visited point shows: 5 picked, 6 an opened chest.
     files[icons + "1.png"] = iconPicture(40, 0xFF50A040, 1);
