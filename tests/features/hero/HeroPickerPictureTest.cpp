@@ -98,6 +98,19 @@ protected:
         collect(page.get(), found);
         return found;
     }
+    // The main team's picker on the stage, its list asked for.
+    void openMainTeamPicker() {
+        YLSelectManager::getInstance()->setTYPE(
+            Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
+        page = std::make_shared<YLSelectView>();
+        ASSERT_TRUE(testsupport::runLoopUntil([&] {
+            engine().advanceTime(0.05);
+            return page->skin() != nullptr;
+        }));
+        page->onActive();
+        stage().addChild(page);
+        page->dataBuilder();
+    }
     // Lets the portraits and badges come in over frames and loader turns.
     void settle() {
         for (int i = 0; i < 10; ++i) {
@@ -114,16 +127,7 @@ protected:
 
 TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTimeLeft) {
     lend(5, "Mira", "02h 05m 09s");
-    YLSelectManager::getInstance()->setTYPE(
-        Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
-    page = std::make_shared<YLSelectView>();
-    ASSERT_TRUE(testsupport::runLoopUntil([&] {
-        engine().advanceTime(0.05);
-        return page->skin() != nullptr;
-    }));
-    page->onActive();
-    stage().addChild(page);
-    page->dataBuilder();
+    ASSERT_NO_FATAL_FAILURE(openMainTeamPicker());
     ASSERT_TRUE(testsupport::runLoopUntil([&] {
         engine().advanceTime(0.05);
         return cells().size() >= 4;
@@ -152,16 +156,7 @@ TEST_F(HeroPickerPicture, TheMainTeamPickerMarksTheLentHeroWithItsBorrowerAndTim
 TEST_F(HeroPickerPicture, ThePageSaysSoWhenThePurposeOffersNoHero) {
     auto store = YLStartManager::getInstance();
     store->baseMercDic().clear();
-    YLSelectManager::getInstance()->setTYPE(
-        Module::YingLingNew::SelectHelper::model::YLSelectInstance::MERC_SELECT_SUB);
-    page = std::make_shared<YLSelectView>();
-    ASSERT_TRUE(testsupport::runLoopUntil([&] {
-        engine().advanceTime(0.05);
-        return page->skin() != nullptr;
-    }));
-    page->onActive();
-    stage().addChild(page);
-    page->dataBuilder();
+    ASSERT_NO_FATAL_FAILURE(openMainTeamPicker());
     auto* note = named(page.get(), YLSelectView::EMPTY_NOTE);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->visible());
