@@ -295,15 +295,15 @@ Files uiAtlas() {
     const std::pair<const char*, Rectangle> gains[] = {{"CanvasSkin35", Rectangle(0, 208, 26, 32)},
                                                        {"CanvasSkin29", Rectangle(28, 208, 26, 32)},
                                                        {"CanvasSkin34", Rectangle(56, 208, 26, 32)}};
-    // A tab's count badge: a red pill round the point (16, 16) where its number
-    // stands, as wide as two digits and no wider, so it keeps off a tab title of
-    // two characters and leaves the rest of the badge's box clear.
+    // A tab's count badge: a red pill round the point (16, 14) where its number's
+    // digits stand (their ink, not the middle of the text's box), as wide as two
+    // digits and no wider, so it keeps off a tab title of two characters.
     regions.push_back({"badge_count", Rectangle(84, 208, 38, 40)});
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 38; ++x) {
             const double u = x + 0.5, v = y + 0.5;
-            const double d = std::hypot(u - std::clamp(u, 10.0, 22.0), v - 16);
-            if (d <= 9) atlas.setPixel32(84 + x, 208 + y, d > 7.5 ? 0xFFFFF0C0 : 0xFFD02828);
+            const double d = std::hypot(u - std::clamp(u, 11.0, 21.0), v - 14);
+            if (d <= 10) atlas.setPixel32(84 + x, 208 + y, d > 8.5 ? 0xFFFFF0C0 : 0xFFD02828);
         }
     for (const auto& [name, rect] : gains) regions.push_back({name, rect});
     // Digits of 2-pixel cells with their shade: 13 x 17 each.
