@@ -665,6 +665,10 @@ TEST_F(MainWindow, TheBarLightsTheShownContentsButtonOrTheButtonItWasOpenedUnder
     EXPECT_EQ(view->litBottomButton(), 2);
     MainContent::getInstance().turnBack();
     EXPECT_EQ(bar(), "*-----");
+    open(63, 362);  // the day's schedule, under the events
+    EXPECT_EQ(bar(), "-----*");
+    open(1, 35);
+    EXPECT_EQ(bar(), "*-----");
     // A type without a row opens nothing and keeps the bar as it is.
     view->setContentType(20, -1);
     EXPECT_EQ(bar(), "*-----");

@@ -161,7 +161,8 @@ void MainView::setContentType(int32_t type, int32_t key) {
         lightBottomButton(shown);
         return;
     }
-    // The dungeon pages belong to the dungeons' button wherever they were opened from.
+    // The dungeon pages and the day's schedule belong to their family's button
+    // wherever they were opened from.
     if (const int32_t family = familyButton(shown); family >= 0 && hasBottomButton(family)) {
         lightBottomButton(family);
         return;
@@ -186,6 +187,7 @@ int32_t MainView::familyButton(int32_t type) {
         case ContentType::TYPE_GEM_COPY_ENNEMY:
         case COPY_FLAG:
         case COPY_INFO: return ContentType::TYPE_2;
+        case ContentType::TYPE_DAILY_ACTIVITY: return ContentType::TYPE_6;
         default: return -1;
     }
 }
