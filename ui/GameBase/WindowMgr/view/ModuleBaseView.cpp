@@ -106,9 +106,11 @@ void ModuleBaseView::requestFill(const std::string& childName,
                                  std::vector<FillExtra> extras) {
     const engine::display::DisplayObject* object = target.get();
     const bool byName = !target;
-    auto sameTarget = [childName, object, byName](const FillRequest& r) {
+    auto sameTarget = [childName, object, byName](const auto& r) {
         return byName ? !r.object && r.childName == childName : r.object == object;
     };
+    // The target has its picture again: the view's code chose it.
+    std::erase_if(mRefills, sameTarget);
     // A fill whose target is gone shows nothing any more: its picture goes back.
     auto assets = GAssetsMgr::getInstance();
     std::erase_if(mFills, [&](const FillRequest& r) {
@@ -298,13 +300,48 @@ void ModuleBaseView::releaseSingleTextures() {
 
 void ModuleBaseView::releaseSingleFillTextures() {
     // The fills shown are given back below; those still loading are recorded when they arrive.
-    std::erase_if(mFills, [](const FillRequest& r) { return r.filled; });
+    std::erase_if(mFills, [this](const FillRequest& r) {
+        if (!r.filled) return false;
+        if (!mDisposed) emptyTarget(r);
+        return true;
+    });
+    if (mDisposed) mRefills.clear();
     auto store = GAssetsMgr::getInstance();
     while (!_tempLoadTextureList.empty()) {
         std::string path = std::move(_tempLoadTextureList.front());
         _tempLoadTextureList.erase(_tempLoadTextureList.begin());
         store->disposeTexture(Value(path));
     }
+}
+
+// A texture given back may be disposed at once, and a disposed texture cannot be
+// drawn: the picture leaves its target until the view fills it again.
+void ModuleBaseView::emptyTarget(const FillRequest& request) {
+    std::shared_ptr<engine::display::DisplayObject> held = request.target.lock();
+    engine::display::DisplayObject* shownIn = request.object ? held.get() : q(request.childName);
+    std::shared_ptr<engine::textures::Texture> shown = request.shown.lock();
+    auto* bitmap = dynamic_cast<common::uiComponents::BitmapEx*>(shownIn);
+    if (!bitmap || !shown || shownBy(bitmap) != shown.get()) return;
+    bitmap->setTexture(nullptr);
+    mRefills.push_back(Refill{request.childName, request.object, request.target, request.path});
+}
+
+bool ModuleBaseView::refillTargets() {
+    std::vector<Refill> refills;
+    refills.swap(mRefills);
+    bool loading = false;
+    for (const Refill& refill : refills) {
+        std::shared_ptr<engine::display::DisplayObject> target = refill.target.lock();
+        engine::display::DisplayObject* in = refill.object ? target.get() : q(refill.childName);
+        // Gone, or showing what the view put in since.
+        if (!in || shownBy(in)) continue;
+        requestFill(refill.childName, refill.object ? target : nullptr, refill.path, {});
+        loading = loading || std::any_of(mFills.begin(), mFills.end(), [&](const FillRequest& r) {
+                      return !r.filled && r.path == refill.path &&
+                             (refill.object ? r.object == refill.object : !r.object && r.childName == refill.childName);
+                  });
+    }
+    return loading;
 }
 
 void ModuleBaseView::releaseTextures(ModuleBaseView* target, ModuleBaseView*) {
@@ -324,6 +361,8 @@ void ModuleBaseView::releaseTextures(ModuleBaseView* target, ModuleBaseView*) {
 bool ModuleBaseView::reloadTextures(ModuleBaseView* target, ModuleBaseView*) {
     if (!_needReload) return false;
     auto call = std::make_shared<ReloadCall>();
+    // Enqueued first: the batches below arrive after these fills.
+    const bool refilling = refillTargets();
     std::vector<std::string> atlases;
     atlases.swap(_reloadAltas);
     if (atlases.empty())
@@ -337,7 +376,9 @@ bool ModuleBaseView::reloadTextures(ModuleBaseView* target, ModuleBaseView*) {
     recorded.swap(_reloadTextures);
     for (const auto& path : recorded)
         if (!store->hasTexture(path)) singles.push_back(path);
-    if (singles.empty())
+    // A fill still loading is waited for (an empty batch ends behind it), so the view
+    // shows again whole.
+    if (singles.empty() && !refilling)
         call->texturesDone = true;
     else
         enqueueReload(call, false, std::move(singles));

@@ -78,6 +78,9 @@ public:
 
     // --- release and reload (a null target passes them on to nested module views) ---
     // Views with pictures of their own (a loaded background) release them too.
+    // A fill picture given back leaves the target that shows it (the store may
+    // dispose it before the view returns); the view's next reload fills the target
+    // again, unless it shows another picture by then.
     virtual void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
     void releaseTextureAltas(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
     void releaseSingleTextures();
@@ -121,6 +124,14 @@ private:
     struct ReloadCall;
     enum class Kind { Atlas, Single, Temp };
 
+    // A target whose fill picture a release took off, to fill again at the next reload.
+    struct Refill {
+        std::string childName;
+        const engine::display::DisplayObject* object = nullptr;
+        std::weak_ptr<engine::display::DisplayObject> target;
+        std::string path;
+    };
+
     // A fill waiting for its file or shown in its target.
     struct FillRequest {
         std::string childName;                             // the target by name
@@ -137,6 +148,9 @@ private:
     void requestFill(const std::string& childName, const std::shared_ptr<engine::display::DisplayObject>& target,
                      const std::string& path, std::vector<FillExtra> extras);
     void enqueueReload(const std::shared_ptr<ReloadCall>& call, bool atlases, std::vector<std::string> urls);
+    void emptyTarget(const FillRequest& request);
+    // Fills again the targets a release emptied; true while one of them is loading.
+    bool refillTargets();
     void atlasesCounted(const std::vector<std::string>& names);
     void loadFailed(Kind kind, const std::vector<std::string>& urls, const std::string& path);
     void releaseOwnAtlases();
@@ -166,6 +180,7 @@ private:
     // Atlas counts the queue took for this view and it has not given back.
     std::map<std::string, int32_t> mAtlasCounts;
     std::vector<FillRequest> mFills;  // oldest first
+    std::vector<Refill> mRefills;
     size_t mKeptFills = 1;
     bool mDisposed = false;
     runtime::Subscriptions mLoads;  // last: arrivals after destruction only give their counts back

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
 #include "display/events/Event.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "services/common/Events/TextureEventDefine.h"
 #include "tests/ui/GameBase/WindowMgr/view/support/ModuleViewFixture.h"
 #include "ui/GameBase/WindowMgr/view/ModuleBaseView.h"
@@ -163,6 +165,66 @@ TEST_F(ModuleBaseViewTest, AFillPutsTheTextureInAndAlignsIt) {
         view->releaseSingleFillTextures();
         EXPECT_EQ(count(kHead), 0);
     }
+}
+
+// A page the player left gives its fill pictures back, and a store over its bound
+// disposes them at once: its targets let go of them. Shown again, the page fills
+// them again before it reports itself whole, but for a target its code filled
+// with another picture meanwhile.
+TEST_F(ModuleBaseViewTest, APageShownAgainFillsWhatItGaveBackAndNeverShowsADisposedTexture) {
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    using common::uiComponents::BitmapEx;
+    // What a target draws: the texture of its image while the image is on it.
+    auto drawn = [](const BitmapEx& target) -> const engine::textures::Texture* {
+        const auto& image = target.image();
+        return image && image->parent() == &target ? image->texture().get() : nullptr;
+    };
+    auto live = [&](const BitmapEx& target) {
+        const auto* texture = drawn(target);
+        return texture && texture->base() && !texture->base()->isDisposed();
+    };
+    auto owner = std::make_shared<NotingView>();
+    auto page = std::make_shared<NotingView>();  // nested: released and reloaded with its owner
+    owner->addChild(page);
+    auto byObject = std::make_shared<BitmapEx>();
+    auto byName = std::make_shared<BitmapEx>();
+    auto changed = std::make_shared<BitmapEx>();
+    byName->setName("_head");
+    page->addChild(byName);
+    page->loadSingleAndFill(byObject, kHead);
+    page->loadSingleAndFill("_head", kIcon);
+    page->loadSingleAndFill(changed, kHead);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(live(*byObject) && live(*byName) && live(*changed));
+
+    owner->releaseTextures();
+    EXPECT_FALSE(store().hasTexture(kHead));
+    EXPECT_FALSE(store().hasTexture(kIcon));
+    for (const auto* target : {byObject.get(), byName.get(), changed.get()})
+        EXPECT_EQ(drawn(*target), nullptr) << "a released target still draws its picture";
+
+    page->loadSingleAndFill(changed, kIcon);
+    bool wholeWhenReported = false;
+    runtime::Subscription reported =
+        page->addEventListener(ModuleBaseView::ALL_TEXTUREALTAS_RELOADED,
+                               runtime::Delegate<engine::events::Event*>([&](engine::events::Event*) {
+                                   wholeWhenReported = live(*byObject) && live(*byName) && live(*changed);
+                               }));
+    EXPECT_TRUE(owner->reloadTextures());  // the files are read again
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(wholeWhenReported);
+    EXPECT_EQ(drawn(*changed), drawn(*byName));  // the icon, not the head again
+    EXPECT_EQ(count(kHead), 1);
+    EXPECT_EQ(count(kIcon), 2);
+    EXPECT_EQ(page->tempTextureLength(), 3u);
+
+    // Disposed, the page gives everything back and fills nothing again.
+    page->dispose();
+    EXPECT_EQ(count(kHead), 0);
+    EXPECT_EQ(count(kIcon), 0);
+    EXPECT_FALSE(page->reloadTextures());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(count(kHead), 0);
 }
 
 // A picture asked for and released (or the view disposed) before it arrives: nothing
