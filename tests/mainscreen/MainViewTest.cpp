@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgrUiAsks.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
@@ -19,6 +20,7 @@
 #include "display/events/Event.h"
 #include "display/events/TouchPhase.h"
 #include "display/text/TextField.h"
+#include "display/textures/Texture.h"
 #include "mainscreen/GameBase/Main/controller/MainContentCtrl.h"
 #include "mainscreen/GameBase/Main/controller/MainViewEventCenter.h"
 #include "mainscreen/GameBase/Main/event/MainStatusEvent.h"
@@ -42,6 +44,7 @@
 #include "net/Socket/vipCmd/SCMD500.h"
 #include "platform/runtime/display/BitmapData.h"
 #include "platform/runtime/display/ImageCodec.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
@@ -600,6 +603,27 @@ TEST_F(MainWindow, TheBackgroundLiesUnderEverythingAndComesBackAfterATextureRelo
     }));
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(view->getChildIndex(view->mainBg().get()), 0);
+}
+
+// Given back with the window (a full-screen window over it), the background may be
+// disposed at once: it is not drawn until the window, shown again, has it back.
+TEST_F(MainWindow, TheBackgroundGivenBackIsNotDrawnUntilTheWindowShowsAgain) {
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(1);
+        return view->mainBg() != nullptr;
+    }));
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    auto disposed = [&] { return view->mainBg()->texture()->base()->isDisposed(); };
+    view->popBack(nullptr);
+    ASSERT_TRUE(disposed());
+    EXPECT_FALSE(view->mainBg()->visible());
+
+    view->popUp(nullptr);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] {
+        session.clock().advance(1);
+        return view->mainBg()->visible();
+    }));
+    EXPECT_FALSE(disposed());
 }
 
 TEST_F(MainWindow, AContentTypeGoesToTheContentArea) {

@@ -369,6 +369,12 @@ void MainView::showMainBgHandler(const runtime::Value& param) {
     }
 }
 
+void MainView::releaseTextures(ModuleBaseView* target, ModuleBaseView* currentTarget) {
+    // The store may dispose it before the window shows again, and a disposed texture cannot be drawn.
+    if (_mainBg) _mainBg->setVisible(false);
+    PopContainer::releaseTextures(target, currentTarget);
+}
+
 void MainView::showMainBg() {
     auto picture = texture(MAIN_BG);
     if (!picture) {

@@ -115,6 +115,9 @@ public:
     // `param.data` true: loads the background (once) and shows it; otherwise hides it.
     virtual void showMainBgHandler(const runtime::Value& param);
     virtual void showMainBg();
+    // The background's texture goes back with the window's: it is hidden until
+    // showMainBg has taken it again.
+    void releaseTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr) override;
 
     // The text a currency shows: digits below `digitsBelow`, else whole
     // ten-thousands or hundred-millions followed by their unit text.
