@@ -109,12 +109,28 @@ void PopContainer::popUp(engine::display::Sprite* layer) {
     }
     _isPop = true;
     setCenter();
-    reloadTextures();
+    if (!reloadTextures()) return;
+    // The queue is first in, first out: an empty batch ends behind every load of the reload.
+    mReloading = true;
+    ModuleLoadQueue::Batch behind;
+    auto done = [this, alive = mPopSubs.watch()] {
+        if (!alive.expired()) mReloading = false;
+    };
+    behind.onArrived = [done](const std::vector<std::string>&) { done(); };
+    behind.onError = [done](const std::string&) { done(); };
+    ModuleLoadQueue::enqueue(std::move(behind));
+}
+
+void PopContainer::render(engine::core::RenderSupport& support, double parentAlpha) {
+    // A queue emptied without its batches (a reset) leaves nothing to wait for.
+    if (mReloading && !ModuleLoadQueue::moduleLoading() && ModuleLoadQueue::waitingBatches() == 0) mReloading = false;
+    if (!mReloading) ModuleBaseView::render(support, parentAlpha);
 }
 
 void PopContainer::popBack(engine::display::Sprite* layer) {
     if (layer && parent() == layer) layer->removeChild(this);
     _isPop = false;
+    mReloading = false;
     releaseTextures();
 }
 

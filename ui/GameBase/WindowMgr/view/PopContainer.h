@@ -69,9 +69,14 @@ public:
     // only when the container has two children or more.
     virtual void resizeChild(engine::display::DisplayObjectContainer* container);
 
-    // Called by the manager: on or off its layer, with the textures.
+    // Called by the manager: on or off its layer, with the textures. A window shown
+    // again while textures the store let go are loading again is not drawn until
+    // they are in: a disposed texture cannot be drawn.
     virtual void popUp(engine::display::Sprite* layer);
     virtual void popBack(engine::display::Sprite* layer);
+    bool reloading() const { return mReloading; }
+
+    void render(engine::core::RenderSupport& support, double parentAlpha) override;
 
     int32_t nominalWidth() const { return _w; }
     int32_t nominalHeight() const { return _h; }
@@ -113,6 +118,7 @@ private:
     int32_t _h;
     int32_t _key = 0;
     runtime::Subscriptions mPopSubs;
+    bool mReloading = false;
 
     static inline bool _lock = false;
 };

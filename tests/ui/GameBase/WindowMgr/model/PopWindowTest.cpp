@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "display/animation/Juggler.h"
 #include "display/core/Engine.h"
@@ -167,6 +168,37 @@ TEST_F(PopWindowTest, ClosingBringsHiddenWindowsBackNewestFirstUntilOneCovers) {
             EXPECT_EQ(uiOrder(), Windows{main});
             EXPECT_EQ(notices.back(), "back 10");
         }
+    }
+}
+
+// A window brought back while its atlas, given back when it was hidden, is loading
+// again is not drawn until the atlas is in: the store may have disposed it, and a
+// disposed texture cannot be drawn. A queue emptied by a reset ends the wait too.
+TEST_F(PopWindowTest, AWindowBroughtBackIsNotDrawnUntilWhatItGaveBackIsInAgain) {
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    auto* main = make(PopKey::MAINVIEW, kNone, -1);
+    auto* other = make(20);
+    main->loadTextureAltas({kAtlasPng, kAtlasFile});
+    ASSERT_TRUE(idle());
+    main->setIsPop(true);
+    EXPECT_FALSE(main->reloading());
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        other->setIsPop(true);
+        step(0.5);
+        ASSERT_FALSE(store().hasTextureAltas(kAtlas));
+        other->setIsPop(false);
+        step(0.5);
+        ASSERT_TRUE(onUi(main));
+        EXPECT_TRUE(main->reloading());
+        if (reset) {
+            GameBase::WindowMgr::view::ModuleLoadQueue::clearModuleLoad();
+            engineInstance->render();
+        } else {
+            ASSERT_TRUE(idle());
+            EXPECT_TRUE(store().hasTextureAltas(kAtlas));
+        }
+        EXPECT_FALSE(main->reloading());
     }
 }
 
