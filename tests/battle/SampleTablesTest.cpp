@@ -4,6 +4,7 @@
 // pictures that exist. A table edited into a dangling reference fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "features/hero/Module/YingLingNew/Start/model/vo/MercTuPoCfgVo.h"
 #include "features/hero/Module/YingLingNew/YLChuzhanManager.h"
 #include "features/hero/Module/YingLingNew/YLMate/controller/YLMateCtrl.h"
+#include "features/hero/Module/YingLingNew/YLZhuanZhi/model/MercZhuanzhiVo.h"
 #include "features/item/Module/Item/Main/ItemManager.h"
 #include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/item/Module/Item/Record/ItemOriCfg.h"
@@ -61,8 +63,8 @@ const std::string kServerData = VELMORA_SERVER_DATA;
 
 bool inBundle(const std::string& rel) { return fs::is_regular_file(kSampleBundle + "/" + rel); }
 
-// Every object (open JSON object) in the server's answer files.
-std::vector<runtime::Value> answeredObjects() {
+// Every object (open JSON object) in one of the server's data files.
+std::vector<runtime::Value> answersOf(const fs::path& file) {
     std::vector<runtime::Value> found;
     std::function<void(const runtime::Value&)> walk = [&](const runtime::Value& v) {
         if (v.isArray()) {
@@ -72,15 +74,21 @@ std::vector<runtime::Value> answeredObjects() {
             for (const auto& [name, value] : *v.getMap()) walk(value);
         }
     };
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    walk(runtime::JSON::parse(text.str()));
+    return found;
+}
+
+// Every object in the server's answer files.
+std::vector<runtime::Value> answeredObjects() {
     std::vector<fs::path> files = {fs::path(kServerData) / "game" / "answers.json"};
     for (const auto& entry : fs::directory_iterator(fs::path(kServerData) / "game" / "answers"))
         files.push_back(entry.path());
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        walk(runtime::JSON::parse(text.str()));
-    }
+    std::vector<runtime::Value> found;
+    for (const auto& file : files)
+        for (auto& object : answersOf(file)) found.push_back(std::move(object));
     return found;
 }
 
@@ -308,6 +316,45 @@ TEST_F(SampleTables, EveryBondJoinsHeroFamiliesWithOneMemberSetPerName) {
             EXPECT_NE(other->star, row->star) << "row " << other->id;
         }
     }
+}
+
+// Whichever hero a new role picks leads it as a main-role hero, so the job change
+// page finds it and no change of its line makes it an ordinary one; the sample
+// player's other heroes stay ordinary (they would otherwise lead too).
+TEST_F(SampleTables, EveryStartingHeroIsAProtagonistWithItsJobChangeLine) {
+    auto store = YLStartManager::getInstance();
+    const auto& mains = store->getmainRoles();
+    auto isMain = [&](int32_t cfg) {
+        auto hero = store->getMercInitCfgVo(cfg);
+        return hero && std::find(mains.begin(), mains.end(), hero->mainId) != mains.end();
+    };
+    std::set<int32_t> offered;  // the definitions the server has a new role's stats for
+    for (const runtime::Value& object : answersOf(fs::path(kServerData) / "game" / "accounts.json"))
+        if (object.get("b_mercCfgId").isNumeric() && object.get("h_att").isNumeric())
+            offered.insert(object.get("b_mercCfgId").toInt());
+    const auto starting = GameBase::Login::model::LoginProxy::instance()->getCreatRoleCfg();
+    EXPECT_EQ(starting.size(), 3u);
+    for (const auto& row : starting) {
+        SCOPED_TRACE("starting hero " + std::to_string(row->cfg));
+        EXPECT_TRUE(isMain(row->cfg));
+        EXPECT_TRUE(offered.count(row->cfg));
+        std::shared_ptr<Module::YingLingNew::YLZhuanZhi::model::MercZhuanzhiVo> line;
+        for (const auto& [id, vo] : store->getZhuanZhiVo())
+            if (!line && std::find(vo->gvocations.begin(), vo->gvocations.end(), row->cfg) != vo->gvocations.end())
+                line = vo;
+        ASSERT_TRUE(line);
+        for (int32_t target : line->gvocations)
+            if (target) EXPECT_TRUE(isMain(target)) << "job change target " << target;
+    }
+
+    int32_t mainHeroes = 0;  // in the sample player's hero list
+    for (const runtime::Value& reply : answersOf(fs::path(kServerData) / "game" / "answers" / "hero.json")) {
+        if (reply.get("id").toInt() != 1500) continue;
+        const runtime::Value list = reply.get("body").get("a_mercList");
+        for (size_t i = 0; i < list.length(); ++i)
+            if (isMain(list.at(i).get("b_mercCfgId").toInt())) ++mainHeroes;
+    }
+    EXPECT_EQ(mainHeroes, 1);
 }
 
 TEST_F(SampleTables, TeamCostCoversTheSampleLineUpAndMateSlotsOpenInOrder) {
