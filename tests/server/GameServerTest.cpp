@@ -2224,9 +2224,9 @@ TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
         int16_t chosen;
         int32_t leads, attack, hp;
     };
-    // The offered heroes at level 1; a choice not offered leaves the data's first hero.
-    const Case cases[] = {{101, 101, 66, 460}, {102, 102, 88, 328}, {201, 201, 93, 414}, {0, 101, 66, 460},
-                          {301, 101, 66, 460}};
+    // The offered heroes at level 1; a choice not offered (an ordinary hero) leaves the data's first hero.
+    const Case cases[] = {{101, 101, 66, 460}, {103, 103, 88, 328}, {104, 104, 82, 392}, {0, 101, 66, 460},
+                          {201, 101, 66, 460}};
     ASSERT_TRUE(connect());
     int n = 0;
     for (const auto& c : cases) {
