@@ -51,6 +51,34 @@ TEST(CurrencyIcons, RewardIconsTakeTheTopBarCoinOfTheirCurrency) {
     }
 }
 
+// The confirm-spend tip prices in a currency by its icon: that icon wears the colour of
+// the top bar's counter the price is taken from.
+TEST(CurrencyIcons, SpendTipIconsTakeTheTopBarCoinOfTheirCurrency) {
+    const std::string skin = std::string(VELMORA_SAMPLE_BUNDLE) + "/Assets/Ui/skin/";
+    pugi::xml_document atlas;
+    ASSERT_TRUE(atlas.load_string(readFile(skin + "uiTexture.xml").c_str()));
+    const std::string sheet = readFile(skin + "uiTexture.png");
+    auto pixels = runtime::ImageCodec::decode(reinterpret_cast<const uint8_t*>(sheet.data()), sheet.size());
+    ASSERT_TRUE(pixels) << pixels.error;
+    const auto region = [&](const char* name) {
+        return atlas.child("TextureAtlas").find_child_by_attribute("SubTexture", "name", name);
+    };
+    const struct {
+        const char* coin;
+        const char* icon;  // the tip's icon of that currency
+    } cases[] = {{"icon_diamond", "CanvasSkin35"}, {"icon_gold", "CanvasSkin29"}};
+    for (const auto& c : cases) {
+        const pugi::xml_node coin = region(c.coin), icon = region(c.icon);
+        ASSERT_TRUE(coin && icon) << c.coin << ", " << c.icon;
+        const uint32_t coinColour = pixels.bitmap->getPixel32(coin.attribute("x").as_int() + coin.attribute("width").as_int() / 2,
+                                                              coin.attribute("y").as_int() + coin.attribute("height").as_int() / 2);
+        // Halfway up the upper half of the stone, clear of the lighter facet at its middle.
+        const int x = icon.attribute("x").as_int() + icon.attribute("width").as_int() / 2;
+        const int y = icon.attribute("y").as_int() + icon.attribute("width").as_int() / 4;
+        EXPECT_EQ(pixels.bitmap->getPixel32(x, y), coinColour) << c.icon << " against " << c.coin;
+    }
+}
+
 // A currency's coin is its own: an item of another kind wearing it would read as that currency.
 TEST(CurrencyIcons, NoOtherItemWearsACurrencysCoin) {
     const std::string items = readFile(std::string(VELMORA_SOURCE_DIR) + "/features/item/sample/tables/item_main.json");

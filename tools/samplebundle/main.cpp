@@ -376,7 +376,8 @@ Files uiAtlas() {
             const int half = row < 4 ? row : 6 - row;  // a diamond of 13 rows would not fit: rows of 2
             atlas.fillRect(Rectangle(left + 7 - half, 145 + 2 * row, 2 + 2 * half, 2), colour);
         }
-    const uint32_t gainColours[] = {0xFF60C8F0, 0xFFF0C840};  // diamonds, gold
+    // In the top bar's colours, so a price reads as the counter it is taken from.
+    const uint32_t gainColours[] = {coinColour("icon_diamond"), coinColour("icon_gold")};
     for (int i = 0; i < 2; ++i) {
         const Rectangle& r = gains[i].second;
         const double half = (r.width - 1) / 2.0;
