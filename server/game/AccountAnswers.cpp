@@ -153,6 +153,10 @@ void GameServer::onCreateRole(Session& session, const Socket::loginCmd::CCMD102&
         entry.role = role;
         entry.createdHere = true;
         entry.startingHero = request.m_role_cfg.isNull() ? 0 : request.m_role_cfg->value;
+        // The role wears its leading hero's face, so the head picker offers the head it shows.
+        const int32_t picture = mData.heroTables.pictureOf(entry.startingHero);
+        if (picture > 0 && startingStats(mData.newRoleHeroStats.get(), entry.startingHero))
+            role->f_headIcon = Int16(static_cast<int16_t>(std::min(picture, 32767)));
         mRoleNames.insert(name);
         mDoor.roleMade(session.number, runtime::clock().nowMs());
     }

@@ -42,6 +42,7 @@ HeroTables HeroTables::load(const std::string& dataFolder) {
         const int32_t lv = row.get("initLv").toInt();
         startLevels[row.get("id").toInt()] = lv;
         tables.stars[row.get("id").toInt()] = row.get("star").toInt();
+        tables.pictures[row.get("id").toInt()] = row.get("resId").toInt();
     });
     forEachServedRow((fs::path(dataFolder) / GROWTH_TABLE).string(), [&](const runtime::Value& row) {
         if (!row.isMap()) return;
@@ -135,6 +136,11 @@ std::vector<int32_t> HeroTables::skillsOpened(int32_t definition, int32_t fromLe
         for (const auto& slot : it->second)
             if (slot.skill > 0 && slot.opens > fromLevel && slot.opens <= toLevel) out.push_back(slot.skill);
     return out;
+}
+
+int32_t HeroTables::pictureOf(int32_t definition) const {
+    auto it = pictures.find(definition);
+    return it == pictures.end() ? 0 : it->second;
 }
 
 int32_t HeroTables::starOf(int32_t definition) const {

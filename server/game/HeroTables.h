@@ -56,6 +56,8 @@ struct HeroTables {
     };
     // A definition's star grade (0 without its row).
     int32_t starOf(int32_t definition) const;
+    // A definition's picture number (0 without its row).
+    int32_t pictureOf(int32_t definition) const;
     // The experience a hero of the definition at the level gives when it is fed to another.
     int32_t fodderExp(int32_t definition, int32_t level) const;
     // The level cap of a hero of the definition after `breakthroughs`; `fallback` without its star's row.
@@ -81,6 +83,7 @@ struct HeroTables {
     };
     std::map<int32_t, Growth> growth;
     std::map<int32_t, int32_t> stars;
+    std::map<int32_t, int32_t> pictures;  // by definition
     std::map<std::pair<int32_t, int32_t>, Experience> experience;  // by star and level
     std::map<int32_t, Breakthrough> breakthroughs;                  // by star
     struct SkillSlot {

@@ -2216,17 +2216,18 @@ TEST_F(GameServerTest, TheItemsAndHeroesARunWinsJoinTheAccount) {
     EXPECT_EQ(heroes(202), guards + 3);
 }
 
-// A new role leads with the hero chosen at its creation, and its stats are that hero's.
+// A new role leads with the hero chosen at its creation, and its stats are that hero's;
+// it wears that hero's picture as its head, one the head picker offers.
 TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
     listen({1501});
     namespace hero = Socket::yinglingCmd;
     struct Case {
         int16_t chosen;
-        int32_t leads, attack, hp;
+        int32_t leads, attack, hp, head;
     };
-    // The offered heroes at level 1; a choice not offered (an ordinary hero) leaves the data's first hero.
-    const Case cases[] = {{101, 101, 66, 460}, {103, 103, 88, 328}, {104, 104, 82, 392}, {0, 101, 66, 460},
-                          {201, 101, 66, 460}};
+    // The offered heroes at level 1; a choice not offered (an ordinary hero) leaves the data's first hero and head.
+    const Case cases[] = {{101, 101, 66, 460, 1}, {103, 103, 88, 328, 2}, {104, 104, 82, 392, 3},
+                          {0, 101, 66, 460, 1},   {201, 101, 66, 460, 1}};
     ASSERT_TRUE(connect());
     int n = 0;
     for (const auto& c : cases) {
@@ -2234,6 +2235,10 @@ TEST_F(GameServerTest, ANewRoleLeadsWithTheHeroItChoseWithThatHerosStats) {
         const std::string name = "Starter" + std::to_string(++n);
         ASSERT_TRUE(login("starter" + std::to_string(n), "t"));
         ASSERT_EQ(createRole(name, c.chosen), GameServer::CREATE_DONE);
+        ASSERT_TRUE(ask(101, std::make_shared<msg::CCMD101>(), 1544));
+        auto role = lastOf<msg::SCMD101>(101);
+        ASSERT_TRUE(role);
+        EXPECT_EQ(role->f_headIcon->value, c.head);
         auto heroes = ask<hero::SCMD1500>(1500, std::make_shared<hero::CCMD1500>(), 1500);
         ASSERT_TRUE(heroes);
         ASSERT_EQ(heroes->a_mercList.size(), 1u);
