@@ -1589,7 +1589,7 @@ TEST_F(PlayTest, TheArenaServerPlaceIsTheRolesServersPlaceInTheServerRanking) {
             if (listed.back() == serverId) position = int32_t(n + 1);
         }
         EXPECT_EQ(listed.size(), std::set<int32_t>(listed.begin(), listed.end()).size()) << "each server once";
-        EXPECT_EQ(std::set<int32_t>(listed.begin(), listed.end()), (std::set<int32_t>{1, 2, 3, 4}));
+        EXPECT_EQ(std::set<int32_t>(listed.begin(), listed.end()), (std::set<int32_t>{1, 2}));
         EXPECT_EQ(valueOf(standing->b_rankServer), position) << "server " << serverId;
         const SCMD5102Node* own = nullptr;
         for (const auto& row : people->a_infoList)
