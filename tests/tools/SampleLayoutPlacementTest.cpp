@@ -80,6 +80,8 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
         {"features/boss/sample/ui/worldboss/worldbossview.xml", "_N_canvas_bg", true, 0},
         {"features/tower/sample/ui/ylhouse/main_mate2.xml", "_N_canvas_bg", false, 2},
         {"features/herogrowth/sample/ui/yingling/yingling_sj_tip.xml", "_N_canvas_bg", false, 8, true},
+        {"features/tower/sample/ui/ylhouse/ylhouse_enemy.xml", "_N_canvas_bg", true, 0},
+        {"features/herogrowth/sample/ui/vocationAwake/skillview.xml", "_N_canvas_bg", true, 0},
     };
     const double room = pageRoom();
     ASSERT_GT(room, 0);
@@ -103,6 +105,20 @@ TEST(SampleLayoutPlacement, PartsLieOnTheirPanel) {
             }
         };
         check(check, layout.root());
+    }
+}
+
+// A list's viewport ends in its bottom margin (2 units), where the top of the row after
+// the last whole one shows: a row keeps that strip empty, or the next row peeks in as a
+// bare line under the list.
+TEST(SampleLayoutPlacement, ListRowsKeepTheirTopMarginClear) {
+    const char* const rows[] = {"features/welfare/sample/ui/welfare/welfare_tl_item.xml"};
+    const double margin = 2;
+    for (const char* file : rows) {
+        Layout layout(file);
+        ASSERT_TRUE(layout.loaded()) << file;
+        for (auto child : layout.root().children("component"))
+            EXPECT_GE(layout.box(child).y, margin) << file << ": " << child.attribute("name").as_string();
     }
 }
 
