@@ -484,14 +484,19 @@ void mainWindowPictures(BitmapData& atlas, std::vector<Region>& regions);
 
 // The hero details window's buttons in the "main" atlas: skills and bonds, each
 // lit (in view) and dim, and the lock open and shut. They fill the column right
-// of the home page's lock icon.
-void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions) {
+// of the home page's lock icon. Each disc names what it does (the lock what state
+// the hero is in), since the window shows no caption beside them.
+void heroDetailsButtons(BitmapData& atlas, std::vector<Region>& regions, runtime::FontEngine& fonts) {
     const char* names[] = {"YL_icon_sx2", "YL_icon_sx", "YL_icon_QY2", "YL_icon_QY", "yl_bn_lock_up", "yl_bn_lock_down"};
+    const char* captions[] = {"技能", "技能", "羁绊", "羁绊", "未锁", "已锁"};
     const uint32_t fills[] = {0xFF3070C0, 0xFF304058, 0xFF40A050, 0xFF304838, 0xFF808890, 0xFFC04830};
     for (int i = 0; i < 6; ++i) {
         const Rectangle r(416 + (i % 2) * 48, (i / 2) * 48, 48, 48);
         regions.push_back({names[i], r});
-        badge(atlas, r, i < 4 && i % 2 == 0 ? 0xFFF8E0A0 : 0xFF707880, fills[i], i < 4 ? i / 2 : 4);
+        const bool lit = i < 4 && i % 2 == 0;
+        badge(atlas, r, lit ? 0xFFF8E0A0 : 0xFF707880, fills[i], NO_GLYPH);
+        drawCaption(atlas, fonts, "Verdana", captions[i], Rectangle(r.x + 6, r.y + 6, r.width - 12, r.height - 12), 16,
+                    lit || i >= 4 ? 0xFFFFFFFF : 0xFFC8CCD4, 0xFF000000);
     }
 }
 
@@ -883,7 +888,7 @@ Files mainAtlas(const std::map<int32_t, std::string>& texts) {
     for (int row = 0; row < 6; ++row)
         atlas.fillRect(Rectangle(refresh.x + 20 - row, refresh.y + 4 + row, 1 + 2 * row, 1), 0xFFFFF8E0);
     mainWindowPictures(atlas, regions);
-    heroDetailsButtons(atlas, regions);
+    heroDetailsButtons(atlas, regions, fonts);
     copyFlagPictures(atlas, regions);
     teamBadges(atlas, regions);
     tabButtons(atlas, regions);
