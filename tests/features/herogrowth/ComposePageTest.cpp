@@ -28,6 +28,7 @@
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/MGUIEvent.h"
 #include "tests/features/herogrowth/support/GrowthEnv.h"
+#include "tests/support/TestEnv.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/manager/TipsManager.h"
 
@@ -329,6 +330,30 @@ TEST_F(ComposePage, SlotsOpenTheirSources) {
     tap(page->slot(3));  // empty: nothing
     EXPECT_EQ(trace->asked, (std::vector<int32_t>{CP_ITEM}));
     EXPECT_EQ(traces, 1);
+}
+
+// Over the sample layout a slot's frame stands only while the slot holds a
+// material, and the row's caption only while the first slot does: an empty
+// slot shows nothing, not a bare frame.
+TEST_F(ComposePage, OverTheSampleLayoutOnlyFilledSlotsShowAFrame) {
+    bundle.write(Config::ConfigManager::UI_FILE_PATH + "yingling/yingling_compose.ui",
+                 uiFile(fileText(testsupport::sourceDir() +
+                                 "/features/herogrowth/sample/ui/yingling/yingling_compose.xml")));
+    auto framed = [this] {
+        std::string s;
+        for (int i = 1; i <= YLCPView::SLOTS; ++i) {
+            auto* frame = page->slot(i) ? page->slot(i)->getChildByName("_N_canvas_frame") : nullptr;
+            s += frame && frame->visible() ? "F" : ".";
+        }
+        auto* caption = page->slot(1) ? page->slot(1)->getChildByName("_N_label_stuff") : nullptr;
+        return s + (caption && caption->visible() ? " captioned" : "");
+    };
+    build();
+    EXPECT_EQ(framed(), ".....");
+    own(1, AYLA, 8);
+    pick(1);
+    page->updateMer();
+    EXPECT_EQ(framed(), "FF... captioned");
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ std::string sprite(const std::string& name, int x, int y, const std::string& bod
 const char* const kCss = R"(<css>
   <textFormat name="normal" font="Verdana" size="14" color="0xFFFFFF" align="center"/>
   <component name="Button"><style name="button" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/>
-    <style name="plain" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="0,0,0,0" textFormat="normal"/></component>
+    <style name="plain" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="0,0,0,0" textFormat="normal"/>
+    <style name="Button18" upSkin="Button_upSkin" downSkin="Button_downSkin" rect="10,10,10,10" textFormat="normal"/></component>
   <component name="Canvas">
     <style name="Canvas11" skin="Canvas29" rect="0,0,0,0"/><style name="Canvas_frame5" skin="Canvas29" rect="0,0,0,0"/>
     <style name="Canvas12" skin="Canvas48" rect="0,0,0,0"/><style name="Canvas_frame3" skin="Canvas48" rect="0,0,0,0"/>
