@@ -78,6 +78,7 @@ TEST_F(SampleUpperTextsTest, SuffixesAndCaptionsReadAsTheirUse) {
         {1239, "星"},        // "5星", after a star count
         {1240, "级"},
         {1284, "等人"},      // after a holder's name
+        {1306, "积分"},      // a column header of the guild battle ranks, no colon like its neighbours
         {1345, "人"},        // "最多30人"
         {1612, "星"},
         {1633, "回合"},      // "(CD:3回合)"
