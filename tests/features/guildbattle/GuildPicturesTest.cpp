@@ -207,10 +207,11 @@ TEST_F(GuildPictures, TheInformationPageCountsLivesAndParticipants) {
     page->dispose();
 }
 
-// The fight's caption stands inside the log box, below both rankings' full
-// pages of rows and clear of the effect's ring (the sample ring reaches 34
-// from its centre), so the ring never covers a character.
-TEST_F(GuildPictures, TheBattleCaptionStandsInTheLogBoxClearOfTheEffect) {
+// The fight's caption stands below both rankings' full pages of rows, clear of
+// the effect's ring (the sample ring reaches 34 from its centre), so the ring
+// never covers a character, and clear of the log box, whose rows it would
+// cover; the log box keeps clear of the ring too, which would sit on its border.
+TEST_F(GuildPictures, TheBattleCaptionAndTheLogBoxStandClearOfTheEffect) {
     using Module::GuildBattle::view::GuildBattleInfoView;
     auto page = std::make_shared<GuildBattleInfoView>();
     ASSERT_TRUE(testsupport::runLoopUntil([&] { return page->skin() != nullptr; }));
@@ -231,9 +232,8 @@ TEST_F(GuildPictures, TheBattleCaptionStandsInTheLogBoxClearOfTheEffect) {
     auto* log = tour::HeadlessTap::findNamed(page.get(), "_N_canvas_list3");
     ASSERT_TRUE(log);
     const auto frame = log->getBounds(page.get());
-    EXPECT_TRUE(box.x >= frame.x && box.y >= frame.y && box.x + box.width <= frame.x + frame.width &&
-                box.y + box.height <= frame.y + frame.height)
-        << "the caption crosses the log box's border";
+    EXPECT_FALSE(frame.intersects(box)) << "the caption lies over the log box";
+    EXPECT_FALSE(frame.intersects(ring)) << "the effect's ring lies on the log box";
     page->dispose();
 }
 
