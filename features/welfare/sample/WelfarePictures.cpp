@@ -1,9 +1,13 @@
 // The welfare feature's own pictures: the activity icons of the home page (the
-// double-diamond event's, 30) and the notice rows, and their corner tags; the
-// fixed goods icons of honor, experience and stamina (the currencies' are the
-// shared bundle's); the backgrounds of the lucky draw (6) and the diamond draw
-// (2) and their effects.
+// double-diamond event's, 30) and the notice rows, and their corner tags (the
+// market's goods wear them too); the fixed goods icons of honor, experience and
+// stamina (the currencies' are the shared bundle's); the backgrounds of the lucky
+// draw (6) and the diamond draw (2) and their effects.
+#include <stdexcept>
+
+#include "platform/runtime/text/FontEngine.h"
 #include "tools/samplebundle/FeatureSamples.h"
+#include "tools/samplebundle/SampleFont.h"
 
 namespace {
 
@@ -22,9 +26,19 @@ Bytes doubleDiamondIcon() {
     return png(icon);
 }
 
+// A corner tag: a plate with a rim and the one character it says, large enough
+// to read at the tag's own size over a notice's icon.
+Bytes cornerTag(runtime::FontEngine& fonts, const char* mark, uint32_t fill) {
+    constexpr int side = 40;
+    BitmapData tag(side, side, true, 0x00000000);
+    tag.fillRect(Rectangle(1, 1, side - 2, side - 2), 0xFFFFF0C0);
+    verticalGradient(tag, Rectangle(3, 3, side - 6, side - 6), mix(fill, 0xFFFFFFFF, 0.2), mix(fill, 0xFF000000, 0.25));
+    drawCaption(tag, fonts, "Verdana", mark, Rectangle(3, 3, side - 6, side - 6), 28, 0xFFFFFFFF, 0xFF400808);
+    return png(tag);
+}
+
 Files welfarePictures() {
     Files files;
-    files["Assets/GoodsIcon/welfare/1.png"] = iconPicture(72, 0xFFC08020, 4);
     files["Assets/GoodsIcon/welfare/30.png"] = doubleDiamondIcon();
     // The notices' icons, one colour and shape each.
     const struct {
@@ -40,9 +54,12 @@ Files welfarePictures() {
     files["Assets/GoodsIcon/241.png"] = thingPicture(64, Thing::Medal, 0xFFC05050);
     files["Assets/GoodsIcon/242.png"] = thingPicture(64, Thing::Flask, 0xFF70C050);
     files["Assets/GoodsIcon/243.png"] = thingPicture(64, Thing::Bolt, 0xFFF0B030);
-    // Corner tags 2 and 3 (1 is the first icon, drawn above).
-    files["Assets/GoodsIcon/welfare/2.png"] = iconPicture(40, 0xFFE03030, 0);
-    files["Assets/GoodsIcon/welfare/3.png"] = iconPicture(40, 0xFF30C030, 0);
+    // Corner tags 1-3: hot, new, for a time only.
+    runtime::FreeTypeFontEngine fonts;
+    if (!fonts.usable()) throw std::runtime_error("no device font found (scripts/install-deps installs them)");
+    files["Assets/GoodsIcon/welfare/1.png"] = cornerTag(fonts, "热", 0xFFE04820);
+    files["Assets/GoodsIcon/welfare/2.png"] = cornerTag(fonts, "新", 0xFF30A040);
+    files["Assets/GoodsIcon/welfare/3.png"] = cornerTag(fonts, "限", 0xFFB03090);
     const struct {
         int key;
         uint32_t top, bottom;
