@@ -275,6 +275,11 @@ void noteFixedClaim() {
         claim.addGold = award->gold;
         claim.addCrystal = award->crystal;
         claim.addDiamond = award->diamond;
+        // A currency may come as its goods item, which the row counts.
+        constexpr int32_t GOLD_ITEM = 530, CRYSTAL_ITEM = 531, DIAMOND_ITEM = 532;
+        if (award->goodsId == GOLD_ITEM) claim.addGold += award->goodsNum;
+        if (award->goodsId == CRYSTAL_ITEM) claim.addCrystal += award->goodsNum;
+        if (award->goodsId == DIAMOND_ITEM) claim.addDiamond += award->goodsNum;
     }
 }
 

@@ -8,10 +8,15 @@
 #include <string>
 
 #include "core/Config/AccountInfo.h"
+#include "display/display/Sprite.h"
 #include "display/events/Event.h"
 #include "display/text/TextField.h"
 #include "features/welfare/Module/Welfare/module/WelfareManager.h"
+#include "features/item/Module/Item/Main/ItemManager.h"
+#include "features/item/Module/Item/Record/ItemCfg.h"
 #include "features/welfare/Module/Welfare/subView/DAItem.h"
+#include "features/welfare/Module/Welfare/subView/DAList.h"
+#include "features/welfare/Module/Welfare/subView/JLCellRender.h"
 #include "features/welfare/Module/Welfare/subView/JLList.h"
 #include "features/welfare/Module/Welfare/subView/JLView.h"
 #include "features/welfare/Module/Welfare/subView/MJView.h"
@@ -79,11 +84,29 @@ protected:
     runtime::ScopedManualClock clock;
 };
 
+std::string textOf(engine::display::Sprite& skin, const char* name) {
+    auto* field = dynamic_cast<engine::text::TextField*>(skin.getChildByName(name));
+    return field ? field->text() : "<no " + std::string(name) + ">";
+}
+
+// An award row says what it gives: its count on the icon, and a third line that
+// names the good and that count (not the goal again).
+void expectNamesItsGood(sub::JLCellRender& row) {
+    ASSERT_TRUE(row.skin() && row.cellInfo());
+    const auto& award = *row.cellInfo();
+    SCOPED_TRACE(award.name);
+    auto cfg = Module::Item::Main::ItemManager::getInstance()->get_cfg(award.goodsId);
+    ASSERT_TRUE(cfg) << "goods " << award.goodsId;
+    EXPECT_EQ(textOf(*row.skin(), "_R_label_num"), std::to_string(award.goodsNum));
+    EXPECT_EQ(textOf(*row.skin(), "_R_label_info"), cfg->name + "×" + std::to_string(award.goodsNum));
+}
+
 }  // namespace
 
 TEST_F(WelfarePicture, GoalRewards) {
     auto page = shown<sub::SWView>([](sub::SWView& p) { return p.list() && p.fixedCell() && p.fixedCell()->skin(); });
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 3; }));
+    expectNamesItsGood(*page->fixedCell());
     settleAndShoot(*clock, "welfare-goal-rewards");
 }
 
@@ -92,13 +115,21 @@ TEST_F(WelfarePicture, SignIn) {
     page->updateList();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 12; }));
     EXPECT_EQ(page->current(), 3);
-    // Each day's cell shows its item and its day (the grid shows a day's third good).
+    // Each day's cell shows its item and its day (the grid shows a day's third good),
+    // the day under the frame and its marks, within the cell's row.
     for (const auto& shown : page->list()->onStageItems()) {
         auto* cell = dynamic_cast<sub::DAItem*>(shown.DisplayItem.get());
         ASSERT_TRUE(cell && cell->skin() && cell->vo());
         auto* day = dynamic_cast<engine::text::TextField*>(cell->skin()->getChildByName("_N_label_day"));
         ASSERT_TRUE(day);
         EXPECT_EQ(day->text(), std::to_string(cell->vo()->dayTh) + sub::DAItem::DAY_SUFFIX);
+        const runtime::Rectangle caption = day->getBounds(cell->skin().get());
+        for (const char* above : {"_N_cav_lframe", "_N_bt9_whd", "_N_bit_bg"}) {
+            auto* part = cell->skin()->getChildByName(above);
+            ASSERT_TRUE(part) << above;
+            EXPECT_LE(part->getBounds(cell->skin().get()).bottom(), caption.y) << above;
+        }
+        EXPECT_LE(caption.bottom(), sub::DAList::CELL_HEIGHT);
     }
     // The claim button lies within the content area, above the main window's bottom bar.
     auto* claim = page->claimButton();
@@ -112,6 +143,11 @@ TEST_F(WelfarePicture, RewardList) {
     auto page = shown<sub::JLView>([](sub::JLView& p) { return p.list() != nullptr; });
     page->updateView();
     ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 2; }));
+    for (const auto& shown : page->list()->onStageItems()) {
+        auto* row = dynamic_cast<sub::JLCellRender*>(shown.DisplayItem.get());
+        ASSERT_TRUE(row);
+        expectNamesItsGood(*row);
+    }
     settleAndShoot(*clock, "welfare-reward-list");
 }
 
