@@ -83,6 +83,8 @@ void PopEffectCtr::fadePopUp(PopContainer* window, const Callback& callback) {
     window->setAlpha(kFadedAlpha);
     window->setTouchable(false);
     toTop(LayerMgr::LayerMgr::TopLayer, held(window));
+    // Drawn from now on: what it gave back when it closed must be in again.
+    window->showForFade();
     startTween(window, 1, true, callback);
 }
 

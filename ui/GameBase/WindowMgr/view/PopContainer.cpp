@@ -109,6 +109,20 @@ void PopContainer::popUp(engine::display::Sprite* layer) {
     }
     _isPop = true;
     setCenter();
+    if (mReloadedForFade) {
+        mReloadedForFade = false;
+        return;
+    }
+    reloadForShow();
+}
+
+void PopContainer::showForFade() {
+    if (mReloadedForFade) return;
+    mReloadedForFade = true;
+    reloadForShow();
+}
+
+void PopContainer::reloadForShow() {
     if (!reloadTextures()) return;
     // The queue is first in, first out: an empty batch ends behind every load of the reload.
     mReloading = true;
@@ -131,6 +145,7 @@ void PopContainer::popBack(engine::display::Sprite* layer) {
     if (layer && parent() == layer) layer->removeChild(this);
     _isPop = false;
     mReloading = false;
+    mReloadedForFade = false;
     releaseTextures();
 }
 

@@ -71,7 +71,8 @@ public:
 
     // Called by the manager: on or off its layer, with the textures. A window shown
     // again while textures the store let go are loading again is not drawn until
-    // they are in: a disposed texture cannot be drawn.
+    // they are in: a disposed texture cannot be drawn. A window that fades in is
+    // shown from the fade's start, so it takes its textures back then, not again here.
     virtual void popUp(engine::display::Sprite* layer);
     virtual void popBack(engine::display::Sprite* layer);
     bool reloading() const { return mReloading; }
@@ -106,6 +107,9 @@ private:
     };
 
     void OnConfigLoaded();
+    // The fade-in shows the window before the manager has it.
+    void showForFade();
+    void reloadForShow();
     void returnTouchHandler(engine::events::TouchEvent* event);
     void closePopContainer();
     static void push2WaitPop(PopContainer* window, bool open);
@@ -119,6 +123,7 @@ private:
     int32_t _key = 0;
     runtime::Subscriptions mPopSubs;
     bool mReloading = false;
+    bool mReloadedForFade = false;
 
     static inline bool _lock = false;
 };

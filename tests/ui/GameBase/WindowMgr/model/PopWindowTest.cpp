@@ -17,6 +17,7 @@
 #include "display/display/Quad.h"
 #include "display/display/Sprite.h"
 #include "display/display/Stage.h"
+#include "display/events/Event.h"
 #include "display/events/TouchPhase.h"
 #include "display/events/TouchProcessor.h"
 #include "platform/runtime/lang/Error.h"
@@ -200,6 +201,35 @@ TEST_F(PopWindowTest, AWindowBroughtBackIsNotDrawnUntilWhatItGaveBackIsInAgain) 
         }
         EXPECT_FALSE(main->reloading());
     }
+}
+
+// A window that fades in is drawn from the fade's start: it takes back what it gave
+// back when it closed (the store may have disposed it) then, not at the fade's end,
+// and reports it back once.
+TEST_F(PopWindowTest, AWindowFadingInTakesBackWhatItGaveBackBeforeItIsDrawn) {
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    auto* window = make(20);
+    window->loadTextureAltas({kAtlasPng, kAtlasFile});
+    ASSERT_TRUE(idle());
+    int reported = 0;
+    mSubs += window->addEventListener(GameBase::WindowMgr::view::ModuleBaseView::ALL_TEXTUREALTAS_RELOADED,
+                                      engine::events::EventListener([&] { ++reported; }));
+    window->setIsPop(true);
+    step(0.6);
+    window->setIsPop(false);
+    step(0.6);
+    ASSERT_FALSE(store().hasTextureAltas(kAtlas));
+
+    window->setIsPop(true);
+    ASSERT_TRUE(onTop(window));
+    EXPECT_TRUE(store().hasTextureAltas(kAtlas) || window->reloading()) << "drawn without its atlas";
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(store().hasTextureAltas(kAtlas));
+    EXPECT_FALSE(window->reloading());
+    step(0.6);
+    ASSERT_TRUE(onUi(window));
+    EXPECT_EQ(store().getRerenceCount(kAtlas), 1);
+    EXPECT_EQ(reported, 1);
 }
 
 // A closed window's pictures and tables are freed; the heap's free pages go back to
