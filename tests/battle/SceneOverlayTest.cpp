@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/MSSceneManger.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
+#include "display/textures/Texture.h"
 #include "battle/Module/Copy/Entry/model/CopyVo.h"
 #include "battle/scene/effect/BgTextList.h"
 #include "display/animation/Juggler.h"
@@ -137,6 +140,39 @@ TEST_F(Overlay, AMonsterHeadIsAskedForOnlyWhenItChanges) {
     EXPECT_EQ(scene->tempTextureLength(), asked + 1);
     EXPECT_NE(head->texture(), wolf);
     EXPECT_NE(head->texture(), nullptr);
+}
+
+// The heads go back with the scene's textures, and the store may dispose them at
+// once: they leave their items, and a battle still staged shows them again once the
+// scene is back. After the battle's end nothing is shown again.
+TEST_F(Overlay, HeadsGivenBackLeaveTheirItemsAndComeBackWithTheScene) {
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    writePng("Assets/ModelPic/Monster/Head/31.png", 44, 52, 0xFF795548);
+    startBattle({}, {unit(31, kWolf, 1000)});
+    load();
+    auto* head = dynamic_cast<common::uiComponents::BitmapEx*>(scene->q("_N_bitmapex_head", item("_N_mc_monItem1")));
+    ASSERT_NE(head, nullptr);
+    // What the head draws: the texture of its image while the image is on it.
+    auto drawn = [&]() -> const engine::textures::Texture* {
+        const auto& image = head->image();
+        return image && image->parent() == head ? image->texture().get() : nullptr;
+    };
+    auto live = [&] {  // the monster's own head, not the layout's picture
+        const auto* texture = drawn();
+        return texture && texture->base() && !texture->base()->isDisposed() && texture->nativeWidth() == 44;
+    };
+    ASSERT_TRUE(live());
+    for (bool staged : {true, false}) {
+        SCOPED_TRACE(staged);
+        if (!staged) scene->dispose();
+        GameBase::WindowMgr::view::ModuleBaseView& view = *scene;  // as the window framework calls it
+        view.releaseTextures();
+        EXPECT_FALSE(drawn() && drawn()->base()->isDisposed()) << "a head given back is still drawn";
+        EXPECT_FALSE(live());
+        scene->reloadTextures();
+        load();
+        EXPECT_EQ(live(), staged);
+    }
 }
 
 TEST_F(Overlay, MonsterLevelsMarksAndNames) {

@@ -28,6 +28,7 @@
 #include "platform/runtime/lang/Convert.h"
 #include "services/common/Events/TextureEventDefine.h"
 #include "ui/GameBase/WindowMgr/model/PopManager.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Canvas.h"
 
 namespace GameBase::MinorFight::view {
@@ -81,6 +82,7 @@ MinorScene::MinorScene() {
     _atlasName = ATLAS;
     _ylManager = Module::YingLingNew::Start::model::YLStartManager::getInstance();
     WindowMgr::model::PopManager::getInstance().registerChildPopcon(PARENT_KEY, KEY);
+    mSubs += addEventListener(ALL_TEXTUREALTAS_RELOADED, engine::events::EventListener([this] { showHeadsAgain(); }));
 }
 
 MinorScene::~MinorScene() { mExplorateChange.cancel(); }
@@ -344,8 +346,25 @@ void MinorScene::setIsPop(bool value) {
 
 void MinorScene::releaseTextures(ModuleBaseView*, ModuleBaseView*) {
     ModuleBaseView::releaseTextures();
+    // The heads were given back with the rest, and the store may dispose them before
+    // the scene shows again: they leave the items, and those of a battle still staged
+    // are shown again when the scene is back.
+    mHeadsToShow.clear();
+    for (const auto& [shown, role] : mShownRoles)
+        if (!role.picture.expired()) mHeadsToShow.push_back(role);
     mShownRoles.clear();
+    for (const char* items : {"_N_mc_mercItem", "_N_mc_monItem"})
+        for (int32_t i = 1; i <= std::max(_mercItemNum, _monItemNum); ++i)
+            if (auto* head = dynamic_cast<common::uiComponents::BitmapEx*>(
+                    partsOf(dynamic_cast<Sprite*>(q(items + std::to_string(i))))[HEAD]))
+                head->setTexture(nullptr);
     if (_bgImage) _bgImage->Dispose();
+}
+
+void MinorScene::showHeadsAgain() {
+    std::vector<ShownRole> heads;
+    heads.swap(mHeadsToShow);
+    for (const ShownRole& role : heads) showRole(role.picture, role.url, true);
 }
 
 void MinorScene::dispose() {

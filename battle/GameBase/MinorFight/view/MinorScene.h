@@ -537,6 +537,9 @@ private:
         std::string url;
     };
     std::unordered_map<const engine::display::DisplayObject*, ShownRole> mShownRoles;
+    // The heads a release took off while their battle was staged, shown again once the scene is back.
+    std::vector<ShownRole> mHeadsToShow;
+    void showHeadsAgain();
     // Per monster item, what its trailing bar does when its tween ends: made once
     // per battle and handed to every bar tween of the item, with the health it
     // was last animated to.

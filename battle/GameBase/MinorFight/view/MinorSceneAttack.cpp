@@ -149,6 +149,7 @@ void MinorScene::endBattleStaging() {
         mHeldHitAtlases.clear();
     }
     mShownRoles.clear();
+    mHeadsToShow.clear();
     mBarEnds.clear();
     mShakes.clear();
     // Motions cut short leave no item raised, tilted or faded for the next battle.
