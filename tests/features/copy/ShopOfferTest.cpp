@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
+#include "platform/runtime/display/BitmapData.h"
+#include "platform/runtime/display/ImageCodec.h"
 #include "display/display/Image.h"
 #include "display/text/TextField.h"
 #include "features/copy/GameBase/MinorFight/view/ui/MinorResult.h"
@@ -119,6 +123,34 @@ TEST_F(ShopOffer, AGoodSetBeforeTheLayoutIsDrawnWhenItArrives) {
     // A tap on the picture asks for the item's details.
     tap(findNamed(offer.get(), "_N_bit_wp_1"));
     EXPECT_EQ(sentIds(1), std::vector<uint16_t>{Module::Item::Main::ItemController::CMD_BAG_CONTENTS});
+}
+
+// The offer draws from the "main" atlas, which the main window gives back during a
+// fight: it holds the atlas itself while it is shown, gives it back with the result
+// and takes it again when the result shows again.
+TEST_F(ShopOffer, TheOfferHoldsTheAtlasItDrawsFrom) {
+    GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+    const std::string ui = Config::ConfigManager::UI_FILE_PATH;
+    std::vector<uint8_t> png = runtime::ImageCodec::encodePng(runtime::BitmapData(32, 32, true, 0xFF604080));
+    bundle.write(ui + SmShopPopView::ATLAS_IMAGE, std::string(png.begin(), png.end()));
+    bundle.write(ui + SmShopPopView::ATLAS_XML,
+                 R"(<TextureAtlas imagePath="main.png">)"
+                 R"(<SubTexture name="specialshop_bg_01" x="0" y="0" width="32" height="32"/></TextureAtlas>)");
+    const std::string atlas = ui + "main/main";
+    offer->dispose();
+    offer = std::make_shared<SmShopPopView>();
+    host->addChild(offer);
+    offer->setVo(good());
+    ASSERT_TRUE(until([&] { return offer->skin() != nullptr; }));
+    offer->updateView();
+    EXPECT_EQ(store().getRerenceCount(atlas), 1);
+    ASSERT_TRUE(store().hasTextureAltas(atlas));
+
+    host->releaseTextures();
+    EXPECT_FALSE(store().hasTextureAltas(atlas));
+    host->reloadTextures();
+    ASSERT_TRUE(until([&] { return store().hasTextureAltas(atlas); }));
+    EXPECT_EQ(store().getRerenceCount(atlas), 1);
 }
 
 TEST_F(ShopOffer, BuyingChecksTheDiamondsFirst) {

@@ -3,6 +3,7 @@
 #include "core/Config/LanguageConfig.h"
 #include "core/GameBase/AssetsMgr/ColorImageMgr.h"
 #include "core/GameBase/GameMain/Model/EntryMgr.h"
+#include "core/GameBase/Log/controller/SLOG.h"
 #include "core/GameBase/TimeMgr/TimeMgr.h"
 #include "core/GameBase/TimeMgr/TimeUtil.h"
 #include "display/display/Image.h"
@@ -44,7 +45,18 @@ double textWidth(engine::text::TextField* field) { return field ? field->textBou
 
 SmShopPopView::SmShopPopView() {
     _atlasName = ATLAS;
-    setUiRPath(LAYOUT);
+    // The offer holds the atlas it draws from: the main window gives its own back
+    // during a fight. The layout is built once the atlas is in, so its pictures find
+    // it; without the atlas the offer still shows, its pictures missing.
+    mSubs += addEventListener(TEXTURE_LOAD_FAILED, engine::events::EventListener([this](engine::events::Event* e) {
+                                  if (_skin || _uiRPath) return;
+                                  GameBase::Log::controller::SLOG::WARN("[SmShopPopView] atlas not loaded: " +
+                                                                        e->data().toString());
+                                  setUiRPath(LAYOUT);
+                              }));
+    loadTextureAltas({ATLAS_IMAGE, ATLAS_XML}, mSubs.bind([this] {
+        if (!_uiRPath) setUiRPath(LAYOUT);
+    }));
 }
 
 SmShopPopView::~SmShopPopView() { mCountdown.cancel(); }

@@ -30,6 +30,8 @@ class SmShopPopView : public GameBase::WindowMgr::view::ModuleBaseView {
 public:
     static constexpr const char* LAYOUT = "smshop/tanchuang.ui";
     static constexpr const char* ATLAS = "main";
+    static constexpr const char* ATLAS_IMAGE = "main/main.png";
+    static constexpr const char* ATLAS_XML = "main/main.xml";
     static constexpr const char* BACKGROUND = "specialshop_bg_01";
     static constexpr const char* WARN_TIP = "WarnTip";
     static constexpr const char* BUY_BEFORE = "确认花费";
