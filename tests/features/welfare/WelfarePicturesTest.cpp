@@ -1,6 +1,7 @@
 // Welfare pages drawn from the sample bundle's own layouts, tables and texts:
 // the goal rewards, the sign-in grid (each day's item in its cell), the reward
 // list and the diamond draw in the middle of its show.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -142,7 +143,15 @@ TEST_F(WelfarePicture, SignIn) {
 TEST_F(WelfarePicture, RewardList) {
     auto page = shown<sub::JLView>([](sub::JLView& p) { return p.list() != nullptr; });
     page->updateView();
-    ASSERT_TRUE(settle([&] { return page->list()->onStageItems().size() >= 2; }));
+    // Rows take their skins as they load: wait until every row in view has one.
+    auto rowsIn = [&] {
+        const auto& rows = page->list()->onStageItems();
+        return rows.size() >= 2 && std::all_of(rows.begin(), rows.end(), [](const auto& shown) {
+                   auto* row = dynamic_cast<sub::JLCellRender*>(shown.DisplayItem.get());
+                   return row && row->skin() && row->cellInfo();
+               });
+    };
+    ASSERT_TRUE(settle(rowsIn));
     for (const auto& shown : page->list()->onStageItems()) {
         auto* row = dynamic_cast<sub::JLCellRender*>(shown.DisplayItem.get());
         ASSERT_TRUE(row);
