@@ -68,6 +68,7 @@
 #include "platform/runtime/system/NativeAlert.h"
 #include "platform/runtime/system/NativeApplication.h"
 #include "platform/runtime/system/SdlBackend.h"
+#include "platform/runtime/system/System.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Seams/Seam.h"
 #include "ui/GameBase/WindowMgr/model/PopKey.h"
@@ -335,6 +336,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    runtime::System::returnLargeBlocksAtOnce();
     app::RunOptions options;
     std::error_code cwdError;
     const std::string here = std::filesystem::current_path(cwdError).string();

@@ -344,6 +344,13 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
 
 // --- disposal ---
 
+void DisplayObjectContainer::releaseBuffers() {
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        std::shared_ptr<DisplayObject> child = mChildren[i];
+        child->releaseBuffers();
+    }
+}
+
 void DisplayObjectContainer::dispose() {
     for (size_t i = mChildren.size(); i-- > 0;) {
         if (i >= mChildren.size()) continue;

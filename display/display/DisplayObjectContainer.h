@@ -22,6 +22,7 @@ public:
 
     // Disposes every child, last first, then itself; the children stay attached.
     void dispose() override;
+    void releaseBuffers() override;
     using DisplayObject::getBounds;
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
     // The front-most hit descendant; a container is never hit itself.

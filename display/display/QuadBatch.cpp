@@ -64,6 +64,12 @@ void QuadBatch::dispose() {
     DisplayObject::dispose();
 }
 
+void QuadBatch::releaseBuffers() {
+    if (!mVertexBuffer && !mIndexBuffer) return;
+    disposeBuffers();
+    mSyncRequired = true;
+}
+
 void QuadBatch::disposeBuffers() {
     if (mVertexBuffer) {
         mVertexBuffer->dispose();

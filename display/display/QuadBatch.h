@@ -42,6 +42,8 @@ public:
     ~QuadBatch() override;
 
     void dispose() override;
+    // The vertices stay; the buffers are made again at the next render.
+    void releaseBuffers() override;
     using DisplayObject::getBounds;
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
     void render(core::RenderSupport& support, double parentAlpha) override;

@@ -25,6 +25,16 @@ void Sprite::dispose() {
     DisplayObjectContainer::dispose();
 }
 
+void Sprite::releaseBuffers() {
+    // Flattened, the batches draw the children's textures as they were compiled:
+    // the children keep theirs.
+    if (mFlattenedContents) {
+        for (auto& batch : *mFlattenedContents) batch->releaseBuffers();
+        return;
+    }
+    DisplayObjectContainer::releaseBuffers();
+}
+
 void Sprite::disposeFlattenedContents() {
     if (mFlattenedContents) {
         for (auto& batch : *mFlattenedContents) batch->dispose();

@@ -17,6 +17,7 @@ public:
     ~Sprite() override;
 
     void dispose() override;
+    void releaseBuffers() override;
     using DisplayObjectContainer::getBounds;
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
     DisplayObject* hitTest(const runtime::Point& localPoint, bool forTouch = false) override;

@@ -180,6 +180,17 @@ void TextField::dispose() {
     DisplayObjectContainer::dispose();
 }
 
+void TextField::releaseBuffers() {
+    DisplayObjectContainer::releaseBuffers();
+    if (!mIsRenderedText || !mImage) return;
+    mReleasedImageIndex = getChildIndex(mImage.get());
+    std::shared_ptr<textures::Texture> texture = mImage->texture();
+    mImage->removeFromParent(true);
+    if (texture) texture->dispose();
+    mImage = nullptr;
+    mRequiresRedraw = true;
+}
+
 void TextField::onFlatten() {
     if (mRequiresRedraw) redraw();
 }
@@ -261,7 +272,11 @@ void TextField::createRenderedContents() {
     if (!mImage) {
         mImage = std::make_shared<display::Image>(texture);
         mImage->setTouchable(false);
-        addChild(mImage);
+        if (mReleasedImageIndex >= 0 && mReleasedImageIndex <= numChildren())
+            addChildAt(mImage, mReleasedImageIndex);
+        else
+            addChild(mImage);
+        mReleasedImageIndex = -1;
     } else {
         if (mImage->texture()) mImage->texture()->dispose();
         mImage->setTexture(texture);

@@ -43,6 +43,8 @@ public:
     ~TextField() override;
 
     void dispose() override;
+    // A rendered text also gives its texture back; the next render makes it again.
+    void releaseBuffers() override;
     using DisplayObjectContainer::getBounds;
     // The field's rectangle (its hit area), after a pending rebuild.
     runtime::Rectangle& getBounds(const DisplayObject* targetSpace, runtime::Rectangle& result) const override;
@@ -154,6 +156,7 @@ private:
     runtime::Value mNativeFilters = runtime::Value::null();
     bool mRequiresRedraw = false;
     bool mIsRenderedText = false;
+    int32_t mReleasedImageIndex = -1;  // where the rendered text's image stood
     // The content scale the rendered text was drawn at: a window resized since draws it again.
     double mRenderedScale = 0;
     std::optional<runtime::Rectangle> mTextBounds;

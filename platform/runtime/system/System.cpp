@@ -57,4 +57,10 @@ void System::returnFreedMemorySoon() {
 
 uint64_t System::freedMemoryPasses() { return gFreeingPasses; }
 
+void System::returnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK));
+#endif
+}
+
 }  // namespace runtime

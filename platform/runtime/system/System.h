@@ -1,5 +1,6 @@
 #pragma once
 // The runtime's System: memory in use by the process.
+#include <cstddef>
 #include <cstdint>
 
 namespace runtime {
@@ -16,6 +17,12 @@ public:
     static void returnFreedMemorySoon();
     // Passes made by returnFreedMemorySoon (tests).
     static uint64_t freedMemoryPasses();
+    // Once, at start: blocks of LARGE_BLOCK bytes or more (decoded pictures, files,
+    // texture uploads) are mapped on their own and go back to the system when freed.
+    // Left to itself glibc raises that bound after each such free (up to 32 MB), and
+    // the heap keeps them in pieces that no trim can hand back.
+    static constexpr size_t LARGE_BLOCK = 128 * 1024;
+    static void returnLargeBlocksAtOnce();
 };
 
 }  // namespace runtime

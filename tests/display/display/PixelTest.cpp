@@ -6,7 +6,9 @@
 #include "display/core/RenderSupport.h"
 #include "display/display/Image.h"
 #include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
 #include "display/display/Sprite.h"
+#include "display/text/TextField.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
 #include "platform/runtime/display/BitmapData.h"
@@ -175,4 +177,52 @@ TEST_F(Pixels, EqualBatchesDrawTheirOwnQuadsFrameAfterFrame) {
             expectPixel(*shot, i * 16 + 4, frame * 16 + 12, 0xFF000000);
         }
     }
+}
+
+// A view kept off screen gives its buffers and rendered texts back: the next frame
+// makes them again and shows the same picture, a flattened part included (it draws
+// its children's textures as compiled, so those stay).
+TEST_F(Pixels, BuffersGivenBackAreMadeAgainForTheSamePicture) {
+    auto root = std::make_shared<Sprite>();
+    auto batch = std::make_shared<engine::display::QuadBatch>();
+    Quad red(20, 10, 0xFF0000);
+    batch->addQuad(red);
+    root->addChild(batch);
+    auto flat = std::make_shared<Sprite>();
+    flat->setY(20);
+    flat->addChild(std::make_shared<Quad>(10, 10, 0x00FF00));
+    auto flatText = std::make_shared<engine::text::TextField>(40, 16, "ab", "Verdana", 12, 0xFFFFFF);
+    flatText->setX(12);
+    flat->addChild(flatText);
+    flat->flatten();
+    root->addChild(flat);
+    auto text = std::make_shared<engine::text::TextField>(40, 16, "cd", "Verdana", 12, 0xFFFFFF);
+    text->setY(40);
+    text->setBorder(true);
+    root->addChild(text);
+    stage().addChild(root);
+
+    runtime::Context3D& context = *engine::core::Engine::context();
+    auto before = snapshot();
+    ASSERT_TRUE(text->isRenderedText());
+    int textPixels = 0;
+    for (int y = 40; y < 56; ++y)
+        for (int x = 2; x < 38; ++x) textPixels += (before->getPixel32(x, y) & 0xFFFFFF) != 0;
+    ASSERT_GT(textPixels, 0) << "the text drew nothing";
+    const uint32_t buffers = context.liveVertexBuffers(), textures = context.liveTextures();
+    const int32_t imageAt = text->getChildIndex(text->image().get());
+
+    root->releaseBuffers();
+    EXPECT_EQ(text->image(), nullptr);
+    EXPECT_LE(context.liveVertexBuffers() + 2, buffers);  // the batch's and the flattened part's
+    EXPECT_EQ(context.liveTextures() + 1, textures);      // the text's; the flattened text keeps its own
+
+    auto after = snapshot();
+    EXPECT_EQ(context.liveVertexBuffers(), buffers);
+    EXPECT_EQ(context.liveTextures(), textures);
+    ASSERT_NE(text->image(), nullptr);
+    EXPECT_EQ(text->getChildIndex(text->image().get()), imageAt);  // still under the border
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(after->getPixel32(x, y), before->getPixel32(x, y)) << "at (" << x << ", " << y << ")";
 }

@@ -349,11 +349,14 @@ void ModuleBaseView::releaseTextures(ModuleBaseView* target, ModuleBaseView*) {
     releaseSingleTextures();
     releaseSingleFillTextures();
     _needReload = true;
-    if (!target)
+    if (!target) {
         callMBVChildrenFun([this](ModuleBaseView& child) {
             child.releaseTextures(this);
             return false;
         });
+        // A kept view holds no GPU buffers while it is off screen.
+        releaseBuffers();
+    }
 }
 
 // --- reload ---

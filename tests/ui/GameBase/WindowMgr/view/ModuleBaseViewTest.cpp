@@ -11,6 +11,10 @@
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "core/GameBase/LoadMgr/FileLoader.h"
+#include "display/core/Engine.h"
+#include "display/display/Quad.h"
+#include "display/display/QuadBatch.h"
+#include "display/display/Stage.h"
 #include "display/events/Event.h"
 #include "platform/runtime/display3D/textures/TextureBase.h"
 #include "services/common/Events/TextureEventDefine.h"
@@ -225,6 +229,32 @@ TEST_F(ModuleBaseViewTest, APageShownAgainFillsWhatItGaveBackAndNeverShowsADispo
     EXPECT_FALSE(page->reloadTextures());
     ASSERT_TRUE(idle());
     EXPECT_EQ(count(kHead), 0);
+}
+
+// A view off screen (kept to be shown again) holds no GPU buffers, its nested views'
+// included; shown again, it makes them anew.
+TEST_F(ModuleBaseViewTest, AReleasedViewGivesItsBuffersBackUntilItIsDrawnAgain) {
+    auto owner = std::make_shared<NotingView>();
+    auto page = std::make_shared<NotingView>();
+    owner->addChild(page);
+    for (auto* view : {static_cast<ModuleBaseView*>(owner.get()), static_cast<ModuleBaseView*>(page.get())}) {
+        auto batch = std::make_shared<engine::display::QuadBatch>();
+        engine::display::Quad quad(8, 8, 0xFF0000);
+        batch->addQuad(quad);
+        view->addChild(batch);
+    }
+    engineInstance->stage()->addChild(owner);
+    engineInstance->render();
+    runtime::Context3D& context = *engine::core::Engine::context();
+    const uint32_t shown = context.liveVertexBuffers();
+
+    owner->removeFromParent();
+    owner->releaseTextures();
+    EXPECT_EQ(context.liveVertexBuffers() + 2, shown);
+
+    engineInstance->stage()->addChild(owner);
+    engineInstance->render();
+    EXPECT_EQ(context.liveVertexBuffers(), shown);
 }
 
 // A picture asked for and released (or the view disposed) before it arrives: nothing
