@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "display/core/Engine.h"
+#include "display/core/RenderSupport.h"
+#include "platform/runtime/display3D/Context3D.h"
 #include "core/GameBase/LayerMgr/LayerMgr.h"
 #include "core/common/Consts/ColorTxt.h"
 #include "display/text/TextField.h"
@@ -157,6 +160,8 @@ protected:
 };
 
 TEST_F(TitlePopup, MadeOnceOnTheTipsLayerAndAskingOnEveryOpening) {
+    engine().render();
+    const uint32_t buffersBefore = engine::core::Engine::context()->liveVertexBuffers();
     auto pop = opened();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(sent(), (std::vector<Bytes>{ASK_4800, ASK_4803}));
@@ -165,9 +170,14 @@ TEST_F(TitlePopup, MadeOnceOnTheTipsLayerAndAskingOnEveryOpening) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "关闭");
     EXPECT_EQ(textsIn(ownLines(*pop)[1]), Strings{"无"}) << "before the first answer";
+    engine().render();
+    EXPECT_GT(engine::core::Engine::context()->liveVertexBuffers(), buffersBefore);
     pop->closeHandler();
     EXPECT_FALSE(pop->isPop());
     EXPECT_EQ(pop->skin()->parent(), nullptr);
+    // What is left are the frame's own batches.
+    EXPECT_LE(engine::core::Engine::context()->liveVertexBuffers(), buffersBefore + engine().support().numQuadBatches())
+        << "kept, it holds no buffers";
     EXPECT_EQ(opened(), pop) << "the same pop-up again";
     EXPECT_EQ(sent(), (std::vector<Bytes>{ASK_4800, ASK_4803}));
 }

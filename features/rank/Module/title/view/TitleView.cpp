@@ -92,6 +92,9 @@ void TitleView::setIsPop(bool value) {
         itemBigClose();
         if (_list) _list->moveToTop(true);
         layer->removeChild(_skin.get());
+        // Kept for the next opening: off screen it holds no buffers.
+        _skin->releaseBuffers();
+        if (_itemBig) _itemBig->releaseBuffers();
     }
 }
 
