@@ -104,6 +104,10 @@ void DisplayObject::removeEnterFrameListenerFromStage() {
 
 // --- life cycle ---
 
+void DisplayObject::releaseBuffers() {
+    if (const auto& own = filter()) own->releaseBuffers();
+}
+
 void DisplayObject::dispose() {
     if (Extra* e = extraOrNull(); e && e->filter) e->filter->dispose();
     removeEventListeners();

@@ -43,7 +43,7 @@ public:
     void removeFromParent(bool dispose = false);
     // Gives back the GPU buffers (and rendered text) of the subtree while it is
     // off screen; each is made again when it is next rendered.
-    virtual void releaseBuffers() {}
+    virtual void releaseBuffers();
 
     // The matrix from this object's coordinates into `targetSpace`'s; nullptr
     // means the space above the topmost ancestor (its own transform included).

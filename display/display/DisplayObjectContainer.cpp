@@ -345,6 +345,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
 // --- disposal ---
 
 void DisplayObjectContainer::releaseBuffers() {
+    DisplayObject::releaseBuffers();
     for (size_t i = 0; i < mChildren.size(); ++i) {
         std::shared_ptr<DisplayObject> child = mChildren[i];
         child->releaseBuffers();

@@ -65,6 +65,7 @@ void QuadBatch::dispose() {
 }
 
 void QuadBatch::releaseBuffers() {
+    DisplayObject::releaseBuffers();
     if (!mVertexBuffer && !mIndexBuffer) return;
     disposeBuffers();
     mSyncRequired = true;

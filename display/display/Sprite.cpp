@@ -30,6 +30,7 @@ void Sprite::releaseBuffers() {
     // the children keep theirs.
     if (mFlattenedContents) {
         for (auto& batch : *mFlattenedContents) batch->releaseBuffers();
+        DisplayObject::releaseBuffers();
         return;
     }
     DisplayObjectContainer::releaseBuffers();

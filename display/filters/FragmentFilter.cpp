@@ -59,6 +59,14 @@ void FragmentFilter::dispose() {
     disposeCache();
 }
 
+void FragmentFilter::releaseBuffers() {
+    if (mVertexBuffer) mVertexBuffer->dispose();
+    if (mIndexBuffer) mIndexBuffer->dispose();
+    mVertexBuffer.reset();
+    mIndexBuffer.reset();
+    disposePassTextures();
+}
+
 void FragmentFilter::onContextCreated(runtime::Event*) {
     // The old GPU objects went with the old context.
     mVertexBuffer.reset();

@@ -44,6 +44,8 @@ public:
     ~FragmentFilter() override;
 
     virtual void dispose();
+    // Its buffers and pass textures (not a cache), made again at the next render.
+    void releaseBuffers();
 
     // Draws `object` through the filter; the object's transformation is already
     // applied to `support`. Inside another filter's passes (or any render target)

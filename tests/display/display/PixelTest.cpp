@@ -8,6 +8,7 @@
 #include "display/display/Quad.h"
 #include "display/display/QuadBatch.h"
 #include "display/display/Sprite.h"
+#include "display/filters/ColorMatrixFilter.h"
 #include "display/text/TextField.h"
 #include "display/textures/ConcreteTexture.h"
 #include "display/textures/Texture.h"
@@ -180,7 +181,7 @@ TEST_F(Pixels, EqualBatchesDrawTheirOwnQuadsFrameAfterFrame) {
 }
 
 // A view kept off screen gives its buffers and rendered texts back: the next frame
-// makes them again and shows the same picture, a flattened part included (it draws
+// makes them again and shows the same picture, a filtered and a flattened part included (it draws
 // its children's textures as compiled, so those stay).
 TEST_F(Pixels, BuffersGivenBackAreMadeAgainForTheSamePicture) {
     auto root = std::make_shared<Sprite>();
@@ -200,6 +201,12 @@ TEST_F(Pixels, BuffersGivenBackAreMadeAgainForTheSamePicture) {
     text->setY(40);
     text->setBorder(true);
     root->addChild(text);
+    auto grey = std::make_shared<Quad>(16, 16, 0x3366FF);
+    grey->setX(44);
+    auto filter = std::make_shared<engine::filters::ColorMatrixFilter>();
+    filter->adjustSaturation(-1);
+    grey->setFilter(filter);
+    root->addChild(grey);
     stage().addChild(root);
 
     runtime::Context3D& context = *engine::core::Engine::context();
@@ -209,13 +216,15 @@ TEST_F(Pixels, BuffersGivenBackAreMadeAgainForTheSamePicture) {
     for (int y = 40; y < 56; ++y)
         for (int x = 2; x < 38; ++x) textPixels += (before->getPixel32(x, y) & 0xFFFFFF) != 0;
     ASSERT_GT(textPixels, 0) << "the text drew nothing";
+    const uint32_t greyed = before->getPixel32(50, 8);
+    ASSERT_TRUE((greyed & 0xFF) != 0 && (greyed & 0xFF) == ((greyed >> 16) & 0xFF)) << std::hex << greyed;
     const uint32_t buffers = context.liveVertexBuffers(), textures = context.liveTextures();
     const int32_t imageAt = text->getChildIndex(text->image().get());
 
     root->releaseBuffers();
     EXPECT_EQ(text->image(), nullptr);
     EXPECT_LE(context.liveVertexBuffers() + 2, buffers);  // the batch's and the flattened part's
-    EXPECT_EQ(context.liveTextures() + 1, textures);      // the text's; the flattened text keeps its own
+    EXPECT_EQ(context.liveTextures() + 2, textures);      // the text's and the filter's pass; the flattened text keeps its own
 
     auto after = snapshot();
     EXPECT_EQ(context.liveVertexBuffers(), buffers);
