@@ -4,14 +4,17 @@
 // and challenge; the emblem tower page's lord seat.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Config/AccountInfo.h"
 #include "core/Config/ConfigManager.h"
+#include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/display/Image.h"
 #include "display/text/TextField.h"
+#include "display/textures/Texture.h"
 #include "features/hero/Module/YingLingNew/Start/model/YLStartManager.h"
 #include "features/settings/Module/setting/model/SettingManager.h"
 #include "features/tower/Module/gemcopy/controller/GemcopyCtrl.h"
@@ -30,12 +33,16 @@
 #include "net/Socket/ylhouse/SCMD4901.h"
 #include "net/Socket/ylhouse/SCMD4901Info.h"
 #include "net/Socket/ylhouse/SCMD4901MonsterInfo.h"
+#include "platform/runtime/display3D/textures/TextureBase.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "services/common/Events/ParamEvent.h"
 #include "tests/features/tower/support/TowerEnv.h"
+#include "tests/support/AtfBytes.h"
 #include "tests/support/DisplayFind.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopWait.h"
 #include "ui/common/uiComponents/Alert.h"
+#include "ui/common/uiComponents/BitmapEx.h"
 #include "ui/common/uiComponents/Scale9Button.h"
 #include "ui/common/uiComponents/cycle/CycleScrollPanel.h"
 
@@ -115,6 +122,41 @@ protected:
         std::string shown = a->text();
         for (const auto& button : a->buttons()) shown += " " + button->name();
         return shown;
+    }
+    // The pages' "copy" atlas with these regions, which the store disposes as soon as
+    // it is given back (danger level 0); its name in the store.
+    std::string writeCopyAtlas(std::initializer_list<const char*> names) {
+        GameBase::AssetsMgr::GAssetsMgr::DANGER_TEXTURE_LEVEL = 0;
+        const std::string ui = Config::ConfigManager::UI_FILE_PATH;
+        const auto atf = testsupport::atfBytes(3, 5, 1);
+        bundle.write(ui + "copy/copy.atf", std::string(atf->data().begin(), atf->data().end()));
+        std::string regions;
+        for (const char* name : names)
+            regions += R"(<SubTexture name=")" + std::string(name) + R"(" x="0" y="0" width="8" height="8"/>)";
+        bundle.write(ui + "copy/copy.xml", R"(<TextureAtlas imagePath="copy.atf">)" + regions + "</TextureAtlas>");
+        return ui + "copy/copy";
+    }
+    // The store takes a file on its timers' turns.
+    bool atlasIn(const std::string& atlas) {
+        return testsupport::runLoopUntil([&] {
+            session.clock().advance(10);
+            return store().hasTextureAltas(atlas);
+        });
+    }
+    static Strings missing(const testsupport::LoggedLines& log) {
+        Strings found;
+        for (const std::string& line : log.lines)
+            if (line.find("Missing texture") != std::string::npos) found.push_back(line);
+        return found;
+    }
+    // What a picture shows: its texture's name, "(none)" without a texture,
+    // "(disposed)" for a texture that is gone.
+    static std::string showing(engine::display::DisplayObject* object) {
+        auto* picture = dynamic_cast<::common::uiComponents::BitmapEx*>(object);
+        std::shared_ptr<engine::display::Image> image = picture ? picture->image() : nullptr;
+        if (!image || image->parent() != picture || !image->texture()) return "(none)";
+        const auto& base = image->texture()->base();
+        return !base || base->isDisposed() ? "(disposed)" : picture->textureName();
     }
     void press(const std::string& button) {
         ASSERT_FALSE(Alert::openAlerts().empty());
@@ -341,6 +383,79 @@ TEST_F(TowerPages, TheFloorColumnLightsTheCurrentFloorInItsHalf) {
 
 namespace towertest {
 namespace {
+
+// The floor icons come from the page's "copy" atlas, which the page gives back when it
+// leaves (at danger level 0 the store disposes it at once): the cells draw from it only
+// while the page holds it, and the page's loads put the floor shown by then in place.
+TEST_F(TowerPages, TheFloorColumnDrawsOnlyFromTheAtlasThePageHolds) {
+    using Module::huizhangcopy::view::HZCopyView;
+    using Module::huizhangcopy::view::HZTowerCell;
+    const std::string atlas = writeCopyAtlas({HZTowerCell::FLOOR_CURRENT, HZTowerCell::FLOOR_OTHER, HZTowerCell::DOT});
+    testsupport::LoggedLines log;
+    // What each floor icon of the second cell (floors 6 to 10) shows.
+    auto secondColumn = [](HZCopyView& page) {
+        Strings shown;
+        auto* cell = page.cyclePanel() ? page.cyclePanel()->cell2() : nullptr;
+        for (int32_t k = 1; k <= HZTowerCell::FLOORS; ++k)
+            shown.push_back(showing(testsupport::namedIn(cell, "_N_bitmap_tower_" + std::to_string(k))));
+        return shown;
+    };
+    const std::string bz01 = HZTowerCell::FLOOR_OTHER, bz02 = HZTowerCell::FLOOR_CURRENT;
+    auto floors = HZCopyMgr::getInstance();
+    floors->setCurTowerId(7);
+    auto page = built<HZCopyView>();
+    ASSERT_TRUE(atlasIn(atlas));
+    EXPECT_EQ(secondColumn(*page), (Strings{bz01, bz02, bz01, bz01, bz01}));
+
+    // The floor moves on while the page has given its atlas back.
+    page->releaseTextures();
+    ASSERT_FALSE(store().hasTextureAltas(atlas));
+    floors->setCurTowerId(8);
+    EXPECT_EQ(missing(log), Strings{}) << "asked while given back";
+    page->reloadTextures();
+    ASSERT_TRUE(atlasIn(atlas));
+    EXPECT_EQ(secondColumn(*page), (Strings{bz01, bz01, bz02, bz01, bz01})) << "reloaded";
+
+    // A page made again while its layouts are at hand builds its cells at once, before its atlas is in.
+    page->dispose();
+    ASSERT_FALSE(store().hasTextureAltas(atlas));
+    page = std::make_shared<HZCopyView>();
+    ASSERT_NE(page->skin(), nullptr) << "the layouts were not at hand";
+    EXPECT_EQ(missing(log), Strings{}) << "asked before loaded";
+    ASSERT_TRUE(atlasIn(atlas));
+    EXPECT_EQ(secondColumn(*page), (Strings{bz01, bz01, bz02, bz01, bz01})) << "loaded";
+}
+
+// The gem tower's overview draws its floors from the same atlas, by the same rule.
+TEST_F(TowerPages, TheOverviewDrawsOnlyFromTheAtlasThePageHolds) {
+    using Module::gemcopy::view::GemCopyMainBeforeCell;
+    const std::string atlas = writeCopyAtlas({GemCopyMainBeforeCell::FLOOR_LIT, GemCopyMainBeforeCell::FLOOR_DARK});
+    testsupport::LoggedLines log;
+    auto gem = Module::gemcopy::model::GemCopyMgr::getInstance();
+    gem->setProgress(1, 3);
+    auto page = built<Module::gemcopy::view::GemCopyMainBeforeView>();
+    ASSERT_TRUE(atlasIn(atlas));
+    auto* cell = page->cyclePanel() ? dynamic_cast<GemCopyMainBeforeCell*>(page->cyclePanel()->cell1()) : nullptr;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(testsupport::runLoopUntil([&] { return cell->floors().size() == 4; }));
+    auto column = [&] {
+        Strings shown;
+        for (auto* floor : cell->floors()) shown.push_back(showing(testsupport::namedIn(floor, "_N_bitmap_ta")));
+        return shown;
+    };
+    const std::string lit = GemCopyMainBeforeCell::FLOOR_LIT, dark = GemCopyMainBeforeCell::FLOOR_DARK;
+    EXPECT_EQ(column(), (Strings{dark, dark, lit, dark}));
+
+    page->releaseTextures();
+    ASSERT_FALSE(store().hasTextureAltas(atlas));
+    gem->setProgress(1, 1);
+    runtime::Event change(Module::gemcopy::controller::GemcopyCtrl::EVENT_GEMCOPY_CHANGE);
+    Module::gemcopy::controller::GemcopyCtrl::getInstance()->dispatchEvent(change);
+    EXPECT_EQ(missing(log), Strings{}) << "asked while given back";
+    page->reloadTextures();
+    ASSERT_TRUE(atlasIn(atlas));
+    EXPECT_EQ(column(), (Strings{lit, dark, dark, dark})) << "reloaded";
+}
 
 TEST_F(TowerPages, TheOverviewLightsTheCurrentStagesFloorWhenBuiltAndOnEachChange) {
     using Module::gemcopy::view::GemCopyMainBeforeCell;

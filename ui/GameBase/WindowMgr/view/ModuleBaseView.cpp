@@ -262,6 +262,15 @@ void ModuleBaseView::applyExtras(engine::display::DisplayObject* aligned, const 
     }
 }
 
+bool ModuleBaseView::holdsAtlas(const std::string& name) const {
+    if (name.empty()) return false;
+    auto store = GAssetsMgr::getInstance();
+    const std::string wanted = store->getReflectName(name, false);
+    for (const auto& [held, count] : mAtlasCounts)
+        if (count > 0 && (held == name || store->getReflectName(held, false) == wanted)) return true;
+    return false;
+}
+
 // --- release ---
 
 void ModuleBaseView::releaseOwnAtlases() {

@@ -88,6 +88,10 @@ public:
     // True while something it started is still loading.
     bool reloadTextures(ModuleBaseView* target = nullptr, ModuleBaseView* currentTarget = nullptr);
 
+    // True while the view holds the atlas of that name (as the store names it):
+    // loaded for the view and not given back since.
+    bool holdsAtlas(const std::string& name) const;
+
     bool needReLoad() const { return _needReload; }
     size_t tempTextureLength() const { return _tempLoadTextureList.size(); }
 

@@ -21,6 +21,12 @@ public:
 
 protected:
     void onInitView() override {}
+    // Puts the region of the cell's atlas (_atlasName) on the named picture while
+    // the module view that owns the cell holds that atlas. Otherwise the atlas may
+    // not be in yet or be disposed: the picture only takes the name, and the owner's
+    // next reload refills it ("texture_refill").
+    void setOwnedTextureByName(const std::string& name, const std::string& textureName,
+                               const DisplayObjectContainer* container = nullptr);
 
     int32_t _index = 0;
     bool _dataActive = false;

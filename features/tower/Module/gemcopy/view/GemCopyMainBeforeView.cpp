@@ -51,7 +51,7 @@ void GemCopyMainBeforeCell::updateTowerView() {
 
 void GemCopyMainBeforeCell::reapply() {
     for (size_t i = 0; i < _vecParent.size() && i < mShown.size(); ++i)
-        setTextureByName("_N_bitmap_ta", mShown[i], _vecParent[i]);
+        setOwnedTextureByName("_N_bitmap_ta", mShown[i], _vecParent[i]);
 }
 
 void GemCopyMainBeforeCell::removeEvent() { mChange.clear(); }

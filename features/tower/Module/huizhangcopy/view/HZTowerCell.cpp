@@ -35,11 +35,11 @@ void HZTowerCell::updateView() {
             floors && at < floors->size() && (*floors)[at] && current && (*floors)[at]->id == current->id;
         active = active || isCurrent;
         mIconNames[at] = isCurrent ? FLOOR_CURRENT : FLOOR_OTHER;
-        if (skin()) setTextureByName("_N_bitmap_tower_" + std::to_string(k), mIconNames[at]);
+        if (skin()) setOwnedTextureByName("_N_bitmap_tower_" + std::to_string(k), mIconNames[at]);
     }
     _dataActive = active;
     if (!skin()) return;
-    for (int32_t k = 1; k <= DOTS; ++k) setTextureByName("_N_bitmap_dot_" + std::to_string(k), DOT);
+    for (int32_t k = 1; k <= DOTS; ++k) setOwnedTextureByName("_N_bitmap_dot_" + std::to_string(k), DOT);
 }
 
 void HZTowerCell::removeEvent() { mModel.clear(); }
