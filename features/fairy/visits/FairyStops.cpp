@@ -47,7 +47,9 @@ bool wearStands() {
         if (!page->slot(n) || !page->slot(n)->skin()) return false;
     auto* strip = page->merList();
     auto* grid = page->list();
-    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty()) return false;
+    // The grid makes a cell a frame: the food is chosen once every fairy has its cell.
+    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty() || !grid->cacheDatas().empty())
+        return false;
     for (const auto& cell : strip->getCells()) {
         auto* mer = dynamic_cast<emblem::wear::EmblemMer*>(cell.get());
         if (!mer || !mer->skin()) return false;
@@ -82,7 +84,9 @@ bool upLvStands() {
         if (!page->slot(n) || !page->slot(n)->skin()) return false;
     auto* strip = page->merList();
     auto* grid = page->list();
-    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty()) return false;
+    // The grid makes a cell a frame: the food is chosen once every fairy has its cell.
+    if (!strip || !grid || strip->getCells().empty() || grid->getCells().empty() || !grid->cacheDatas().empty())
+        return false;
     for (const auto& cell : strip->getCells()) {
         auto* mer = dynamic_cast<emblem::wear::EmblemMer*>(cell.get());
         if (!mer || !mer->skin()) return false;
