@@ -228,7 +228,8 @@ void addTourStops() {
          .accounts = tour::ANY_ROLE});
     // The appearance pop-up's fight button: refused with the server's text while
     // the attack cool-down runs, else the boss's own scene is entered and a new
-    // cool-down comes with it.
+    // cool-down comes with it. The scene shows before the pictures it gave back
+    // have loaded again: the stop waits for them.
     struct BossChallenge {
         bool cooling = false;
         int32_t cd = 0;
@@ -247,7 +248,7 @@ void addTourStops() {
                            .reached =
                                [challenge] {
                                    if (challenge->cooling) return tour::textShown(kBossCooling);
-                                   return sceneShown() &&
+                                   return sceneShown() && tour::settled() &&
                                           Module::bossAttack::model::BossAttackManager::getInstance()->cd() >
                                               challenge->cd;
                                },
