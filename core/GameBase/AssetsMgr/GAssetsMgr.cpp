@@ -26,6 +26,7 @@
 #include "platform/runtime/lang/XML.h"
 #include "platform/runtime/media/Sound.h"
 #include "platform/runtime/system/EventLoop.h"
+#include "platform/runtime/system/System.h"
 #include "platform/runtime/utils/ByteArray.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
@@ -555,6 +556,8 @@ void GAssetsMgr::resume(const std::shared_ptr<Chain>& chain) {
         chain->currentAssetInfo.reset();
         completeSource(done);
     }
+    // The queue's files are decoded, uploaded and freed: their pages go back to the system.
+    if (_enqueue.empty()) runtime::System::returnFreedMemorySoon();
 }
 
 void GAssetsMgr::processNext(const std::shared_ptr<Chain>& chain) {

@@ -21,6 +21,7 @@
 #include "platform/runtime/filesystem/FileStream.h"
 #include "platform/runtime/geom/Rectangle.h"
 #include "platform/runtime/media/Sound.h"
+#include "platform/runtime/system/System.h"
 #include "platform/runtime/utils/Clock.h"
 #include "services/common/Events/GameDispatcher.h"
 #include "tests/core/StoreWithEngine.h"
@@ -141,6 +142,21 @@ TEST_F(AssetQueue, BatchesShareFilesAndReportTheirOwnShare) {
     store().loadQueue([&](double r) { chain.push_back(r); });
     EXPECT_EQ(chain, (std::vector<double>{1, 1}));
     EXPECT_FALSE(store().isQueueBusy());
+}
+
+// The decoded files of an emptied queue are freed: one pass hands the heap's free
+// pages back, not one a file.
+TEST_F(AssetQueue, AnEmptiedQueueHandsFreedMemoryBackOnce) {
+    for (const char* path : {"Assets/fx/a.png", "Assets/fx/b.png", "Assets/fx/c.png"}) bundle.write(path, pngOf(64, 64));
+    ASSERT_TRUE(settle());
+    const uint64_t before = runtime::System::freedMemoryPasses();
+    store().enqueue("Assets/fx/a.png", "Assets/fx/b.png", "Assets/fx/c.png");
+    store().loadQueue();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(store().hasTexture("Assets/fx/c"));
+    ASSERT_TRUE(turnUntil([&] { return runtime::System::freedMemoryPasses() > before; }));
+    for (int i = 0; i < 5; ++i) turnUntil([] { return true; });
+    EXPECT_EQ(runtime::System::freedMemoryPasses(), before + 1);
 }
 
 TEST_F(AssetQueue, AFileInFlightForOneBatchCompletesTheBatchesThatAskForItLater) {
