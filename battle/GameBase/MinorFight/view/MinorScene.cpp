@@ -134,6 +134,9 @@ void MinorScene::onInitView() {
     _skillInfoTab = q("_N_bitmap_skill_info");
     if (_skillInfoTab) _skillInfoTab->setVisible(false);
     _autoBtn = q("_N_bitmap_zd");
+    _jnBtn = q("_N_bitmap_jn");
+    _ayBtn = q("_N_bitmap_ay");
+    _skillBg = q("_N_canvas_skill_bg");
     setAuto();
     bindTouchEvent("_N_bitmap_zd", [this] { changeAuto(); });
     clearAllAura();

@@ -425,6 +425,11 @@ private:
     engine::display::DisplayObject* _jt = nullptr;
     engine::display::DisplayObject* _skillInfoTab = nullptr;
     engine::display::DisplayObject* _autoBtn = nullptr;
+    // The skill bar's two switches and its background, found once with the skin:
+    // a battle's end hides them without searching the layout.
+    engine::display::DisplayObject* _jnBtn = nullptr;
+    engine::display::DisplayObject* _ayBtn = nullptr;
+    engine::display::DisplayObject* _skillBg = nullptr;
     std::shared_ptr<engine::display::Sprite> _weatherBackgroundLayer;
     std::shared_ptr<engine::display::Sprite> mWeatherLayer;
     std::shared_ptr<engine::display::Sprite> mSceneContainer;

@@ -70,10 +70,10 @@ void MinorScene::showSkillItem() {
     _mercYOffect = HAND_OFFSET;
     enterFight();
     for (int i = 1; i <= 5; ++i) moveY(_skillItemArray[i], _handPos);
-    moveY(q("_N_bitmap_jn"), _handPos + 5);
-    moveY(q("_N_bitmap_ay"), _handPos + 5);
+    moveY(_jnBtn, _handPos + 5);
+    moveY(_ayBtn, _handPos + 5);
     moveY(_autoBtn, _handPos);
-    moveY(q("_N_canvas_skill_bg"), _handPos - 9);
+    moveY(_skillBg, _handPos - 9);
     PlayEffect3();
     select_cmd();
 }
@@ -308,7 +308,7 @@ void MinorScene::hideSkillItem() {
     }
     _mercYOffect = 0;
     for (int i = 1; i <= 5; ++i) moveY(_skillItemArray[i], HIDDEN_Y);
-    for (const char* name : {"_N_bitmap_jn", "_N_bitmap_ay", "_N_canvas_skill_bg"}) moveY(q(name), HIDDEN_Y);
+    for (auto* part : {_jnBtn, _ayBtn, _skillBg}) moveY(part, HIDDEN_Y);
     moveY(_autoBtn, HIDDEN_Y);
 }
 
