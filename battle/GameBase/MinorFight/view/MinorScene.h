@@ -532,6 +532,9 @@ private:
     struct KeptParts {
         std::weak_ptr<engine::display::DisplayObject> item;
         std::weak_ptr<engine::display::DisplayObject> part[ITEM_PARTS];
+        // What `part` holds, handed out while it has not expired: a hit checks
+        // its parts without taking a reference to each.
+        engine::display::DisplayObject* raw[ITEM_PARTS] = {};
         bool found[ITEM_PARTS] = {};
     };
     PartsOf partsOf(engine::display::Sprite* item);

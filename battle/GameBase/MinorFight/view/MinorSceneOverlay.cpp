@@ -234,12 +234,12 @@ MinorScene::PartsOf MinorScene::partsOf(Sprite* item) {
     PartsOf parts;
     if (!item) return parts;
     KeptParts& kept = mItemParts[item];
+    // An item at the address of one gone has its own parts.
     bool whole = kept.item.lock().get() == item;
     for (int i = 0; whole && i < ITEM_PARTS; ++i) {
         if (!kept.found[i]) continue;
-        auto held = kept.part[i].lock();
-        whole = held != nullptr;
-        parts.part[i] = held.get();
+        whole = !kept.part[i].expired();
+        parts.part[i] = kept.raw[i];
     }
     if (whole) return parts;
     kept = KeptParts{};
@@ -247,6 +247,7 @@ MinorScene::PartsOf MinorScene::partsOf(Sprite* item) {
     for (int i = 0; i < ITEM_PARTS; ++i) {
         parts.part[i] = getChildDeeply(NAMES[i], item);
         kept.found[i] = parts.part[i] != nullptr;
+        kept.raw[i] = parts.part[i];
         if (kept.found[i]) kept.part[i] = share(parts.part[i]);
     }
     return parts;
