@@ -206,6 +206,36 @@ TEST_F(Overlay, MonsterLevelsMarksAndNames) {
     EXPECT_FALSE(item("_N_mc_monItem4")->visible());
 }
 
+// A hit changes an item's bars and shows the looks of the monster hit, whatever
+// the item showed before it: another monster, a hero set over it, a set-up anew.
+TEST_F(Overlay, AHitShowsTheLooksOfTheMonsterHitWhateverTheItemShowedBefore) {
+    startBattle({}, {unit(31, kWolf, 1000)});
+    auto* slot = item("_N_mc_monItem1");
+    struct Step {
+        const char* what;
+        int32_t cfg;
+        bool hero;     // updated as an enemy hero
+        bool animate;  // a hit's update, else a set-up
+        const char* name;  // the hero's is the unit's own, none here
+        bool mark;
+    };
+    for (const Step& s : std::vector<Step>{{"the wolf hit", kWolf, false, true, "Wolf", false},
+                                           {"another monster in the slot", kOgre, false, true, "Ogre", true},
+                                           {"the ogre hit again", kOgre, false, true, "Ogre", true},
+                                           {"a hero over it", kAyla, true, true, "", false},
+                                           {"the ogre hit after the hero", kOgre, false, true, "Ogre", true},
+                                           {"the wolf set up anew", kWolf, false, false, "Wolf", false},
+                                           {"the ogre hit after the set-up", kOgre, false, true, "Ogre", true}}) {
+        SCOPED_TRACE(s.what);
+        if (s.hero)
+            scene->updateMercItem(unit(31, s.cfg, 500), slot, s.animate);
+        else
+            scene->updateMonsterItem(unit(31, s.cfg, 500), slot, s.animate);
+        EXPECT_EQ(label(slot, "_N_label_name")->text(), s.name);
+        EXPECT_EQ(scene->q("_N_bitmapex_boss", slot)->visible(), s.mark);
+    }
+}
+
 TEST_F(Overlay, AMonstersLevelStandsThroughItsBattleAndIsDrawnAgainForTheNext) {
     std::vector<double> draws = {0, 0.99, 0.99};
     size_t next = 0;

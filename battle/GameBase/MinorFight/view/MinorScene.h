@@ -54,6 +54,9 @@ class Canvas;
 namespace common {
 class BitmapSprite;
 }
+namespace Module::Copy::Monster {
+class MonsterVo;
+}  // namespace Module::Copy::Monster
 namespace GameBase::Map::model {
 class IMapTransfrom;
 class MapData;
@@ -555,6 +558,12 @@ private:
         std::shared_ptr<const runtime::Function> done;
         int32_t hp = 0;
         int32_t battleId = 0;
+        // The monster row of `rowOf`, and the monster and rank whose looks (name,
+        // marks, frames, head) the item shows since its last hit; 0: none yet.
+        std::shared_ptr<Module::Copy::Monster::MonsterVo> row;
+        int32_t rowOf = 0;
+        int32_t looksOf = 0;
+        int32_t looksAdvance = 0;
     };
     std::unordered_map<const engine::display::DisplayObject*, BarEnd> mBarEnds;
     // The level each monster was shown with in this battle (by battle id, with its

@@ -283,10 +283,26 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     item->setFilter(nullptr);
 
     auto& manager = *MSSceneManger::getInstance();
-    auto row = manager.getMonster(unit->cfgId);
+    BarEnd* kept = nullptr;
+    if (animate) {
+        kept = &mBarEnds[item];
+    } else if (auto found = mBarEnds.find(item); found != mBarEnds.end()) {
+        // Set up anew: the next hit shows its looks again.
+        found->second.looksOf = 0;
+    }
+    std::shared_ptr<Module::Copy::Monster::MonsterVo> row;
+    if (kept && kept->row && kept->rowOf == unit->cfgId) {
+        row = kept->row;
+    } else {
+        row = manager.getMonster(unit->cfgId);
+        if (kept) {
+            kept->row = row;
+            kept->rowOf = unit->cfgId;
+        }
+    }
     const int32_t m = StepHandOut::speed();
     if (animate) {
-        BarEnd& end = mBarEnds[item];
+        BarEnd& end = *kept;
         end.hp = unit->hp;
         end.battleId = unit->battleId;
         if (!end.done)
@@ -335,6 +351,13 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
                                     " for unit " + std::to_string(unit->battleId));
         return;
     }
+    // A hit on an item that already shows this monster at this rank changes only its bars.
+    const bool inHall = manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId);
+    if (kept && !inHall) {
+        if (kept->looksOf == unit->cfgId && kept->looksAdvance == unit->advan_lv) return;
+        kept->looksOf = unit->cfgId;
+        kept->looksAdvance = unit->advan_lv;
+    }
 
     auto* name = dynamic_cast<engine::text::TextField*>(parts[NAME]);
     if (name) {
@@ -359,7 +382,7 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     setCanvasStyle(parts[CIRCLE], Color::StarRankTab(1));
 
     std::string url;
-    if (manager.isSpecialType(model::SceneType::YING_LING_DIAN, manager.sceneId)) {
+    if (inHall) {
         auto& hall = ::common::Seams::Seam<MinorSceneHallAsks>::ask();
         const auto state = hall.hallState();
         const auto entry = hall.hallMonster(state.first, row->zhuanzhi);
@@ -383,6 +406,8 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
 
 void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sprite* item, bool animate) {
     if (!item) return;
+    // A hero's looks over a monster's: that monster's next hit shows its own again.
+    if (auto found = mBarEnds.find(item); found != mBarEnds.end()) found->second.looksOf = 0;
     const PartsOf parts = partsOf(item);
     auto* head = parts[HEAD];
     auto* front = parts[FRONT];
