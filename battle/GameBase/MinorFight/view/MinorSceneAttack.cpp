@@ -646,9 +646,12 @@ std::shared_ptr<EffectMovie> MinorScene::playEffectMovie(SpareMovies& spares, co
         movie->setScaleY(1);
         movie->setX(x);
         movie->setY(y);
-        parent->addChild(movie);
-        if (movie->replay(path)) return movie;
-        movie->removeFromParent(false);
+        // Started before it is added: its clip joins it off the stage, so only
+        // the movie's own arrival runs through the item's ancestors.
+        if (movie->replay(path)) {
+            parent->addChild(movie);
+            return movie;
+        }
         movie->dispose();
     }
     auto movie = std::make_shared<EffectMovie>("", 1);
