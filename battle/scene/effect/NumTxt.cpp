@@ -40,6 +40,7 @@ void NumTxt::updateView() {
     const bool sameAtlas = atlas && atlas == mGlyphAtlas.lock();
     mGlyphAtlas = atlas;
     std::string name;
+    bool unchanged = sameAtlas && text == mLaidOut;
     for (size_t i = 0; i < _numList.size(); ++i) {
         const auto& image = _numList[i];
         if (i >= text.size()) {
@@ -52,8 +53,14 @@ void NumTxt::updateView() {
         if (c >= '0' && c <= '9' && _num > 0) name += GAIN_SUFFIX;
         const bool shown = sameAtlas && image->image() && image->image()->texture() && image->textureName() == name &&
                            image->altasName() == atlasName;
-        if (!shown) image->autoSearchTexture(name, atlasName);
+        if (!shown) {
+            image->autoSearchTexture(name, atlasName);
+            unchanged = false;
+        }
     }
+    // The same characters on the same pictures stand where they stood.
+    if (unchanged) return;
+    mLaidOut = text;
     double x = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto& image = _numList[i];

@@ -63,6 +63,8 @@ private:
     std::shared_ptr<const runtime::Function> _ending;
     // The atlas the characters' textures came from.
     std::weak_ptr<engine::textures::TextureAtlas> mGlyphAtlas;
+    // The text whose characters were last placed.
+    std::string mLaidOut;
 };
 
 }  // namespace scene::effect

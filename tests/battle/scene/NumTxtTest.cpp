@@ -111,6 +111,32 @@ TEST_F(DamageNumbers, BadgeIsPlacedAgainstTheCharactersShownWhenSet) {
     EXPECT_EQ(reused->bgImage()->parent(), nullptr);
 }
 
+// A number shown again stands as a fresh one would: the same characters, other
+// ones, and the same ones again after their atlas was replaced by one of other sizes.
+TEST_F(DamageNumbers, ANumberShownAgainStandsAsAFreshOne) {
+    auto reused = std::make_shared<NumTxt>();
+    struct Step {
+        const char* what;
+        int amount;
+        bool widerAtlas;
+    };
+    for (const Step& s : {Step{"first", -120, false}, Step{"again", -120, false}, Step{"shorter", -5, false},
+                          Step{"back", -120, false}, Step{"wider characters", -120, true},
+                          Step{"again", -120, false}}) {
+        SCOPED_TRACE(s.what);
+        if (s.widerAtlas) {
+            store().removeTextureAtlas(NumTxt::ATLAS, false);
+            std::vector<std::tuple<std::string, double, double>> regions{{"fight_icon_-", 26, 12}};
+            for (char d = '0'; d <= '9'; ++d) regions.emplace_back(std::string("fight_icon_") + d, 31, 33);
+            addAtlas(NumTxt::ATLAS, regions);
+        }
+        reused->setNum(s.amount);
+        auto fresh = std::make_shared<NumTxt>();
+        fresh->setNum(s.amount);
+        EXPECT_EQ(shown(*reused), shown(*fresh));
+    }
+}
+
 // A number shown again keeps the textures of the characters it already shows;
 // once the atlas under the name is another one (a new scene loaded it), every
 // character takes its texture from the new atlas, never a stale one.
