@@ -2,11 +2,13 @@
 // health, buff and anger changes they make, and the timed notices.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GameBase/MinorFight/model/HitInfo.h"
 #include "tests/battle/support/PlaybackFixture.h"
+#include "tests/support/ScopedTexts.h"
 
 namespace battletest {
 namespace {
@@ -140,6 +142,22 @@ TEST_F(BattleReport, ActionLinesFollowTheirPiecesAndSides) {
     // The buffs went on the items that have them, and the ended one came off.
     EXPECT_EQ(scene->buffDic().at(31).size(), 1u);
     EXPECT_TRUE(!scene->buffDic().count(11) || scene->buffDic().at(11).empty());
+}
+
+// The pieces come from the text table in use, also one put in while a battle plays.
+TEST_F(BattleReport, LinesTakeTheirPiecesFromTheTextTableInUse) {
+    for (const std::string skillText : {"<965>", " uses ", " casts "}) {
+        SCOPED_TRACE(skillText);
+        if (skillText != "<965>") {
+            texts.reset();
+            texts = std::make_unique<testsupport::ScopedTexts>(
+                std::initializer_list<std::pair<int32_t, std::string>>{{965, skillText}});
+        }
+        const size_t before = centre->reports().size();
+        centre->makeBattlefield(action(11, 0, {}));
+        ASSERT_EQ(centre->reports().size(), before + 1);
+        EXPECT_EQ(centre->reports()[before], "Ayla" + skillText + "Slash");
+    }
 }
 
 TEST_F(BattleReport, TheSceneShowsTheLatestLinesOldestFirst) {

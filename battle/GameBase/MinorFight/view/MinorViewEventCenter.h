@@ -192,6 +192,8 @@ private:
     void addLines(const std::string& text);
     // The action's lines appended to the battle's report.
     void keepLines();
+    // Each battle reads its report pieces from the text table again.
+    static void forgetReportPieces();
 
     std::shared_ptr<event::MinorDispatcher> _dispatcher;
     model::BattleConditionMgr* _conditionMgr = nullptr;

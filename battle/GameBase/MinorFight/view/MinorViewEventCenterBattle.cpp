@@ -155,6 +155,7 @@ void MinorViewEventCenter::battleHandler(runtime::Event*) {
     endRun();
     auto run = std::make_shared<BattleRun>();
     mRun = run;
+    forgetReportPieces();
     run->actions = _conditionMgr->getBattleVectorCopy();
     auto& s = scene();
     run->roleUnit = s.getUnit(0, MinorScene::ROLE);

@@ -2,9 +2,11 @@
 // they apply to the battle model, buff effects, and the timed notices (anger
 // changes, assist heroes).
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "battle/GameBase/MinorFight/model/BattleConditionMgr.h"
 #include "battle/GameBase/MinorFight/model/WireInt.h"
@@ -28,7 +30,6 @@ using model::BattleConditionMgr;
 
 // A text table that cannot be read must not stop the battle.
 std::string T(int32_t id) { return Config::LanguageConfig::textOrNumber(id); }
-void T(std::string& into, int32_t id) { Config::LanguageConfig::appendText(into, id); }
 
 // Text numbers of the report pieces.
 enum : int32_t {
@@ -60,6 +61,42 @@ enum : int32_t {
     ASSIST_1 = 977,
     ASSIST_2 = 978,
 };
+
+// The report pieces as the text table gave them in this battle: an action's
+// lines look each up once, not at every use.
+struct Pieces {
+    std::weak_ptr<Config::ConfigDictionary> table;
+    std::array<std::string, ASSIST_2 - TICK_MAX_UP + 1> text;
+    std::array<bool, ASSIST_2 - TICK_MAX_UP + 1> known{};
+};
+
+Pieces& pieces() {
+    static Pieces kept;
+    return kept;
+}
+
+void T(std::string& into, int32_t id) {
+    if (id < TICK_MAX_UP || id > ASSIST_2) {
+        Config::LanguageConfig::appendText(into, id);
+        return;
+    }
+    auto& kept = pieces();
+    const auto index = static_cast<size_t>(id - TICK_MAX_UP);
+    // Another table (read, replaced or dropped) tells its own texts.
+    const auto& table = Config::LanguageConfig::_langCfgDic;
+    if (kept.table.lock() != table) kept.known.fill(false);
+    if (!kept.known[index]) {
+        kept.text[index].clear();
+        Config::LanguageConfig::appendText(kept.text[index], id);
+        // The look-up may have read the table first.
+        if (kept.table.lock() != table) {
+            kept.known.fill(false);
+            kept.table = table;
+        }
+        kept.known[index] = true;
+    }
+    into += kept.text[index];
+}
 
 // The amount without its sign: report lines say "loses" or "gains" instead.
 void magnitude(std::string& into, int32_t value) {
@@ -117,6 +154,8 @@ std::string MinorViewEventCenter::getBuffDescription(int32_t buffId) const {
     }
     return "(" + row->buffName + ":" + row->describe_ + ")";
 }
+
+void MinorViewEventCenter::forgetReportPieces() { pieces().known.fill(false); }
 
 void MinorViewEventCenter::makeBattlefield(const model::BattleAction& action) {
     auto& mgr = *_conditionMgr;
