@@ -394,6 +394,8 @@ void playBattles(benchmark::State& state, bool missing, bool gles) {
     state.counters["file reads/battle"] = static_cast<double>(runtime::FileStream::readsTried() - readsBefore) / runs;
     cost.report(state);
     steady.report(state, "steady ");
+    // The later battles' worst frame, against twice their median.
+    state.counters["steady max us/frame"] = steady.percentile(1.0);
     subs.clear();
 }
 void BM_PlaybackBattle(benchmark::State& state) { playBattles(state, state.range(0) == 1, false); }
