@@ -99,6 +99,31 @@ TEST_F(Overlay, MovingBarsGreyAnItemByTheHealthTheyLastMovedTo) {
     }
 }
 
+// A monster's hit stops whatever still moves its item's bars, some frames after
+// the hit before it or after a hero's update over the item, and they end at its health.
+TEST_F(Overlay, AMonsterHitStopsTheBarsStillMovingWhateverMovedThem) {
+    startBattle({}, {unit(31, kWolf, 1000)});
+    auto* monster = item("_N_mc_monItem1");
+    struct Case {
+        const char* what;
+        bool hero;
+    };
+    for (const Case& c : std::vector<Case>{{"a monster's hit", false}, {"a hero's update", true}}) {
+        SCOPED_TRACE(c.what);
+        scene->updateMonsterItem(unit(31, kWolf, 1000), monster, false);
+        if (c.hero)
+            scene->updateMercItem(unit(31, kAyla, 0), monster, true);
+        else
+            scene->updateMonsterItem(unit(31, kWolf, 0), monster, true);
+        advance(0.1);
+        ASSERT_GT(scene->q("_bg", monster)->width(), 0);
+        scene->updateMonsterItem(unit(31, kWolf, 500), monster, true);
+        advance(3);
+        EXPECT_DOUBLE_EQ(scene->q("_bg", monster)->width(), 60);
+        EXPECT_DOUBLE_EQ(scene->q("_greenline", monster)->width(), 60);
+    }
+}
+
 TEST_F(Overlay, AnimatedMonsterBarsAndTheGreyStepWaitForTheTrailingBar) {
     startBattle({}, {unit(31, kWolf, 1000)});
     auto* monster = item("_N_mc_monItem1");

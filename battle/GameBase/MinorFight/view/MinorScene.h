@@ -564,6 +564,12 @@ private:
         int32_t rowOf = 0;
         int32_t looksOf = 0;
         int32_t looksAdvance = 0;
+        // The front bar's end; the bar tweens started for the item and not ended
+        // yet; whether a bar may move by a tween not counted (a new record
+        // cannot know what moved its bars before it).
+        std::shared_ptr<const runtime::Function> frontDone;
+        int32_t moving = 0;
+        bool foreign = true;
     };
     std::unordered_map<const engine::display::DisplayObject*, BarEnd> mBarEnds;
     // The level each monster was shown with in this battle (by battle id, with its

@@ -279,17 +279,24 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
     }
     item->setVisible(true);
     const double w = _bloodOriginWidth * ratio(unit->hp, unit->maxHp);
-    stopBars(trail, front);
+    BarEnd* kept = nullptr;
+    BarEnd* bars = nullptr;
+    if (animate) {
+        kept = bars = &mBarEnds[item];
+    } else if (auto found = mBarEnds.find(item); found != mBarEnds.end()) {
+        bars = &found->second;
+        // Set up anew: the next hit shows its looks again.
+        bars->looksOf = 0;
+    }
+    // The juggler is searched only while a bar may still move.
+    if (!bars || bars->moving > 0 || bars->foreign) stopBars(trail, front);
+    if (bars) {
+        bars->moving = 0;
+        bars->foreign = false;
+    }
     item->setFilter(nullptr);
 
     auto& manager = *MSSceneManger::getInstance();
-    BarEnd* kept = nullptr;
-    if (animate) {
-        kept = &mBarEnds[item];
-    } else if (auto found = mBarEnds.find(item); found != mBarEnds.end()) {
-        // Set up anew: the next hit shows its looks again.
-        found->second.looksOf = 0;
-    }
     std::shared_ptr<Module::Copy::Monster::MonsterVo> row;
     if (kept && kept->row && kept->rowOf == unit->cfgId) {
         row = kept->row;
@@ -305,22 +312,29 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         BarEnd& end = *kept;
         end.hp = unit->hp;
         end.battleId = unit->battleId;
-        if (!end.done)
-            end.done = std::make_shared<const runtime::Function>(
-                mBattleLife.bind([this, weak = std::weak_ptr<DisplayObject>(share<DisplayObject>(item))] {
-                    auto target = weak.lock();
-                    auto found = mBarEnds.find(target.get());
-                    if (target && found != mBarEnds.end())
-                        setFilter(static_cast<Sprite*>(target.get()), found->second.hp, found->second.battleId);
-                }));
+        if (!end.done) {
+            const std::weak_ptr<DisplayObject> weak = share<DisplayObject>(item);
+            end.done = std::make_shared<const runtime::Function>(mBattleLife.bind([this, weak] {
+                auto target = weak.lock();
+                auto found = mBarEnds.find(target.get());
+                if (!target || found == mBarEnds.end()) return;
+                if (found->second.moving > 0) --found->second.moving;
+                setFilter(static_cast<Sprite*>(target.get()), found->second.hp, found->second.battleId);
+            }));
+            end.frontDone = std::make_shared<const runtime::Function>(mBattleLife.bind([this, weak] {
+                auto found = mBarEnds.find(weak.lock().get());
+                if (found != mBarEnds.end() && found->second.moving > 0) --found->second.moving;
+            }));
+        }
         auto bar = [&](DisplayObject* target, double speed, bool last) {
             if (!target || !juggler()) return;
             double seconds = std::abs(target->width() - w) / speed;
             if (seconds == 0) seconds = 0.1;
             auto tween = engine::animation::Tween::fromPool(share(target), seconds / m);
             tween->animate("width", w);
-            if (last) tween->setSharedOnComplete(end.done);
+            tween->setSharedOnComplete(last ? end.done : end.frontDone);
             juggler()->addPooled(tween);
+            ++end.moving;
         };
         bar(trail, TRAIL_SPEED, true);
         bar(front, FRONT_SPEED, false);
@@ -422,6 +436,8 @@ void MinorScene::updateMercItem(const std::shared_ptr<BattleCondition>& unit, Sp
     const double w = _bloodOriginWidth * ratio(unit->hp, unit->maxHp);
     if (trail) {
         if (animate && juggler()) {
+            // Not counted: a monster's next update of this item searches the juggler.
+            if (auto found = mBarEnds.find(item); found != mBarEnds.end()) found->second.foreign = true;
             auto tween = engine::animation::Tween::fromPool(share(trail), 0.5 / StepHandOut::speed());
             tween->animate("width", w);
             juggler()->addPooled(tween);
