@@ -285,8 +285,9 @@ void MinorScene::updateMonsterItem(const std::shared_ptr<BattleCondition>& unit,
         kept = bars = &mBarEnds[item];
     } else if (auto found = mBarEnds.find(item); found != mBarEnds.end()) {
         bars = &found->second;
-        // Set up anew: the next hit shows its looks again.
+        // Set up anew: the next hit looks its row up and shows its looks again.
         bars->looksOf = 0;
+        bars->row.reset();
     }
     // The juggler is searched only while a bar may still move.
     if (!bars || bars->moving > 0 || bars->foreign) stopBars(trail, front);
