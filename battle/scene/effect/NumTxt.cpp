@@ -2,6 +2,9 @@
 
 #include "core/GameBase/AssetsMgr/GAssetsMgr.h"
 #include "display/display/Image.h"
+#include "display/textures/SubTexture.h"
+#include "display/textures/Texture.h"
+#include "display/textures/TextureAtlas.h"
 #include "platform/runtime/lang/Convert.h"
 #include "ui/common/uiComponents/BitmapEx.h"
 
@@ -51,8 +54,12 @@ void NumTxt::updateView() {
         const char c = text[i];
         name.assign(ICON_PREFIX).push_back(c);
         if (c >= '0' && c <= '9' && _num > 0) name += GAIN_SUFFIX;
-        const bool shown = sameAtlas && image->image() && image->image()->texture() && image->textureName() == name &&
-                           image->altasName() == atlasName;
+        // A picture set aside while another atlas came in still shows the one before.
+        const auto* region = image->image()
+                                 ? dynamic_cast<const engine::textures::SubTexture*>(image->image()->texture().get())
+                                 : nullptr;
+        const bool shown = sameAtlas && region && region->parent() == atlas->texture() &&
+                           image->textureName() == name && image->altasName() == atlasName;
         if (!shown) {
             image->autoSearchTexture(name, atlasName);
             unchanged = false;

@@ -161,12 +161,24 @@ TEST_F(DamageNumbers, CharactersKeepTheirTexturesWhileTheirAtlasIsHeld) {
     store().removeTextureAtlas(NumTxt::ATLAS, false);
     auto atlas = addAtlas(NumTxt::ATLAS, {{"fight_icon_-", 18, 10}, {"fight_icon_1", 20, 30}, {"fight_icon_8", 20, 30},
                                           {"fight_icon_0", 20, 30}});
+    const auto fromNewAtlas = [&] {
+        for (const auto& image : txt->numList()) {
+            if (image->parent() != txt.get()) continue;
+            auto* sub = dynamic_cast<engine::textures::SubTexture*>(image->texture().get());
+            ASSERT_NE(sub, nullptr) << image->textureName();
+            EXPECT_EQ(sub->parent(), atlas->texture()) << image->textureName();
+        }
+    };
     txt->setNum(-180);
-    for (const auto& image : txt->numList()) {
-        auto* sub = dynamic_cast<engine::textures::SubTexture*>(image->texture().get());
-        ASSERT_NE(sub, nullptr) << image->textureName();
-        EXPECT_EQ(sub->parent(), atlas->texture()) << image->textureName();
-    }
+    fromNewAtlas();
+    // A character set aside while the new atlas came in takes it when shown again.
+    store().removeTextureAtlas(NumTxt::ATLAS, false);
+    atlas = addAtlas(NumTxt::ATLAS, {{"fight_icon_-", 18, 10}, {"fight_icon_1", 20, 30}, {"fight_icon_8", 20, 30},
+                                     {"fight_icon_0", 20, 30}});
+    txt->setNum(-18);
+    fromNewAtlas();
+    txt->setNum(-180);
+    fromNewAtlas();
 }
 
 }  // namespace
