@@ -54,7 +54,8 @@ void NumTxt::updateView() {
         const char c = text[i];
         name.assign(ICON_PREFIX).push_back(c);
         if (c >= '0' && c <= '9' && _num > 0) name += GAIN_SUFFIX;
-        // A picture set aside while another atlas came in still shows the one before.
+        // Only a region of the atlas held now is shown: a character set aside
+        // while another atlas came in still holds a region of the one before.
         const auto* region = image->image()
                                  ? dynamic_cast<const engine::textures::SubTexture*>(image->image()->texture().get())
                                  : nullptr;
